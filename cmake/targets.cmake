@@ -21,6 +21,8 @@ set(standard_headers
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 add_library(precompiled_for_tests OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_link_libraries(precompiled PRIVATE fmt::fmt Threads::Threads)
+target_link_libraries(precompiled_for_tests PRIVATE fmt::fmt Threads::Threads GTest::gmock)
 if(PLUMBAY_PRECOMPILE)
   target_precompile_headers(precompiled PRIVATE ${standard_headers})
   target_precompile_headers(precompiled_for_tests PRIVATE ${standard_headers} <gtest/gtest.h> <gmock/gmock.h>)
@@ -29,7 +31,7 @@ endif()
 function(_plumbay_precompile target donor)
   if(PLUMBAY_PRECOMPILE)
     target_precompile_headers(${target} REUSE_FROM ${donor})
-    # Some libraries' flags define a macro that the shared header was compiled without; it is still usable.
+    # A library whose flags clash with the shared header's is merely compiled without it.
     target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
   endif()
 endfunction()
