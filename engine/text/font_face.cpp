@@ -1,0 +1,147 @@
+#include "engine/text/font_face.h"
+
+#include <hb-ot.h>
+#include <hb.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <stdexcept>
+
+namespace plumbay {
+namespace {
+
+// Bounds the work that a damaged font can ask for.
+constexpr int MaxEdgesPerCurve = 64;
+constexpr size_t MaxEdgesPerGlyph = 4096;
+constexpr int MinEdgesPerCurve = 4;
+
+uint32_t NextFaceId() {
+  static std::atomic<uint32_t> last;
+  return ++last;
+}
+
+hb_font_t* OpenFont(const Bytes& bytes) {
+  hb_blob_t* blob =
+      hb_blob_create(reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size()),
+                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+  hb_face_t* face = hb_face_create(blob, 0);
+  hb_font_t* font = hb_font_create(face);
+  hb_face_destroy(face);
+  hb_blob_destroy(blob);
+  return font;
+}
+
+constexpr hb_feature_t Without(hb_tag_t feature) {
+  return {feature, 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+}
+
+// Follows the pen of a glyph and flattens its curves.
+struct OutlinePen {
+  float EmsPerUnit;
+  float MaxEdge;
+  std::vector<OutlineEdge> Edges;
+
+  // A Bézier curve of any degree, in font units.
+  template <size_t Count>
+  void Add(std::array<Vector2, Count> points) {
+    float length = 0;
+    for (Vector2& point : points) point *= EmsPerUnit;
+    for (size_t i = 1; i < Count; ++i) length += glm::distance(points[i - 1], points[i]);
+    if (!(length > 0) || Edges.size() > MaxEdgesPerGlyph) return;
+
+    const float fewest = Count > 2 ? MinEdgesPerCurve : 1;
+    const int steps =
+        static_cast<int>(std::clamp<float>(std::ceil(length / MaxEdge), fewest, MaxEdgesPerCurve));
+    Vector2 from = points.front();
+    for (int step = 1; step <= steps; ++step) {
+      const Vector2 to = step == steps ? points.back() : PointAt(points, static_cast<float>(step) / steps);
+      Edges.push_back({from, to});
+      from = to;
+    }
+  }
+
+  template <size_t Count>
+  static Vector2 PointAt(std::array<Vector2, Count> points, float t) {
+    for (size_t count = Count; count > 1; --count) {
+      for (size_t i = 1; i < count; ++i) points[i - 1] += (points[i] - points[i - 1]) * t;
+    }
+    return points.front();
+  }
+};
+
+// The three drawing callbacks differ only in how many coordinates they get.
+template <class... Coordinates>
+void AddCurve(hb_draw_funcs_t* /*functions*/, void* pen, hb_draw_state_t* state, Coordinates... coordinates,
+              void* /*user*/) {
+  const std::array values{state->current_x, state->current_y, coordinates...};
+  std::array<Vector2, values.size() / 2> points;
+  for (size_t i = 0; i < points.size(); ++i) points[i] = {values[2 * i], values[2 * i + 1]};
+  static_cast<OutlinePen*>(pen)->Add(points);
+}
+
+}  // namespace
+
+FontFace::FontFace(Bytes bytes)
+    : _bytes(std::move(bytes)), _font(OpenFont(_bytes), hb_font_destroy), _id(NextFaceId()) {
+  hb_face_t* face = hb_font_get_face(_font.get());
+  hb_font_extents_t extents{};
+  if (hb_face_get_glyph_count(face) == 0 || !hb_font_get_h_extents(_font.get(), &extents) ||
+      extents.ascender <= extents.descender) {
+    throw std::runtime_error("not a font file");
+  }
+  hb_position_t capHeight = 0;
+  hb_ot_metrics_get_position_with_fallback(_font.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight);
+  _emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(face));
+  _metrics = {extents.ascender * _emsPerUnit, -extents.descender * _emsPerUnit,
+              extents.line_gap * _emsPerUnit, capHeight * _emsPerUnit};
+}
+
+GlyphId FontFace::GlyphOf(char32_t character) const {
+  hb_codepoint_t glyph = 0;
+  return hb_font_get_nominal_glyph(_font.get(), character, &glyph) ? glyph : 0;
+}
+
+std::vector<float> FontFace::Advances(std::u32string_view run) const {
+  // Each character keeps its own glyph, and Arabic arrives already joined and ordered: only kerning applies.
+  constexpr std::array features{Without(HB_TAG('l', 'i', 'g', 'a')), Without(HB_TAG('c', 'l', 'i', 'g')),
+                                Without(HB_TAG('r', 'l', 'i', 'g')), Without(HB_TAG('c', 'a', 'l', 't')),
+                                Without(HB_TAG('c', 'c', 'm', 'p'))};
+  const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
+  hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+  for (unsigned i = 0; i < run.size(); ++i) hb_buffer_add(buffer.get(), run[i], i);
+  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+  hb_buffer_set_cluster_level(buffer.get(), HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
+  hb_shape(_font.get(), buffer.get(), features.data(), features.size());
+
+  unsigned count = 0;
+  const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  std::vector<float> advances(run.size());
+  for (unsigned i = 0; i < count; ++i) advances.at(glyphs[i].cluster) += positions[i].x_advance * _emsPerUnit;
+  return advances;
+}
+
+Rect FontFace::InkOf(GlyphId glyph) const {
+  hb_glyph_extents_t ink{};
+  hb_font_get_glyph_extents(_font.get(), glyph, &ink);
+  return {ink.x_bearing * _emsPerUnit, (static_cast<float>(ink.y_bearing) + ink.height) * _emsPerUnit,
+          ink.width * _emsPerUnit, -(ink.height * _emsPerUnit)};
+}
+
+std::vector<OutlineEdge> FontFace::OutlineOf(GlyphId glyph, float maxEdge) const {
+  const std::unique_ptr<hb_draw_funcs_t, void (*)(hb_draw_funcs_t*)> functions(hb_draw_funcs_create(),
+                                                                               hb_draw_funcs_destroy);
+  hb_draw_funcs_set_line_to_func(functions.get(), AddCurve<float, float>, nullptr, nullptr);
+  hb_draw_funcs_set_quadratic_to_func(functions.get(), AddCurve<float, float, float, float>, nullptr,
+                                      nullptr);
+  hb_draw_funcs_set_cubic_to_func(functions.get(), AddCurve<float, float, float, float, float, float>,
+                                  nullptr, nullptr);
+  OutlinePen pen{_emsPerUnit, maxEdge};
+  hb_font_get_glyph_shape(_font.get(), glyph, functions.get(), &pen);
+  return std::move(pen.Edges);
+}
+
+}  // namespace plumbay

@@ -1,0 +1,61 @@
+// One font file. Every length here is in ems, y up from the baseline, so one face serves all sizes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/files.h"
+#include "engine/base/math.h"
+
+struct hb_font_t;
+
+namespace plumbay {
+
+using GlyphId = uint32_t;
+
+struct FontMetrics {
+  float Ascent = 0;
+  float Descent = 0;  // Positive.
+  float LineGap = 0;
+  float CapHeight = 0;
+};
+
+struct OutlineEdge {
+  Vector2 From;
+  Vector2 To;
+};
+
+class FontFace {
+ public:
+  // Throws std::runtime_error unless the bytes are a TrueType or OpenType font.
+  explicit FontFace(Bytes bytes);
+  FontFace(const FontFace&) = delete;
+  FontFace& operator=(const FontFace&) = delete;
+
+  // Never given out twice, so caches may outlive the face.
+  uint32_t Id() const { return _id; }
+  const FontMetrics& Metrics() const { return _metrics; }
+
+  // Zero, the "missing" glyph, when the face lacks the character.
+  GlyphId GlyphOf(char32_t character) const;
+  // One advance per character, with kerning.
+  std::vector<float> Advances(std::u32string_view run) const;
+  Rect InkOf(GlyphId glyph) const;
+  // The closed contours as straight edges, none longer than `maxEdge`.
+  std::vector<OutlineEdge> OutlineOf(GlyphId glyph, float maxEdge) const;
+
+ private:
+  Bytes _bytes;
+  std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> _font;
+  uint32_t _id;
+  float _emsPerUnit = 0;
+  FontMetrics _metrics;
+};
+
+// The first face gives the line metrics; the others stand in for the characters it lacks.
+using FontStack = std::vector<std::shared_ptr<const FontFace>>;
+
+}  // namespace plumbay

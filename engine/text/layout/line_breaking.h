@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/text/layout/shaped_text.h"
+
+namespace plumbay {
+
+// Ems by which a line may be too long and still fit: a rectangle sized to a text must hold it despite
+// rounding.
+constexpr float FitTolerance = 0.002f;
+
+struct BrokenLine {
+  CharacterRange Range;  // Without the blanks at the break.
+  const Paragraph* Owner = nullptr;
+  bool EndsParagraph = false;
+  bool HasEllipsis = false;
+};
+
+// Fills lines of `width` ems word by word; a word wider than that is split. A paragraph that reads from the
+// right is filled from its end, so that once its lines are reversed the short one comes last.
+std::vector<BrokenLine> BreakLines(const ShapedText& text, float width);
+
+// Drops the characters read last until the line fits, leaving room for an ellipsis if it has one.
+void ShortenLine(BrokenLine& line, const ShapedText& text, float width);
+
+}  // namespace plumbay

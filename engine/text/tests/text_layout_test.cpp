@@ -1,0 +1,149 @@
+#include "engine/text/layout/text_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/arabic_shaper.h"
+#include "engine/text/tests/shipped_faces.h"
+
+namespace plumbay {
+namespace {
+
+using testing::ElementsAre;
+
+class TextLayoutTest : public testing::Test {
+ protected:
+  ShapedText Shape(std::string_view text) const {
+    return ShapeText(text, faces, style.RichText, style.CharacterSpacing / 100);
+  }
+  float WidthOf(std::string_view text) const { return MeasureText(Shape(text), style).x; }
+  TextLayout LayOut(std::string_view text, float width, float height = 1000) const {
+    return LayOutText(Shape(text), style, {0, 0, width, height});
+  }
+  std::vector<std::string> LinesOf(const std::string& text, float width, float height = 1000) const {
+    std::vector<std::string> lines;
+    for (const TextLine& line : LayOut(text, width, height).Lines)
+      lines.push_back(text.substr(line.Begin, line.Length));
+    return lines;
+  }
+
+  FontStack faces{ShippedFace("Inter-Regular.otf"), ShippedFace("NotoSansArabic-Regular.ttf")};
+  TextStyle style{.FontSize = 20};
+};
+
+TEST_F(TextLayoutTest, KernsSpacesAndFallsBack) {
+  EXPECT_LT(WidthOf("AV"), WidthOf("A") + WidthOf("V") - 0.5f);
+
+  const TextLayout mixed = LayOut("aЖ\uFE8F", 100);
+  ASSERT_EQ(mixed.Glyphs.size(), 3u);
+  EXPECT_EQ(mixed.Glyphs[1].Face, faces[0].get());
+  EXPECT_EQ(mixed.Glyphs[2].Face, faces[1].get());
+  EXPECT_NE(mixed.Glyphs[2].Glyph, 0u);
+
+  const float tight = WidthOf("abcd");
+  style.CharacterSpacing = 10;
+  EXPECT_NEAR(WidthOf("abcd"), tight + 8, 0.01);
+}
+
+TEST_F(TextLayoutTest, WrapsAtWordsAndSplitsOnlyThoseThatNoLineHolds) {
+  const float width = WidthOf("one two");
+  EXPECT_THAT(LinesOf("one two one  two", width), ElementsAre("one two", "one", "two"));
+  EXPECT_THAT(LinesOf("one\n\n two \n", width), ElementsAre("one", "", " two", ""));
+  EXPECT_THAT(LinesOf("one-two-one", width + 8), ElementsAre("one-", "two-one"));
+  EXPECT_THAT(LinesOf("ооооо", WidthOf("оо")), ElementsAre("оо", "оо", "о"));
+  EXPECT_THAT(LinesOf("one two <color=red>one</color>", width),
+              ElementsAre("one two", "<color=red>one</color>"));
+  EXPECT_THAT(LinesOf("", width), ElementsAre());
+  style.WordWrap = false;
+  EXPECT_THAT(LinesOf("one two one\ntwo", width), ElementsAre("one two one", "two"));
+}
+
+TEST_F(TextLayoutTest, FillsArabicLinesFromWhereTheReaderStarts) {
+  const std::string firstTwoWords = ShapeArabicLine("باب، بيت!");
+  EXPECT_THAT(LinesOf(ShapeArabicLine("باب، بيت! تاب"), WidthOf(firstTwoWords) + 5),
+              ElementsAre(ShapeArabicLine("تاب"), firstTwoWords));
+}
+
+TEST_F(TextLayoutTest, ARectangleOfThePreferredSizeHoldsTheText) {
+  style.Margins = {3, 4, 5, 6};
+  style.LineSpacing = 50;
+  style.Overflow = TextOverflow::Truncate;
+  const ShapedText text = Shape("one two one two");
+  const float width = WidthOf("one two");
+  const float height = MeasureText(text, style, width).y;
+
+  const TextLayout layout = LayOutText(text, style, {0, 0, width, height});
+  ASSERT_EQ(layout.Lines.size(), 2u);
+  EXPECT_NEAR(height, 2 * layout.Lines[0].Height + 10 + 10, 0.01);
+  EXPECT_NEAR(layout.Bounds.x, 3, 0.01);
+  EXPECT_NEAR(layout.Bounds.y, 6, 0.01);
+  EXPECT_EQ(LayOutText(text, style, {0, 0, width, height - 1}).Lines.size(), 1u);
+}
+
+TEST_F(TextLayoutTest, AlignsInTheRectangle) {
+  using H = HorizontalAlignment;
+  using V = VerticalAlignment;
+  const Vector2 size = MeasureText(Shape("H"), style);
+  const float descent = faces[0]->Metrics().Descent * 20;
+  const float capital = faces[0]->Metrics().CapHeight * 20;
+  const std::pair<TextAlignment, Vector2> cases[] = {
+      {{H::Left, V::Top}, {0, 60 - size.y + descent}},
+      {{H::Center, V::Middle}, {50 - size.x / 2, 30 - size.y / 2 + descent}},
+      {{H::Right, V::Bottom}, {100 - size.x, descent}},
+      {{H::Justified, V::Baseline}, {0, 30}},
+      {{H::Geometry, V::Midline}, {50 - size.x / 2, 30 - capital / 2}},
+      {{H::Flush, V::Capline}, {0, 30 - capital / 2}},
+  };
+  for (const auto& [alignment, origin] : cases) {
+    style.Alignment = alignment;
+    EXPECT_LT(glm::distance(LayOut("H", 100, 60).Glyphs[0].Origin, origin), 0.05)
+        << NameOf(alignment.Vertical);
+  }
+
+  style.Alignment.Horizontal = H::Justified;
+  const TextLayout justified = LayOut("one two one two", 90);
+  EXPECT_NEAR(justified.Lines[0].Width, 90, 0.01);
+  EXPECT_NEAR(justified.Lines[1].Width, WidthOf("one two"), 0.5);
+}
+
+TEST_F(TextLayoutTest, AutoSizeTakesTheLargestSizeThatSplitsNoWord) {
+  const float widthAt20 = WidthOf("Einstellungen");
+  style.AutoSize = true;
+  style.FontSizeMax = 40;
+  EXPECT_EQ(LayOut("Einstellungen", 1000).FontSize, 40);
+  EXPECT_NEAR(LayOut("Einstellungen", widthAt20).FontSize, 20, 0.05);
+  EXPECT_THAT(LinesOf("Einstellungen", widthAt20), ElementsAre("Einstellungen"));
+  EXPECT_NEAR(LayOut("a\nb", 1000, 50).Bounds.height, 50, 0.1);
+  EXPECT_EQ(LayOut("Einstellungen", 5).FontSize, style.FontSizeMin);
+}
+
+TEST_F(TextLayoutTest, AnEllipsisStandsWhereReadingStops) {
+  style.Overflow = TextOverflow::Ellipsis;
+  const GlyphId ellipsis = faces[0]->GlyphOf(U'…');
+  const float width = WidthOf("one two");
+  EXPECT_NE(LayOut("one two", width, 1).Glyphs.back().Glyph, ellipsis);
+
+  const TextLayout cut = LayOut("one two three", width, 30);
+  EXPECT_EQ(cut.Glyphs.back().Glyph, ellipsis);
+  EXPECT_EQ(cut.Lines.size(), 1u);
+  EXPECT_LE(cut.Bounds.width, width);
+
+  style.WordWrap = false;
+  EXPECT_EQ(LayOut(ShapeArabicLine("باب بيت باب بيت"), width).Glyphs.front().Glyph, ellipsis);
+}
+
+TEST_F(TextLayoutTest, TagsTintTheirCharactersUnlessSwitchedOff) {
+  const std::string text = "a<color=#F00>b<color=#00FF0080>c</color>d</color><alpha=#33>e<color=#12>";
+  const Color base{0, 0, 1, 0.8f};
+  std::vector<Color> colors;
+  for (const PlacedGlyph& glyph : LayOut(text, 1000).Glyphs) colors.push_back(glyph.Tint.Over(base));
+
+  ASSERT_EQ(colors.size(), 5 + std::string("<color=#12>").size());
+  colors.resize(5);
+  EXPECT_THAT(colors, ElementsAre(base, Color{1, 0, 0, 0.8f}, Color::FromBytes(0, 255, 0, 128),
+                                  Color{1, 0, 0, 0.8f}, Color::FromBytes(0, 0, 255, 0x33)));
+  style.RichText = false;
+  EXPECT_EQ(LayOut(text, 1000).Glyphs.size(), text.size());
+}
+
+}  // namespace
+}  // namespace plumbay
