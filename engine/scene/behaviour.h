@@ -1,0 +1,29 @@
+// A component that can run routines: the base of nearly every component outside the engine, and the one
+// header such a component needs.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/scene/component.h"
+#include "engine/scene/frame_time.h"
+#include "engine/scene/routine.h"
+
+namespace plumbay {
+
+class Behaviour : public Component {
+ public:
+  static void Describe(TypeBuilder<Behaviour>& type);
+
+  // Runs the first step at once. The routine dies with this component and when its object is deactivated;
+  // disabling the component leaves it running. On an inactive object nothing starts, and a warning is logged.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+ private:
+  void OnObjectDeactivated() final { StopAllRoutines(); }
+
+  std::vector<RoutineHandle> _routines;
+};
+
+}  // namespace plumbay

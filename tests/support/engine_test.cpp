@@ -1,0 +1,75 @@
+#include "tests/support/engine_test.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/base/date_time.h"
+#include "engine/base/threads.h"
+
+namespace plumbay {
+namespace {
+
+void GiveWorkersAFrame() {
+  using namespace std::chrono;
+  const auto end = steady_clock::now() + duration<double>(EngineTest::FrameSeconds);
+  while (Workers::AreBusy() && steady_clock::now() < end) std::this_thread::sleep_for(100us);
+}
+
+}  // namespace
+
+EngineTest::EngineTest() : _listener([this](const LogEntry& entry) { Record(entry); }) {
+  Log::SetEcho(false);
+  Restart();
+}
+
+EngineTest::~EngineTest() {
+  FrameLoop::Shutdown();
+  EXPECT_THAT(_exceptions, testing::IsEmpty()) << "The engine caught exceptions";
+  if (!HasFailure()) return;
+  for (const std::string& line : _log) std::puts(("log: " + line).c_str());
+}
+
+void EngineTest::TearDown() { FrameLoop::Shutdown(); }
+
+void EngineTest::Restart() {
+  const DateTime now = Clock::UtcNow();
+  FrameLoop::Shutdown();
+  Clock::SetVirtual(now);
+}
+
+void EngineTest::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) FrameLoop::RunFrame(FrameSeconds);
+}
+
+void EngineTest::RunFor(double seconds) {
+  RunFrames(static_cast<int>(std::ceil(seconds / FrameSeconds - 1e-4)));
+}
+
+bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
+  const double end = Time::RealNow() + seconds;
+  while (!condition()) {
+    if (Time::RealNow() >= end) return false;
+    GiveWorkersAFrame();
+    RunFrames();
+  }
+  return true;
+}
+
+std::vector<std::string> EngineTest::TakeLog() {
+  const std::lock_guard lock(_mutex);
+  return std::exchange(_log, {});
+}
+
+std::vector<std::string> EngineTest::TakeExceptions() {
+  const std::lock_guard lock(_mutex);
+  return std::exchange(_exceptions, {});
+}
+
+void EngineTest::Record(const LogEntry& entry) {
+  const std::lock_guard lock(_mutex);
+  _log.push_back(entry.message);
+  if (entry.level == LogLevel::Exception) _exceptions.push_back(entry.message + " (in " + entry.origin + ")");
+}
+
+}  // namespace plumbay

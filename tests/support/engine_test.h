@@ -1,0 +1,56 @@
+// The fixture for anything that needs frames: a fresh engine on a virtual clock, shut down afterwards.
+// An exception that the engine catches and logs fails the test.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/frame_loop.h"
+#include "tests/support/temp_folder.h"
+
+namespace plumbay {
+
+class EngineTest : public testing::Test {
+ public:
+  static constexpr double FrameSeconds = 1.0 / 60;
+
+  static void RunFrames(int count = 1);
+  static void RunFor(double seconds);
+  // Runs frames until the condition holds; false if `seconds` of game time pass first. While a worker is
+  // busy, game time runs no faster than real time.
+  [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+
+  // An empty folder of this test's own, which outlasts the engine.
+  const TempFolder& Folder() const { return _folder; }
+
+  // The lines logged since the last call.
+  std::vector<std::string> TakeLog();
+  // The exceptions caught since the last call, which then no longer fail the test.
+  std::vector<std::string> TakeExceptions();
+
+ protected:
+  EngineTest();
+  ~EngineTest() override;
+
+  // Shuts the engine down while the members of a derived fixture still exist. An override calls this one.
+  void TearDown() override;
+
+  // As if the process had ended and another had begun; files stay.
+  static void Restart();
+
+ private:
+  void Record(const LogEntry& entry);
+
+  TempFolder _folder;
+  std::mutex _mutex;
+  std::vector<std::string> _log, _exceptions;
+  Log::Listener _listener;
+};
+
+}  // namespace plumbay
