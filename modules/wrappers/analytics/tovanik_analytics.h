@@ -1,0 +1,88 @@
+// Builds one analytics event: a name and a flat JSON object, written straight into one text as parameters are
+// added. Any thread may send.
+//
+//   TovanikAnalytics::Create("g_game_finish").AddParam("result", "win").AddParam("score", 120).Send();
+#pragma once
+
+#include <fmt/format.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include "engine/base/enum_names.h"
+
+namespace plumbay {
+
+enum class HandledExceptionReason {
+  no_data,
+  invalid_value,
+  parse_error,
+  no_file,
+  read_exception,
+  write_exception,
+  download_error,
+};
+constexpr auto NamesOf(HandledExceptionReason) {
+  return NamesInOrder<HandledExceptionReason>("no_data", "invalid_value", "parse_error", "no_file",
+                                              "read_exception", "write_exception", "download_error");
+}
+
+class TovanikAnalytics {
+ public:
+  using OptionalText = std::optional<std::string_view>;
+
+  static TovanikAnalytics Create(std::string_view eventId) { return TovanikAnalytics(eventId); }
+
+  template <NamedEnum Enum>
+  static TovanikAnalytics Create(Enum eventId) {
+    return Create(NameOf(eventId));
+  }
+
+  // Sends "game_handled_exception": a fault that its module has recovered from.
+  static void HandledException(std::string_view module, std::string_view source, std::string_view reason,
+                               OptionalText version, OptionalText object, OptionalText message);
+  static void HandledException(std::string_view module, std::string_view source,
+                               HandledExceptionReason reason, OptionalText version, OptionalText object,
+                               OptionalText message);
+  // The same in the name of the native services.
+  static void WrappersException(std::string_view source, HandledExceptionReason reason, OptionalText object,
+                                OptionalText message);
+
+  // Drops backspaces, tabs, line ends, quotes and backslashes.
+  static std::string RemoveInvalidJsonFieldSymbols(std::string_view text);
+  static bool IsSpecialChar(char character);
+
+  // Keys are written as they are; texts are escaped.
+  TovanikAnalytics& AddParam(std::string_view key, std::string_view value);
+
+  template <class Number>
+    requires std::is_arithmetic_v<Number>
+  TovanikAnalytics& AddParam(std::string_view key, Number value) {
+    AppendKey(key);
+    _parameters += fmt::to_string(value);
+    return *this;
+  }
+
+  template <NamedEnum Enum>
+  TovanikAnalytics& AddParam(std::string_view key, Enum value) {
+    return AddParam(key, NameOf(value));
+  }
+
+  TovanikAnalytics& AddParamIfNotNull(std::string_view key, OptionalText value);
+  TovanikAnalytics& AddParamWithValidation(std::string_view key, std::string_view value);
+
+  // With consent parameters the consent module supplies them, in place of those added here.
+  void Send(bool withConsentParams = false) const;
+
+ private:
+  explicit TovanikAnalytics(std::string_view eventId) : _eventId(eventId) {}
+
+  void AppendKey(std::string_view key);
+
+  std::string _eventId;
+  std::string _parameters;  // Without the braces.
+};
+
+}  // namespace plumbay

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/base/event.h"
+
+namespace plumbay {
+
+// Start-up's wait for a fresh configuration, in real time.
+class ConfigTimeoutHandler : public virtual Tracked {
+ public:
+  void Start(float seconds);
+  // Ends the wait without raising TimeoutReached.
+  void Stop() { _isFinished = true; }
+  bool IsFinished() const { return _isFinished; }
+
+  Event<> TimeoutReached;
+
+ private:
+  void OnTimeoutFinished();
+
+  bool _isFinished = false;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,39 @@
+// The native side first sends what it has cached, and later what it has fetched. A configuration made for
+// this version of the app is published at once; any other only once a fresher one has had three seconds to
+// arrive.
+#pragma once
+
+#include <memory>
+
+#include "modules/wrappers/config/config_controller.h"
+#include "modules/wrappers/config/config_timeout_handler.h"
+
+namespace plumbay {
+
+class MirelConfig : public VInitializeBase, public IConfigController {
+ public:
+  static constexpr std::string_view Tag = "[config]";
+
+  // The wait runs from here, not from Initialize.
+  MirelConfig();
+  ~MirelConfig() override;
+
+  bool IsConfigLoaded() const { return _isConfigLoaded && _timeoutHandler.IsFinished(); }
+
+  void Dependencies(DependencyList& list) const override;
+
+ protected:
+  void OnInitialize() override;
+  bool ReadValue(std::string_view key, const std::function<void(const JsonReader&)>& read) const override;
+
+ private:
+  void OnNativeMessage(std::string_view name, std::string_view data);
+  void OnConfigUpdated(const std::string& configJson);
+  void InvokeConfigUpdate();
+
+  bool _isConfigLoaded = false;
+  std::unique_ptr<const Json> _config;
+  ConfigTimeoutHandler _timeoutHandler;
+};
+
+}  // namespace plumbay
