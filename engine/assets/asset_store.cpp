@@ -1,0 +1,156 @@
+#include "engine/assets/asset_store.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/template_builder.h"
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/scene/component.h"
+
+namespace plumbay {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t MaxChainOfReferences = 32;
+constexpr std::string_view MetaExtension = ".meta";
+
+struct Loaders {
+  std::map<std::string, AssetLoader> byExtension;
+};
+
+std::string WithoutFolders(const std::string& name) { return name.substr(name.rfind('/') + 1); }
+
+}  // namespace
+
+void RegisterAssetLoader(const std::string& extension, AssetLoader loader) {
+  Global<Loaders>().byExtension[extension] = std::move(loader);
+}
+
+AssetStore::AssetStore(const std::vector<std::string>& files, FileReader read, Ref<AssetStore> fallback)
+    : _read(std::move(read)), _fallback(std::move(fallback)) {
+  for (const std::string& file : files) {
+    if (!file.ends_with(MetaExtension)) _files.emplace(fs::path(file).replace_extension().string(), file);
+  }
+}
+
+std::unique_ptr<AssetStore> AssetStore::FromFolder(const fs::path& folder, Ref<AssetStore> fallback) {
+  std::vector<std::string> files;
+  std::error_code unreadable;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, unreadable)) {
+    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+  }
+  return std::make_unique<AssetStore>(
+      files, [folder](const std::string& file) { return ReadFile(folder / file); }, std::move(fallback));
+}
+
+std::vector<std::string> AssetStore::Names(std::string_view folder) const {
+  const std::string prefix = folder.empty() ? "" : std::string(folder) + '/';
+  std::vector<std::string> names;
+  for (const auto& [name, file] : _files) {
+    if (name.starts_with(prefix)) names.push_back(name);
+  }
+  return names;
+}
+
+Object* AssetStore::Pick(Object& object, Accepts accepts) {
+  std::vector<Object*> candidates{&object};
+  if (const auto* root = dynamic_cast<SceneObject*>(&object)) {
+    for (const auto& component : root->Components()) candidates.push_back(component.get());
+  } else if (auto* asset = dynamic_cast<Asset*>(&object)) {
+    std::ranges::copy(asset->SubAssets(), std::back_inserter(candidates));
+  }
+  const auto found = std::ranges::find_if(candidates, [&](Object* candidate) { return accepts(*candidate); });
+  return found == candidates.end() ? nullptr : *found;
+}
+
+Object& AssetStore::Resolve(const std::string& name, Accepts accepts) const {
+  Object* match = Pick(HolderOf(name).LoadOnce(name), accepts);
+  if (!match) throw JsonError(fmt::format("\"{}\" is the wrong kind of asset", name));
+  return *match;
+}
+
+std::function<Object*()> AssetStore::ResolveLater(const std::string& name, Accepts accepts) const {
+  return [holder = Ref(&HolderOf(name)), name, accepts] {
+    return holder ? holder->LoadLogged(name, accepts) : nullptr;
+  };
+}
+
+Bytes AssetStore::ReadAssetFile(const std::string& name) const {
+  const AssetStore& holder = HolderOf(name);
+  std::optional<Bytes> bytes = holder._read(holder._files.at(name));
+  if (!bytes) throw JsonError("the file cannot be read");
+  return std::move(*bytes);
+}
+
+const AssetStore& AssetStore::HolderOf(const std::string& name) const {
+  if (Contains(name)) return *this;
+  if (!_fallback) throw JsonError(fmt::format("there is no asset \"{}\"", name));
+  return _fallback->HolderOf(name);
+}
+
+Object* AssetStore::LoadLogged(const std::string& name, Accepts accepts) const {
+  try {
+    if (!Contains(name)) throw JsonError(fmt::format("there is no asset \"{}\"", name));
+    return &Resolve(name, accepts);
+  } catch (const JsonError& error) {
+    Log::Error(fmt::format("[Assets] {}", error.what()));
+    return nullptr;
+  }
+}
+
+Object& AssetStore::LoadOnce(const std::string& name) const {
+  if (const auto known = _loaded.find(name); known != _loaded.end()) return *known->second;
+  if (std::ranges::count(_loading, name) != 0) throw JsonError(fmt::format("\"{}\" refers to itself", name));
+  if (_loading.size() >= MaxChainOfReferences) throw JsonError("too long a chain of references");
+  _loading.push_back(name);
+  try {
+    std::unique_ptr<Object> object = Decode(name);
+    if (auto* asset = dynamic_cast<Asset*>(object.get())) {
+      asset->SetName(WithoutFolders(name));
+      asset->OnLoaded();
+    }
+    _loading.pop_back();
+    return *(_loaded[name] = std::move(object));
+  } catch (const std::exception& error) {
+    _loading.pop_back();
+    throw JsonError(fmt::format("{}: {}", _files.at(name), error.what()));
+  }
+}
+
+std::unique_ptr<Object> AssetStore::Decode(const std::string& name) const {
+  Bytes bytes = ReadAssetFile(name);
+  const std::string extension = fs::path(_files.at(name)).extension();
+  if (extension == ".json") return DecodeJson(name, AsText(bytes));
+
+  const auto& loaders = Global<Loaders>().byExtension;
+  const auto loader = loaders.find(extension);
+  if (loader == loaders.end()) return std::make_unique<TextAsset>(std::string(AsText(bytes)));
+  AssetFile file{name, std::move(bytes), std::nullopt, *this};
+  if (const std::optional<Bytes> meta = _read(name + std::string(MetaExtension))) file.meta = AsText(*meta);
+  std::unique_ptr<Asset> asset = loader->second(std::move(file));
+  if (!asset) throw JsonError("the file is damaged");
+  return asset;
+}
+
+std::unique_ptr<Object> AssetStore::DecodeJson(const std::string& name, std::string_view text) const {
+  Json json = ParseJson(text);
+  if (json.contains("type")) return DecodeDataAsset(json);
+  if (IsTemplate(json)) return BuildTemplate(std::move(json), WithoutFolders(name), *this);
+  return std::make_unique<TextAsset>(std::string(text));
+}
+
+std::unique_ptr<Object> AssetStore::DecodeDataAsset(Json& json) const {
+  const TypeInfo* type = nullptr;
+  Codec<const TypeInfo*>::Read(JsonReader(json["type"]), type);
+  std::unique_ptr<Object> asset = type ? type->Create() : nullptr;
+  if (!dynamic_cast<Asset*>(asset.get())) throw JsonError("its type is no data asset");
+  json.erase("type");
+  type->Read(JsonReader(json, this), dynamic_cast<void*>(asset.get()));
+  return asset;
+}
+
+}  // namespace plumbay

@@ -1,0 +1,94 @@
+// A set of files and the assets loaded from them so far: the shipped folder, or one bundle.
+// An asset's name is its file's path without the extension: "art/icons/play".
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+
+#include "engine/assets/asset.h"
+#include "engine/base/files.h"
+
+namespace plumbay {
+
+// What a loader gets.
+struct AssetFile {
+  std::string name;
+  Bytes bytes;
+  // The file of the same name with the extension ".meta", if there is one: JSON with the loader's options.
+  std::optional<std::string> meta;
+  // For the references in `meta`.
+  const ReferenceResolver& resolver;
+};
+
+// Throws to refuse the file.
+using AssetLoader = std::function<std::unique_ptr<Asset>(AssetFile file)>;
+
+// The extension includes its dot. Lasts until the globals are reset.
+void RegisterAssetLoader(const std::string& extension, AssetLoader loader);
+
+class AssetStore final : public virtual Tracked, public ReferenceResolver {
+ public:
+  using FileReader = std::function<std::optional<Bytes>(const std::string& file)>;
+
+  // References that this store cannot meet go to `fallback`.
+  AssetStore(const std::vector<std::string>& files, FileReader read, Ref<AssetStore> fallback = nullptr);
+  static std::unique_ptr<AssetStore> FromFolder(const std::filesystem::path& folder,
+                                                Ref<AssetStore> fallback = nullptr);
+
+  bool Contains(std::string_view name) const { return _files.contains(name); }
+  // In alphabetical order; with a folder, those inside it at any depth.
+  std::vector<std::string> Names(std::string_view folder = {}) const;
+
+  // T is a kind of asset; or, for a template, SceneObject or a component of its root. When the asset is
+  // missing, damaged or no T, the result is empty and one line is logged.
+  template <class T>
+  Ref<T> Load(const std::string& name) const {
+    return dynamic_cast<T*>(LoadLogged(name, detail::IsInstance<T>));
+  }
+
+  // Loads what the folder holds, to see which of it is a T.
+  template <class T>
+  std::vector<Ref<T>> LoadAll(std::string_view folder = {}) const {
+    std::vector<Ref<T>> found;
+    for (const std::string& name : Names(folder)) {
+      Object* asset = LoadLogged(name, detail::IsInstance<Object>);
+      if (Object* match = asset ? Pick(*asset, detail::IsInstance<T>) : nullptr) {
+        found.emplace_back(dynamic_cast<T*>(match));
+      }
+    }
+    return found;
+  }
+
+  template <class T>
+  Ref<T> LoadFirst() const {
+    const std::vector<Ref<T>> found = LoadAll<T>();
+    return found.empty() ? nullptr : found.front();
+  }
+
+  Object& Resolve(const std::string& name, Accepts accepts) const override;
+  std::function<Object*()> ResolveLater(const std::string& name, Accepts accepts) const override;
+
+  // The file behind a name, here or in the fallback. Throws JsonError.
+  Bytes ReadAssetFile(const std::string& name) const;
+
+  // The object itself, one of its components or one of its sub-assets: the first that is accepted.
+  static Object* Pick(Object& object, Accepts accepts);
+
+ private:
+  const AssetStore& HolderOf(const std::string& name) const;
+  Object* LoadLogged(const std::string& name, Accepts accepts) const;
+  Object& LoadOnce(const std::string& name) const;
+  std::unique_ptr<Object> Decode(const std::string& name) const;
+  std::unique_ptr<Object> DecodeJson(const std::string& name, std::string_view text) const;
+  std::unique_ptr<Object> DecodeDataAsset(Json& json) const;
+
+  std::map<std::string, std::string, std::less<>> _files;  // By asset name.
+  FileReader _read;
+  Ref<AssetStore> _fallback;
+  mutable std::map<std::string, std::unique_ptr<Object>> _loaded;
+  mutable std::vector<std::string> _loading;
+};
+
+}  // namespace plumbay

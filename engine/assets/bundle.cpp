@@ -1,0 +1,113 @@
+#include "engine/assets/bundle.h"
+
+#include <fmt/format.h>
+#include <zip.h>
+
+#include "engine/assets/assets.h"
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/base/threads.h"
+
+namespace plumbay {
+namespace {
+
+constexpr zip_int64_t MaxFiles = 10'000;
+constexpr std::size_t MaxUnpackedBytes = 128 << 20;
+
+using Files = std::map<std::string, Bytes>;
+using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
+
+struct OpenBundles {
+  std::vector<std::unique_ptr<Bundle>> bundles;
+  std::vector<std::unique_ptr<AssetStore>> keptStores;
+};
+
+Archive OpenArchive(ByteSpan bytes) {
+  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, &zip_discard);
+  if (!archive) zip_source_free(source);
+  if (!archive || bytes.empty()) throw std::runtime_error("it is not a whole zip file");
+  return archive;
+}
+
+// The sizes that an archive declares are not trusted: the output grows as it is really unpacked.
+Bytes UnpackFile(zip_t* archive, zip_int64_t index, std::size_t limit) {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
+                                                                &zip_fclose);
+  Bytes bytes;
+  std::uint8_t chunk[16 << 10];
+  while (true) {
+    const zip_int64_t count = file ? zip_fread(file.get(), chunk, sizeof(chunk)) : -1;
+    if (count < 0) throw std::runtime_error("a file in it is damaged");
+    if (count == 0) return bytes;
+    bytes.insert(bytes.end(), chunk, chunk + count);
+    if (bytes.size() > limit) throw std::runtime_error("it is too large");
+  }
+}
+
+Files UnpackArchive(ByteSpan bytes) {
+  const Archive archive = OpenArchive(bytes);
+  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  if (count > MaxFiles) throw std::runtime_error("it has too many files");
+  Files files;
+  std::size_t room = MaxUnpackedBytes;
+  for (zip_int64_t index = 0; index < count; ++index) {
+    const char* name = zip_get_name(archive.get(), index, 0);
+    if (!name || !StaysInsideFolder(name)) throw std::runtime_error("a file's name leads out of it");
+    if (std::string_view(name).ends_with('/')) continue;
+    room -= (files[name] = UnpackFile(archive.get(), index, room)).size();
+  }
+  return files;
+}
+
+std::shared_ptr<Files> Unpack(ByteSpan bytes, std::string_view origin = "A bundle") {
+  try {
+    return std::make_shared<Files>(UnpackArchive(bytes));
+  } catch (const std::runtime_error& error) {
+    Log::Error(fmt::format("[Assets] {} is refused: {}", origin, error.what()));
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Files> UnpackPath(const std::filesystem::path& path) {
+  return Unpack(ReadFile(path).value_or(Bytes()), "The bundle " + path.string());
+}
+
+Ref<Bundle> Open(const std::shared_ptr<Files>& files) {
+  if (!files) return nullptr;
+  std::vector<std::string> names;
+  for (const auto& [name, bytes] : *files) names.push_back(name);
+  const auto read = [files](const std::string& name) -> std::optional<Bytes> {
+    if (!files->contains(name)) return std::nullopt;
+    return files->at(name);
+  };
+  auto store = std::make_unique<AssetStore>(names, read, &Assets::Shipped());
+  return Global<OpenBundles>().bundles.emplace_back(std::make_unique<Bundle>(std::move(store))).get();
+}
+
+void OpenAsync(std::function<std::shared_ptr<Files>()> unpack, Bundle::Callback done) {
+  Workers::Run([unpack = std::move(unpack), done = std::move(done)]() mutable {
+    MainThread::Post([files = unpack(), done = std::move(done)] { done(Open(files)); });
+  });
+}
+
+}  // namespace
+
+Ref<Bundle> Bundle::FromFile(const std::filesystem::path& path) { return Open(UnpackPath(path)); }
+Ref<Bundle> Bundle::FromBytes(ByteSpan bytes) { return Open(Unpack(bytes)); }
+
+void Bundle::FromFileAsync(std::filesystem::path path, Callback done) {
+  OpenAsync([path = std::move(path)] { return UnpackPath(path); }, std::move(done));
+}
+
+void Bundle::FromBytesAsync(Bytes bytes, Callback done) {
+  OpenAsync([bytes = std::move(bytes)] { return Unpack(bytes); }, std::move(done));
+}
+
+void Bundle::Unload(Objects objects) {
+  auto& open = Global<OpenBundles>();
+  if (objects == Objects::Keep) open.keptStores.push_back(std::move(_store));
+  std::erase_if(open.bundles, [this](const auto& bundle) { return bundle.get() == this; });
+}
+
+}  // namespace plumbay

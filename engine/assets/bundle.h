@@ -1,0 +1,34 @@
+// A bundle is a zip of asset files, usually downloaded. It names registered types only and holds no code; it
+// is unpacked in memory, never onto the disk. Its templates may also refer to shipped assets.
+#pragma once
+
+#include "engine/assets/asset_store.h"
+
+namespace plumbay {
+
+class Bundle : public virtual Tracked {
+ public:
+  using Callback = std::function<void(Ref<Bundle>)>;
+
+  enum class Objects { Keep, Destroy };
+
+  // The engine owns the bundle until Unload. A damaged one gives an empty reference and one log line.
+  static Ref<Bundle> FromFile(const std::filesystem::path& path);
+  static Ref<Bundle> FromBytes(ByteSpan bytes);
+  // These unpack on a worker, and call back on the main thread in a later frame.
+  static void FromFileAsync(std::filesystem::path path, Callback done);
+  static void FromBytesAsync(Bytes bytes, Callback done);
+
+  explicit Bundle(std::unique_ptr<AssetStore> store) : _store(std::move(store)) {}
+
+  // `bundle->Assets().Load<T>(name)`, `bundle->Assets().LoadFirst<T>()`.
+  const AssetStore& Assets() const { return *_store; }
+
+  // Ends the bundle. Kept objects go on working, their lazy references too; destroyed ones test as gone.
+  void Unload(Objects objects);
+
+ private:
+  std::unique_ptr<AssetStore> _store;
+};
+
+}  // namespace plumbay
