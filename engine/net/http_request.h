@@ -1,0 +1,91 @@
+// One HTTP exchange, carried out on the network thread and answered on the main one. Certificates are
+// verified, and only http and https addresses are fetched or followed: any other fails without touching the
+// network.
+//
+//   _request = std::make_unique<HttpRequest>(HttpOptions{.Url = url, .TimeoutSeconds = 30}, [this] {
+//   OnDone(); });
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/base/event.h"
+#include "engine/base/files.h"
+#include "engine/net/http_headers.h"
+
+namespace plumbay {
+
+enum class HttpMethod { Get, Post, Put, Delete, Head };
+
+struct HttpOptions {
+  HttpMethod Method = HttpMethod::Get;
+  std::string Url;
+  HttpHeaders Headers;
+  Bytes Body;
+  // For the whole exchange, by Clock::SteadySeconds; 0 is none.
+  int TimeoutSeconds = 0;
+  // Where the answer's body goes instead of memory. The file is removed unless the request succeeds.
+  std::filesystem::path DownloadPath;
+  // Lets Url be a path or a file:// address, which is read into memory before the constructor returns. Not
+  // for addresses that came from a server.
+  bool AllowLocalFile = false;
+};
+
+struct HttpResponse {
+  int64_t Code = 0;  // 0 when no answer came.
+  HttpHeaders Headers;
+  Bytes Body;
+  std::string Error;  // Empty after a whole answer with a status below 400.
+  bool IsNetworkError = false;
+
+  bool Succeeded() const { return Error.empty(); }
+  std::string Text() const { return std::string(AsText(Body)); }
+};
+
+class HttpTransfer;
+
+class HttpRequest : public virtual Tracked {
+ public:
+  static constexpr std::string_view TimeoutError = "Request timeout";
+  static constexpr std::string_view AbortedError = "Request aborted";
+
+  // Sends it. `onDone` runs in a later frame, unless the request is aborted first, and may destroy it.
+  explicit HttpRequest(HttpOptions options, Action onDone = {});
+  HttpRequest(const HttpRequest&) = delete;
+  HttpRequest& operator=(const HttpRequest&) = delete;
+  ~HttpRequest() override { Abort(); }
+
+  void Abort();
+
+  const std::string& Url() const { return _url; }
+  bool IsDone() const { return _isDone; }
+  // Empty until the request is done.
+  HttpResponse& Response() { return _response; }
+  const HttpResponse& Response() const { return _response; }
+
+  // Of the answer's body.
+  uint64_t DownloadedBytes() const;
+  // From 0 to 1. When the length is not announced it still rises, ever more slowly.
+  float DownloadProgress() const;
+  float UploadProgress() const;
+
+ private:
+  void Finish(HttpResponse response);
+  void Notify();
+
+  std::string _url;
+  Action _onDone;
+  std::shared_ptr<HttpTransfer> _transfer;
+  HttpResponse _response;
+  bool _isDone = false;
+};
+
+namespace Http {
+
+// Whether any exchange is under way: a virtual clock should then not outrun the real one.
+bool IsBusy();
+
+}  // namespace Http
+
+}  // namespace plumbay

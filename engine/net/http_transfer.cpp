@@ -1,0 +1,168 @@
+#include "engine/net/http_transfer.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+#include "engine/base/date_time.h"
+#include "engine/base/format.h"
+#include "engine/base/strings.h"
+#include "engine/base/threads.h"
+
+namespace plumbay {
+namespace {
+
+constexpr std::string_view CannotWriteError = "Cannot write the download's file";
+constexpr long MaxRedirects = 10;
+constexpr int FirstErrorStatus = 400;
+// An endless answer must not take all the memory.
+constexpr size_t MaxBodyInMemory = size_t{512} << 20;
+// A download of unknown length shows as half done after this much.
+constexpr double UnknownLengthHalfway = 256 * 1024;
+
+}  // namespace
+
+HttpTransfer::HttpTransfer(HttpOptions options, Action onEnded)
+    : _options(std::move(options)),
+      _deadline(_options.TimeoutSeconds > 0 ? Clock::SteadySeconds() + _options.TimeoutSeconds
+                                            : std::numeric_limits<double>::infinity()),
+      _onEnded(std::move(onEnded)) {
+  if (_options.DownloadPath.empty()) return;
+  std::error_code reportedByOpen;
+  std::filesystem::create_directories(_options.DownloadPath.parent_path(), reportedByOpen);
+  _file.open(_options.DownloadPath, std::ios::binary);
+  _ownsFile = _file.is_open();
+}
+
+void HttpTransfer::Abort() {
+  const std::lock_guard lock(_mutex);
+  _aborted = true;
+  RemoveFile();
+}
+
+HttpResponse HttpTransfer::TakeResponse() {
+  const std::lock_guard lock(_mutex);
+  return std::move(_response);
+}
+
+CURL* HttpTransfer::Prepare() {
+  _easy.reset(curl_easy_init());
+  CURL* easy = _easy.get();
+  curl_easy_setopt(easy, CURLOPT_URL, _options.Url.c_str());
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  SetMethodAndBody();
+  SetHeaders();
+
+  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  curl_easy_setopt(
+      easy, CURLOPT_HEADERFUNCTION, +[](char* data, size_t, size_t size, void* self) {
+        static_cast<HttpTransfer*>(self)->OnHeaderLine({data, size});
+        return size;
+      });
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(
+      easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* self) {
+        return static_cast<HttpTransfer*>(self)->OnBody({data, size}) ? size : 0;
+      });
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &_uploadProgress);
+  curl_easy_setopt(
+      easy, CURLOPT_XFERINFOFUNCTION,
+      +[](void* progress, curl_off_t, curl_off_t, curl_off_t total, curl_off_t sent) {
+        if (total > 0) *static_cast<std::atomic<float>*>(progress) = static_cast<float>(sent) / total;
+        return 0;
+      });
+  return easy;
+}
+
+void HttpTransfer::SetMethodAndBody() {
+  constexpr std::array Verbs = {"GET", "POST", "PUT", "DELETE"};
+  const HttpMethod method = _options.Method;
+  if (method == HttpMethod::Head) {
+    curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
+    return;
+  }
+  const Bytes& body = _options.Body;
+  if (!body.empty() || method == HttpMethod::Post || method == HttpMethod::Put) {
+    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, body.empty() ? "" : AsText(body).data());
+  }
+  if (method != HttpMethod::Post) {
+    curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, Verbs[static_cast<size_t>(method)]);
+  }
+}
+
+void HttpTransfer::SetHeaders() {
+  // To curl, "Name:" removes one of its own headers and "Name;" sends an empty one.
+  curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+  for (const auto& [name, value] : _options.Headers) {
+    lines = curl_slist_append(lines, (IsBlank(value) ? name + ";" : name + ": " + value).c_str());
+  }
+  if (!_options.Headers.Find("Content-Type")) {
+    lines = curl_slist_append(
+        lines, _options.Body.empty() ? "Content-Type:" : "Content-Type: application/octet-stream");
+  }
+  _headerLines.reset(lines);
+  curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, lines);
+}
+
+void HttpTransfer::OnHeaderLine(std::string_view line) {
+  const std::lock_guard lock(_mutex);
+  if (line.starts_with("HTTP/")) {
+    _response.Headers = {};  // Those so far belonged to a redirection.
+  } else if (const size_t colon = line.find(':'); colon != std::string_view::npos) {
+    const std::string name = Trim(line.substr(0, colon));
+    const auto earlier = _response.Headers.Find(name);
+    _response.Headers.Set(name, (earlier ? *earlier + ", " : "") + Trim(line.substr(colon + 1)));
+  }
+}
+
+bool HttpTransfer::OnBody(std::string_view piece) {
+  curl_off_t length = 0;
+  curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  const auto received = static_cast<double>(_downloaded + piece.size());
+  const double expected = length > 0 ? static_cast<double>(length) : received + UnknownLengthHalfway;
+  _downloadProgress = static_cast<float>(std::min(received / expected, 1.0));
+  _downloaded += piece.size();
+
+  const std::lock_guard lock(_mutex);
+  if (!_options.DownloadPath.empty()) return _file.write(piece.data(), std::ssize(piece)).good();
+  _response.Body.insert(_response.Body.end(), piece.begin(), piece.end());
+  return _response.Body.size() <= MaxBodyInMemory;
+}
+
+std::optional<std::string_view> HttpTransfer::ReasonToStop() {
+  const std::lock_guard lock(_mutex);
+  if (_aborted) return HttpRequest::AbortedError;
+  if (_file.fail()) return CannotWriteError;
+  if (Clock::SteadySeconds() >= _deadline) return HttpRequest::TimeoutError;
+  return std::nullopt;
+}
+
+void HttpTransfer::End(std::string_view failure) {
+  long status = 0;
+  if (_easy) curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+  _easy.reset();
+
+  const std::lock_guard lock(_mutex);
+  if (_file.is_open()) _file.close();
+  _response.Code = status;
+  _response.Error = _file.fail() ? CannotWriteError : failure;
+  _response.IsNetworkError = !_response.Error.empty();
+  if (!_response.IsNetworkError && status >= FirstErrorStatus)
+    _response.Error = Format("HTTP status {0}", status);
+  if (!_response.Succeeded()) RemoveFile();
+  MainThread::Post(std::move(_onEnded));
+}
+
+void HttpTransfer::RemoveFile() {
+  if (!std::exchange(_ownsFile, false)) return;
+  std::error_code ignored;
+  std::filesystem::remove(_options.DownloadPath, ignored);
+}
+
+}  // namespace plumbay

@@ -1,0 +1,61 @@
+// The half of a request that lives on the network thread. Private to this library.
+#pragma once
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <fstream>
+#include <mutex>
+
+#include "engine/net/http_request.h"
+
+namespace plumbay {
+
+inline HttpResponse NetworkFailure(std::string_view error) {
+  return {.Error = std::string(error), .IsNetworkError = true};
+}
+
+class HttpTransfer {
+ public:
+  // `onEnded` is posted to the main thread.
+  HttpTransfer(HttpOptions options, Action onEnded);
+
+  // For the main thread. Once Abort has returned, the download's file is gone and stays gone.
+  void Abort();
+  HttpResponse TakeResponse();
+  uint64_t DownloadedBytes() const { return _downloaded; }
+  float DownloadProgress() const { return _downloadProgress; }
+  float UploadProgress() const { return _uploadProgress; }
+
+  // For the network thread.
+  CURL* Prepare();
+  CURL* Handle() const { return _easy.get(); }
+  // Why it must be cut short now, if it must.
+  std::optional<std::string_view> ReasonToStop();
+  // `failure` is empty when the whole answer arrived.
+  void End(std::string_view failure);
+
+ private:
+  void SetMethodAndBody();
+  void SetHeaders();
+  void OnHeaderLine(std::string_view line);
+  bool OnBody(std::string_view piece);
+  void RemoveFile();
+
+  const HttpOptions _options;
+  const double _deadline;
+  Action _onEnded;
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headerLines{nullptr, curl_slist_free_all};
+  std::unique_ptr<CURL, void (*)(CURL*)> _easy{nullptr, curl_easy_cleanup};
+  std::atomic<uint64_t> _downloaded = 0;
+  std::atomic<float> _downloadProgress = 0;
+  std::atomic<float> _uploadProgress = 0;
+
+  std::mutex _mutex;  // Guards the rest.
+  bool _aborted = false;
+  bool _ownsFile = false;
+  std::ofstream _file;
+  HttpResponse _response;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,42 @@
+// What the program knows about itself and the machine. The host sets it up before the game starts; from then
+// on any thread may read it.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plumbay::Application {
+
+// $XDG_DATA_HOME/plumbay, or its usual place under the home folder.
+std::filesystem::path DefaultDataFolder();
+// There is no default, so that no test can touch a player's saves: asking before it is set throws.
+void SetDataFolder(const std::filesystem::path& folder);
+std::filesystem::path DataFolder();
+inline std::filesystem::path PersistentDataPath() { return DataFolder() / "files"; }
+inline std::filesystem::path TemporaryCachePath() { return DataFolder() / "cache"; }
+
+std::string Version();
+void SetVersion(std::string version);
+
+// Tags such as "pt-BR", the favourite first; never empty. From the environment unless set.
+std::vector<std::string> PreferredLanguages();
+void SetPreferredLanguages(std::vector<std::string> tags);
+
+int SystemMemoryMegabytes();
+std::string DeviceModel();
+
+// Hands an http, https, mailto or file address to the host's opener; anything else is refused with a log
+// line.
+bool OpenUrl(const std::string& url);
+void SetUrlOpener(std::function<bool(const std::string&)> opener);
+
+int TargetFrameRate();
+void SetTargetFrameRate(int framesPerSecond);
+
+// The host ends the run after the current frame.
+void Quit();
+bool IsQuitRequested();
+
+}  // namespace plumbay::Application

@@ -1,0 +1,52 @@
+// Local notifications. A desktop game that has quit cannot remind anybody, so they are recorded by channel
+// and id for this run, and none is shown. Main thread only.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/date_time.h"
+
+namespace plumbay {
+
+enum class NotificationImportance { None = 0, Low = 2, Default = 3, High = 4 };
+
+struct NotificationChannel {
+  std::string Id;
+  std::string Name;
+  std::string Description;
+  NotificationImportance Importance = NotificationImportance::Default;
+  bool CanShowBadge = false;
+};
+
+struct Notification {
+  std::string Title;
+  std::string Text;
+  DateTime FireTime;  // Local.
+  std::string LargeIcon;
+  int Number = 0;
+};
+
+struct ScheduledNotification {
+  int Id = 0;
+  std::string ChannelId;
+  Notification Content;
+};
+
+namespace Notifications {
+
+// Replaces a channel of the same id.
+void RegisterChannel(NotificationChannel channel);
+std::optional<NotificationChannel> FindChannel(const std::string& id);
+
+// The new notification's id, above 0; or 0 when there is no such channel.
+int Send(Notification notification, const std::string& channelId);
+// An id that is not scheduled is ignored.
+void CancelScheduled(int id);
+// In the order sent.
+std::vector<ScheduledNotification> Scheduled();
+
+}  // namespace Notifications
+
+}  // namespace plumbay
