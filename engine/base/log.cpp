@@ -1,6 +1,5 @@
 #include "engine/base/log.h"
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -9,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <vector>
+
+#include "engine/base/readable_name.h"
 
 namespace plumbay::Log {
 namespace {
@@ -38,14 +39,6 @@ std::string_view PrefixOf(LogLevel level) {
   }
 }
 
-// For people to read only; nothing may depend on the spelling.
-std::string ClassNameOf(const std::exception& error) {
-  const std::unique_ptr<char, decltype(&std::free)> readable(
-      abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, nullptr), &std::free);
-  const std::string name = readable ? readable.get() : "exception";
-  return name.substr(name.rfind(':') + 1);
-}
-
 }  // namespace
 
 void Write(const LogEntry& entry) {
@@ -69,7 +62,7 @@ void CaughtException(std::string_view origin) {
   try {
     throw;
   } catch (const std::exception& error) {
-    message = fmt::format("{}: {}", ClassNameOf(error), error.what());
+    message = fmt::format("{}: {}", ShortReadableName(typeid(error)), error.what());
   } catch (...) {
     message = "Exception: unknown";
   }
