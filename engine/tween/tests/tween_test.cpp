@@ -1,0 +1,135 @@
+#include "engine/tween/tween.h"
+
+#include "tests/support/engine_test.h"
+
+namespace plumbay {
+namespace {
+
+class TweenTest : public EngineTest {
+ protected:
+  ValueTween<float> Slide(float to, float seconds) {
+    return Tweens::MoveLocalAlong(*_object, 0, to, seconds).SetEase(Ease::Linear);
+  }
+  float X() const { return _object->LocalPosition().x; }
+  Action Say(char letter) {
+    return [this, letter] { _said += letter; };
+  }
+
+  Ref<SceneObject> _object = SceneObject::Create("Object");
+  std::string _said;
+};
+
+TEST_F(TweenTest, ReadsItsStartAfterTheDelayButShowsAFromValueAtOnce) {
+  const Tween tween = Slide(2, 1).SetRelative().SetDelay(1).OnComplete(Say('c')).OnKill(Say('k'));
+  _object->SetLocalPosition({10, 0, 0});
+  RunFor(1.5);
+  EXPECT_NEAR(X(), 11, 1e-3);
+  RunFor(0.5);
+  EXPECT_EQ(X(), 12);
+  EXPECT_EQ(_said, "ck");
+  EXPECT_FALSE(tween.IsActive());
+
+  Slide(0, 1).From().SetDelay(5);
+  EXPECT_EQ(X(), 0);
+  RunFor(6);
+  EXPECT_EQ(X(), 12);
+}
+
+TEST_F(TweenTest, LoopsInThreeWays) {
+  for (const auto& [kind, expected] :
+       {std::pair{Loop::Restart, 1.0f}, {Loop::ThereAndBack, 3.0f}, {Loop::Incremental, 5.0f}}) {
+    const Tween tween = Slide(4, 1).From(0).SetLoops(Endless, kind);
+    RunFor(1.25);
+    tween.Kill(Finish::Complete);
+    EXPECT_NEAR(X(), expected, 1e-3);
+    EXPECT_FALSE(tween.IsActive());
+  }
+}
+
+TEST_F(TweenTest, PausesRestartsAndIgnoresTheTimeScaleOnRequest) {
+  Time::SetScale(0);
+  const auto tween = Slide(1, 1).SetUnscaled().KeepAfterCompletion();
+  Tweens::DelayedCall(nullptr, 0.1f, Say('!'));
+  RunFor(0.5);
+  tween.Pause();
+  RunFor(1);
+  EXPECT_NEAR(X(), 0.5, 1e-3);
+  tween.Complete();
+  tween.RestartWith(10, 20, 2);
+  RunFor(1);
+  EXPECT_NEAR(X(), 15, 1e-3);
+  EXPECT_TRUE(Tweens::IsTweening(*_object));
+  EXPECT_EQ(_said, "");
+}
+
+TEST_F(TweenTest, ASequenceKeepsItsOrderWhetherPlayedOrCompleted) {
+  for (const bool completed : {false, true}) {
+    _said.clear();
+    const Sequence inner = Tweens::NewSequence(nullptr).Append(Slide(1, 0.1f).From(0)).OnComplete(Say('b'));
+    const Sequence outer = Tweens::NewSequence(nullptr)
+                               .AppendCallback(Say('a'))
+                               .Append(inner)
+                               .Append(Tweens::NewSequence(nullptr).OnComplete(Say('c')))
+                               .Append(Slide(2, 0.2f).SetRelative())
+                               .Join(Tweens::DelayedCall(nullptr, 0.3f, Say('d')))
+                               .OnComplete(Say('e'));
+    EXPECT_FLOAT_EQ(outer.Duration(), 0.4f);
+    completed ? outer.Kill(Finish::Complete) : RunFor(0.4);
+    EXPECT_EQ(_said, "abcde");
+    EXPECT_EQ(X(), 3);
+  }
+}
+
+TEST_F(TweenTest, ALoopingSequenceRepeatsItsCallbacksAndEasesAsAWhole) {
+  Tweens::NewSequence(nullptr)
+      .AppendCallback(Say('a'))
+      .Append(Slide(1, 0.5f))
+      .Append(Slide(4, 0.5f))
+      .SetEase(Ease::InQuad)
+      .SetLoops(Endless);
+  RunFor(2.5);
+  EXPECT_EQ(_said, "aaa");
+  EXPECT_NEAR(X(), 0.5, 1e-3);
+}
+
+TEST_F(TweenTest, ASequenceOutlivesTheTargetOfAStepButNotItsOwn) {
+  const Ref<SceneObject> owner = SceneObject::Create("Owner");
+  Tweens::NewSequence(owner.Get())
+      .Append(Slide(1, 1).OnComplete(Say('x')))
+      .InsertCallback(0.5, [this] { _object->DestroyNow(); })
+      .AppendCallback(Say('a'))
+      .AppendCallback([owner] { owner->DestroyNow(); })
+      .AppendCallback(Say('y'));
+  RunFor(2);
+  EXPECT_EQ(_said, "a");
+  EXPECT_EQ(Tweens::PlayingCount(), 0);
+}
+
+TEST_F(TweenTest, ACallbackMayKillItsOwnSequence) {
+  const Sequence sequence = Tweens::NewSequence(nullptr);
+  sequence.AppendCallback([&] { sequence.Kill(); }).AppendCallback(Say('x')).OnKill(Say('k'));
+  RunFrames(2);
+  EXPECT_EQ(_said, "k");
+}
+
+TEST_F(TweenTest, APathPassesThroughItsPoints) {
+  Tweens::FollowPath(*_object, {{1, 1, 0}, {2, 0, 0}}, 1).SetEase(Ease::Linear);
+  RunFor(0.5);
+  EXPECT_LT(glm::distance(_object->Position(), Vector3(1, 1, 0)), 1e-3f);
+  RunFor(0.5);
+  EXPECT_EQ(_object->Position(), Vector3(2, 0, 0));
+}
+
+TEST(Easing, MatchesKnownValues) {
+  const std::tuple<const char*, float, float> cases[] = {
+      {R"("OutQuad")", 0.5f, 0.75f},      {R"("InOutCubic")", 0.25f, 0.0625f},
+      {R"("OutBack")", 0.5f, 1.0877f},    {R"("OutBounce")", 0.5f, 0.7656f},
+      {R"("OutElastic")", 0.5f, 1.0156f}, {"[0.25, 0.1, 0.25, 1]", 0.5f, 0.8024f},
+      {"[0, 0, 0.58, 1]", 0.5f, 0.6846f}, {R"([{"time": 0}, {"time": 2, "value": 1}])", 0.25f, 0.15625f},
+  };
+  for (const auto& [json, time, expected] : cases)
+    EXPECT_NEAR(FromJsonText<Easing>(json)(time), expected, 1e-3) << json;
+}
+
+}  // namespace
+}  // namespace plumbay
