@@ -1,0 +1,38 @@
+// Fades or silences everything inside an object at once. Groups within groups add up.
+#pragma once
+
+#include "engine/ui/canvas/canvas_member.h"
+
+namespace plumbay {
+
+class CanvasGroup : public CanvasMember {
+ public:
+  static void Describe(TypeBuilder<CanvasGroup>& type);
+
+  // Whether no group round the object, or on it, forbids interaction.
+  static bool AllowInteraction(const SceneObject& object);
+
+  // An invisible group still takes the pointer.
+  float Alpha() const { return _alpha; }
+  void SetAlpha(float alpha);
+  Tween FadeTo(float alpha, float seconds);
+
+  // Off, the buttons inside are disabled.
+  bool IsInteractable() const { return _isInteractable; }
+  void SetInteractable(bool interactable);
+
+  // Off, the pointer passes through.
+  bool BlocksRaycasts() const { return _blocksRaycasts; }
+  void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
+
+ private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void RefreshButtons() const;
+
+  float _alpha = 1;
+  bool _isInteractable = true;
+  bool _blocksRaycasts = true;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,37 @@
+// What a canvas keeps in its display list: graphics, and the components that affect everything inside them.
+#pragma once
+
+#include "engine/ui/ui_component.h"
+
+namespace plumbay {
+
+class CanvasMember : public UiComponent {
+ public:
+  static void Describe(TypeBuilder<CanvasMember>& type);
+
+ protected:
+  // Overrides must call these.
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnParentChanged() override;
+};
+
+// While it is disabled, the pointer passes through the graphics inside it, down to the next raycaster.
+class GraphicRaycaster : public CanvasMember {};
+
+// Cuts what is inside it to its rectangle. Costs nothing to draw.
+class RectMask : public CanvasMember {};
+
+// Cuts what is inside it to the shape of the graphic beside it.
+class Mask : public CanvasMember {
+ public:
+  static void Describe(TypeBuilder<Mask>& type);
+
+  bool ShowsGraphic() const { return _showsGraphic; }
+  void SetShowsGraphic(bool shows);
+
+ private:
+  bool _showsGraphic = true;
+};
+
+}  // namespace plumbay
