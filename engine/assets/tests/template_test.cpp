@@ -1,0 +1,166 @@
+#include "engine/assets/assets.h"
+#include "engine/assets/bundle.h"
+#include "engine/assets/scenes.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/support/engine_test.h"
+
+namespace plumbay {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Lamp : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<Lamp>& type) {
+    type.Base<Behaviour>().Field("bulb", &Lamp::_bulb).Field("seconds", &Lamp::_seconds);
+  }
+
+  Routine Flash() {
+    _bulb->SetActive(true);
+    co_await Seconds(_seconds);
+    _bulb->SetActive(false);
+  }
+
+  SceneObject& Bulb() const { return *_bulb; }
+  float FlashSeconds() const { return _seconds; }
+
+ private:
+  void OnCreated() override { Log::Info("created " + _bulb->Path()); }
+  void OnDestroyed() override { Log::Info("destroyed " + Owner().Name()); }
+
+  Ref<SceneObject> _bulb;
+  float _seconds = 1;
+};
+
+struct Catalogue : Asset {
+  Ref<Lamp> direct;
+  LazyRef<Lamp> lazy;
+
+  static void Describe(TypeBuilder<Catalogue>& type) {
+    type.Base<Asset>().OptionalField("direct", &Catalogue::direct).OptionalField("lazy", &Catalogue::lazy);
+  }
+};
+
+constexpr const char* LampJson = R"({
+  "components": {"Lamp": {"bulb": "#Bulb", "seconds": 0.5}},  // Comments are allowed.
+  "children": [{"name": "Bulb", "active": false, "position": [0, 2, 0]}]
+})";
+
+class TemplateTest : public EngineTest {
+ protected:
+  TemplateTest() { RegisterTypes<Lamp, Catalogue>(); }
+
+  void Ship(std::map<std::string, std::string> files) {
+    files["lamp.json"] = LampJson;
+    for (const auto& [name, text] : files) ASSERT_FALSE(WriteFile(Folder() / name, AsBytes(text)));
+    Assets::AddFolder(Folder().Path());
+  }
+};
+
+TEST_F(TemplateTest, AnInstanceWorksOnItsOwnPartsAndSoDoesItsClone) {
+  Ship({});
+  const Ref<Lamp> original = Assets::Load<Lamp>("lamp");
+  EXPECT_EQ(original->FlashSeconds(), 0.5f);
+  EXPECT_THAT(TakeLog(), ElementsAre());
+
+  const Ref<Lamp> lamp = Instantiate(original);
+  const Ref<Lamp> clone = Instantiate(lamp, &lamp->Owner());
+  EXPECT_THAT(TakeLog(), ElementsAre("created lamp/Bulb", "created lamp/lamp/Bulb"));
+
+  lamp->StartRoutine(lamp->Flash());
+  EXPECT_TRUE(lamp->Bulb().IsActiveSelf());
+  EXPECT_FALSE(clone->Bulb().IsActiveSelf() || original->Bulb().IsActiveSelf());
+  RunFor(0.5);
+  EXPECT_FALSE(lamp->Bulb().IsActiveSelf());
+}
+
+TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
+  Ship({{"street.json", R"({"layer": 3, "children": [
+      {"template": "lamp"},
+      {"template": "lamp", "name": "Porch", "components": {"Lamp": {"seconds": 2}},
+       "overrides": {"Bulb": {"scale": 2, "children": [{"template": "lamp", "components": {"Lamp": null}}]}}}]})"}});
+  const auto lamps = Instantiate(Assets::Load<SceneObject>("street"))
+                         ->GetComponentsInChildren<Lamp>(Search::IncludeInactive);
+  ASSERT_EQ(lamps.size(), 2u);
+  EXPECT_EQ(lamps[0]->FlashSeconds(), 0.5f);
+  EXPECT_EQ(lamps[1]->FlashSeconds(), 2);
+  EXPECT_EQ(lamps[1]->Bulb().Path(), "street/Porch/Bulb");
+  EXPECT_EQ(lamps[1]->Bulb().Find("lamp/Bulb")->Position(), Vector3(0, 6, 0));
+  EXPECT_EQ(lamps[1]->Bulb().Layer(), 3);
+}
+
+TEST_F(TemplateTest, ABadFileGivesNoAssetAndOneLineThatSaysWhy) {
+  std::map<std::string, std::string> bomb{{"bomb9.json", R"({"children": []})"}};
+  for (int level = 0; level < 9; ++level) {
+    std::string children = "{}";
+    for (int i = 0; i < 9; ++i) children += R"(, {"template": "bomb)" + std::to_string(level + 1) + "\"}";
+    bomb["bomb" + std::to_string(level) + ".json"] = R"({"children": [)" + children + "]}";
+  }
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"children": [{"name": "A", "components": {"Lump": {}}}]})",
+       "bad.json: object bad/A: components: Lump: no such type"},
+      {R"({"components": {"Lamp": {"bulb": "#", "colour": 1}}})", "colour: Lamp has no such field"},
+      {R"({"components": {"Lamp": {}}})", "bulb: this reference must be set"},
+      {R"({"components": {"Lamp": {"bulb": "#Gone"}}})", "no object \"#Gone\""},
+      {R"({"components": {"Catalogue": {}}})", "not a component"},
+      {R"({"template": "lamp", "overrides": {"Shade": {}}})", "no \"Shade\" to override"},
+      {R"({"children": [{"template": "bad"}]})", "contains itself"},
+      {R"({"type": "Catalogue", "direct": "bad"})", "refers to itself"},
+      {R"({"template": "bomb0"})", "too many objects"},
+      {R"({"children": [)", "parse error"},
+  };
+  for (const auto& [json, reason] : cases) {
+    auto files = bomb;
+    files.insert({{"bad.json", json}, {"lamp.json", LampJson}});
+    EXPECT_FALSE(Bundle::FromBytes(MakeBundle(files))->Assets().Load<Object>("bad"));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(reason)));
+  }
+}
+
+TEST_F(TemplateTest, ABadBundleIsRefusedInOneLine) {
+  Bytes truncated = MakeBundle({{"lamp.json", LampJson}}), damaged = truncated;
+  truncated.resize(truncated.size() / 2);
+  damaged[50] ^= 0xFF;
+  for (const Bytes& bytes : {Bytes(), truncated, damaged, MakeBundle({{"../out.txt", "x"}}),
+                             MakeBundle({{"huge.txt", std::string(129 << 20, ' ')}})}) {
+    EXPECT_FALSE(Bundle::FromBytes(bytes));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("refused")));
+  }
+}
+
+TEST_F(TemplateTest, WhatABundleLoadedLastsUnlessItIsUnloadedWithItsObjects) {
+  const Bytes bytes =
+      MakeBundle({{"a.json", R"({"type": "Catalogue", "lazy": "lamp"})"}, {"lamp.json", LampJson}});
+  for (const auto objects : {Bundle::Objects::Keep, Bundle::Objects::Destroy}) {
+    Ref<Bundle> bundle;
+    Bundle::FromBytesAsync(bytes, [&](const Ref<Bundle>& opened) { bundle = opened; });
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(bundle); }));
+    const Ref<Catalogue> catalogue = bundle->Assets().Load<Catalogue>("a");
+    const LazyRef<Lamp> lazy = catalogue->lazy;
+    bundle->Unload(objects);
+    EXPECT_FALSE(bundle);
+    EXPECT_EQ(static_cast<bool>(catalogue), objects == Bundle::Objects::Keep);
+    EXPECT_EQ(static_cast<bool>(lazy.Load()), objects == Bundle::Objects::Keep);
+  }
+}
+
+TEST_F(TemplateTest, ASceneLoadedFromAHandlerReplacesAllButTheKeptObjects) {
+  Ship({{"scenes/Day.json", R"({"children": [{"template": "lamp", "name": "Old"}, {"name": "Kept"}]})"},
+        {"scenes/Night.json", R"({"children": [{"template": "lamp", "name": "New"}]})"}});
+  Scenes::SetList({"Day", "Night"});
+  const Connection first = Scenes::BeforeFirstScene().Connect([] { Log::Info("first"); });
+  const Connection loaded = Scenes::Loaded().Connect([](int index) {
+    Log::Info("loaded " + Scenes::CurrentName());
+    if (index == 0) Scenes::Load("Night");
+  });
+  Scenes::Load(0);
+  Scene::Find("Kept")->KeepAcrossScenes();
+  RunFrames();
+  EXPECT_THAT(TakeLog(), ElementsAre("first", "created Old/Bulb", "loaded Day", "destroyed Old",
+                                     "created New/Bulb", "loaded Night"));
+  EXPECT_TRUE(Scene::Find("Kept"));
+}
+
+}  // namespace
+}  // namespace plumbay
