@@ -1,0 +1,59 @@
+#include "modules/local_data_storage/data_wrapper.h"
+
+namespace plumbay {
+
+using local_storage::ReadResult;
+
+void DataWrapperBase::Initialize(std::shared_ptr<local_storage::IO> io,
+                                 std::shared_ptr<local_storage::IAnalyticEvents> analytic,
+                                 std::filesystem::path path) {
+  _io = std::move(io);
+  _analytic = std::move(analytic);
+  _path = std::move(path);
+  OnInitialize();
+}
+
+std::optional<ReadResult> DataWrapperBase::ReadBytes() const {
+  if (!IsExistsOnDisk()) return std::nullopt;
+  return _io->Read(_path);
+}
+
+bool DataWrapperBase::HandleReadResult(const ReadResult& read,
+                                       const std::function<bool(ByteSpan)>& accept) const {
+  return read.IsSuccess() && (accept(read.Bytes) || _io->TryRestoreFromBackups(read, accept));
+}
+
+DataWrapperBase::WriteResult DataWrapperBase::WriteBytes(Bytes bytes) {
+  const WriteResult result = _io->Write(_path, std::move(bytes));
+  if (!result.IsSuccess()) OnWriteFailed(result);
+  return result;
+}
+
+std::future<DataWrapperBase::WriteResult> DataWrapperBase::WriteBytesAsync(Bytes bytes,
+                                                                           std::stop_token cancel) {
+  const auto outcome = std::make_shared<std::promise<WriteResult>>();
+  std::future<WriteResult> future = outcome->get_future();
+  const auto notify = [self = Ref<DataWrapperBase>(this), outcome, cancel](const WriteResult& failed) {
+    if (self && !cancel.stop_requested()) self->OnWriteFailed(failed);
+    outcome->set_value(failed);
+  };
+  _io->WriteAsync(_path, std::move(bytes), std::move(cancel),
+                  [outcome, notify, analytic = _analytic](std::future<WriteResult> write) {
+                    try {
+                      const WriteResult result = write.get();
+                      if (result.IsSuccess()) return outcome->set_value(result);
+                      MainThread::Post([notify, result] { notify(result); });
+                    } catch (const std::exception& error) {
+                      analytic->SendUnexpectedTaskException(error.what());
+                      outcome->set_exception(std::current_exception());
+                    }
+                  });
+  return future;
+}
+
+void DataWrapperBase::DeleteFiles() {
+  _background.Wait();
+  _io->DeleteFileWithBackups(_path);
+}
+
+}  // namespace plumbay

@@ -1,0 +1,131 @@
+// A data wrapper binds one record to one save. A subclass says how the record is made, decoded and encoded;
+// the wrapper finds the latest file that decodes, and writes when its owner says so. Wrappers come from
+// LocalStorage::CreateDataWrapper and belong to the main thread. Records are shared, so whoever holds one may
+// go on using it after Delete.
+#pragma once
+
+#include <future>
+#include <memory>
+
+#include "modules/local_data_storage/files/io.h"
+
+namespace plumbay {
+
+// The part that does not depend on the record's type.
+class DataWrapperBase : public Tracked {
+ public:
+  using WriteResult = local_storage::WriteResult;
+
+  bool IsExistsOnDisk() const { return _io->IsExists(_path); }
+
+ protected:
+  virtual void OnInitialize() {}
+  // Runs on the main thread. The record is unchanged, and nothing tries again.
+  virtual void OnWriteFailed(const WriteResult& /*failedResult*/) {}
+
+  // Nothing if the save has no file.
+  std::optional<local_storage::ReadResult> ReadBytes() const;
+  // Offers the bytes that were read, and then those of earlier files, until some are accepted.
+  bool HandleReadResult(const local_storage::ReadResult& read,
+                        const std::function<bool(ByteSpan)>& accept) const;
+  WriteResult WriteBytes(Bytes bytes);
+  std::future<WriteResult> WriteBytesAsync(Bytes bytes, std::stop_token cancel);
+  void DeleteFiles();
+
+  // The wrapper is neither deleted nor destroyed before this work has ended.
+  void RunInBackground(Action work) { _background = Workers::Run(std::move(work)); }
+
+ private:
+  friend class LocalStorage;
+
+  void Initialize(std::shared_ptr<local_storage::IO> io,
+                  std::shared_ptr<local_storage::IAnalyticEvents> analytic, std::filesystem::path path);
+
+  std::shared_ptr<local_storage::IO> _io;
+  std::shared_ptr<local_storage::IAnalyticEvents> _analytic;
+  std::filesystem::path _path;
+  Job _background;
+};
+
+// Reads the save the first time Data is asked for.
+template <class T>
+class LazyDataWrapper : public DataWrapperBase {
+ public:
+  // Never null. The first call blocks for the read; with nothing usable on disk it gives a new record.
+  const std::shared_ptr<T>& Data() {
+    if (!_data) _data = ReadOrCreate();
+    return _data;
+  }
+
+  WriteResult Write() { return Write(*Data()); }
+  WriteResult Write(const T& data) { return WriteBytes(Serialize(data)); }
+
+  // Takes the record's bytes now. The future may be dropped; the main thread must not wait for it, because a
+  // failed write ends only after OnWriteFailed has run there.
+  std::future<WriteResult> WriteAsync(std::stop_token cancel = {}) {
+    return WriteAsync(*Data(), std::move(cancel));
+  }
+  std::future<WriteResult> WriteAsync(const T& data, std::stop_token cancel = {}) {
+    return WriteBytesAsync(Serialize(data), std::move(cancel));
+  }
+
+  // Forgets the record, waits for pending writes and deletes every file of the save.
+  virtual void Delete() {
+    _data.reset();
+    DeleteFiles();
+  }
+
+ protected:
+  virtual std::shared_ptr<T> Create() = 0;
+  // False, rather than an exception, for bad bytes.
+  virtual bool TryDeserialize(ByteSpan bytes, std::shared_ptr<T>& data) = 0;
+  // No bytes make the write fail.
+  virtual Bytes Serialize(const T& data) = 0;
+  // Repairs or replaces a record that came from a file; created ones do not pass through it.
+  virtual void ValidateDataAfterRead(std::shared_ptr<T>& /*data*/) {}
+  // The record to go on with when there are files but none is usable. If the latest could be read but not
+  // decoded, the result is a successful one.
+  virtual std::shared_ptr<T> OnReadFailed(const local_storage::ReadResult& /*read*/) { return Create(); }
+
+  virtual std::shared_ptr<T> ReadOrCreate() {
+    const std::optional<local_storage::ReadResult> read = ReadBytes();
+    if (!read) return Create();
+    std::shared_ptr<T> data;
+    if (!HandleReadResult(*read, [&](ByteSpan bytes) { return TryDeserialize(bytes, data) && data; })) {
+      return OnReadFailed(*read);
+    }
+    ValidateDataAfterRead(data);
+    return data;
+  }
+
+ private:
+  std::shared_ptr<T> _data;
+};
+
+// Starts reading as soon as it is made, so that the first Data seldom waits. The subclass's reading
+// operations then run on a worker.
+template <class T>
+class AsyncDataWrapper : public LazyDataWrapper<T> {
+ public:
+  void Delete() override {
+    _readOrCreateAsync = {};
+    LazyDataWrapper<T>::Delete();
+  }
+
+ protected:
+  void OnInitialize() override {
+    const auto read = std::make_shared<std::packaged_task<std::shared_ptr<T>()>>(
+        [this] { return LazyDataWrapper<T>::ReadOrCreate(); });
+    _readOrCreateAsync = read->get_future();
+    this->RunInBackground([read] { (*read)(); });
+  }
+
+ private:
+  std::shared_ptr<T> ReadOrCreate() final {
+    return _readOrCreateAsync.valid() ? _readOrCreateAsync.get() : LazyDataWrapper<T>::ReadOrCreate();
+  }
+
+  std::future<std::shared_ptr<T>> _readOrCreateAsync;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,172 @@
+#include "modules/local_data_storage/files/io.h"
+
+#include "engine/platform/application.h"
+
+namespace plumbay::local_storage {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Write times order a ring that has no gap, so they must rise from file to file, even when two writes fall
+// within one tick of the clock or the clock has been set back.
+void EnsureNewer(const Path& file, const Path& previous) {
+  std::error_code ignored;
+  const fs::file_time_type previousTime = fs::last_write_time(previous, ignored);
+  if (fs::last_write_time(file, ignored) > previousTime) return;
+  fs::last_write_time(file, previousTime + std::chrono::milliseconds(1), ignored);
+}
+
+}  // namespace
+
+IO::IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk)
+    : _saveFilesCount(saveFilesCount), _analytic(std::move(analytic)), _disk(std::move(disk)) {}
+
+std::future<ReadResult> IO::ReadAsync(const Path& save, std::stop_token cancel) {
+  return _processingFiles.RunInQueueAsync(save, [this, save, cancel = std::move(cancel)] {
+    ReadResult result = ReadLatest(save, cancel);
+    if (result.IsSuccess()) return result;
+    _analytic->SendReadFailure(result);
+    if (result.FailureReason == ReadFailureReason::Undefined ||
+        result.FailureReason == ReadFailureReason::FileIsEmpty) {
+      ReadFromBackups(result, [](ByteSpan) { return true; });
+    }
+    return result;
+  });
+}
+
+bool IO::TryRestoreFromBackups(const ReadResult& rejected, const std::function<bool(ByteSpan)>& accept) {
+  if (!rejected.IsSuccess()) return false;
+  _analytic->SendDeserializationFailure(rejected.FullPath);
+  _processingFiles.WaitQueueSync(rejected.FullPath);
+  ReadResult result = rejected;
+  return ReadFromBackups(result, accept);
+}
+
+ReadResult IO::ReadLatest(const Path& save, const std::stop_token& cancel) {
+  if (!save.has_filename()) return {.FailureReason = ReadFailureReason::IncorrectPath, .FullPath = save};
+  const Backups backups = FindAndTrim(save);
+  ReadResult result{.FullPath = save, .BackupsCount = backups.SortedBackups().size()};
+  for (const BackupFile& file : backups.SortedBackups()) result.UncheckedBackups.push_back(file.FullPath);
+  if (backups.IsEmpty()) {
+    result.FailureReason = ReadFailureReason::FileNotFound;
+  } else if (cancel.stop_requested()) {
+    result.FailureReason = ReadFailureReason::OperationCanceled;
+  } else {
+    ReadNextUnchecked(result);
+  }
+  return result;
+}
+
+void IO::ReadNextUnchecked(ReadResult& result) {
+  const Path file = std::move(result.UncheckedBackups.back());
+  result.UncheckedBackups.pop_back();
+  try {
+    result.Bytes = _disk->Read(file);
+    result.FailureReason = result.Bytes.empty() ? ReadFailureReason::FileIsEmpty : ReadFailureReason::None;
+    result.Exception.clear();
+  } catch (const std::exception& error) {
+    result.Bytes.clear();
+    result.FailureReason = ReadFailureReason::Undefined;
+    result.Exception = error.what();
+  }
+}
+
+// Leaves `result` as that of the last file tried.
+bool IO::ReadFromBackups(ReadResult& result, const std::function<bool(ByteSpan)>& accept) {
+  const ReadResult mainResult = result;
+  while (!result.UncheckedBackups.empty()) {
+    ReadNextUnchecked(result);
+    if (result.IsSuccess() && accept(result.Bytes)) {
+      _analytic->SendBackupSuccessfullyRestored(mainResult, result.FullPath);
+      return true;
+    }
+    _analytic->SendBackupRestoreFailure(result, result.FullPath);
+  }
+  _analytic->SendAllBackupsRestoreFailure(result.FullPath);
+  return false;
+}
+
+std::future<WriteResult> IO::WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel) {
+  return _processingFiles.RunInQueueAsync(save,
+                                          [this, save, bytes = std::move(bytes), cancel = std::move(cancel)] {
+                                            return WriteAndReport(save, bytes, cancel);
+                                          });
+}
+
+void IO::WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel, WriteHandler finished) {
+  std::future<WriteResult> write = WriteAsync(save, std::move(bytes), std::move(cancel));
+  _processingFiles.RunInQueueAsync(
+      save,
+      [write = std::move(write), finished = std::move(finished)]() mutable { finished(std::move(write)); });
+}
+
+WriteResult IO::WriteAndReport(const Path& save, ByteSpan bytes, const std::stop_token& cancel) {
+  const WriteResult result = WriteNext(save, bytes, cancel);
+  if (!result.IsSuccess()) _analytic->SendWriteFailure(result, save, bytes.size());
+  return result;
+}
+
+WriteResult IO::WriteNext(const Path& save, ByteSpan bytes, const std::stop_token& cancel) {
+  if (!save.has_filename()) return {WriteFailureReason::IncorrectPath};
+  if (save.has_parent_path()) fs::create_directories(save.parent_path());
+  Backups backups = FindAndTrim(save);
+  if (bytes.empty()) return {WriteFailureReason::DataIsEmpty};
+  if (cancel.stop_requested()) return {WriteFailureReason::OperationCanceled};
+
+  const int id = backups.GetNextWriteIndex();
+  const Path file = Backups::GetBackupPath(save, id);
+  try {
+    // An obstacle that stayed would hide the new file, so failing to delete one fails the write.
+    for (const Path& obstacle : backups.TakeObstacles(id)) _disk->Delete(obstacle);
+    _disk->Write(file, bytes);
+  } catch (const std::exception& error) {
+    return ExplainFailedWrite(error, bytes.size());
+  }
+  if (!backups.IsEmpty()) EnsureNewer(file, backups.SortedBackups().back().FullPath);
+  DeleteFiles(backups.TakeRetired());
+  return {};
+}
+
+WriteResult IO::ExplainFailedWrite(const std::exception& error, std::size_t dataSize) {
+  if (std::cmp_greater_equal(_disk->GetAvailableBytes(), dataSize)) {
+    return {WriteFailureReason::Undefined, error.what()};
+  }
+  MainThread::Post([event = _outOfDiskSpace] { (*event)(); });
+  return {WriteFailureReason::OutOfDiskSpace};
+}
+
+bool IO::IsExists(const Path& save) {
+  return save.has_filename() && !Backups(save, _saveFilesCount, *_analytic).IsEmpty();
+}
+
+void IO::DeleteFileWithBackups(const Path& save) {
+  if (!save.has_filename()) return;
+  _processingFiles.RunInQueueAsync(save, [&] { DeleteFiles(Backups::FindBackups(save)); }).get();
+}
+
+void IO::DebugDeleteAllFiles() {
+  std::vector<Path> files;
+  for (const fs::directory_entry& entry :
+       fs::recursive_directory_iterator(Application::PersistentDataPath())) {
+    if (!entry.is_directory() && Backups::SaveOf(entry.path())) files.push_back(entry.path());
+  }
+  DeleteFiles(files);
+}
+
+Backups IO::FindAndTrim(const Path& save) {
+  Backups backups(save, _saveFilesCount, *_analytic);
+  DeleteFiles(backups.TakeSurplus());
+  return backups;
+}
+
+void IO::DeleteFiles(const std::vector<Path>& files) {
+  for (const Path& file : files) {
+    try {
+      _disk->Delete(file);
+    } catch (const std::exception& error) {
+      _analytic->SendDeleteFailure(error.what(), file);
+    }
+  }
+}
+
+}  // namespace plumbay::local_storage

@@ -1,0 +1,67 @@
+// Reads and writes the bytes of a save through its ring of files (see backups.h). The work is done on a
+// worker, in order for each save, and never needs the main thread, which may therefore wait for it.
+//
+// A file that cannot be read or written gives a failed result and a report. Only trouble with the folder
+// itself comes as an exception.
+#pragma once
+
+#include <future>
+#include <memory>
+#include <stop_token>
+
+#include "modules/local_data_storage/files/backups.h"
+#include "modules/local_data_storage/files/disk.h"
+#include "modules/local_data_storage/files/processing_files.h"
+#include "modules/local_data_storage/files/results.h"
+
+namespace plumbay::local_storage {
+
+class IO {
+ public:
+  // Called on the worker with a finished write, before the next operation on that save begins.
+  using WriteHandler = std::function<void(std::future<WriteResult>)>;
+
+  IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk);
+
+  // The latest file; if that is unreadable or empty, the latest that is not.
+  std::future<ReadResult> ReadAsync(const Path& save, std::stop_token cancel = {});
+  ReadResult Read(const Path& save) { return ReadAsync(save).get(); }
+
+  // For a read whose bytes turned out to be useless: offers the earlier files, the latest first, until one is
+  // accepted.
+  bool TryRestoreFromBackups(const ReadResult& rejected, const std::function<bool(ByteSpan)>& accept);
+
+  std::future<WriteResult> WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel = {});
+  void WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel, WriteHandler finished);
+  WriteResult Write(const Path& save, Bytes bytes) { return WriteAsync(save, std::move(bytes)).get(); }
+
+  // Does not wait for queued operations, and so must not delete anything.
+  bool IsExists(const Path& save);
+  void DeleteFileWithBackups(const Path& save);
+
+  // Every save under the persistent data folder.
+  void DebugDeleteAllFiles();
+
+  // Raised on the main thread, after a write has failed for lack of room.
+  Event<>& OutOfDiskSpace() { return *_outOfDiskSpace; }
+
+ private:
+  ReadResult ReadLatest(const Path& save, const std::stop_token& cancel);
+  void ReadNextUnchecked(ReadResult& result);
+  bool ReadFromBackups(ReadResult& result, const std::function<bool(ByteSpan)>& accept);
+
+  WriteResult WriteAndReport(const Path& save, ByteSpan bytes, const std::stop_token& cancel);
+  WriteResult WriteNext(const Path& save, ByteSpan bytes, const std::stop_token& cancel);
+  WriteResult ExplainFailedWrite(const std::exception& error, std::size_t dataSize);
+
+  Backups FindAndTrim(const Path& save);
+  void DeleteFiles(const std::vector<Path>& files);
+
+  const int _saveFilesCount;
+  const std::shared_ptr<IAnalyticEvents> _analytic;
+  const std::shared_ptr<Disk> _disk;
+  const std::shared_ptr<Event<>> _outOfDiskSpace = std::make_shared<Event<>>();
+  ProcessingFiles _processingFiles;  // Last, so that pending operations finish while the rest still exists.
+};
+
+}  // namespace plumbay::local_storage
