@@ -1,0 +1,168 @@
+#include "game/rules/model/board_notation.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+
+namespace plumbay::BoardNotation {
+namespace {
+
+constexpr std::string_view Nothing = "-";
+constexpr int PlainLockAmount = 1;  // Of an `L` without a number.
+
+// Cuts the digits off the front of `text`.
+std::string_view TakeDigits(std::string_view& text) {
+  const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+  text.remove_prefix(digits.size());
+  return digits;
+}
+
+// Cuts the cell's kind off the front of `text`, leaving its stack.
+int TakeLockAmount(std::string_view& text) {
+  const char mark = text.front();
+  if (mark != '#' && mark != 'R' && mark != 'L') return FieldCellData::FreeLockAmount;
+  text.remove_prefix(1);
+  if (mark == '#') return FieldCellData::HoleLockAmount;
+  if (mark == 'R') return FieldCellData::RewardedLockAmount;
+  const std::string_view digits = TakeDigits(text);
+  return digits.empty() ? PlainLockAmount : ParseNumber(digits, 1, std::numeric_limits<int>::max());
+}
+
+std::vector<TilesGroup> ParseGroups(std::string_view text) {
+  std::vector<TilesGroup> groups;
+  while (!text.empty()) {
+    const TileType color = ParseColor(text.front());
+    text.remove_prefix(1);
+    groups.emplace_back(color, ParseNumber(TakeDigits(text), 1, TilesGroup::MaxAmount));
+  }
+  return groups;
+}
+
+FieldCellData ParseCell(std::string_view text) {
+  FieldCellData cell(TakeLockAmount(text));
+  if (text != "." || cell.State() != FieldCellState::Unlocked) cell.StackData.Tiles = ParseGroups(text);
+  return cell;
+}
+
+std::string GroupText(TileType color, int amount) {
+  return fmt::format("{}{}", static_cast<char>('a' + static_cast<int>(color)), amount);
+}
+
+std::string CellText(const FieldCellData& cell) {
+  const std::string stack = cell.StackData.IsEmpty() ? "" : ToText(cell.StackData);
+  switch (cell.State()) {
+    case FieldCellState::Blocked:
+      return "#" + stack;
+    case FieldCellState::Rewarded:
+      return "R" + stack;
+    case FieldCellState::Locked:
+      return cell.LockAmount == PlainLockAmount ? "L" + stack : fmt::format("L{}{}", cell.LockAmount, stack);
+    default:
+      return stack.empty() ? "." : stack;
+  }
+}
+
+template <class Items, class Describe>
+std::string Join(const Items& items, std::string_view separator, Describe describe) {
+  std::string text;
+  for (const auto& item : items) {
+    if (!text.empty()) text += separator;
+    text += describe(item);
+  }
+  return text.empty() ? std::string(Nothing) : text;
+}
+
+}  // namespace
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+  constexpr std::string_view Blanks = " \t\r\n";
+  std::vector<std::string_view> words;
+  for (size_t start = text.find_first_not_of(Blanks); start != std::string_view::npos;) {
+    const size_t end = text.find_first_of(Blanks, start);
+    words.push_back(text.substr(start, end - start));
+    start = text.find_first_not_of(Blanks, end);
+  }
+  return words;
+}
+
+int ParseNumber(std::string_view text, int lowest, int highest) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < lowest || number > highest) {
+    throw std::invalid_argument(
+        fmt::format("expected a number from {} to {}, not '{}'", lowest, highest, text));
+  }
+  return number;
+}
+
+TileType ParseColor(char letter) {
+  if (letter < 'a' || letter >= 'a' + TileTypesCount) {
+    throw std::invalid_argument(fmt::format("'{}' is no colour: they are a to k", letter));
+  }
+  return static_cast<TileType>(letter - 'a');
+}
+
+TileStackData ParseStack(std::string_view text) {
+  return text == Nothing ? TileStackData() : TileStackData(ParseGroups(text));
+}
+
+std::vector<TileStackData> ParseStacks(std::string_view text) {
+  std::vector<TileStackData> stacks;
+  for (const std::string_view word : SplitWords(text)) stacks.push_back(ParseStack(word));
+  return stacks;
+}
+
+Vector2SByte ParseCoordinates(std::string_view text) {
+  const size_t comma = text.find(',');
+  if (comma == std::string_view::npos) {
+    throw std::invalid_argument(fmt::format("expected row,column, not '{}'", text));
+  }
+  constexpr int Last = FieldState::MaxSide - 1;
+  return {ParseNumber(text.substr(0, comma), 0, Last), ParseNumber(text.substr(comma + 1), 0, Last)};
+}
+
+std::vector<FieldCellData> ParseRow(std::string_view text) {
+  std::vector<FieldCellData> row;
+  for (const std::string_view word : SplitWords(text)) row.push_back(ParseCell(word));
+  return row;
+}
+
+FieldState ParseBoard(std::string_view text) {
+  FieldState board;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('/', start), text.size());
+    board.FieldCells.push_back(ParseRow(text.substr(start, end - start)));
+    start = end + 1;
+  }
+  if (!board.IsValid()) {
+    throw std::invalid_argument(
+        fmt::format("a board is a rectangle of 1 to {} cells a side", FieldState::MaxSide));
+  }
+  board.ProcessCells();
+  return board;
+}
+
+std::string ToText(Vector2SByte cell) { return fmt::format("{},{}", int{cell.x}, int{cell.y}); }
+
+std::string ToText(const TileStackData& stack) {
+  return Join(stack.Tiles, "", [](const TilesGroup& group) { return GroupText(group.Type(), group.Amount); });
+}
+
+std::string ToText(std::span<const TileStackData> stacks) {
+  return Join(stacks, " ", [](const TileStackData& stack) { return ToText(stack); });
+}
+
+std::string ToText(const FieldState& board) {
+  return Join(board.FieldCells, " / ", [](const auto& row) { return Join(row, " ", CellText); });
+}
+
+std::string ToText(std::span<const Move> moves) {
+  return Join(moves, " ", [](const Move& move) {
+    return fmt::format("{}>{}:{}", ToText(move.From), ToText(move.To), GroupText(move.Type, move.Amount));
+  });
+}
+
+}  // namespace plumbay::BoardNotation

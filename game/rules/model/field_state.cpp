@@ -1,0 +1,89 @@
+#include "game/rules/model/field_state.h"
+
+#include <algorithm>
+
+namespace plumbay {
+namespace {
+
+FieldCellState StateForLockAmount(int lockAmount) {
+  if (lockAmount == FieldCellData::HoleLockAmount) return FieldCellState::Blocked;
+  if (lockAmount == FieldCellData::RewardedLockAmount) return FieldCellState::Rewarded;
+  return lockAmount > 0 ? FieldCellState::Locked : FieldCellState::Unlocked;
+}
+
+bool IsValidCell(const FieldCellData& cell) {
+  return cell.State() >= FieldCellState::Blocked && cell.State() <= FieldCellState::Rewarded &&
+         cell.StackData.IsValid();
+}
+
+}  // namespace
+
+FieldCellData::FieldCellData(int lockAmount) : LockAmount(lockAmount) {
+  SetState(StateForLockAmount(lockAmount));
+}
+
+void FieldCellData::SetState(FieldCellState state) {
+  if (state == State()) return;
+  _State = static_cast<int>(state);
+  if (state == FieldCellState::Unlocked) CellUnlocked();
+}
+
+bool FieldState::Contains(Vector2SByte cell) const {
+  return cell.x >= 0 && cell.x < RowsCount() && cell.y >= 0 && cell.y < ColumnsCount();
+}
+
+FieldCellData& FieldState::At(Vector2SByte cell) { return FieldCells.at(cell.x).at(cell.y); }
+
+const FieldCellData& FieldState::At(Vector2SByte cell) const { return FieldCells.at(cell.x).at(cell.y); }
+
+std::vector<Vector2SByte> FieldState::AllCoordinates() const {
+  std::vector<Vector2SByte> cells;
+  for (int row = 0; row < RowsCount(); ++row) {
+    for (int column = 0; column < ColumnsCount(); ++column) cells.emplace_back(row, column);
+  }
+  return cells;
+}
+
+std::vector<Vector2SByte> FieldState::GetAllEmptyCells() const {
+  auto cells = AllCoordinates();
+  std::erase_if(cells, [this](Vector2SByte cell) { return !At(cell).IsFree(); });
+  return cells;
+}
+
+std::vector<Vector2SByte> FieldState::Neighbours(Vector2SByte cell) const {
+  std::vector<Vector2SByte> neighbours;
+  for (const Vector2SByte step : NeighbourSteps) {
+    if (Contains(cell + step)) neighbours.push_back(cell + step);
+  }
+  return neighbours;
+}
+
+bool FieldState::IsValid() const {
+  if (ColumnsCount() == 0 || ColumnsCount() > MaxSide || RowsCount() > MaxSide) return false;
+  return std::ranges::all_of(FieldCells, [this](const auto& row) {
+    return std::ssize(row) == ColumnsCount() && std::ranges::all_of(row, IsValidCell);
+  });
+}
+
+void FieldState::ProcessCells() {
+  for (const Vector2SByte cell : AllCoordinates()) At(cell).Coordinates = cell;
+}
+
+void FieldState::PutStackIntoCell(const TileStackData& stackData, Vector2SByte coordinates) {
+  At(coordinates).StackData = stackData;
+  FieldStateChanged();
+}
+
+void FieldState::UnlockCell(Vector2SByte coordinates) {
+  At(coordinates).SetState(FieldCellState::Unlocked);
+  FieldStateChanged();
+}
+
+void FieldState::ApplyMove(const Move& move) {
+  ++AppliedMovesCount;
+  At(move.From).StackData.RemoveTopTiles(move.Amount);
+  if (!move.IsDestruction()) At(move.To).StackData.AddTilesToTop(move.Type, move.Amount);
+  FieldStateChanged();
+}
+
+}  // namespace plumbay

@@ -1,0 +1,38 @@
+#include "game/rules/model/tile_stack_data.h"
+
+#include <algorithm>
+
+namespace plumbay {
+
+int TileStackData::TotalTilesAmountStraight() const {
+  int total = 0;
+  for (const TilesGroup& group : Tiles) total += group.Amount;
+  return total;
+}
+
+void TileStackData::AddTilesToTop(TileType tileType, std::uint8_t amount) {
+  if (!IsEmpty() && Tiles.back().Type() == tileType) {
+    Tiles.back().Amount += amount;
+  } else {
+    Tiles.emplace_back(tileType, amount);
+  }
+}
+
+void TileStackData::RemoveTopTiles(std::uint8_t amount) {
+  if (IsEmpty()) return;
+  if (amount < TopTilesAmountStraight()) {
+    Tiles.back().Amount -= amount;
+  } else {
+    _lastRemovedType = Tiles.back().Type();
+    Tiles.pop_back();
+  }
+}
+
+bool TileStackData::IsValid() const {
+  return std::ranges::all_of(Tiles, [](const TilesGroup& group) {
+    return group._Type >= 0 && group._Type < TileTypesCount && group.Amount > 0 &&
+           group.Amount <= TilesGroup::MaxAmount;
+  });
+}
+
+}  // namespace plumbay

@@ -1,0 +1,67 @@
+// Tries every order of a hand's stacks on every free cell, and keeps the first sequence of drops with the
+// most clears and then the most moves.
+//
+// It plays on one packed board and takes its moves back, skips the merge search for a drop that touches
+// nothing, and does not go on from a position that another order of drops has already reached.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <stop_token>
+#include <unordered_set>
+#include <vector>
+
+#include "game/rules/model/matches_path.h"
+#include "game/rules/search/merge_search.h"
+
+namespace plumbay {
+
+struct BotMove {
+  // Stamped for the board as it will be when this drop's turn comes.
+  plumbay::MatchesPath MatchesPath;
+  int StackIndex = 0;
+  Vector2SByte Coordinates;
+};
+
+class LookAhead {
+ public:
+  // The best `depth` drops; none if no sequence of that many moves a tile. Stopped, it answers the best so
+  // far.
+  std::vector<BotMove> GetBestMoves(std::span<const TileStackData> hand, const FieldState& field, int depth,
+                                    const std::stop_token& stop = {});
+
+ private:
+  struct Slot {
+    PackedBoard::Stack Stack;  // Empty while it is on the board.
+    int Index = 0;
+  };
+
+  struct Drop {
+    int Slot = 0;
+    PackedBoard::Cell Cell = 0;
+    MergeSearch::Path Path;
+  };
+
+  struct Merit {
+    int Destructions = 0;
+    int Moves = 0;
+
+    auto operator<=>(const Merit&) const = default;
+  };
+
+  void TryDrops(size_t depth, Merit merit, const std::stop_token& stop);
+  void Follow(size_t depth, Merit merit, const MergeSearch::Path& path, const std::stop_token& stop);
+  bool IsNewPosition(Merit merit);
+  std::vector<BotMove> UnpackBest(std::span<const TileStackData> hand, FieldState field) const;
+
+  PackedBoard _board;
+  MergeSearch _search;
+  std::vector<PackedBoard::Cell> _openCells;  // Row by row, taken or not.
+  std::vector<Slot> _hand;
+  std::unordered_set<std::uint64_t> _positions;
+  std::vector<Drop> _current;
+  std::vector<Drop> _best;
+  Merit _bestMerit;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,154 @@
+#include "game/rules/search/merge_search.h"
+
+#include <bit>
+#include <tuple>
+
+#include "game/rules/constants.h"
+
+namespace plumbay {
+namespace {
+
+using Cell = PackedBoard::Cell;
+using Stack = PackedBoard::Stack;
+using Constants::Plumbay::TilesThreshold;
+
+// The board hash folds the cells in order, with wrap-around: hash = hash * Factor(stack) + Term(stack, rank).
+constexpr std::uint32_t HashSeed = 17;
+constexpr std::uint32_t EmptyFactor = 31;
+constexpr std::uint32_t StackFactor = 31 * 31 * 31;
+constexpr int AmountShift = 8;
+
+// When a cell empties, everything folded in before it is scaled by EmptyFactor / StackFactor. Odd numbers
+// can be divided by modulo 2^32, so that is a multiplication.
+constexpr std::uint32_t EmptyingScale = 0xCC520C41;
+static_assert(StackFactor * EmptyingScale == EmptyFactor);
+
+std::uint32_t Factor(const Stack& stack) { return stack.IsEmpty() ? EmptyFactor : StackFactor; }
+
+std::uint32_t Term(const Stack& stack, std::uint32_t rank) {
+  const std::uint32_t top = stack.Color | stack.Amount << AmountShift;
+  const std::uint32_t occupied = top + stack.GroupsCount * 31U + rank * 31 * 31;
+  return stack.IsEmpty() ? rank : occupied;
+}
+
+}  // namespace
+
+const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, const std::stop_token& stop) {
+  Start(board);
+  PushMoves(board);
+  while (!_pending.empty() && !stop.stop_requested()) {
+    const Candidate move = _pending.back();
+    _pending.pop_back();
+    if (!_visited.AddIfNotPresent(move.Hash)) continue;
+    Advance(board, move);
+    if (IsCurrentBest(dropped)) _best = _current;
+    PushMoves(board);
+    if (_visited.IsFull()) _visited.Grow(stop);
+  }
+  BackUpTo(board, 0);
+  return stop.stop_requested() ? nullptr : &_best;
+}
+
+void MergeSearch::Start(const PackedBoard& board) {
+  _visited.Clear();
+  _pending.clear();
+  _current.Steps.clear();
+  _current.Destructions = _current.EmptiedCells = 0;
+  _best = _current;
+  _shares.resize(board.CellsCount());
+  _targets.resize(board.CellsCount());
+  _occupied.clear();
+  for (Cell cell = 0; cell < board.CellsCount(); ++cell) {
+    if (board[cell].IsEmpty()) continue;
+    _shares[cell].Rank = static_cast<std::uint32_t>(_occupied.size());
+    _occupied.push_back(cell);
+  }
+}
+
+// Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
+// opposite order.
+void MergeSearch::PushMoves(const PackedBoard& board) {
+  size_t targetsCount = 0;
+  for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
+    _targets[targetsCount] = *cell;  // Written either way, because a branch here is unpredictable.
+    targetsCount += (board.Matches(*cell) | unsigned{board[*cell].Amount >= TilesThreshold}) != 0;
+  }
+  if (targetsCount == 0) return;
+
+  const std::uint32_t hash = ShareOutHash(board);
+  const auto depth = static_cast<std::uint32_t>(_current.Steps.size());
+  const auto push = [&](Cell from, Cell to) {
+    const std::uint32_t next = HashAfter(board, hash, from, to);
+    _visited.Prefetch(next);
+    _pending.push_back({next, depth, from, to});
+  };
+  for (size_t i = 0; i < targetsCount; ++i) {
+    const Cell to = _targets[i];
+    for (unsigned matches = board.Matches(to); matches != 0;) {
+      const int direction = static_cast<int>(std::bit_width(matches)) - 1;
+      matches ^= 1U << direction;
+      push(board.Neighbour(to, direction), to);
+    }
+    if (board[to].Amount >= TilesThreshold) push(to, to);
+  }
+}
+
+// The hash of the board, noting each cell's share in it on the way.
+std::uint32_t MergeSearch::ShareOutHash(const PackedBoard& board) {
+  std::uint32_t weight = 1;
+  std::uint32_t sum = 0;
+  for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
+    const Stack stack = board[*cell];
+    Share& share = _shares[*cell];
+    share.Weight = weight;
+    share.LaterCells = sum;
+    sum += Term(stack, share.Rank) * weight;
+    weight *= Factor(stack);
+  }
+  return HashSeed * weight + sum;
+}
+
+inline std::uint32_t MergeSearch::HashAfter(const PackedBoard& board, std::uint32_t hash, Cell from,
+                                            Cell to) const {
+  const Stack& source = board[from];
+  const Stack& rest = board.Below(source);
+  const Share& share = _shares[from];
+
+  const std::uint32_t grownAmount = static_cast<std::uint8_t>(board[to].Amount + source.Amount);
+  const std::uint32_t gain = ((grownAmount - board[to].Amount) << AmountShift) * _shares[to].Weight;
+  const std::uint32_t earlier =
+      hash - share.LaterCells - Term(source, share.Rank) * share.Weight + gain * (to < from);
+  const std::uint32_t later = share.LaterCells + gain * (to > from);
+  return earlier * (rest.IsEmpty() ? EmptyingScale : 1) + Term(rest, share.Rank) * share.Weight + later;
+}
+
+inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
+  BackUpTo(board, move.Depth);
+  const PackedBoard::Step step = board.Apply(move.From, move.To);
+  _current.Steps.push_back(step);
+  _current.Destructions += step.IsDestruction();
+  _current.EmptiedCells += step.Source.GroupsCount == 1;
+}
+
+inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
+  while (_current.Steps.size() > depth) {
+    const PackedBoard::Step& step = _current.Steps.back();
+    board.Undo(step);
+    _current.Destructions -= step.IsDestruction();
+    _current.EmptiedCells -= step.Source.GroupsCount == 1;
+    _current.Steps.pop_back();
+  }
+}
+
+// More clears win, then more moves, then fewer buried groups. Every move takes one group off the board, so of
+// two equally long paths the one that empties fewer cells leaves fewer buried. A tie goes to the later path
+// if it begins by bringing tiles onto the dropped stack.
+inline bool MergeSearch::IsCurrentBest(Cell dropped) const {
+  const auto merit = [](const Path& path) {
+    return std::tuple(path.Destructions, path.Steps.size(), -path.EmptiedCells);
+  };
+  const auto order = merit(_current) <=> merit(_best);
+  return order > 0 || (order == 0 && _current.Steps.front().To == dropped);
+}
+
+}  // namespace plumbay

@@ -1,0 +1,67 @@
+// The depth-first search over every order of merges and clears, on a packed board.
+//
+// A board is expanded only the first time its hash is met. That hash sees just the top groups and the group
+// counts, and has 31 bits, so it prunes some boards that differ; which ones is part of the game's results, as
+// is the order in which moves are tried. Most moves lead to a known board, so a move's hash is worked out
+// from its parent's, and the move is made only if the board is new.
+#pragma once
+
+#include <cstdint>
+#include <stop_token>
+#include <vector>
+
+#include "game/rules/search/packed_board.h"
+#include "game/rules/search/visited_set.h"
+
+namespace plumbay {
+
+class MergeSearch {
+ public:
+  // Stands for "no drop": it is on the border, where no move ends.
+  static constexpr PackedBoard::Cell NoDrop = 0;
+
+  struct Path {
+    std::vector<PackedBoard::Step> Steps;
+    int Destructions = 0;
+    int EmptiedCells = 0;
+  };
+
+  // The best path after a drop on `dropped`, valid until the next run; null if the search was stopped. Either
+  // way the board is left as it was.
+  const Path* Run(PackedBoard& board, PackedBoard::Cell dropped, const std::stop_token& stop);
+
+ private:
+  // A move waiting to be tried after the first `Depth` steps of the current path.
+  struct Candidate {
+    std::uint32_t Hash;
+    std::uint32_t Depth;
+    PackedBoard::Cell From;
+    PackedBoard::Cell To;
+  };
+
+  // The hash is a sum with one term for each cell that held a stack at the start.
+  struct Share {
+    std::uint32_t Weight;      // What the cell's term is multiplied by.
+    std::uint32_t LaterCells;  // The sum of the cells after it.
+    std::uint32_t Rank;        // Its place among those cells.
+  };
+
+  void Start(const PackedBoard& board);
+  void PushMoves(const PackedBoard& board);
+  std::uint32_t ShareOutHash(const PackedBoard& board);
+  std::uint32_t HashAfter(const PackedBoard& board, std::uint32_t hash, PackedBoard::Cell from,
+                          PackedBoard::Cell to) const;
+  void Advance(PackedBoard& board, const Candidate& move);
+  void BackUpTo(PackedBoard& board, size_t depth);
+  bool IsCurrentBest(PackedBoard::Cell dropped) const;
+
+  VisitedSet _visited;
+  std::vector<PackedBoard::Cell> _occupied;  // At the start, in cell order.
+  std::vector<PackedBoard::Cell> _targets;   // The cells on which a move ends now, the last first.
+  std::vector<Share> _shares;                // By cell.
+  std::vector<Candidate> _pending;           // The next to try is last.
+  Path _current;
+  Path _best;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,53 @@
+#include "game/rules/search/packed_board.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "game/rules/constants.h"
+
+namespace plumbay {
+
+using Constants::Plumbay::TilesThreshold;
+
+void PackedBoard::Load(const FieldState& field) {
+  if (!field.IsValid()) throw std::invalid_argument("The board cannot be searched: it is not valid");
+  _stride =
+      field.RowsCount() + 1;  // One border cell serves as the foot of a column and the head of the next.
+  std::ranges::transform(NeighbourSteps, _offsets.begin(),
+                         [this](Vector2SByte step) { return step.y * _stride + step.x; });
+  const int cellsCount = (field.ColumnsCount() + 2) * _stride + 1;
+  _stacks.assign(cellsCount, Stack());
+  _matches.assign(cellsCount, 0);
+  _buried.clear();
+  for (const Vector2SByte place : field.AllCoordinates()) Put(ToCell(place), Pack(field.At(place).StackData));
+}
+
+PackedBoard::Stack PackedBoard::Pack(const TileStackData& stack) {
+  Stack packed;
+  for (const TilesGroup& group : stack.Tiles) {
+    _buried.push_back(packed);
+    packed = {.Color = static_cast<std::uint8_t>(group.Type()),
+              .Amount = static_cast<std::uint8_t>(group.Amount),
+              .GroupsCount = static_cast<std::uint16_t>(packed.GroupsCount + 1),
+              .Below = static_cast<std::uint32_t>(_buried.size() - 1)};
+  }
+  return packed;
+}
+
+Move PackedBoard::ToMove(const Step& step) const {
+  return {ToCoordinates(step.From), ToCoordinates(step.To), static_cast<TileType>(step.Source.Color),
+          step.Source.Amount};
+}
+
+bool PackedBoard::WouldStir(Cell cell, const Stack& stack) const {
+  return stack.Amount >= TilesThreshold || std::ranges::any_of(_offsets, [&](int offset) {
+           return _stacks[cell + offset].Color == stack.Color;
+         });
+}
+
+bool PackedBoard::IsSettled() const {
+  return std::ranges::all_of(_matches, [](unsigned matches) { return matches == 0; }) &&
+         std::ranges::all_of(_stacks, [](const Stack& stack) { return stack.Amount < TilesThreshold; });
+}
+
+}  // namespace plumbay

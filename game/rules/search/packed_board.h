@@ -1,0 +1,104 @@
+// The board as the searches see it: one flat array on which a move is made and taken back in a few stores.
+//
+// Only the top group of a stack ever changes, so a cell holds that group and a link into a table of the
+// groups underneath. Each cell also knows which neighbours show its colour, which is all that finding the
+// legal moves takes.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/rules/model/field_state.h"
+
+namespace plumbay {
+
+class PackedBoard {
+ public:
+  // An index into the array. It is column-major, because cell order decides ties between equal paths, and has
+  // an empty border, so that every real cell has eight neighbours.
+  using Cell = std::uint16_t;
+
+  struct Stack {
+    static constexpr std::uint8_t NoColor = 0xFF;
+
+    std::uint8_t Color = NoColor;  // Of the top group.
+    std::uint8_t Amount = 0;       // Of the top group; wraps at 256.
+    std::uint16_t GroupsCount = 0;
+    std::uint32_t Below = 0;  // What is left once the top group has gone, as an index into the table.
+
+    bool IsEmpty() const { return GroupsCount == 0; }
+  };
+
+  // A move, with what is needed to take it back.
+  struct Step {
+    Cell From = 0;
+    Cell To = 0;
+    Stack Source;  // What stood on From.
+
+    bool IsDestruction() const { return From == To; }
+  };
+
+  // Starts afresh from `field`, keeping the storage. Stacks packed earlier become invalid.
+  void Load(const FieldState& field);
+  // Makes a stack that can be Put on this board any number of times.
+  Stack Pack(const TileStackData& stack);
+
+  int CellsCount() const { return static_cast<int>(_stacks.size()); }
+  Cell ToCell(Vector2SByte place) const { return static_cast<Cell>((place.y + 1) * _stride + place.x + 1); }
+  Vector2SByte ToCoordinates(Cell cell) const { return {cell % _stride - 1, cell / _stride - 1}; }
+  Move ToMove(const Step& step) const;
+
+  const Stack& operator[](Cell cell) const { return _stacks[cell]; }
+  const Stack& Below(const Stack& stack) const { return _buried[stack.Below]; }
+  Cell Neighbour(Cell cell, int direction) const { return static_cast<Cell>(cell + _offsets[direction]); }
+  // Bit d is set when the neighbour in direction d, counted as in NeighbourSteps, shows this cell's colour.
+  unsigned Matches(Cell cell) const { return _matches[cell]; }
+
+  // Whether a move starts or ends on this cell, were `stack` standing there.
+  bool WouldStir(Cell cell, const Stack& stack) const;
+  // Whether there is no legal move at all.
+  bool IsSettled() const;
+
+  void Put(Cell cell, Stack stack);
+
+  Step Apply(Cell from, Cell to) {
+    const Step step{from, to, _stacks[from]};
+    if (!step.IsDestruction()) _stacks[to].Amount += step.Source.Amount;
+    Put(from, Below(step.Source));
+    return step;
+  }
+
+  void Undo(const Step& step) {
+    if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
+    Put(step.From, step.Source);
+  }
+
+ private:
+  static constexpr int Directions = static_cast<int>(NeighbourSteps.size());
+
+  int _stride = 0;
+  std::array<int, Directions> _offsets{};
+  std::vector<Stack> _stacks;
+  std::vector<unsigned> _matches;
+  std::vector<Stack> _buried;
+};
+
+inline void PackedBoard::Put(Cell cell, Stack stack) {
+  Stack* const stacks = &_stacks[cell];
+  unsigned* const matches = &_matches[cell];
+  const int color = stack.IsEmpty() ? -1 : stack.Color;  // Empty cells do not match each other.
+  unsigned own = 0;
+#pragma GCC unroll 8
+  for (int direction = 0; direction < Directions; ++direction) {
+    const int offset = _offsets[direction];
+    const int back = Directions - 1 - direction;
+    const unsigned same = stacks[offset].Color == color;
+    own |= same << direction;
+    matches[offset] = (matches[offset] & ~(1U << back)) | same << back;
+  }
+  *matches = own;
+  *stacks = stack;
+}
+
+}  // namespace plumbay

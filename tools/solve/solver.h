@@ -1,0 +1,30 @@
+// Puts questions to the game's searches in text; README.md has the queries.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "game/rules/search/look_ahead.h"
+#include "game/rules/search/path_finder_optimized.h"
+
+namespace plumbay {
+
+class Solver {
+ public:
+  // Throws std::invalid_argument for a malformed query.
+  std::string Answer(std::string_view query);
+
+  // Answers line by line. A malformed line gets "error" in `answers`, so that the lines stay in step, and its
+  // number and fault in `errors`. Returns whether all were well formed.
+  bool AnswerAll(std::istream& queries, std::ostream& answers, std::ostream& errors);
+
+ private:
+  std::string AnswerBest(std::string_view dropped, const FieldState& board);
+  std::string AnswerBot(std::span<const std::string_view> levelAndHand, const FieldState& board);
+
+  PathFinderOptimized _pathFinder;
+  LookAhead _lookAhead;
+};
+
+}  // namespace plumbay

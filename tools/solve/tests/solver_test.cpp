@@ -1,0 +1,41 @@
+#include "tools/solve/solver.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace plumbay {
+namespace {
+
+class KnownAnswersTest : public testing::TestWithParam<std::string> {};
+
+TEST_P(KnownAnswersTest, AreReproduced) {
+  std::ifstream queries("boards/" + GetParam() + ".in");
+  std::ifstream answers("boards/" + GetParam() + ".out");
+  Solver solver;
+  int count = 0;
+  for (std::string query, answer; std::getline(queries, query) && std::getline(answers, answer); ++count) {
+    EXPECT_EQ(solver.Answer(query), answer) << query;
+  }
+  EXPECT_GT(count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, KnownAnswersTest, testing::Values("merges", "greedy", "crowded", "bot"),
+                         [](const auto& set) { return set.param; });
+
+TEST(SolverTest, AMalformedLineIsNamedAndTheRestAreAnswered) {
+  for (const std::string line : {"", "best 0,0 a1", "worst : a1", "best : a1", "best 0 : a1", "best 0,1 : a1",
+                                 "greedy :", "greedy : a1 / . .", "greedy : z1", "greedy : a", "greedy : a0",
+                                 "greedy : a256", "greedy : #.", "bot 4 a1 - - : .", "bot 1 a1 : ."}) {
+    std::istringstream queries("greedy : a1\n" + line + "\nbest 0,0 : d6 d4\n");
+    std::ostringstream answers;
+    std::ostringstream errors;
+    EXPECT_FALSE(Solver().AnswerAll(queries, answers, errors)) << line;
+    EXPECT_EQ(answers.str(), "-\nerror\n0,1>0,0:d4 0,0>0,0:d10\n") << line;
+    EXPECT_THAT(errors.str(), testing::StartsWith("line 2: ")) << line;
+  }
+}
+
+}  // namespace
+}  // namespace plumbay
