@@ -10,6 +10,7 @@
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "engine/scene/frame_loop.h"
 
 namespace plumbay {
 namespace {
@@ -44,6 +45,9 @@ class Store {
     }
   }
 
+  // Globals end after the quit hooks and the scene, so this also catches what those wrote.
+  ~Store() { Save(); }
+
   std::optional<std::string> Find(const std::string& key) {
     const std::lock_guard lock(_mutex);
     const auto found = _entries.find(key);
@@ -56,6 +60,13 @@ class Store {
     _unsaved |= change(_entries);
   }
 
+  bool Save() {
+    const std::error_code error = Write();
+    if (error) Log::Error("The preferences cannot be saved: " + error.message());
+    return !error;
+  }
+
+ private:
   std::error_code Write() {
     const std::lock_guard lock(_mutex);
     if (!_unsaved) return {};
@@ -66,7 +77,6 @@ class Store {
     return error;
   }
 
- private:
   void SetAside() {
     fs::path aside;
     std::error_code error;
@@ -83,6 +93,7 @@ class Store {
   Entries _entries;
   bool _unsaved = false;
   std::error_code _cannotSetAside;
+  const Connection _onPause = FrameLoop::Suspended().Connect([this] { Save(); });
 };
 
 }  // namespace
@@ -114,11 +125,7 @@ void Preferences::DeleteAll() {
   Global<Store>().Edit([](Entries& entries) { return !std::exchange(entries, {}).empty(); });
 }
 
-bool Preferences::Save() {
-  const std::error_code error = Global<Store>().Write();
-  if (error) Log::Error("The preferences cannot be saved: " + error.message());
-  return !error;
-}
+bool Preferences::Save() { return Global<Store>().Save(); }
 
 fs::path Preferences::FilePath() { return Application::DataFolder() / "preferences.json"; }
 

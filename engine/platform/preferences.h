@@ -1,6 +1,6 @@
 // Small texts by key, held in memory and kept in one file of the data folder. The file is replaced in one
-// step by Save, at pause and at quit. A damaged one is set aside, never overwritten. Any thread may use the
-// store.
+// step by Save, at pause and at quit. A damaged one is set aside, never overwritten. After a first use on the
+// main thread, any thread may use the store.
 #pragma once
 
 #include <filesystem>

@@ -14,7 +14,7 @@ namespace {
 struct Loop {
   std::array<Event<>, static_cast<int>(Phase::End) + 1> phases;
   Event<bool> focusChanged, pauseChanged;
-  Event<> quitting;
+  Event<> quitting, suspended;
   bool inFrame = false;
 };
 
@@ -69,11 +69,13 @@ void SetFocus(bool hasFocus) {
 void SetPaused(bool paused) {
   World::Get().SendPause(paused);
   Raise(PauseChanged(), paused);
+  if (paused) Raise(Suspended());
 }
 
 Event<bool>& FocusChanged() { return Global<Loop>().focusChanged; }
 Event<bool>& PauseChanged() { return Global<Loop>().pauseChanged; }
 Event<>& Quitting() { return Global<Loop>().quitting; }
+Event<>& Suspended() { return Global<Loop>().suspended; }
 
 void Shutdown() {
   World& world = World::Get();

@@ -30,6 +30,8 @@ void SetPaused(bool paused);
 Event<bool>& FocusChanged();
 Event<bool>& PauseChanged();
 Event<>& Quitting();
+// Raised once everyone has heard of a pause: the moment to write down what they changed.
+Event<>& Suspended();
 
 // Ends the run: quit hooks, every object destroyed, workers joined, globals reset. Another run may follow.
 void Shutdown();

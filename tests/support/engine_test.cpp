@@ -6,6 +6,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/threads.h"
+#include "engine/platform/application.h"
 
 namespace plumbay {
 namespace {
@@ -20,6 +21,7 @@ void GiveWorkersAFrame() {
 
 EngineTest::EngineTest() : _listener([this](const LogEntry& entry) { Record(entry); }) {
   Log::SetEcho(false);
+  Application::SetDataFolder(_folder / "data");
   Restart();
 }
 
@@ -34,8 +36,10 @@ void EngineTest::TearDown() { FrameLoop::Shutdown(); }
 
 void EngineTest::Restart() {
   const DateTime now = Clock::UtcNow();
+  const std::filesystem::path dataFolder = Application::DataFolder();
   FrameLoop::Shutdown();
   Clock::SetVirtual(now);
+  Application::SetDataFolder(dataFolder);
 }
 
 void EngineTest::RunFrames(int count) {

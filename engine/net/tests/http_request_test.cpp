@@ -1,0 +1,121 @@
+#include "engine/net/http_request.h"
+
+#include "engine/base/strings.h"
+#include "tests/http_support/loopback_server.h"
+#include "tests/http_support/network_frames.h"
+#include "tests/support/engine_test.h"
+
+namespace plumbay {
+namespace {
+
+class HttpRequestTest : public EngineTest {
+ protected:
+  static HttpResponse Fetch(HttpOptions options) {
+    int calls = 0;
+    const HttpRequest request(std::move(options), [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_TRUE(RunNetworkUntil([&] { return calls == 1; }));
+    return request.Response();
+  }
+
+  LoopbackServer _server;
+};
+
+TEST_F(HttpRequestTest, SendsEachMethodWithItsHeadersAndBody) {
+  _server.Serve("/a", {.Body = "answer", .Headers = {{"ETag", "t1"}}});
+  const std::string binary("a\0b", 3);
+  const std::tuple<HttpMethod, std::string, std::string> cases[] = {
+      {HttpMethod::Get, "GET", ""},     {HttpMethod::Post, "POST", binary}, {HttpMethod::Post, "POST", ""},
+      {HttpMethod::Put, "PUT", binary}, {HttpMethod::Delete, "DELETE", ""}, {HttpMethod::Head, "HEAD", ""}};
+  for (const auto& [method, verb, body] : cases) {
+    SCOPED_TRACE(verb);
+    const HttpResponse response = Fetch(
+        {.Method = method, .Url = _server.Url("/a"), .Headers = {{"x-name", "v"}}, .Body = ToBytes(body)});
+    EXPECT_EQ(response.Error, "");
+    EXPECT_EQ(response.Text(), method == HttpMethod::Head ? "" : "answer");
+    EXPECT_EQ(response.Headers.Find("etag"), "t1");
+    const ServedRequest seen = _server.Requests("/a").back();
+    EXPECT_EQ(seen.Method, verb);
+    EXPECT_EQ(seen.Body, body);
+    EXPECT_EQ(seen.Headers.Find("x-name"), "v");
+  }
+}
+
+TEST_F(HttpRequestTest, TellsErrorStatusesFromBrokenExchanges) {
+  _server.ServeInTurn("/a",
+                      {{.Status = 304}, {404, "gone"}, {.Body = "abcdef", .Trouble = Fault::CutHalfway}});
+  EXPECT_TRUE(Fetch({.Url = _server.Url("/a")}).Succeeded());
+
+  const HttpResponse missing = Fetch({.Url = _server.Url("/a")});
+  EXPECT_FALSE(missing.Succeeded() || missing.IsNetworkError);
+  EXPECT_EQ(missing.Code, 404);
+  EXPECT_EQ(missing.Text(), "gone");
+
+  EXPECT_TRUE(Fetch({.Url = _server.Url("/a")}).IsNetworkError);
+}
+
+TEST_F(HttpRequestTest, TimesOutByTheGameClockUnlessTheLimitIsZero) {
+  _server.Serve("/a", {.Trouble = Fault::Silent});
+  const HttpRequest limited({.Url = _server.Url("/a"), .TimeoutSeconds = 20});
+  const HttpRequest patient({.Url = _server.Url("/a")});
+  RunFor(19.9);
+  EXPECT_FALSE(limited.IsDone());
+  ASSERT_TRUE(RunNetworkUntil([&] { return limited.IsDone(); }));
+  EXPECT_EQ(limited.Response().Error, "Request timeout");
+  EXPECT_EQ(limited.Response().Code, 0);
+
+  _server.Release();
+  ASSERT_TRUE(RunNetworkUntil([&] { return patient.IsDone(); }));
+  EXPECT_EQ(patient.Response().Code, 200);
+}
+
+TEST_F(HttpRequestTest, ProgressRisesWithAndWithoutALength) {
+  for (const bool announced : {true, false}) {
+    _server.Serve("/a", {200, std::string(1000, 'x'), {}, Fault::StallHalfway, announced});
+    const HttpRequest request({.Url = _server.Url("/a")});
+    ASSERT_TRUE(RunNetworkUntil([&] { return request.DownloadedBytes() == 500; }));
+    EXPECT_GT(request.DownloadProgress(), announced ? 0.49f : 0);
+    EXPECT_LE(request.DownloadProgress(), 0.5f);
+  }
+}
+
+TEST_F(HttpRequestTest, LeavesAFileOnlyAfterSuccess) {
+  const auto file = Folder() / "new/file";
+  _server.ServeInTurn("/a",
+                      {{200, "whole"}, {500, "oops"}, {.Body = "abcdef", .Trouble = Fault::StallHalfway}});
+  const HttpOptions options{.Url = _server.Url("/a"), .DownloadPath = file};
+  Fetch(options);
+  EXPECT_EQ(ReadTextFile(file), "whole");
+  EXPECT_TRUE(Fetch({.Url = _server.Url("/a"), .DownloadPath = file / "below a file"}).IsNetworkError);
+  Fetch(options);
+  EXPECT_FALSE(exists(file));
+
+  HttpRequest aborted(options, [] { ADD_FAILURE() << "An aborted request called back"; });
+  ASSERT_TRUE(RunNetworkUntil([&] { return aborted.DownloadedBytes() > 0; }));
+  aborted.Abort();
+  EXPECT_FALSE(exists(file));
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+}
+
+TEST_F(HttpRequestTest, ReachesOnlyWhatItWasAllowedTo) {
+  const std::string file = Folder() / "secret";
+  ASSERT_FALSE(WriteFile(file, AsBytes("local")));
+  _server.Serve("/a", {200, "there"});
+  _server.Serve("/web", {.Status = 302, .Headers = {{"Location", _server.Url("/a")}}});
+  _server.Serve("/file", {.Status = 302, .Headers = {{"Location", "file://" + file}}});
+
+  for (const std::string& url :
+       {_server.Url("/file"), "file://" + file, file, Replace(_server.Url("/a"), "http://", "")}) {
+    EXPECT_TRUE(Fetch({.Url = url}).IsNetworkError) << url;
+  }
+  EXPECT_TRUE(Fetch({.Url = _server.Url("/a"), .Headers = {{"a", "b\r\nc: d"}}}).IsNetworkError);
+  EXPECT_THAT(_server.Requests("/a"), testing::IsEmpty());
+
+  const HttpResponse followed = Fetch({.Url = _server.Url("/web")});
+  EXPECT_EQ(followed.Text(), "there");
+  EXPECT_FALSE(followed.Headers.Find("Location"));
+  EXPECT_EQ(HttpRequest({.Url = "file://" + file, .AllowLocalFile = true}).Response().Text(), "local");
+}
+
+}  // namespace
+}  // namespace plumbay

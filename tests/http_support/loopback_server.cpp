@@ -1,0 +1,127 @@
+#include "tests/http_support/loopback_server.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace plumbay {
+
+class LoopbackServer::Implementation {
+ public:
+  Implementation() {
+    constexpr size_t Connections = 16;
+    _server.new_task_queue = [] { return new httplib::ThreadPool(Connections); };
+    // An idle connection would hold up the server's end.
+    _server.set_keep_alive_max_count(1);
+    const auto answer = [this](const httplib::Request& in, httplib::Response& out) { Answer(in, out); };
+    _server.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
+    _port = _server.bind_to_any_port("127.0.0.1");
+    if (_port <= 0) throw std::runtime_error("Cannot listen on the loopback interface");
+    _thread = std::jthread([this] { _server.listen_after_bind(); });
+    while (!_server.is_running()) std::this_thread::yield();
+  }
+
+  ~Implementation() {
+    Release();
+    _server.stop();
+  }
+
+  int Port() const { return _port; }
+
+  void Handle(const std::string& path, Handler handler) {
+    const std::lock_guard lock(_mutex);
+    _handlers[path] = std::move(handler);
+  }
+
+  void Release() {
+    const std::lock_guard lock(_mutex);
+    _released = true;
+    _wasReleased.notify_all();
+  }
+
+  std::vector<ServedRequest> Requests(const std::string& path) {
+    const std::lock_guard lock(_mutex);
+    return _requests[path];
+  }
+
+ private:
+  Reply ChooseReply(const httplib::Request& in) {
+    ServedRequest request{.Method = in.method, .Target = in.target, .Body = in.body};
+    for (const auto& [name, value] : in.headers) request.Headers.Set(name, value);
+    const std::lock_guard lock(_mutex);
+    _requests[in.path].push_back(request);
+    return _handlers.contains(in.path) ? _handlers[in.path](request) : Reply{.Status = 404};
+  }
+
+  void Answer(const httplib::Request& in, httplib::Response& out) {
+    const Reply reply = ChooseReply(in);
+    if (reply.Trouble == Fault::Silent) WaitForRelease();
+    out.status = reply.Status;
+    for (const auto& [name, value] : reply.Headers) out.set_header(name, value);
+    if (reply.Body.empty()) return;
+
+    // Not a type that the library would compress by itself.
+    const std::string type = "application/octet-stream";
+    if (reply.AnnouncesLength) {
+      out.set_content_provider(
+          reply.Body.size(), type,
+          [this, reply](size_t, size_t, httplib::DataSink& sink) { return SendBody(reply, sink); });
+    } else {
+      out.set_chunked_content_provider(type, [this, reply](size_t, httplib::DataSink& sink) {
+        if (!SendBody(reply, sink)) return false;
+        sink.done();
+        return true;
+      });
+    }
+  }
+
+  bool SendBody(const Reply& reply, httplib::DataSink& sink) {
+    const size_t half = reply.Body.size() / 2;
+    if (half > 0 && !sink.write(reply.Body.data(), half)) return false;
+    if (reply.Trouble == Fault::CutHalfway) return false;
+    if (reply.Trouble == Fault::StallHalfway) WaitForRelease();
+    return sink.write(reply.Body.data() + half, reply.Body.size() - half);
+  }
+
+  void WaitForRelease() {
+    std::unique_lock lock(_mutex);
+    _wasReleased.wait(lock, [this] { return _released; });
+  }
+
+  std::mutex _mutex;
+  std::condition_variable _wasReleased;
+  bool _released = false;
+  std::map<std::string, Handler> _handlers;
+  std::map<std::string, std::vector<ServedRequest>> _requests;
+  httplib::Server _server;
+  int _port = 0;
+  std::jthread _thread;
+};
+
+LoopbackServer::LoopbackServer() : _implementation(std::make_unique<Implementation>()) {}
+LoopbackServer::~LoopbackServer() = default;
+
+std::string LoopbackServer::Url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(_implementation->Port()) + path;
+}
+
+void LoopbackServer::Handle(const std::string& path, Handler handler) {
+  _implementation->Handle(path, std::move(handler));
+}
+
+void LoopbackServer::ServeInTurn(const std::string& path, std::vector<Reply> replies) {
+  Handle(path, [replies = std::move(replies), next = size_t{0}](const ServedRequest&) mutable {
+    return replies.at(std::min(next++, replies.size() - 1));
+  });
+}
+
+void LoopbackServer::Release() { _implementation->Release(); }
+
+std::vector<ServedRequest> LoopbackServer::Requests(const std::string& path) const {
+  return _implementation->Requests(path);
+}
+
+}  // namespace plumbay

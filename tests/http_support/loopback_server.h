@@ -1,0 +1,62 @@
+// A real HTTP server on 127.0.0.1 that answers as it is told, faults included, and remembers what it was
+// asked. A path that nobody has set up answers 404.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/net/http_headers.h"
+
+namespace plumbay {
+
+struct ServedRequest {
+  std::string Method;
+  std::string Target;  // The path with its query.
+  HttpHeaders Headers;
+  std::string Body;  // Already unpacked, if it was sent compressed.
+};
+
+enum class Fault {
+  None,
+  Silent,        // Sends nothing until Release.
+  StallHalfway,  // Sends half the body, and the rest after Release.
+  CutHalfway,    // Sends half the body and hangs up.
+};
+
+struct Reply {
+  int Status = 200;
+  std::string Body;
+  HttpHeaders Headers;
+  Fault Trouble = Fault::None;
+  bool AnnouncesLength = true;
+};
+
+class LoopbackServer {
+ public:
+  // Runs on one of the server's threads, one call at a time, and must not call the server.
+  using Handler = std::function<Reply(const ServedRequest&)>;
+
+  LoopbackServer();
+  ~LoopbackServer();
+
+  std::string Url(const std::string& path = "") const;
+
+  // Each of these replaces what the path did before.
+  void Handle(const std::string& path, Handler handler);
+  void Serve(const std::string& path, Reply reply) { ServeInTurn(path, {std::move(reply)}); }
+  // The last reply repeats.
+  void ServeInTurn(const std::string& path, std::vector<Reply> replies);
+
+  // Ends every silence and stall, now and later.
+  void Release();
+
+  std::vector<ServedRequest> Requests(const std::string& path) const;
+
+ private:
+  class Implementation;
+  std::unique_ptr<Implementation> _implementation;
+};
+
+}  // namespace plumbay
