@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/enum_names.h"
 #include "engine/base/math.h"
 #include "engine/render/ray.h"
 #include "engine/scene/component.h"
@@ -17,8 +18,9 @@ class RenderTexture;
 
 // What a camera wipes before it draws.
 enum class CameraClear { Color, Depth, Nothing };
+constexpr auto NamesOf(CameraClear) { return NamesInOrder<CameraClear>("Color", "Depth", "Nothing"); }
 
-class Camera : public Behaviour {
+class Camera : public Component {
  public:
   static void Describe(TypeBuilder<Camera>& type);
 
@@ -69,12 +71,13 @@ class Camera : public Behaviour {
   Vector3 ScreenToWorldPoint(Vector3 point) const;
   Vector3 ScreenToViewportPoint(Vector3 point) const;
   Vector3 ViewportToScreenPoint(Vector3 point) const;
+  Vector3 Forward() const;
   // Starts on the near plane.
   Ray ScreenPointToRay(Vector2 point) const;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnEnabled() override;
+  void OnDisabled() override;
 
  private:
   bool _isMain = false;

@@ -84,7 +84,7 @@ class Drawable {
   static void DrawAll(DrawList& list);
 
  protected:
-  // Usually called from OnEnable and OnDisable. Harmless when repeated.
+  // Usually called from OnEnabled and OnDisabled. Harmless when repeated.
   void StartDrawing();
   void StopDrawing();
 

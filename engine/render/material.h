@@ -1,8 +1,8 @@
 // How a surface is drawn: one of the engine's few shaders, with values for its named floats and colours.
 // Content brings no shader code, so neither can a download.
 //
-// A ".material" file: {"shader": "Lit", "blend": "Opaque", "texture": "art/star.png",
-//                      "floats": {"_Gloss": 0.3}, "colors": {"_Color": "#ff8040"}}
+//   {"type": "Material", "shader": "Lit", "blend": "Opaque", "texture": "art/star",
+//    "floats": {"_Gloss": 0.3}, "colors": {"_Color": "#ff8040"}}
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,11 @@
 #include <string_view>
 
 #include "engine/assets/asset.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/math.h"
+#include "engine/render/texture.h"
 
 namespace plumbay {
-
-class Texture;
 
 // Every shader multiplies by the vertex colour and by "_Color". Values that are not set have a sensible
 // default.
@@ -27,7 +27,8 @@ enum class Shader {
   // "_SymbolColor";
   // "_BlendValue" fades "_Color" to "_BlendColor"; "_Gloss" is the strength of the highlight.
   Lit,
-  // Glyphs from an Alpha8 distance field whose edge is at 0.5. Widths are in the field's own values (0 to
+  // Glyphs from an Alpha8 distance field whose edge is at 0.5; Vertex::Shape.y is how much it changes from
+  // texel to texel. Widths are in the field's own values (0 to
   // 0.5):
   // "_Dilate" (to which Vertex::Shape.x is added), "_Softness", "_OutlineWidth" with "_OutlineColor"; a
   // shadow in
@@ -45,11 +46,18 @@ enum class Shader {
   ProgressBar,
 };
 
+constexpr auto NamesOf(Shader) {
+  return NamesInOrder<Shader>("Unlit", "Lit", "DistanceField", "RoundedBox", "ProgressBar");
+}
+
 enum class BlendMode { Opaque, Alpha, Additive };
+constexpr auto NamesOf(BlendMode) { return NamesInOrder<BlendMode>("Opaque", "Alpha", "Additive"); }
 
 class Material : public Asset {
  public:
   static constexpr std::string_view MainColor = "_Color";
+
+  static void Describe(TypeBuilder<Material>& type);
 
   explicit Material(Shader shader = Shader::Unlit, BlendMode blend = BlendMode::Alpha);
 
@@ -58,8 +66,8 @@ class Material : public Asset {
   Shader GetShader() const { return _shader; }
   BlendMode Blend() const { return _blend; }
 
-  const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
-  void SetTexture(std::shared_ptr<Texture> texture);
+  const Ref<Texture>& GetTexture() const { return _texture; }
+  void SetTexture(Ref<Texture> texture);
 
   float GetFloat(std::string_view name, float unset = 0) const;
   void SetFloat(std::string_view name, float value);
@@ -77,7 +85,7 @@ class Material : public Asset {
  private:
   Shader _shader;
   BlendMode _blend;
-  std::shared_ptr<Texture> _texture;
+  Ref<Texture> _texture;
   std::map<std::string, float, std::less<>> _floats;
   std::map<std::string, Color, std::less<>> _colors;
   uint64_t _revision;

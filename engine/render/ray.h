@@ -5,16 +5,22 @@
 #include <optional>
 
 #include "engine/base/math.h"
+#include "engine/base/type_table.h"
 
 namespace plumbay {
 
-// Bit n stands for layer n.
-using LayerMask = int32_t;
-constexpr LayerMask AllLayers = -1;
+// Bit n stands for layer n. A template lists the layers, as in [0, 5], or gives the bits as one number.
+enum LayerMask : int32_t { AllLayers = -1, NoLayers = 0 };
 
-constexpr bool HasLayer(LayerMask mask, int layer) {
-  return layer >= 0 && layer < 32 && (static_cast<uint32_t>(mask) >> layer & 1) != 0;
-}
+constexpr LayerMask MaskOf(int layer) { return layer >= 0 && layer < 32 ? LayerMask(1u << layer) : NoLayers; }
+constexpr LayerMask operator|(LayerMask a, LayerMask b) { return LayerMask(int32_t{a} | int32_t{b}); }
+constexpr bool HasLayer(LayerMask mask, int layer) { return (mask & MaskOf(layer)) != 0; }
+
+template <>
+struct Codec<LayerMask> {
+  static void Read(const JsonReader& in, LayerMask& mask);
+  static void Write(LayerMask mask, const JsonWriter& out) { out.Integer(mask); }
+};
 
 struct Ray {
   Vector3 Origin{0};

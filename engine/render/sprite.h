@@ -1,6 +1,6 @@
 // A picture as the scene uses it: an area of a texture, with a size in units, a pivot and slice borders.
 //
-// Loading "art/panel.png" as a Sprite also reads "art/panel.png.meta", if there is one:
+// "art/panel.png" loads as a Sprite or as its Texture, with the options in "art/panel.meta" if there is one:
 //   {"border": [left, bottom, right, top], "pivot": [0.5, 0.5], "pixelsPerUnit": 100,
 //    "filter": "Mipmapped", "wrap": "Clamp"}
 #pragma once
@@ -44,6 +44,8 @@ class Sprite : public Asset {
   // The texture coordinates of a point of the sprite, from (0, 0) at its bottom left to (1, 1) at its top
   // right.
   Vector2 Uv(Vector2 share) const;
+
+  std::vector<Object*> SubAssets() override { return {_texture.get()}; }
 
  private:
   std::shared_ptr<Texture> _texture;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/base/enum_names.h"
 
 namespace plumbay {
 
@@ -29,6 +30,10 @@ enum class TextureFormat {
   Astc12x12,
   Dxt1,
   Dxt5,
+  Bc4,
+  Bc5,
+  Bc7,
+  Yuy2,
   PvrtcRgb2,
   PvrtcRgba2,
   PvrtcRgb4,
@@ -36,7 +41,12 @@ enum class TextureFormat {
 };
 
 enum class TextureFilter { Point, Bilinear, Mipmapped };
+constexpr auto NamesOf(TextureFilter) {
+  return NamesInOrder<TextureFilter>("Point", "Bilinear", "Mipmapped");
+}
+
 enum class TextureWrap { Clamp, Repeat };
+constexpr auto NamesOf(TextureWrap) { return NamesInOrder<TextureWrap>("Clamp", "Repeat"); }
 
 // Whole pixels, from the top left corner.
 struct PixelRect {
@@ -70,7 +80,7 @@ class Texture : public Asset {
   int Height() const { return _height; }
   TextureFormat Format() const { return _format; }
   bool IsCompressed() const { return _format > TextureFormat::Rgba32; }
-  std::span<const uint8_t> Pixels() const { return _pixels; }
+  std::span<const uint8_t> Pixels() const;
 
   // Replaces part of an uncompressed texture with tightly packed rows of its own format.
   void SetPixels(const PixelRect& area, std::span<const uint8_t> pixels);
@@ -84,6 +94,8 @@ class Texture : public Asset {
   uint64_t Revision() const { return _revision; }
   // For the device: the area edited since it last asked.
   PixelRect TakeEditedArea() const;
+  // For the device, once it has its copy: frees pixels that can be decoded again.
+  void DropDecodedPixels() const;
 
  protected:
   // For a texture whose pixels exist only on the device.
@@ -97,7 +109,8 @@ class Texture : public Asset {
   TextureFormat _format = TextureFormat::Rgba32;
   TextureFilter _filter = TextureFilter::Bilinear;
   TextureWrap _wrap = TextureWrap::Clamp;
-  std::vector<uint8_t> _pixels;
+  std::vector<uint8_t> _file;  // What an unedited texture was decoded from.
+  mutable std::vector<uint8_t> _pixels;
   uint64_t _revision = 0;
   mutable PixelRect _edited;
 };

@@ -1,6 +1,7 @@
 // The corner of a flat shape: an image, a glyph, a sprite or a particle.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/base/math.h"
@@ -19,6 +20,9 @@ struct Color32 {
 
 Color32 ToColor32(const Color& color);
 Color ToColor(Color32 color);
+
+// Going round a quad, as shares of its size from the bottom left.
+inline constexpr std::array<Vector2, 4> QuadCorners{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
 
 struct Vertex {
   Vector3 Position{0};

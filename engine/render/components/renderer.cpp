@@ -1,0 +1,26 @@
+#include "engine/render/components/renderer.h"
+
+#include "engine/render/mesh.h"
+
+namespace plumbay {
+
+void Renderer::Describe(TypeBuilder<Renderer>& type) {
+  type.Base<Component>()
+      .OptionalField("material", &Renderer::_shared)
+      .Field("sortingOrder", &Renderer::_sortingOrder);
+}
+
+void Renderer::SetMaterial(Ref<Material> material) {
+  if (_own && material == _own.get()) return;
+  _shared = std::move(material);
+  _own = nullptr;
+}
+
+Ref<Material> Renderer::OwnMaterial() {
+  if (!_own) _own = _shared ? _shared->Clone() : std::make_shared<Material>();
+  return _own;
+}
+
+Bounds Renderer::WorldBounds() const { return Transformed(LocalBounds(), Owner().LocalToWorld()); }
+
+}  // namespace plumbay

@@ -1,0 +1,152 @@
+#include "engine/render/device/device_copies.h"
+
+#include <fmt/format.h>
+
+#include "engine/base/files.h"
+#include "engine/base/log.h"
+#include "engine/render/device/shader_program.h"
+#include "engine/render/device/texture_formats.h"
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+
+namespace plumbay {
+namespace {
+
+// Filtering straight alpha would bleed the colour of invisible pixels into the edges.
+void Premultiply(Bytes& rgba) {
+  for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+  }
+}
+
+GLenum ChannelsOf(TextureFormat format) {
+  return format == TextureFormat::Alpha8 ? GL_RED : format == TextureFormat::Rgb24 ? GL_RGB : GL_RGBA;
+}
+
+void Allocate(const Texture& texture) {
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InfoOf(texture.Format()).GlFormat), texture.Width(),
+               texture.Height(), 0, ChannelsOf(texture.Format()), GL_UNSIGNED_BYTE, nullptr);
+  if (texture.Format() != TextureFormat::Alpha8) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
+void UploadRows(const Texture& texture, int first, int count) {
+  const size_t rowBytes = Texture::ByteCount(texture.Width(), 1, texture.Format());
+  ByteSpan rows = texture.Pixels().subspan(first * rowBytes, count * rowBytes);
+  Bytes premultiplied;
+  if (texture.Format() == TextureFormat::Rgba32) {
+    premultiplied.assign(rows.begin(), rows.end());
+    Premultiply(premultiplied);
+    rows = premultiplied;
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, ChannelsOf(texture.Format()),
+                  GL_UNSIGNED_BYTE, rows.data());
+}
+
+void ApplySampling(const Texture& texture) {
+  const bool hasMipmaps = texture.Filter() == TextureFilter::Mipmapped && !texture.IsCompressed();
+  if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
+  const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace
+
+void SetAttribute(GLuint attribute, GLint count, GLenum type, size_t stride, size_t offset) {
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, static_cast<GLsizei>(stride),
+                        reinterpret_cast<const void*>(offset));
+}
+
+template <class Copy>
+template <class... Args>
+Copy& DeviceCopies::Table<Copy>::FindOrMake(const Tracked& original, const Args&... args) {
+  auto found = _entries.find(&original);
+  // A new original may have the address of a dead one.
+  if (found == _entries.end() || !found->second.first.IsAlive()) {
+    found = _entries.insert_or_assign(&original, std::pair(original.GetLifetime(), Copy(args...))).first;
+  }
+  return found->second.second;
+}
+
+template <class Copy>
+void DeviceCopies::Table<Copy>::FreeOrphans() {
+  std::erase_if(_entries, [](const auto& entry) { return !entry.second.first.IsAlive(); });
+}
+
+DeviceCopies::MeshCopy::MeshCopy(const Mesh& mesh) {
+  glBindVertexArray(Layout);
+  glBindBuffer(GL_ARRAY_BUFFER, Vertices);
+  glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(mesh.Vertices()))), mesh.Vertices().data(),
+               GL_STATIC_DRAW);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Indices);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(mesh.Indices()))),
+               mesh.Indices().data(), GL_STATIC_DRAW);
+  SetAttribute(PositionAttribute, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Position));
+  SetAttribute(NormalAttribute, 3, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Normal));
+  SetAttribute(UvAttribute, 2, GL_FLOAT, sizeof(MeshVertex), offsetof(MeshVertex, Uv));
+}
+
+DeviceCopies::DeviceCopies() {
+  GLint count = 0;
+  glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+  for (GLint i = 0; i < count; ++i)
+    _extensions.emplace(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+bool DeviceCopies::Supports(TextureFormat format) const {
+  const TextureFormatInfo& info = InfoOf(format);
+  return info.GlFormat != GL_NONE && (info.Extension.empty() || _extensions.contains(info.Extension));
+}
+
+void DeviceCopies::Bind(const Texture& texture) {
+  if (const auto* drawn = dynamic_cast<const RenderTexture*>(&texture)) {
+    glBindTexture(GL_TEXTURE_2D, PictureOf(*drawn).Surface.Pixels);
+    return;
+  }
+  TextureCopy& copy = _textures.FindOrMake(texture);
+  glBindTexture(GL_TEXTURE_2D, copy.Name);
+  if (copy.Revision == texture.Revision()) return;
+  Upload(texture, copy.Revision == 0);
+  ApplySampling(texture);
+  copy.Revision = texture.Revision();
+}
+
+void DeviceCopies::Upload(const Texture& texture, bool isNew) const {
+  const TextureFormatInfo& info = InfoOf(texture.Format());
+  const PixelRect edited = texture.TakeEditedArea();
+  if (!isNew) {
+    if (!edited.IsEmpty()) UploadRows(texture, edited.Y, edited.Height);
+  } else if (!texture.IsCompressed()) {
+    Allocate(texture);
+    UploadRows(texture, 0, texture.Height());
+    texture.DropDecodedPixels();
+  } else if (Supports(texture.Format())) {
+    glCompressedTexImage2D(GL_TEXTURE_2D, 0, info.GlFormat, texture.Width(), texture.Height(), 0,
+                           static_cast<GLsizei>(texture.Pixels().size()), texture.Pixels().data());
+  } else {
+    Log::Error(fmt::format("The graphics driver cannot show {} textures", info.Name));
+  }
+}
+
+void DeviceCopies::Bind(const Mesh& mesh) { glBindVertexArray(_meshes.FindOrMake(mesh, mesh).Layout); }
+
+KeptPicture& DeviceCopies::PictureOf(const RenderTexture& texture) {
+  return _pictures.FindOrMake(texture, Vector2Int(texture.Width(), texture.Height()));
+}
+
+void DeviceCopies::FreeOrphans() {
+  _textures.FreeOrphans();
+  _meshes.FreeOrphans();
+  _pictures.FreeOrphans();
+}
+
+}  // namespace plumbay

@@ -1,0 +1,73 @@
+// The device's copies of textures and meshes: made when first drawn, kept up to date, and freed after their
+// originals.
+#pragma once
+
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/device/surfaces.h"
+#include "engine/render/frame/plan.h"
+
+namespace plumbay {
+
+class Mesh;
+class RenderTexture;
+
+// A surface that keeps its picture, and what that picture is of.
+struct KeptPicture {
+  explicit KeptPicture(Vector2Int size) : Surface(size) {}
+
+  FlatSurface Surface;
+  PlanTrace Trace;
+};
+
+class DeviceCopies {
+ public:
+  DeviceCopies();
+
+  bool Supports(TextureFormat format) const;
+
+  // Both bind: the texture to the active unit, the mesh as the vertex array.
+  void Bind(const Texture& texture);
+  void Bind(const Mesh& mesh);
+  // May change which framebuffer is bound.
+  KeptPicture& PictureOf(const RenderTexture& texture);
+
+  void FreeOrphans();
+
+ private:
+  struct TextureCopy {
+    GlTexture Name;
+    uint64_t Revision = 0;
+  };
+  struct MeshCopy {
+    explicit MeshCopy(const Mesh& mesh);
+    GlVertexArray Layout;
+    GlBuffer Vertices;
+    GlBuffer Indices;
+  };
+
+  template <class Copy>
+  class Table {
+   public:
+    template <class... Args>
+    Copy& FindOrMake(const Tracked& original, const Args&... args);
+    void FreeOrphans();
+
+   private:
+    std::unordered_map<const Tracked*, std::pair<Lifetime, Copy>> _entries;
+  };
+
+  void Upload(const Texture& texture, bool isNew) const;
+
+  std::set<std::string, std::less<>> _extensions;
+  Table<TextureCopy> _textures;
+  Table<MeshCopy> _meshes;
+  Table<KeptPicture> _pictures;
+};
+
+// Describes one attribute of the bound vertex buffer.
+void SetAttribute(GLuint attribute, GLint count, GLenum type, size_t stride, size_t offset);
+
+}  // namespace plumbay

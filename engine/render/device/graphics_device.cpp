@@ -1,0 +1,83 @@
+#include "engine/render/device/graphics_device.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+#include "engine/render/device/texture_formats.h"
+#include "engine/render/render_texture.h"
+
+namespace plumbay {
+
+GraphicsDevice* GraphicsDevice::Current() {
+  Window* window = Window::Attached();
+  return window ? &window->Device() : nullptr;
+}
+
+void GraphicsDevice::RequireFormat(TextureFormat format) const {
+  if (!_copies.Supports(format)) {
+    throw std::runtime_error(fmt::format("The graphics driver cannot show {} textures", InfoOf(format).Name));
+  }
+}
+
+DrawReport GraphicsDevice::DrawScreen(Vector2Int size) {
+  _frame.RecordScreen();
+  const bool isSameScene = std::exchange(_screenPrint, _frame.Print()) == _frame.Print();
+  if (!_screen || _screen->Surface.Size != size) {
+    _screen.emplace(size);
+  } else if (isSameScene) {
+    return {};
+  }
+  _copies.FreeOrphans();
+  DrawTargets();
+  return Refresh(*_screen, nullptr, Color::Black());
+}
+
+void GraphicsDevice::DrawCamera(const Camera& camera) {
+  _frame.RecordCamera(camera);
+  _copies.FreeOrphans();
+  DrawTargets();
+}
+
+void GraphicsDevice::DrawTargets() {
+  for (const Frame::View& view : _frame.Views()) {
+    if (!view.Target) continue;
+    const DrawReport report = Refresh(_copies.PictureOf(*view.Target), view.Target, Color::Clear());
+    if (!report.Area.IsEmpty()) view.Target->MarkRedrawn();
+  }
+}
+
+DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* target, Color background) {
+  Plan plan(_frame, target, picture.Surface.Size);
+  DrawReport report{plan.Trace.DifferenceFrom(picture.Trace)};
+  if (!report.Area.IsEmpty())
+    report.DrawCalls = _painter.Paint(plan, picture.Surface, report.Area, background);
+  picture.Trace = std::move(plan.Trace);
+  return report;
+}
+
+void GraphicsDevice::CopyToWindow(Vector2Int windowSize, const PixelRect& place) const {
+  const FlatSurface& surface = _screen.value().Surface;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  SetScissor({0, 0, windowSize.x, windowSize.y});
+  if (surface.Size != windowSize) ClearSurface(GL_COLOR_BUFFER_BIT, Color::Black());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.Framebuffer);
+  // The window's rows count from the bottom.
+  const int top = windowSize.y - place.Y;
+  glBlitFramebuffer(0, 0, surface.Size.x, surface.Size.y, place.X, top, place.X + place.Width,
+                    top - place.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap GraphicsDevice::ReadScreen() const {
+  const FlatSurface& surface = _screen.value().Surface;
+  const Vector2Int size = surface.Size;
+  Bitmap bitmap{size.x, size.y, Bytes(Texture::ByteCount(size.x, size.y, TextureFormat::Rgba32))};
+  glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Rgba.data());
+  // A camera's background may be transparent, but a screen is not.
+  for (uint8_t *pixel = bitmap.Rgba.data(), *end = pixel + bitmap.Rgba.size(); pixel != end; pixel += 4)
+    pixel[3] = 255;
+  return bitmap;
+}
+
+}  // namespace plumbay

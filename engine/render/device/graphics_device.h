@@ -1,0 +1,40 @@
+// Draws the scene into a picture that it keeps, redoing only the part that has changed. It needs an OpenGL ES
+// 3 context for as long as it lives.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/device/painter.h"
+#include "engine/render/frame/frame.h"
+#include "engine/render/image_file.h"
+#include "engine/render/window.h"
+
+namespace plumbay {
+
+class GraphicsDevice {
+ public:
+  // That of the attached window; null without one.
+  static GraphicsDevice* Current();
+
+  // Throws std::runtime_error if the driver lacks the format.
+  void RequireFormat(TextureFormat format) const;
+
+  DrawReport DrawScreen(Vector2Int size);
+  void DrawCamera(const Camera& camera);
+
+  // Both need a drawn screen. `place` is where the picture goes in the window.
+  void CopyToWindow(Vector2Int windowSize, const PixelRect& place) const;
+  Bitmap ReadScreen() const;
+
+ private:
+  void DrawTargets();
+  DrawReport Refresh(KeptPicture& picture, const RenderTexture* target, Color background);
+
+  DeviceCopies _copies;
+  Painter _painter{_copies};
+  Frame _frame;
+  std::optional<KeptPicture> _screen;
+  uint64_t _screenPrint = 0;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,188 @@
+#include "engine/render/device/painter.h"
+
+#include "engine/render/mesh.h"
+
+namespace plumbay {
+namespace {
+
+ShaderVariant VariantFor(const Frame::Shape& shape, const Material& material) {
+  const Shader kind = material.GetShader();
+  const Texture* image = kind == Shader::RoundedBox ? nullptr : shape.Look.Image;
+  const bool hasTextEffects =
+      kind == Shader::DistanceField &&
+      (material.GetFloat("_OutlineWidth") > 0 || material.GetColor("_UnderlayColor", Color::Clear()).a > 0);
+  return {kind, image != nullptr, image && image->IsCompressed(), shape.MaskDepth > 0, hasTextEffects};
+}
+
+void SetSwitch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+template <class T>
+void Stream(GLenum target, const std::vector<T>& values) {
+  glBufferData(target, static_cast<GLsizeiptr>(values.size() * sizeof(T)), values.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+Painter::Painter(DeviceCopies& copies) : _copies(copies) {
+  glBindVertexArray(_batchLayout);
+  glBindBuffer(GL_ARRAY_BUFFER, _batchVertexBuffer);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _batchIndexBuffer);
+  SetAttribute(PositionAttribute, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Position));
+  SetAttribute(TintAttribute, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, Tint));
+  SetAttribute(UvAttribute, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Uv));
+  SetAttribute(ShapeAttribute, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, Shape));
+  glEnable(GL_SCISSOR_TEST);
+  glDisable(GL_DITHER);
+  glDepthFunc(GL_LEQUAL);
+}
+
+int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect& area, Color background) {
+  if (std::exchange(_size, surface.Size) != surface.Size) {
+    _solid.reset();
+    _masks.clear();
+  }
+  _area = area;
+  _drawCalls = 0;
+  glViewport(0, 0, _size.x, _size.y);
+
+  const std::span passes(plan.Passes);
+  if (plan.SolidPassCount > 0) {
+    if (!_solid) _solid.emplace(_size);
+    StartSurface(_solid->Framebuffer, plan, background);
+    for (const PlanPass& pass : passes.first(plan.SolidPassCount)) PaintPass(plan, pass, true);
+    _solid->ResolveInto(surface, area);
+    _framebuffer = surface.Framebuffer;
+  } else {
+    StartSurface(surface.Framebuffer, plan, background);
+  }
+  for (const PlanPass& pass : passes.subspan(plan.SolidPassCount)) PaintPass(plan, pass, false);
+  return _drawCalls;
+}
+
+void Painter::StartSurface(GLuint framebuffer, const Plan& plan, Color background) {
+  _framebuffer = framebuffer;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  SetScissor(_area);
+  const bool firstPassClears = !plan.Passes.empty() && plan.Passes[0].View->Clear == CameraClear::Color;
+  if (!firstPassClears) ClearSurface(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
+}
+
+void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  SetScissor(_area);
+  if (pass.View->Clear == CameraClear::Color) {
+    ClearSurface(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, pass.View->Background);
+  } else if (pass.View->Clear == CameraClear::Depth && hasDepth) {
+    ClearSurface(GL_DEPTH_BUFFER_BIT);
+  }
+
+  for (const PlanStep& step : pass.Steps) {
+    if (step.Covers.Intersected(_area).IsEmpty()) continue;
+    const Frame::Shape& shape = *step.Shape;
+    if (_batchStart && (shape.Solid || KeyOf(step) != KeyOf(*_batchStart))) FinishBatch(pass);
+    if (shape.Purpose == Frame::Role::MaskStart) {
+      StartMask(shape.MaskDepth);
+    } else if (shape.Solid) {
+      PaintMesh(pass, step);
+    } else {
+      if (!_batchStart) _batchStart = &step;
+      AddToBatch(plan.Source, shape);
+    }
+  }
+  if (_batchStart) FinishBatch(pass);
+}
+
+void Painter::StartMask(int depth) {
+  while (std::ssize(_masks) <= depth) _masks.emplace_back(_size);
+  glBindFramebuffer(GL_FRAMEBUFFER, _masks[depth].Framebuffer);
+  SetScissor(_area);
+  ClearSurface(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::PaintMesh(const PlanPass& pass, const PlanStep& step) {
+  const Frame::Shape& shape = *step.Shape;
+  const Mesh& mesh = *shape.Solid;
+  const glm::mat3 toView(pass.View->WorldToView * shape.ToWorld);
+  const float volume = glm::determinant(toView);
+  if (volume == 0) return;
+
+  const ShaderProgram& program = Prepare(step);
+  program.SetTransform(pass.WorldToTarget * shape.ToWorld, glm::transpose(glm::inverse(toView)));
+  program.SetMeshColors(mesh.Look().Body * shape.Look.Tint, mesh.Look().SymbolColor);
+  glFrontFace(volume > 0 ? GL_CCW : GL_CW);
+  _copies.Bind(mesh);
+  glVertexAttrib4f(TintAttribute, 1, 1, 1, 1);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices().size()), GL_UNSIGNED_SHORT, nullptr);
+  ++_drawCalls;
+}
+
+void Painter::AddToBatch(const Frame& frame, const Frame::Shape& shape) {
+  const auto first = static_cast<uint32_t>(_batchVertices.size());
+  const bool isTinted = shape.Look.Tint != Color::White();
+  for (Vertex vertex : frame.VerticesOf(shape)) {
+    vertex.Position = shape.ToWorld * Vector4(vertex.Position, 1);
+    if (isTinted) vertex.Tint = ToColor32(ToColor(vertex.Tint) * shape.Look.Tint);
+    _batchVertices.push_back(vertex);
+  }
+  for (const uint16_t index : frame.IndicesOf(shape)) _batchIndices.push_back(first + index);
+  if (shape.IndexCount > 0) return;
+  for (uint32_t quad = first; quad < _batchVertices.size(); quad += 4) {
+    _batchIndices.insert(_batchIndices.end(), {quad, quad + 1, quad + 2, quad, quad + 2, quad + 3});
+  }
+}
+
+void Painter::FinishBatch(const PlanPass& pass) {
+  const ShaderProgram& program = Prepare(*std::exchange(_batchStart, nullptr));
+  program.SetTransform(pass.WorldToTarget, glm::mat3(1));
+  program.SetMeshColors(Color::White(), Color::White());
+  glBindVertexArray(_batchLayout);
+  glBindBuffer(GL_ARRAY_BUFFER, _batchVertexBuffer);
+  Stream(GL_ARRAY_BUFFER, _batchVertices);
+  Stream(GL_ELEMENT_ARRAY_BUFFER, _batchIndices);
+  glVertexAttrib3f(NormalAttribute, 0, 0, -1);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batchIndices.size()), GL_UNSIGNED_INT, nullptr);
+  _batchVertices.clear();
+  _batchIndices.clear();
+  ++_drawCalls;
+}
+
+ShaderProgram& Painter::Prepare(const PlanStep& step) {
+  const Frame::Shape& shape = *step.Shape;
+  const Material& material = MaterialOf(shape);
+  const ShaderVariant variant = VariantFor(shape, material);
+  if (variant.IsMasked) {
+    glActiveTexture(GL_TEXTURE0 + MaskUnit);
+    glBindTexture(GL_TEXTURE_2D, _masks[shape.MaskDepth - 1].Pixels);
+    glActiveTexture(GL_TEXTURE0 + ImageUnit);
+  }
+  if (variant.IsTextured) _copies.Bind(*shape.Look.Image);
+
+  const bool isMask = shape.Purpose == Frame::Role::MaskPart;
+  glBindFramebuffer(GL_FRAMEBUFFER, isMask ? _masks[shape.MaskDepth].Framebuffer : _framebuffer);
+  SetScissor(step.Scissor.Intersected(_area));
+  SetSwitch(GL_CULL_FACE, shape.Solid != nullptr);
+  SetSwitch(GL_DEPTH_TEST, step.TestsDepth);
+  glDepthMask(step.WritesDepth);
+  SetSwitch(GL_BLEND, material.Blend() != BlendMode::Opaque);
+  if (material.Blend() == BlendMode::Additive) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  ShaderProgram& program = _programs.try_emplace(variant, variant).first->second;
+  program.Use(material);
+  return program;
+}
+
+Painter::BatchKey Painter::KeyOf(const PlanStep& step) const {
+  const Frame::Shape& shape = *step.Shape;
+  return {shape.Look.Image, MaterialOf(shape).Revision(), step.Scissor, shape.Purpose, shape.MaskDepth,
+          step.TestsDepth};
+}
+
+const Material& Painter::MaterialOf(const Frame::Shape& shape) const {
+  return shape.Look.Surface ? *shape.Look.Surface : _plain;
+}
+
+}  // namespace plumbay

@@ -1,0 +1,63 @@
+// Carries out a plan with OpenGL, joining neighbouring flat shapes into batches.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/render/device/device_copies.h"
+#include "engine/render/device/shader_program.h"
+#include "engine/render/frame/plan.h"
+
+namespace plumbay {
+
+class Painter {
+ public:
+  explicit Painter(DeviceCopies& copies);
+
+  // Draws `area` of the surface afresh, over `background`, and returns the number of draw calls.
+  int Paint(const Plan& plan, const FlatSurface& surface, const PixelRect& area, Color background);
+
+ private:
+  // What shapes must share to be drawn together.
+  struct BatchKey {
+    const Texture* Image;
+    uint64_t MaterialRevision;
+    PixelRect Scissor;
+    Frame::Role Purpose;
+    int MaskDepth;
+    bool TestsDepth;
+
+    bool operator==(const BatchKey&) const = default;
+  };
+
+  void StartSurface(GLuint framebuffer, const Plan& plan, Color background);
+  void PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth);
+  void StartMask(int depth);
+  void PaintMesh(const PlanPass& pass, const PlanStep& step);
+  void AddToBatch(const Frame& frame, const Frame::Shape& shape);
+  void FinishBatch(const PlanPass& pass);
+  ShaderProgram& Prepare(const PlanStep& step);
+  BatchKey KeyOf(const PlanStep& step) const;
+  const Material& MaterialOf(const Frame::Shape& shape) const;
+
+  DeviceCopies& _copies;
+  std::map<ShaderVariant, ShaderProgram> _programs;
+  const Material _plain;
+  std::optional<SolidSurface> _solid;
+  std::vector<FlatSurface> _masks;  // One for each depth of nesting.
+
+  GlVertexArray _batchLayout;
+  GlBuffer _batchVertexBuffer;
+  GlBuffer _batchIndexBuffer;
+  std::vector<Vertex> _batchVertices;
+  std::vector<uint32_t> _batchIndices;
+  const PlanStep* _batchStart = nullptr;
+
+  Vector2Int _size{0};
+  PixelRect _area;
+  GLuint _framebuffer = 0;
+  int _drawCalls = 0;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,52 @@
+#include "engine/render/device/surfaces.h"
+
+namespace plumbay {
+namespace {
+
+// Every OpenGL ES 3 driver offers this many.
+constexpr GLsizei SamplesPerPixel = 4;
+
+void AttachSampled(GLuint renderbuffer, GLenum attachment, GLenum format, Vector2Int size) {
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, SamplesPerPixel, format, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
+}  // namespace
+
+FlatSurface::FlatSurface(Vector2Int size) : Size(size) {
+  glBindTexture(GL_TEXTURE_2D, Pixels);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Pixels, 0);
+  SetScissor({0, 0, size.x, size.y});
+  ClearSurface(GL_COLOR_BUFFER_BIT);
+}
+
+SolidSurface::SolidSurface(Vector2Int size) : Size(size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
+  AttachSampled(Colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
+  AttachSampled(Depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+}
+
+void SolidSurface::ResolveInto(const FlatSurface& flat, const PixelRect& area) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, flat.Framebuffer);
+  SetScissor(area);
+  const int right = area.X + area.Width, bottom = area.Y + area.Height;
+  glBlitFramebuffer(area.X, area.Y, right, bottom, area.X, area.Y, right, bottom, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
+
+void SetScissor(const PixelRect& area) { glScissor(area.X, area.Y, area.Width, area.Height); }
+
+void ClearSurface(GLbitfield buffers, Color color) {
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glDepthMask(GL_TRUE);
+  glClear(buffers);
+}
+
+}  // namespace plumbay

@@ -1,0 +1,51 @@
+#include "engine/render/draw_list.h"
+
+#include <vector>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+
+namespace plumbay {
+
+// A drawable that stops leaves a gap, so that stopping costs nothing; gaps are closed once they are many.
+struct Drawable::Registry {
+  std::vector<Drawable*> Slots;
+  size_t Gaps = 0;
+
+  ~Registry() {
+    for (Drawable* drawable : Slots) {
+      if (drawable) drawable->_registry = nullptr;
+    }
+  }
+
+  void CloseGaps() {
+    if (Gaps * 2 <= Slots.size()) return;
+    std::erase(Slots, nullptr);
+    for (size_t slot = 0; slot < Slots.size(); ++slot) Slots[slot]->_slot = slot;
+    Gaps = 0;
+  }
+};
+
+void Drawable::DrawAll(DrawList& list) {
+  const std::vector<Drawable*>& slots = Global<Registry>().Slots;
+  for (size_t slot = 0; slot < slots.size(); ++slot) {
+    if (slots[slot]) RunLogged("Draw", [&] { slots[slot]->Draw(list); });
+  }
+}
+
+void Drawable::StartDrawing() {
+  if (_registry) return;
+  _registry = &Global<Registry>();
+  _registry->CloseGaps();
+  _slot = _registry->Slots.size();
+  _registry->Slots.push_back(this);
+}
+
+void Drawable::StopDrawing() {
+  if (!_registry) return;
+  _registry->Slots[_slot] = nullptr;
+  ++_registry->Gaps;
+  _registry = nullptr;
+}
+
+}  // namespace plumbay

@@ -1,0 +1,121 @@
+#include "engine/render/frame/plan.h"
+
+#include <algorithm>
+#include <glm/ext/matrix_transform.hpp>
+#include <tuple>
+
+#include "engine/render/mesh.h"
+#include "engine/render/render_texture.h"
+
+namespace plumbay {
+namespace {
+
+// Opaque meshes go first and from near to far, so that the pixels they hide are never shaded.
+std::vector<const Frame::Group*> SortedGroups(const Frame& frame, const Frame::View& view) {
+  std::vector<std::tuple<bool, int, float, const Frame::Group*>> keys;
+  for (const Frame::Group& group : frame.Groups()) {
+    if (!Frame::Shows(view, group)) continue;
+    float distance = (view.WorldToView * Vector4(group.Order.Position, 1)).z;
+    // Rounded, so that noise in the arithmetic cannot reorder shapes that lie in one plane.
+    constexpr float StepsPerUnit = 1024;
+    distance = std::isnan(distance) ? 0 : std::round(distance * StepsPerUnit);
+    keys.emplace_back(!group.IsOpaque, group.Order.SortingOrder, group.IsOpaque ? distance : -distance,
+                      &group);
+  }
+  std::ranges::sort(keys);
+
+  std::vector<const Frame::Group*> groups;
+  groups.reserve(keys.size());
+  for (const auto& key : keys) groups.push_back(std::get<const Frame::Group*>(key));
+  return groups;
+}
+
+Bounds BoundsOf(std::span<const Vertex> vertices) {
+  Bounds bounds{vertices[0].Position, vertices[0].Position};
+  for (const Vertex& vertex : vertices) bounds.Encapsulate(vertex.Position);
+  return bounds;
+}
+
+}  // namespace
+
+std::vector<PlanTrace::Mark> PlanTrace::SharedWith(const PlanTrace& other, PixelRect& rest) const {
+  std::vector<uint64_t> prints;
+  prints.reserve(other._marks.size());
+  for (const Mark& mark : other._marks) prints.push_back(mark.Print);
+  std::ranges::sort(prints);
+
+  std::vector<Mark> shared;
+  for (const Mark& mark : _marks) {
+    if (std::ranges::binary_search(prints, mark.Print)) {
+      shared.push_back(mark);
+    } else {
+      rest = rest.United(mark.Area);
+    }
+  }
+  return shared;
+}
+
+PixelRect PlanTrace::DifferenceFrom(const PlanTrace& earlier) const {
+  PixelRect difference;
+  const std::vector<Mark> now = SharedWith(earlier, difference);
+  const std::vector<Mark> before = earlier.SharedWith(*this, difference);
+  for (size_t i = 0; i < std::max(now.size(), before.size()); ++i) {
+    if (i < now.size() && i < before.size() && now[i].Print == before[i].Print) continue;
+    if (i < now.size()) difference = difference.United(now[i].Area);
+    if (i < before.size()) difference = difference.United(before[i].Area);
+  }
+  return difference;
+}
+
+Plan::Plan(const Frame& frame, const RenderTexture* target, Vector2Int size)
+    : Source(frame), Whole{0, 0, size.x, size.y} {
+  for (const Frame::View& view : frame.Views()) {
+    if (view.Target == target) AddPass(view);
+  }
+  Trace.Add(Fingerprint().AddBytes(&Whole).Add(SolidPassCount).Value(), Whole);
+}
+
+void Plan::AddPass(const Frame::View& view) {
+  PlanPass& pass =
+      Passes.emplace_back(PlanPass{&view, glm::scale(Matrix4(1), {1, -1, 1}) * view.WorldToClip});
+  // A camera's movement shows in its steps, so one that sees nothing may move for free.
+  Trace.Add(Fingerprint().Add(static_cast<int>(view.Clear)).AddBytes(&view.Background).Value(), Whole);
+  for (const Frame::Group* group : SortedGroups(Source, view)) {
+    for (const Frame::Shape& shape : Source.ShapesOf(*group)) AddStep(pass, *group, shape);
+  }
+}
+
+void Plan::AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape& shape) {
+  PlanStep step{&shape, ScissorOf(pass, shape.Clip), Whole, group.Order.IsHiddenByMeshes, group.IsOpaque};
+  if (shape.Purpose != Frame::Role::MaskStart) {
+    const Bounds bounds = shape.Solid ? shape.Solid->LocalBounds() : BoundsOf(Source.VerticesOf(shape));
+    step.Covers = Project(bounds, pass.WorldToTarget * shape.ToWorld, 1).Intersected(step.Scissor);
+    if (step.Covers.IsEmpty()) return;
+  }
+  if (shape.Solid) SolidPassCount = Passes.size();
+  pass.Steps.push_back(step);
+
+  Fingerprint print;
+  print.Add(shape.Print).Add(pass.View->Print).AddBytes(&step.Scissor).Add(step.TestsDepth);
+  print.Add(shape.Look.Image ? shape.Look.Image->Revision() : 0);
+  if (shape.Purpose != Frame::Role::MaskStart) Trace.Add(print.Value(), step.Covers);
+}
+
+PixelRect Plan::ScissorOf(const PlanPass& pass, int clip) const {
+  if (clip == Frame::NoClip) return Whole;
+  const Frame::ClipBox& box = Source.Clip(clip);
+  return Project(box.Area, pass.WorldToTarget * box.ToWorld, 0).Intersected(ScissorOf(pass, box.Parent));
+}
+
+PixelRect Plan::Project(const Bounds& bounds, const Matrix4& toTarget, float margin) const {
+  const Bounds clip = Transformed(bounds, toTarget);
+  if (std::isnan(clip.min.x + clip.min.y + clip.max.x + clip.max.y)) return {};
+  const Vector2 size(Whole.Width, Whole.Height);
+  const auto toPixel = [&](Vector2 point, float shift) {
+    return Vector2Int(glm::clamp((point + 1.0f) * 0.5f * size + shift + 0.5f, Vector2(0), size));
+  };
+  const Vector2Int min = toPixel(clip.min, -margin), max = toPixel(clip.max, margin);
+  return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace plumbay

@@ -1,0 +1,113 @@
+#include "engine/render/image_file.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+#include "engine/render/texture.h"
+
+namespace plumbay {
+namespace {
+
+constexpr size_t BytesPerPixel = 4;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface Own(SDL_Surface* surface) {
+  if (!surface) throw std::runtime_error(SDL_GetError());
+  return {surface, SDL_FreeSurface};
+}
+
+uint32_t BigEndian(ByteSpan file, size_t offset, size_t count) {
+  if (offset + count > file.size()) throw std::runtime_error("the file is cut short");
+  uint32_t value = 0;
+  for (const uint8_t byte : file.subspan(offset, count)) value = value << 8 | byte;
+  return value;
+}
+
+// A few bytes of header could otherwise make the decoder ask for gigabytes.
+void CheckSize(uint32_t width, uint32_t height) {
+  if (width > Texture::MaxSide || height > Texture::MaxSide)
+    throw std::runtime_error("the image is too large");
+}
+
+void CheckPng(ByteSpan file) {
+  constexpr size_t WidthOffset = 16, HeightOffset = 20;
+  CheckSize(BigEndian(file, WidthOffset, 4), BigEndian(file, HeightOffset, 4));
+}
+
+// Walks the segments up to the picture data. The decoder would fill a missing end with grey, without
+// complaint.
+void CheckJpeg(ByteSpan file) {
+  constexpr uint32_t Padding = 0xffff, StartOfScan = 0xffda;
+  size_t offset = 2;
+  for (uint32_t marker; (marker = BigEndian(file, offset, 2)) != StartOfScan;) {
+    if (marker < 0xffc0) throw std::runtime_error("a segment is damaged");
+    const bool isFrameHeader = marker <= 0xffcf && marker != 0xffc4 && marker != 0xffc8 && marker != 0xffcc;
+    if (isFrameHeader) CheckSize(BigEndian(file, offset + 7, 2), BigEndian(file, offset + 5, 2));
+    offset += marker == Padding ? 1 : 2 + BigEndian(file, offset + 2, 2);
+  }
+  if (AsText(file).find("\xff\xd9", offset) == std::string_view::npos) {
+    throw std::runtime_error("the file is cut short");
+  }
+}
+
+// Only these two decoders ever see outside data, although the library has many more.
+Surface Load(ByteSpan file) {
+  const bool isPng = AsText(file).starts_with("\x89PNG");
+  const bool isJpeg = AsText(file).starts_with("\xff\xd8");
+  if ((!isPng && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("it is neither PNG nor JPEG");
+  isPng ? CheckPng(file) : CheckJpeg(file);
+
+  const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
+      SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
+  return Own(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+}
+
+}  // namespace
+
+Color32 Bitmap::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= Width || y >= Height) throw std::out_of_range("The pixel is outside the bitmap");
+  const uint8_t* pixel = &Rgba[(static_cast<size_t>(y) * Width + x) * BytesPerPixel];
+  return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+Bitmap DecodeImage(ByteSpan file) {
+  const Surface surface = Own(SDL_ConvertSurfaceFormat(Load(file).get(), SDL_PIXELFORMAT_RGBA32, 0));
+  const size_t rowBytes = surface->w * BytesPerPixel;
+  Bitmap bitmap{surface->w, surface->h, Bytes(rowBytes * surface->h)};
+  for (size_t y = 0; y < static_cast<size_t>(surface->h); ++y) {
+    std::memcpy(&bitmap.Rgba[y * rowBytes], static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
+                rowBytes);
+  }
+  return bitmap;
+}
+
+Bytes EncodePng(const Bitmap& bitmap) {
+  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<uint8_t*>(bitmap.Rgba.data()), bitmap.Width, bitmap.Height, 32,
+      bitmap.Width * static_cast<int>(BytesPerPixel), SDL_PIXELFORMAT_RGBA32));
+  Bytes file;
+  SDL_RWops stream{};
+  stream.hidden.unknown.data1 = &file;
+  stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+    auto& out = *static_cast<Bytes*>(self->hidden.unknown.data1);
+    const auto* first = static_cast<const uint8_t*>(data);
+    out.insert(out.end(), first, first + size * count);
+    return count;
+  };
+  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
+  return file;
+}
+
+void SavePng(const Bitmap& bitmap, const std::filesystem::path& path) {
+  if (const std::error_code error = WriteFile(path, EncodePng(bitmap))) {
+    throw std::system_error(error, "Cannot write " + path.string());
+  }
+}
+
+}  // namespace plumbay

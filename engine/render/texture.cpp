@@ -1,0 +1,127 @@
+#include "engine/render/texture.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/base/log.h"
+#include "engine/render/device/graphics_device.h"
+#include "engine/render/device/texture_formats.h"
+#include "engine/render/frame/fingerprint.h"
+#include "engine/render/image_file.h"
+
+namespace plumbay {
+namespace {
+
+void CheckSize(int width, int height) {
+  if (width < 1 || height < 1 || width > Texture::MaxSide || height > Texture::MaxSide) {
+    throw std::invalid_argument(fmt::format("A texture cannot be {} by {} pixels", width, height));
+  }
+}
+
+}  // namespace
+
+PixelRect PixelRect::United(const PixelRect& other) const {
+  if (IsEmpty()) return other;
+  if (other.IsEmpty()) return *this;
+  const int left = std::min(X, other.X), top = std::min(Y, other.Y);
+  return {left, top, std::max(X + Width, other.X + other.Width) - left,
+          std::max(Y + Height, other.Y + other.Height) - top};
+}
+
+PixelRect PixelRect::Intersected(const PixelRect& other) const {
+  const int left = std::max(X, other.X), top = std::max(Y, other.Y);
+  const PixelRect shared{left, top, std::min(X + Width, other.X + other.Width) - left,
+                         std::min(Y + Height, other.Y + other.Height) - top};
+  return shared.IsEmpty() ? PixelRect{} : shared;
+}
+
+Texture::Texture(int width, int height, WithoutPixels) : _width(width), _height(height) {
+  CheckSize(width, height);
+  Touch();
+}
+
+Texture::Texture(int width, int height, TextureFormat format) : Texture(width, height, WithoutPixels{}) {
+  _format = format;
+  _pixels.resize(ByteCount(width, height, format));
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> file) {
+  try {
+    Bitmap bitmap = DecodeImage(file);
+    std::shared_ptr<Texture> texture(new Texture(bitmap.Width, bitmap.Height, WithoutPixels{}));
+    texture->_pixels = std::move(bitmap.Rgba);
+    texture->_file.assign(file.begin(), file.end());
+    texture->_filter = TextureFilter::Mipmapped;
+    return texture;
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("An image was refused: {}", error.what()));
+    return nullptr;
+  }
+}
+
+std::shared_ptr<Texture> Texture::FromRawData(int width, int height, TextureFormat format,
+                                              std::span<const uint8_t> data) {
+  const size_t needed = ByteCount(width, height, format);
+  if (data.size() < needed) {
+    throw std::invalid_argument(fmt::format("A {} by {} texture in {} needs {} bytes, but there are {}",
+                                            width, height, InfoOf(format).Name, needed, data.size()));
+  }
+  auto texture = std::make_shared<Texture>(width, height, format);
+  if (texture->IsCompressed()) {
+    if (const GraphicsDevice* device = GraphicsDevice::Current()) device->RequireFormat(format);
+  }
+  std::copy_n(data.begin(), needed, texture->_pixels.begin());
+  return texture;
+}
+
+size_t Texture::ByteCount(int width, int height, TextureFormat format) {
+  CheckSize(width, height);
+  const TextureFormatInfo& info = InfoOf(format);
+  const int leastBlocks = format >= TextureFormat::PvrtcRgb2 ? 2 : 1;
+  const size_t columns = std::max((width + info.BlockWidth - 1) / info.BlockWidth, leastBlocks);
+  const size_t rows = std::max((height + info.BlockHeight - 1) / info.BlockHeight, leastBlocks);
+  return columns * rows * info.BlockBytes;
+}
+
+std::span<const uint8_t> Texture::Pixels() const {
+  if (_pixels.empty() && !_file.empty()) _pixels = DecodeImage(_file).Rgba;
+  return _pixels;
+}
+
+void Texture::SetPixels(const PixelRect& area, std::span<const uint8_t> pixels) {
+  if (area.IsEmpty()) return;
+  const size_t pixelBytes = InfoOf(_format).BlockBytes;
+  const size_t rowBytes = area.Width * pixelBytes;
+  const bool isInside =
+      area.X >= 0 && area.Y >= 0 && area.Width <= _width - area.X && area.Height <= _height - area.Y;
+  if (IsCompressed() || Pixels().empty() || !isInside || pixels.size() < rowBytes * area.Height) {
+    throw std::invalid_argument("The pixels do not fit the texture");
+  }
+  for (size_t row = 0; row < static_cast<size_t>(area.Height); ++row) {
+    std::copy_n(&pixels[row * rowBytes], rowBytes, &_pixels[((area.Y + row) * _width + area.X) * pixelBytes]);
+  }
+  _file = {};
+  _edited = _edited.United(area);
+  Touch();
+}
+
+void Texture::SetFilter(TextureFilter filter) {
+  if (std::exchange(_filter, filter) != filter) Touch();
+}
+
+void Texture::SetWrap(TextureWrap wrap) {
+  if (std::exchange(_wrap, wrap) != wrap) Touch();
+}
+
+PixelRect Texture::TakeEditedArea() const { return std::exchange(_edited, {}); }
+
+void Texture::DropDecodedPixels() const {
+  if (!_file.empty()) _pixels = Bytes();
+}
+
+void Texture::Touch() { _revision = NextRevision(); }
+
+}  // namespace plumbay

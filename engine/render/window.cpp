@@ -1,0 +1,259 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/base/global.h"
+#include "engine/input/input.h"
+#include "engine/platform/application.h"
+#include "engine/render/device/graphics_device.h"
+#include "engine/scene/frame_loop.h"
+
+namespace plumbay {
+namespace {
+
+constexpr int OffscreenWidth = 450;
+constexpr int LeastSide = 200;
+constexpr float ShareOfDisplay = 0.9f;
+
+struct AttachedWindow {
+  Ref<Window> Value;
+};
+
+Vector2Int Fit(Vector2 shape, Vector2 room) {
+  const float scale = std::min(room.x / shape.x, room.y / shape.y);
+  return glm::max(Vector2Int(shape * scale + 0.5f), 1);
+}
+
+Vector2Int ComfortableSize(Vector2 shape) {
+  SDL_Rect display{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &display);
+  return Fit(shape, Vector2(display.w, display.h) * ShareOfDisplay);
+}
+
+// The video system, for as long as this lives.
+struct Video {
+  explicit Video(bool isOffscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffscreen ? "offscreen" : SDL_getenv("SDL_VIDEODRIVER"),
+                            SDL_HINT_OVERRIDE);
+    // A real window turns an interrupt into an orderly quit; a test or a script is simply ended.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    // Without a display the library falls back, unasked, on a driver that shows nothing.
+    const std::string_view driver = hasStarted ? SDL_GetCurrentVideoDriver() : "";
+    const bool isBlind =
+        (driver == "offscreen" || driver == "dummy") && !isOffscreen && !SDL_getenv("SDL_VIDEODRIVER");
+    if (hasStarted && !isBlind) return;
+    SDL_Quit();
+    throw WindowError("There is no display to open a window on.");
+  }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+  ~Video() { SDL_Quit(); }
+};
+
+}  // namespace
+
+// The system's window and its OpenGL context.
+class Window::Native {
+ public:
+  explicit Native(const WindowOptions& options) : _video(options.IsOffscreen) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+      SDL_GL_SetAttribute(channel, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    // Offscreen, the picture is never copied to the system's window.
+    Vector2Int size = options.IsOffscreen ? Vector2Int(1) : options.Size;
+    if (size == Vector2Int(0)) size = ComfortableSize({options.Device.Width, options.Device.Height});
+    _window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   size.x, size.y,
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
+    if (!_context)
+      throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
+    if (options.IsOffscreen) return;
+    SDL_SetWindowMinimumSize(Handle(), LeastSide, LeastSide);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+  }
+
+  SDL_Window* Handle() const { return _window.get(); }
+
+  Vector2Int PixelSize() const {
+    Vector2Int size{0};
+    SDL_GL_GetDrawableSize(Handle(), &size.x, &size.y);
+    return glm::max(size, 1);
+  }
+
+  // The mouse is reported in these, which on a dense display are larger than pixels.
+  Vector2Int PointSize() const {
+    Vector2Int size{0};
+    SDL_GetWindowSize(Handle(), &size.x, &size.y);
+    return glm::max(size, 1);
+  }
+
+ private:
+  Video _video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
+};
+
+Window::Window(WindowOptions options) : _options(std::move(options)), _size(_options.Size) {
+  if (!_options.IsOffscreen) {
+    Open();
+    _size = _native->PixelSize();
+  } else if (_size == Vector2Int(0)) {
+    _size = {OffscreenWidth, OffscreenWidth * _options.Device.Height / _options.Device.Width};
+  }
+  Attach();
+}
+
+Window::~Window() = default;
+
+void Window::Open() {
+  if (_native) return;
+  _native = std::make_unique<Native>(_options);
+  _device = std::make_unique<GraphicsDevice>();
+}
+
+GraphicsDevice& Window::Device() {
+  Open();
+  return *_device;
+}
+
+void Window::Attach() {
+  Global<AttachedWindow>().Value = this;
+  FitScreen();
+}
+
+Window* Window::Attached() { return Global<AttachedWindow>().Value.Get(); }
+
+void Window::FitScreen() {
+  // With both allowed the window decides; with neither, the device stays as it lies.
+  const bool portrait = Screen::AllowsPortrait(), landscape = Screen::AllowsLandscape();
+  if (_options.CanRotate && (portrait || landscape))
+    _isLandscape = landscape && (!portrait || _size.x > _size.y);
+  Screen::SetMetrics(_isLandscape ? _options.Device.Rotated() : _options.Device);
+
+  Vector2Int size = Fit(Screen::Size(), _size);
+  // Rounding must not leave a black line along an edge.
+  if (glm::all(glm::lessThanEqual(_size - size, Vector2Int(2)))) size = _size;
+  _picture = {(_size.x - size.x) / 2, (_size.y - size.y) / 2, size.x, size.y};
+}
+
+void Window::Resize(Vector2Int size) {
+  if (!_options.IsOffscreen) SDL_SetWindowSize(_native->Handle(), size.x, size.y);
+  _size = _options.IsOffscreen ? size : _native->PixelSize();
+  FitScreen();
+}
+
+DrawReport Window::Draw() {
+  const DrawReport report = Device().DrawScreen({_picture.Width, _picture.Height});
+  if (!_options.IsOffscreen && (std::exchange(_needsShowing, false) || !report.Area.IsEmpty())) {
+    _device->CopyToWindow(_size, _picture);
+    SDL_GL_SwapWindow(_native->Handle());
+  }
+  return report;
+}
+
+Bitmap Window::Capture() {
+  // The scene may have been changed since the last frame.
+  if (!FrameLoop::IsInFrame()) FrameLoop::On(Phase::Layout)();
+  Draw();
+  return _device->ReadScreen();
+}
+
+bool Window::PollEvents() {
+  Open();
+  bool hadEvents = false;
+  for (SDL_Event event; SDL_PollEvent(&event); hadEvents = true) Handle(event);
+  FitScreen();
+  Screen::GetSleepTimeout() == SleepTimeout::NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+  return hadEvents;
+}
+
+void Window::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+      _pointer = ToScreen(event.button.x, event.button.y);
+      if (event.button.button == SDL_BUTTON_LEFT &&
+          Rect::FromCorners({0, 0}, Screen::Size()).Contains(_pointer)) {
+        Input::PostPress(_pointer);
+      }
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT)
+        Input::PostRelease(ToScreen(event.button.x, event.button.y));
+      break;
+    case SDL_MOUSEMOTION:
+      _pointer = ToScreen(event.motion.x, event.motion.y);
+      Input::PostMove(_pointer);
+      break;
+    case SDL_MOUSEWHEEL:
+      Input::PostScroll(_pointer, {event.wheel.preciseX, event.wheel.preciseY});
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PostBackKey();
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window.event);
+      break;
+    case SDL_QUIT:
+      Application::Quit();
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::HandleWindowEvent(int kind) {
+  switch (kind) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      if (!_options.IsOffscreen) _size = _native->PixelSize();
+      FitScreen();
+      [[fallthrough]];
+    case SDL_WINDOWEVENT_EXPOSED:
+      _needsShowing = true;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      SetFocus(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      SetMinimized(kind == SDL_WINDOWEVENT_MINIMIZED);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::SetFocus(bool hasFocus) {
+  if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
+  // The real release would go to another window.
+  if (!hasFocus) Input::PostRelease(_pointer);
+  FrameLoop::SetFocus(hasFocus);
+}
+
+void Window::SetMinimized(bool isMinimized) {
+  if (std::exchange(_isMinimized, isMinimized) == isMinimized) return;
+  _needsShowing = true;
+  FrameLoop::SetPaused(isMinimized);
+}
+
+Vector2 Window::ToScreen(int x, int y) const {
+  const Vector2 pixelsPerPoint =
+      _options.IsOffscreen ? Vector2(1) : Vector2(_size) / Vector2(_native->PointSize());
+  const Vector2 pixel = (Vector2(x, y) + 0.5f) * pixelsPerPoint;
+  const Vector2 share = (pixel - Vector2(_picture.X, _picture.Y)) / Vector2(_picture.Width, _picture.Height);
+  return Vector2(share.x, 1 - share.y) * Screen::Size();
+}
+
+}  // namespace plumbay

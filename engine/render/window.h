@@ -1,0 +1,91 @@
+// The window on the virtual device: its screen is scaled to fit and drawn at the window's real resolution. An
+// offscreen window is the same without a display, and costs nothing until pixels are needed. One at a time.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/screen.h"
+#include "engine/render/image_file.h"
+#include "engine/render/texture.h"
+
+union SDL_Event;
+
+namespace plumbay {
+
+class GraphicsDevice;
+
+struct WindowOptions {
+  std::string Title;
+  ScreenMetrics Device;
+  // Whether the device turns to landscape, if the game allows it, when the window is wider than high.
+  bool CanRotate = false;
+  bool IsOffscreen = false;
+  // Zero: as large as is comfortable on the display; offscreen, 450 pixels wide.
+  Vector2Int Size{0};
+};
+
+// What drawing a frame took.
+struct DrawReport {
+  PixelRect Area;  // What was drawn again, in pixels of the picture; empty if nothing had changed.
+  int DrawCalls = 0;
+};
+
+// There is no display, or no OpenGL. The text is one sentence for the player.
+class WindowError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Window : public virtual Tracked {
+ public:
+  // Attaches itself. Throws WindowError.
+  explicit Window(WindowOptions options);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() override;
+
+  // Makes this the engine's window and sets the Screen's metrics. Needed again after FrameLoop::Shutdown.
+  void Attach();
+  static Window* Attached();
+
+  // Draws what has changed, and shows it.
+  DrawReport Draw();
+  // The virtual screen as it is now, at the resolution it has in the window.
+  Bitmap Capture();
+
+  // Passes the system's events on to Input, FrameLoop and Application, and follows the game's wishes for the
+  // Screen. Returns whether there were any events.
+  bool PollEvents();
+  bool IsMinimized() const { return _isMinimized; }
+
+  // As the user would, by dragging its edge.
+  void Resize(Vector2Int size);
+
+  GraphicsDevice& Device();
+
+ private:
+  class Native;
+
+  void Open();
+  void FitScreen();
+  void Handle(const SDL_Event& event);
+  void HandleWindowEvent(int kind);
+  void SetFocus(bool hasFocus);
+  void SetMinimized(bool isMinimized);
+  Vector2 ToScreen(int x, int y) const;
+
+  WindowOptions _options;
+  std::unique_ptr<Native> _native;
+  std::unique_ptr<GraphicsDevice> _device;
+  Vector2Int _size{0};  // In real pixels.
+  PixelRect _picture;   // Where the virtual screen lies in the window.
+  Vector2 _pointer{0};
+  bool _isLandscape = false;
+  bool _needsShowing = true;
+  bool _hasFocus = true;
+  bool _isMinimized = false;
+};
+
+}  // namespace plumbay
