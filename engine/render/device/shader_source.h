@@ -92,6 +92,8 @@ vec4 shade() {
   vec3 facing = normalize(normal);
   // Light wraps round the body, and shade deepens a colour rather than greying it.
   float light = smoothstep(-1.15, 0.85, dot(facing, toLight));
+  // A darker rim sets a tile off from one of the same colour behind it.
+  light *= smoothstep(-0.5, 0.6, -facing.z);
   color *= mix(0.28 + 0.36 * color, vec3(1), light);
   float glint = max(dot(facing, glintNormal), 0.0);
   glint *= glint; glint *= glint; glint *= glint; glint *= glint; glint *= glint;

@@ -1,0 +1,328 @@
+// The draw list, judged by the pixels that come out.
+#include <random>
+
+#include "engine/render/components/sprite_renderer.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/tests/sample_board.h"
+#include "tests/render_support/render_test.h"
+
+namespace plumbay {
+namespace {
+
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+class Sketch : public Drawable {
+ public:
+  Sketch() { StartDrawing(); }
+  void Draw(DrawList& list) override {
+    if (Body) Body(list);
+  }
+
+  std::function<void(DrawList&)> Body;
+};
+
+// Texture coordinates are upright, or, with a shape, offsets from the centre.
+void AddRect(DrawList& list, Rect rect, const Paint& paint, Vector4 shape = Vector4(0)) {
+  std::vector<Vertex> quad;
+  for (const Vector2 corner : QuadCorners) {
+    const Vector2 uv = shape.x > 0 ? (corner - 0.5f) * rect.Size() : Vector2(corner.x, 1 - corner.y);
+    quad.push_back({Vector3(rect.Min() + corner * rect.Size(), 0), {}, uv, shape});
+  }
+  list.AddQuads(quad, Matrix4(1), paint);
+}
+
+class DrawingTest : public RenderTest {
+ protected:
+  void ShowOverlay(std::function<void(DrawList&)> body) {
+    _sketch.Body = [body = std::move(body)](DrawList& list) {
+      list.BeginOverlay(0);
+      body(list);
+    };
+  }
+
+  // It sees 100 virtual pixels to the unit, with the origin in the middle of the screen.
+  static Ref<Camera> AddCamera() {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->Owner().SetPosition({0, 0, -10});
+    camera->SetOrthographicSize(Screen::Size().y / 200);
+    return camera;
+  }
+
+  Ref<MeshRenderer> AddBox(Vector3 position, Color color) {
+    const Ref<MeshRenderer> box = SceneObject::Create("Box")->AddComponent<MeshRenderer>();
+    box->Owner().SetPosition(position);
+    box->SetMesh(_box);
+    box->SetMaterial(_opaque);
+    box->OwnMaterial()->SetColor(color);
+    return box;
+  }
+
+  Ref<SpriteRenderer> AddSprite(Vector3 position, Color color) {
+    const Ref<SpriteRenderer> sprite = SceneObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    sprite->Owner().SetPosition(position);
+    sprite->SetSprite(_white);
+    sprite->SetColor(color);
+    return sprite;
+  }
+
+  const Vector2 _middle = Screen::Size() * 0.5f;
+  Sketch _sketch;
+  const Material _rounded{Shader::RoundedBox};
+  std::shared_ptr<Material> _opaque = std::make_shared<Material>(Shader::Unlit, BlendMode::Opaque);
+  std::shared_ptr<Mesh> _box = std::make_shared<RoundedBoxMesh>(RoundedBoxMesh::Shape{});
+  std::shared_ptr<Sprite> _white = std::make_shared<Sprite>(
+      Texture::FromRawData(1, 1, TextureFormat::Alpha8, Bytes{255}), SpriteLayout{.PixelsPerUnit = 1});
+};
+
+TEST_F(DrawingTest, TexturesAreUprightAndFollowEdits) {
+  const auto texture =
+      Texture::FromRawData(1, 2, TextureFormat::Rgba32, Bytes{255, 0, 0, 255, 0, 255, 0, 128});
+  texture->SetFilter(TextureFilter::Point);
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 200, 200}, {texture.get()}); });
+  EXPECT_THAT(PixelAt({100, 150}), IsColor(Red));
+  EXPECT_THAT(PixelAt({100, 50}), IsColor("#008000"));
+
+  texture->SetPixels({0, 1, 1, 1}, Bytes{0, 0, 255, 255});
+  EXPECT_THAT(PixelAt({100, 150}), IsColor(Red));
+  EXPECT_THAT(PixelAt({100, 50}), IsColor(Blue));
+}
+
+TEST_F(DrawingTest, CompressedBlocksGoToTheDriver) {
+  // One ETC1 block: full red, and the smallest brightening everywhere.
+  const auto texture = Texture::FromRawData(4, 4, TextureFormat::EtcRgb4, Bytes{0xff, 0, 0, 0, 0, 0, 0, 0});
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 200, 200}, {texture.get()}); });
+  EXPECT_THAT(PixelAt({100, 100}), IsColor("#ff0202", 1));
+  EXPECT_THAT([] { Texture::FromRawData(2, 1, TextureFormat::Yuy2, Bytes(4)); },
+              testing::ThrowsMessage<std::runtime_error>("The graphics driver cannot show YUY2 textures"));
+}
+
+TEST_F(DrawingTest, NeighboursThatLookAlikeAreOneDrawCall) {
+  ShowOverlay([&](DrawList& list) {
+    for (int i = 0; i < 50; ++i) AddRect(list, {i * 20.0f, 0, 10, 10}, {.Tint = i % 2 ? Red : Blue});
+    AddRect(list, {0, 0, 50, 50}, {_white->GetTexture().get()});
+  });
+  EXPECT_EQ(GetWindow().Draw().DrawCalls, 2);
+}
+
+TEST_F(DrawingTest, ClipsNestAndSurviveMirroring) {
+  Matrix4 mirrored(1);
+  mirrored[0].x = -1;
+  mirrored[3].x = 1000;
+  ShowOverlay([&](DrawList& list) {
+    list.PushClip({0, 0}, {400, 400}, mirrored);
+    list.PushClip({0, 200}, {800, 900}, Matrix4(1));
+    AddRect(list, {0, 0, 1000, 1000}, {.Tint = Red});
+    list.PopClip();
+    AddRect(list, {0, 0, 1000, 100}, {.Tint = Green});
+    list.PopClip();
+    AddRect(list, {0, 0, 100, 100}, {.Tint = Blue});
+  });
+  EXPECT_THAT(PixelAt({700, 300}), IsColor(Red));
+  EXPECT_THAT(PixelAt({900, 50}), IsColor(Green));
+  EXPECT_THAT(PixelAt({50, 50}), IsColor(Blue));
+  for (const Vector2 outside : {Vector2(590, 300), {810, 300}, {700, 410}, {700, 190}, {590, 50}}) {
+    EXPECT_THAT(PixelAt(outside), IsColor(Color::Black())) << outside.x << ", " << outside.y;
+  }
+}
+
+TEST_F(DrawingTest, MasksMultiplyAndLeaveNoTrace) {
+  ShowOverlay([&](DrawList& list) {
+    list.BeginMask();
+    AddRect(list, {0, 0, 400, 400}, {.Surface = &_rounded}, {200, 200, 200, 0});
+    list.EndMask();
+    list.BeginMask();
+    AddRect(list, {0, 0, 200, 400}, {.Tint = Color::White().WithAlpha(0.5f)});
+    list.EndMask();
+    AddRect(list, {0, 0, 1000, 1000}, {.Tint = Red});
+    list.PopMask();
+    AddRect(list, {300, 0, 700, 1000}, {.Tint = Green});
+    list.PopMask();
+
+    list.BeginMask();
+    AddRect(list, {600, 600, 100, 100}, {});
+    list.EndMask();
+    AddRect(list, {0, 0, 1000, 1000}, {.Tint = Blue});
+  });
+  EXPECT_THAT(PixelAt({100, 200}), IsColor("#800000"));
+  EXPECT_THAT(PixelAt({20, 20}), IsColor(Color::Black()));
+  EXPECT_THAT(PixelAt({250, 200}), IsColor(Color::Black()));
+  EXPECT_THAT(PixelAt({350, 200}), IsColor(Green));
+  EXPECT_THAT(PixelAt({650, 650}), IsColor(Blue));
+}
+
+TEST_F(DrawingTest, AProgressBarFillsFromTheLeftUnderItsHighlight) {
+  Material bar(Shader::ProgressBar);
+  bar.SetColor(Blue);
+  bar.SetFloat("_FillAmount", 0.5f);
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 1000, 100}, {.Surface = &bar}); });
+  EXPECT_THAT(PixelAt({450, 50}), IsColor(Blue));
+  EXPECT_THAT(PixelAt({510, 50}), IsColor(Color::Black()));
+  EXPECT_THAT(PixelAt({495, 95}), IsColor(Color::Black())) << "The end is round";
+
+  bar.SetFloat("_HighlightPosition", 0.1f);
+  EXPECT_THAT(PixelAt({100, 50}), IsColor("#9999ff"));
+  EXPECT_THAT(PixelAt({450, 50}), IsColor(Blue));
+}
+
+TEST_F(DrawingTest, ADistanceFieldGetsItsOutlineAndShadow) {
+  // Rises from 0 to 1 between x = 250 and x = 750.
+  const auto ramp = Texture::FromRawData(2, 1, TextureFormat::Alpha8, Bytes{0, 255});
+  Material text(Shader::DistanceField);
+  text.SetFloat("_OutlineWidth", 0.1f);
+  text.SetColor("_OutlineColor", Green);
+  text.SetColor("_UnderlayColor", Blue);
+  text.SetFloat("_UnderlayOffsetX", -0.1f);
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 1000, 100}, {ramp.get(), &text, Red}); });
+  EXPECT_THAT(PixelAt({510, 50}), IsColor(Red));
+  EXPECT_THAT(PixelAt({475, 50}), IsColor(Green));
+  EXPECT_THAT(PixelAt({425, 50}), IsColor(Blue));
+  EXPECT_THAT(PixelAt({390, 50}), IsColor(Color::Black()));
+}
+
+TEST_F(DrawingTest, TransparentThingsSortByOrderThenDistanceBehindOpaqueOnes) {
+  AddCamera();
+  const Ref<SpriteRenderer> near = AddSprite({0, 0, 1}, Red);
+  const Ref<SpriteRenderer> far = AddSprite({0, 0, 2}, Green);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Red));
+  far->SetSortingOrder(1);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Green));
+
+  const Ref<MeshRenderer> box = AddBox({0, 0, 0}, Blue);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Blue));
+  box->Owner().SetLocalScale({-1, 1, 5});
+  EXPECT_THAT(PixelAt(_middle), IsColor(Blue)) << "Mirrored, it still shows its near side";
+  near->Owner().SetPosition({0, 0, -3});
+  near->SetAlpha(0.5f);
+  EXPECT_THAT(PixelAt(_middle), IsColor("#800080"));
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersInOrderOfDepth) {
+  const Ref<Camera> board = AddCamera(), dragging = AddCamera();
+  board->SetCullingMask(MaskOf(0));
+  dragging->SetCullingMask(MaskOf(3));
+  dragging->SetClear(CameraClear::Depth);
+  dragging->SetDepth(1);
+  AddBox({0, 0, 0}, Red);
+  AddBox({0, 0, 5}, Green)->Owner().SetLayer(3);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Green));
+  dragging->SetClear(CameraClear::Nothing);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Red));
+  board->SetEnabled(false);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Green));
+}
+
+TEST_F(DrawingTest, ARenderersOwnMaterialLeavesTheSharedOneAlone) {
+  AddCamera();
+  const Ref<MeshRenderer> box = AddBox({0, 0, 0}, Red);
+  const Ref<Material> own = box->OwnMaterial();
+  EXPECT_EQ(_opaque->GetColor(), Color::White());
+  EXPECT_THAT(PixelAt(_middle), IsColor(Red));
+  box->SetMaterial(_opaque);
+  EXPECT_FALSE(own);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Color::White()));
+}
+
+TEST_F(DrawingTest, ACameraRendersOnceIntoATransparentSmoothTexture) {
+  const Ref<Camera> camera = AddCamera();
+  const Ref<MeshRenderer> box = AddBox({0, 1, 0}, Red);
+  box->Owner().SetEulerAngles({0, 0, 30});
+  const auto picture = std::make_shared<RenderTexture>(450, 450);
+  camera->SetOrthographicSize(2);
+  camera->SetBackgroundColor(Color::White().WithAlpha(0));
+  camera->SetTargetTexture(picture);
+  camera->Render();
+  camera->Owner().DestroyNow();
+  box->Owner().DestroyNow();
+
+  ShowOverlay([&](DrawList& list) {
+    AddRect(list, {0, 0, 1080, 1080}, {.Tint = Blue});
+    AddRect(list, {0, 0, 1080, 1080}, {picture.get()});
+  });
+  EXPECT_THAT(PixelAt({540, 810}), IsColor(Red));
+  EXPECT_THAT(PixelAt({540, 270}), IsColor(Blue));
+  const Bitmap screen = Capture();
+  int blended = 0;
+  for (size_t i = 0; i < screen.Rgba.size(); i += 4)
+    blended += screen.Rgba[i] > 40 && screen.Rgba[i + 2] > 40;
+  EXPECT_GT(blended, 100);
+}
+
+TEST_F(DrawingTest, AnEnabledCameraKeepsItsTextureUpToDateAndThenRests) {
+  const auto picture = std::make_shared<RenderTexture>(64, 64);
+  AddCamera()->SetTargetTexture(picture);
+  const Ref<SpriteRenderer> sprite = AddSprite({0, 0, 0}, Red);
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 1000, 1000}, {picture.get()}); });
+  EXPECT_THAT(PixelAt({500, 500}), IsColor(Red));
+  sprite->SetColor(Green);
+  EXPECT_THAT(PixelAt({500, 500}), IsColor(Green));
+  EXPECT_EQ(GetWindow().Draw().DrawCalls, 0);
+}
+
+TEST_F(DrawingTest, LitTilesShowTheirColourTheirSymbolAndADarkerEdge) {
+  const SampleBoard board(5, 8);
+  Screenshot("board");
+  const Vector3 top = board.TopTile->Owner().Position() + Vector3(0, SampleBoard::TileHeight / 2, 0);
+  const auto colorAt = [&](Vector3 offset) { return PixelAt(board.View->WorldToScreenPoint(top + offset)); };
+  const Color body = board.TopTile->GetMesh()->Look().Body;
+  EXPECT_THAT(colorAt({0.17f, 0, 0.17f}), IsColor(body));
+  EXPECT_THAT(colorAt({0.12f, 0, -0.15f}), IsColor(Lerp(body, Color::White(), 0.8f)))
+      << "The triangle's foot";
+  EXPECT_LT(colorAt({0, -0.07f, -0.44f}).R, ToColor32(body).R * 0.85f);
+}
+
+TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
+  const SampleBoard board(5, 8);
+  const DrawReport first = GetWindow().Draw();
+  RunFrames(3);
+  EXPECT_TRUE(GetWindow().Draw().Area.IsEmpty());
+
+  board.TopTile->Owner().SetLocalScale(Vector3(0.9f));
+  const DrawReport partial = GetWindow().Draw();
+  EXPECT_GT(partial.DrawCalls, 0);
+  EXPECT_LT(partial.DrawCalls, first.DrawCalls / 3);
+  EXPECT_LT(partial.Area.Width * partial.Area.Height, first.Area.Width * first.Area.Height / 20);
+}
+
+TEST_F(DrawingTest, PatchedPicturesEqualThoseDrawnAfresh) {
+  const Vector2Int size{180, 390};
+  GetWindow().Resize(size);
+  const Ref<Camera> camera = AddCamera();
+  std::mt19937 random(7);
+  const auto any = [&](float reach) { return std::uniform_real_distribution(-reach, reach)(random); };
+  std::vector<Ref<Renderer>> things;
+  for (int i = 0; i < 10; ++i) {
+    const Vector3 place{any(1), any(1), any(1)};
+    const Color color{i * 0.1f, 1 - i * 0.1f, 0.5f, 0.7f};
+    things.push_back(i % 4 ? Ref<Renderer>(AddSprite(place, color)) : AddBox(place, color));
+  }
+  Rect clip{0, 0, 600, 2000}, mask{400, 1000, 300, 300};
+  ShowOverlay([&](DrawList& list) {
+    list.PushClip(clip.Min(), clip.Max(), Matrix4(1));
+    list.BeginMask();
+    AddRect(list, mask, {.Surface = &_rounded}, {150, 150, 80, 0});
+    list.EndMask();
+    AddRect(list, {0, 0, 1080, 2340}, {.Tint = Blue.WithAlpha(0.3f)});
+  });
+
+  for (int step = 0; step < 70; ++step) {
+    Renderer& thing = *things[random() % things.size()];
+    const Action changes[] = {
+        [&] { thing.Owner().SetPosition({any(1), any(1), any(1)}); },
+        [&] { thing.Owner().SetEulerAngles({0, 0, any(90)}); },
+        [&] { thing.SetSortingOrder(static_cast<int>(any(3))); },
+        [&] { thing.SetEnabled(!thing.IsEnabled()); },
+        [&] { clip.width = 600 + any(100); },
+        [&] { mask.y = 1000 + any(200); },
+        [&] { camera->Owner().SetPosition({any(1), 0, -10}); },
+    };
+    changes[step % std::size(changes)]();
+    const Bitmap patched = Capture();
+    GetWindow().Resize(size / 2);
+    GetWindow().Draw();
+    GetWindow().Resize(size);
+    ASSERT_TRUE(patched.Rgba == Capture().Rgba) << "step " << step;
+  }
+}
+
+}  // namespace
+}  // namespace plumbay
