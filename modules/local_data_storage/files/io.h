@@ -18,7 +18,7 @@ namespace plumbay::local_storage {
 
 class IO {
  public:
-  // Called on the worker with a finished write, before the next operation on that save begins.
+  // Called on the worker once the write has finished.
   using WriteHandler = std::function<void(std::future<WriteResult>)>;
 
   IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk);

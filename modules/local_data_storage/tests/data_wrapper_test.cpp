@@ -1,0 +1,143 @@
+#include "modules/local_data_storage/tests/storage_fixture.h"
+
+namespace plumbay {
+
+// Stores a text; one that begins with '!' counts as damaged.
+template <template <class> class Base>
+class TextWrapper : public Base<std::string> {
+ public:
+  int Validations = 0;
+  std::vector<std::thread::id> WriteFailures;
+
+ private:
+  std::shared_ptr<std::string> Create() override { return std::make_shared<std::string>("fresh"); }
+  bool TryDeserialize(ByteSpan bytes, std::shared_ptr<std::string>& data) override {
+    data = std::make_shared<std::string>(AsText(bytes));
+    return !data->starts_with('!');
+  }
+  Bytes Serialize(const std::string& data) override { return ToBytes(data); }
+  void ValidateDataAfterRead(std::shared_ptr<std::string>&) override { ++Validations; }
+  void OnWriteFailed(const local_storage::WriteResult&) override {
+    WriteFailures.push_back(std::this_thread::get_id());
+  }
+};
+
+class NoteWrapper : public TextWrapper<LazyDataWrapper> {};
+
+namespace {
+
+using testing::ElementsAre;
+using testing::StartsWith;
+
+class DataWrapper : public local_storage::StorageTest {
+ protected:
+  template <class Wrapper = NoteWrapper>
+  std::shared_ptr<Wrapper> Open() {
+    return Storage().CreateDataWrapper<Wrapper>(SaveFolder(), "GameSave");
+  }
+};
+
+TEST_F(DataWrapper, StartsFreshWithoutTouchingTheDisk) {
+  const auto wrapper = Open();
+  EXPECT_EQ(*wrapper->Data(), "fresh");
+  EXPECT_EQ(wrapper->Validations, 0);
+  EXPECT_FALSE(std::filesystem::exists(SaveFolder()));
+  EXPECT_THAT(TakeReports(), testing::IsEmpty());
+}
+
+TEST_F(DataWrapper, RestoresThePreviousWriteAndReportsFromTheMainThread) {
+  {
+    const auto wrapper = Open();
+    for (int write = 1; write <= 5; ++write) {
+      *wrapper->Data() = "write " + std::to_string(write);
+      wrapper->WriteAsync();
+    }
+  }
+  EXPECT_EQ(Listing(), "00 02 03");
+  EXPECT_EQ(*Open()->Data(), "write 5");
+
+  Put(File("00"), "!");
+  const auto wrapper = Open<TextWrapper<AsyncDataWrapper>>();
+  EXPECT_EQ(*wrapper->Data(), "write 4");
+  EXPECT_EQ(wrapper->Validations, 1);
+  EXPECT_THAT(Native().Events(), testing::IsEmpty()) << "nothing is sent before the main thread's next frame";
+  EXPECT_THAT(TakeReports(), ElementsAre("deserialization_failure; save/GameSave; ",
+                                         "restore_backup_success; save/GameSave; main failure: None  | "));
+}
+
+TEST_F(DataWrapper, StartsFreshWhenNoFileIsUsableAndTriesEachOnce) {
+  Put(File("00"), "!");
+  Put(File("01"), "!");
+  Put(File("02"), "");
+  EXPECT_EQ(*Open()->Data(), "fresh");
+  EXPECT_THAT(TakeReports(),
+              ElementsAre(StartsWith("read_failure"), StartsWith("restore_backup_success"),
+                          StartsWith("deserialization_failure"), StartsWith("restore_backup_failure"),
+                          StartsWith("all_backups_restore_failure")));
+  EXPECT_EQ(Listing(), "00 01 02");
+}
+
+TEST_F(DataWrapper, DeleteOutlastsPendingWritesAndLeavesHeldRecordsAlive) {
+  const auto wrapper = Open();
+  const std::shared_ptr<std::string> held = wrapper->Data();
+  *held = "played";
+  for (int i = 0; i < 5; ++i) wrapper->WriteAsync();
+  wrapper->Delete();
+  Workers::WaitUntilIdle();
+  EXPECT_EQ(Listing(), "");
+  EXPECT_EQ(*held, "played");
+  EXPECT_EQ(*wrapper->Data(), "fresh");
+}
+
+TEST_F(DataWrapper, AnEarlyReadIsForgottenByDeleteAndMayBeAbandoned) {
+  PutFiles({"00"});
+  Open<TextWrapper<AsyncDataWrapper>>();
+  const auto wrapper = Open<TextWrapper<AsyncDataWrapper>>();
+  wrapper->Delete();
+  EXPECT_EQ(*wrapper->Data(), "fresh");
+}
+
+TEST_F(DataWrapper, AFailedWriteIsHandledOnTheMainThreadBeforeItEnds) {
+  _disk->Fail(Step::Write);
+  auto wrapper = Open();
+  auto write = wrapper->WriteAsync();
+  Workers::WaitUntilIdle();
+  EXPECT_EQ(write.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
+  RunFrames();
+  EXPECT_FALSE(write.get().IsSuccess());
+  EXPECT_THAT(wrapper->WriteFailures, ElementsAre(std::this_thread::get_id()));
+
+  write = wrapper->WriteAsync();
+  wrapper.reset();
+  RunFrames();
+  EXPECT_FALSE(write.get().IsSuccess());
+}
+
+TEST_F(DataWrapper, TheMainThreadMayWaitForAWriteThatAsksTheDeviceForFreeSpace) {
+  const LocalStorage storage(LocalStorageConfig(), StartServices().Utils);
+  const auto wrapper = storage.CreateDataWrapper<NoteWrapper>(SaveFolder(), "GameSave");
+  std::filesystem::create_directories(File("00"));
+  EXPECT_EQ(wrapper->Write().FailureReason, local_storage::WriteFailureReason::Undefined);
+  EXPECT_EQ(wrapper->WriteFailures.size(), 1u);
+  EXPECT_EQ(Listing(), "00");
+}
+
+TEST_F(DataWrapper, AFolderThatCannotBeMadeIsReportedAsUnexpected) {
+  Put(SaveFolder(), "a file");
+  EXPECT_THROW(Open()->WriteAsync().get(), std::filesystem::filesystem_error);
+  EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("unexpected_task_exception; ; ")));
+}
+
+TEST_F(DataWrapper, NeedsADirectoryAndAName) {
+  EXPECT_THROW(Storage().CreateDataWrapper<NoteWrapper>("d", ""), std::invalid_argument);
+  RunFrames();
+  EXPECT_THAT(
+      Native().EventParameters("game_handled_exception"),
+      ElementsAre(
+          R"({"module":"local_data_storage","version":"1.0.3",)"
+          R"("reason":"incorrect_path_on_data_wrapper_creation","message":"directory: d | file name:  | )"
+          R"(wrapper name: NoteWrapper | directory or file name is null or empty. Dir: d, file: "})"));
+}
+
+}  // namespace
+}  // namespace plumbay
