@@ -44,9 +44,9 @@ Ref<Camera> Camera::Main() {
 std::vector<Camera*> Camera::All() {
   std::vector<Camera*> cameras;
   for (const Ref<Camera>& camera : Global<EnabledCameras>().List) {
-    if (camera) cameras.push_back(camera.Get());
+    if (!camera) continue;
+    cameras.insert(std::ranges::upper_bound(cameras, camera->_depth, {}, &Camera::_depth), camera.Get());
   }
-  std::ranges::stable_sort(cameras, {}, &Camera::_depth);
   return cameras;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/render/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include "engine/base/global.h"
 #include "engine/input/input.h"
@@ -29,6 +31,18 @@ Vector2Int ComfortableSize(Vector2 shape) {
   SDL_Rect display{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(0, &display);
   return Fit(shape, Vector2(display.w, display.h) * ShareOfDisplay);
+}
+
+// Closing a window would unload the graphics driver, which loses the tables it has built each time: a leak.
+void KeepDriverLoaded() {
+  std::vector<std::string> libraries;
+  dl_iterate_phdr(
+      [](dl_phdr_info* library, size_t /*size*/, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+      },
+      &libraries);
+  for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
 }
 
 // The video system, for as long as this lives.
@@ -77,6 +91,7 @@ class Window::Native {
     if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
     if (!_context)
       throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
+    KeepDriverLoaded();
     if (options.IsOffscreen) return;
     SDL_SetWindowMinimumSize(Handle(), LeastSide, LeastSide);
     SDL_GL_SetSwapInterval(1);
