@@ -30,9 +30,10 @@ bool MatchesOnce(const std::regex& pattern, const std::string& line) {
   return std::distance(std::sregex_iterator(line.begin(), line.end(), pattern), std::sregex_iterator()) == 1;
 }
 
-StackFrame FrameOf(const std::smatch& match) {
-  StackFrame frame{.Class = match[ClassGroup], .Method = match[MethodGroup], .File = match[FileGroup]};
-  if (frame.File.empty() || frame.File == FilenameUnknownString) frame.File = frame.Class;
+NativeStackFrame FrameOf(const std::smatch& match) {
+  NativeStackFrame frame{
+      .ClassName = match[ClassGroup], .MethodName = match[MethodGroup], .FileName = match[FileGroup]};
+  if (frame.FileName.empty() || frame.FileName == FilenameUnknownString) frame.FileName = frame.ClassName;
   const std::string line = match[LineGroup];
   std::from_chars(line.data(), line.data() + line.size(), frame.Line);
   return frame;
@@ -40,13 +41,13 @@ StackFrame FrameOf(const std::smatch& match) {
 
 }  // namespace
 
-std::vector<StackFrame> ParseStackTraceString(std::string_view stackTrace) {
+std::vector<NativeStackFrame> ParseStackTraceString(std::string_view stackTrace) {
   const std::vector<std::string> lines = Lines(stackTrace);
   std::regex pattern(std::string(FrameRegexWithoutFileInfo) + FileInfoRegex);
   if (!MatchesOnce(pattern, lines.front())) pattern = FrameRegexWithoutFileInfo;
   if (!MatchesOnce(pattern, lines.front())) return {};
 
-  std::vector<StackFrame> frames;
+  std::vector<NativeStackFrame> frames;
   for (const std::string& line : lines) {
     if (std::smatch match; std::regex_search(line, match, pattern)) frames.push_back(FrameOf(match));
   }

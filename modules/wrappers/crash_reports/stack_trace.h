@@ -3,22 +3,15 @@
 //   Namespace.Class.Method (arguments) (at folder/file.cpp:12)
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/native_bridge.h"
+
 namespace plumbay {
 
-struct StackFrame {
-  std::string Class;
-  std::string Method;
-  std::string File;  // The class, where the line names no file.
-  int Line = 0;
-
-  bool operator==(const StackFrame&) const = default;
-};
-
-// The first line decides whether frames carry a file and line; lines of another form are left out.
-std::vector<StackFrame> ParseStackTraceString(std::string_view stackTrace);
+// The first line decides whether frames carry a file and line; lines of another form are left out. A frame
+// without a file has its class there.
+std::vector<NativeStackFrame> ParseStackTraceString(std::string_view stackTrace);
 
 }  // namespace plumbay

@@ -12,12 +12,14 @@ class IConfigController;
 
 class UnreadMessagesPoller {
  public:
+  // An answer that leaves the last count standing.
+  static constexpr int UnknownCount = -1;
+
   // Takes over the limits that the configuration sets.
   void Configure(const IConfigController& config);
 
   void RequestUnreadMessagesCount();
-  // Without a count, the last one stands.
-  void OnAnswer(std::optional<int> count);
+  void OnAnswer(int count);
   int MessagesCount() const { return _messagesCount; }
 
   void OnOpened();

@@ -1,0 +1,91 @@
+#include "modules/wrappers/config/mirel_config.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/application.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
+#include "modules/wrappers/app/app_controller.h"
+#include "modules/wrappers/bridge/android_invoker.h"
+#include "modules/wrappers/bridge/mirel_dispatcher.h"
+#include "modules/wrappers/bridge/native_message.h"
+#include "modules/wrappers/bridge/wrapper_context.h"
+
+namespace plumbay {
+namespace {
+
+constexpr float UpdateTimeoutSeconds = 3;
+
+void Report(HandledExceptionReason reason, TovanikAnalytics::OptionalText object, std::string_view message) {
+  TovanikAnalytics::WrappersException(MirelConfig::Tag, reason, object, message);
+}
+
+// A text that cannot be read is reported, and has no values.
+Json ParseConfig(const std::string& text) {
+  if (text.empty()) {
+    Report(HandledExceptionReason::no_data, std::nullopt, "empty config json from module");
+    return Json::object();
+  }
+  try {
+    Json config = ParseJson(text);
+    if (!config.is_object()) throw JsonError("expected an object");
+    return config;
+  } catch (const JsonError& error) {
+    Report(HandledExceptionReason::parse_error, "_configJson", error.what());
+    return Json::object();
+  }
+}
+
+bool IsForThisVersion(const Json& config) {
+  const auto version = config.find("config_app_version");
+  return version != config.end() && *version == Application::Version();
+}
+
+}  // namespace
+
+MirelConfig::MirelConfig() {
+  WrapperContext::Bind<IConfigController>(this);
+  WrapperContext::Bind<ConfigTimeoutHandler>(&_timeoutHandler);
+  _timeoutHandler.TimeoutReached.Add(this, &MirelConfig::InvokeConfigUpdate);
+  _timeoutHandler.Start(UpdateTimeoutSeconds);
+}
+
+MirelConfig::~MirelConfig() = default;
+
+void MirelConfig::Dependencies(DependencyList& list) const { list.Add<IMirelAppController>(); }
+
+void MirelConfig::OnInitialize() {
+  MirelDispatcher::RegisterListener(this, &MirelConfig::OnNativeMessage);
+  AndroidInvoker::CallStatic(AndroidModule::Config, "ConfigInit");
+}
+
+bool MirelConfig::ReadValue(std::string_view key, const std::function<void(const JsonReader&)>& read) const {
+  if (!IsInitialized()) throw MirelInitializationException("Wait for ConfigUpdated event");
+  const auto member = _config->find(std::string(key));
+  if (member == _config->end()) return false;
+  try {
+    read(JsonReader(*member));
+    return true;
+  } catch (const JsonError& error) {
+    Report(HandledExceptionReason::parse_error, key, error.what());
+    return false;
+  }
+}
+
+void MirelConfig::OnNativeMessage(std::string_view name, std::string_view data) {
+  if (name == "VConfigReceived") OnConfigUpdated(NativeMessage::Text(data, "config"));
+}
+
+void MirelConfig::OnConfigUpdated(const std::string& configJson) {
+  _config = std::make_unique<Json>(ParseConfig(configJson));
+  _isConfigLoaded = true;
+  if (IsForThisVersion(*_config)) _timeoutHandler.Stop();
+  InvokeConfigUpdate();
+}
+
+void MirelConfig::InvokeConfigUpdate() {
+  if (!IsConfigLoaded()) return;
+  if (!IsInitialized()) SetInitialized();
+  ConfigUpdated();
+}
+
+}  // namespace plumbay

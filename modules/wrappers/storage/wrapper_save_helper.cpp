@@ -1,0 +1,120 @@
+#include "modules/wrappers/storage/wrapper_save_helper.h"
+
+#include <algorithm>
+
+#include "modules/core/application/application_utils.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
+
+namespace plumbay::WrapperSaveHelper {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view Extension = ".bytes";
+
+// A stored date is its ticks, with its kind in the two highest bits; local times are stored as universal.
+constexpr int KindShift = 62;
+constexpr std::uint64_t TicksMask = (std::uint64_t{1} << KindShift) - 1;
+constexpr std::size_t DateBytes = 8;
+
+void Report(HandledExceptionReason reason, std::string_view object, TovanikAnalytics::OptionalText message) {
+  TovanikAnalytics::WrappersException("WrapperSaveHelper", reason, object, message);
+}
+
+fs::path Slot(const fs::path& folder, int number) { return folder / fmt::format("{}{}", number, Extension); }
+
+// The slot to write, and the other one.
+std::pair<fs::path, fs::path> ChooseSlot(const fs::path& folder) {
+  fs::create_directories(folder);
+  const fs::path first = Slot(folder, 0), second = Slot(folder, 1);
+  if (!fs::exists(first)) return {first, second};
+  if (!fs::exists(second) || fs::last_write_time(second) < fs::last_write_time(first)) return {second, first};
+  return {first, second};
+}
+
+// File times are coarse and the clock can be set back, but the slot just written must read as the newer one.
+void MakeNewer(const fs::path& slot, const fs::path& other) {
+  std::error_code error;
+  const auto otherTime = fs::last_write_time(other, error);
+  if (!error && fs::last_write_time(slot, error) <= otherTime) {
+    fs::last_write_time(slot, otherTime + std::chrono::milliseconds(1), error);
+  }
+}
+
+std::vector<fs::directory_entry> SlotsNewestFirst(const fs::path& folder) {
+  std::vector<fs::directory_entry> slots;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().extension() == Extension) slots.push_back(entry);
+  }
+  std::ranges::sort(slots, std::greater(), [](const fs::directory_entry& slot) {
+    std::error_code ignored;
+    return slot.last_write_time(ignored);
+  });
+  return slots;
+}
+
+}  // namespace
+
+fs::path GetDirectory(std::string_view key) {
+  return ApplicationUtils::SaveDirectory() / "com.tovanik.wrappers" / key;
+}
+
+void Save(std::string_view key, ByteSpan value) {
+  if (value.empty()) return Delete(key);
+  const auto [slot, other] = ChooseSlot(GetDirectory(key));
+  if (const std::error_code error = WriteFile(slot, value)) {
+    return Report(HandledExceptionReason::write_exception, key, error.message());
+  }
+  MakeNewer(slot, other);
+}
+
+void Save(std::string_view key, DateTime value) {
+  const DateTime stored = value.Kind() == DateTimeKind::Local ? value.ToUniversalTime() : value;
+  const std::uint64_t bits = stored.Ticks() | static_cast<std::uint64_t>(value.Kind()) << KindShift;
+  Bytes bytes(DateBytes);
+  for (std::size_t i = 0; i < DateBytes; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  Save(key, bytes);
+}
+
+void Delete(std::string_view key) {
+  try {
+    for (const fs::directory_entry& entry : fs::directory_iterator(GetDirectory(key))) {
+      if (!entry.is_directory()) fs::remove(entry);
+    }
+  } catch (const fs::filesystem_error& error) {
+    Report(HandledExceptionReason::write_exception, key, "Delete. " + error.code().message());
+  }
+}
+
+std::optional<Bytes> TryToRead(std::string_view key) {
+  const fs::path folder = GetDirectory(key);
+  if (!fs::is_directory(folder)) return Bytes();
+  for (const fs::directory_entry& slot : SlotsNewestFirst(folder)) {
+    const std::string name = slot.path().filename();
+    std::optional<Bytes> bytes = ReadFile(slot);
+    if (!bytes) {
+      Report(HandledExceptionReason::read_exception, name, "The file cannot be read");
+    } else if (bytes->empty()) {
+      Report(HandledExceptionReason::no_data, name, std::nullopt);
+    } else {
+      return bytes;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<DateTime> TryToReadDateTime(std::string_view key) {
+  const std::optional<Bytes> bytes = TryToRead(key);
+  if (bytes && bytes->empty()) return DateTime::MinValue();
+  if (!bytes || bytes->size() != DateBytes) return std::nullopt;
+
+  std::uint64_t bits = 0;
+  for (std::size_t i = 0; i < DateBytes; ++i) bits |= std::uint64_t{(*bytes)[i]} << (8 * i);
+  const auto ticks = static_cast<std::int64_t>(bits & TicksMask);
+  if (ticks > DateTime::MaxTicks) return std::nullopt;
+  const auto kind = static_cast<DateTimeKind>(bits >> KindShift);
+  return kind < DateTimeKind::Local ? DateTime(ticks, kind)
+                                    : DateTime(ticks, DateTimeKind::Utc).ToLocalTime();
+}
+
+}  // namespace plumbay::WrapperSaveHelper

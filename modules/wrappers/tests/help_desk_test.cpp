@@ -1,0 +1,98 @@
+#include "modules/core/context/context_errors.h"
+#include "modules/wrappers/storage/wrapper_save_helper.h"
+#include "tests/native_support/native_services_test.h"
+
+namespace plumbay {
+namespace {
+
+using namespace testing;
+
+class HelpDeskTest : public NativeServicesTest {
+ protected:
+  // Whether a request after that long reaches the native side.
+  bool PollsAfter(double seconds) {
+    Clock::Advance(seconds);
+    Native().Forget();
+    Services().HelpDesk->RequestUnreadMessagesCount();
+    return !Native().CallsOf("CheckTickets").empty();
+  }
+  void Answer(const std::string& count) { Native().Send("VTicketsCountUpdated", count); }
+};
+
+TEST_F(HelpDeskTest, SendsItsFieldsInTheOrderTheyWereFirstSet) {
+  EXPECT_THROW(CreateServices().HelpDesk->ShowHelpCenter(0), VNotInitializedException);
+  RunFor(0.2);
+  Services().HelpDesk->SetCustomParameter(MirelHelpDesk::VuidKey, "u\"\n");
+  Native().Send("VABTestUpdated", R"({"x":"a","y":"b"})");
+  Services().HelpDesk->ShowHelpCenter(0);
+  EXPECT_THAT(Native().CallsOf("ShowHelpCenter"),
+              ElementsAre(NativeArguments{R"({"360009076018":"a,b","360012974318":"u"})"}));
+}
+
+TEST_F(HelpDeskTest, PollsSparingly) {
+  const auto desk = StartServices().HelpDesk;
+  EXPECT_FALSE(PollsAfter(0)) << "never opened";
+  desk->ShowUserTickets(0);
+  EXPECT_TRUE(PollsAfter(0));
+  Answer("0");
+  EXPECT_FALSE(PollsAfter(60));
+  EXPECT_TRUE(PollsAfter(1));
+  EXPECT_FALSE(PollsAfter(100)) << "still unanswered";
+  Answer("3");
+  Answer("garbled");
+  EXPECT_EQ(desk->MessagesCount(), 3);
+  EXPECT_FALSE(PollsAfter(100)) << "replies not looked at";
+
+  desk->ShowHelpCenter(0);
+  EXPECT_TRUE(PollsAfter(0));
+  Answer("0");
+  FrameLoop::SetFocus(false);
+  FrameLoop::SetFocus(true);
+  EXPECT_THAT(Native().CallsOf("CheckTickets"), SizeIs(2)) << "coming back ignores the interval";
+}
+
+TEST_F(HelpDeskTest, RemembersTheLastOpeningForTheConfiguredDays) {
+  StartServices().HelpDesk->ShowHelpCenter(0);
+  Restart();
+  StartServices();
+  EXPECT_FALSE(PollsAfter(TimeSpan::FromDays(11).TotalSeconds()));
+  UpdateConfig(R"({"zendesk_days_after_ticket": 30})");
+  EXPECT_TRUE(PollsAfter(0));
+}
+
+using SaveHelperTest = NativeServicesTest;
+
+TEST_F(SaveHelperTest, AnInterruptedWriteLeavesTheValueBefore) {
+  const auto folder = WrapperSaveHelper::GetDirectory("key");
+  EXPECT_EQ(WrapperSaveHelper::TryToRead("key"), Bytes());
+  for (const char* value : {"one", "two", "three"}) {
+    WrapperSaveHelper::Save("key", AsBytes(value));
+    EXPECT_EQ(WrapperSaveHelper::TryToRead("key"), ToBytes(value));
+  }
+  const auto written = std::filesystem::last_write_time(folder / "0.bytes");
+  std::filesystem::resize_file(folder / "0.bytes", 0);
+  std::filesystem::last_write_time(folder / "0.bytes", written);
+  EXPECT_EQ(WrapperSaveHelper::TryToRead("key"), ToBytes("two"));
+  EXPECT_EQ(WrapperSaveHelper::TryToReadDateTime("key"), std::nullopt);
+
+  WrapperSaveHelper::Save("key", ByteSpan());
+  EXPECT_EQ(WrapperSaveHelper::TryToRead("key"), std::nullopt);
+  WrapperSaveHelper::Delete("never written");
+  const std::string empty =
+      R"({"module":"wrapper","source":"WrapperSaveHelper","reason":"no_data","object":"0.bytes","version":"2.0.0"})";
+  EXPECT_THAT(Native().EventParameters("game_handled_exception"),
+              ElementsAre(empty, empty, HasSubstr("\"Delete. ")));
+}
+
+TEST_F(SaveHelperTest, StoresADateAsUniversalTicksAndItsKind) {
+  WrapperSaveHelper::Save("utc", DateTime(0x0102, DateTimeKind::Utc));
+  EXPECT_EQ(WrapperSaveHelper::TryToRead("utc"), (Bytes{2, 1, 0, 0, 0, 0, 0, 0x40}));
+
+  Clock::SetUtcOffset(TimeSpan::FromHours(2));
+  WrapperSaveHelper::Save("local", DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Local));
+  Clock::SetUtcOffset(TimeSpan::FromHours(5));
+  EXPECT_EQ(WrapperSaveHelper::TryToReadDateTime("local"), DateTime(2024, 5, 1, 15));
+}
+
+}  // namespace
+}  // namespace plumbay

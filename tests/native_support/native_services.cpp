@@ -1,0 +1,16 @@
+#include "tests/native_support/native_services.h"
+
+namespace plumbay {
+
+NativeServices::NativeServices() {
+  GlobalContext::Instance().RegisterContext(Context);
+  Context.BindWithImplementation<IMirelAppController>(App);
+  Context.BindWithImplementation<IMirelAbController>(Ab);
+  Context.BindWithImplementation<IConfigController>(Config);
+  Context.BindWithImplementation<IMirelUtils>(Utils);
+  Context.BindWithImplementation<IAdsManager>(Ads);
+  Context.BindWithImplementation<IMirelHelpDesk>(HelpDesk);
+  Context.Initialize();
+}
+
+}  // namespace plumbay
