@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "game/rules/model/board_notation.h"
+#include "game/rules/model/player_hand.h"
+
+namespace plumbay {
+namespace {
+
+using namespace BoardNotation;
+
+TEST(TileStackDataTest, RemovingNeverGoesBelowTheTopGroup) {
+  for (const auto& [amount, left] : {std::pair{2, "a4d1"}, {3, "a4"}, {200, "a4"}}) {
+    TileStackData stack = ParseStack("a4d3");
+    stack.RemoveTopTiles(amount);
+    EXPECT_EQ(ToText(stack), left);
+  }
+}
+
+TEST(TileStackDataTest, AnEmptiedStackRemembersItsColourAndTakesAnyNewOne) {
+  TileStackData stack = ParseStack("d3");
+  stack.RemoveTopTiles(3);
+  EXPECT_EQ(stack.TopTilesAmountStraight(), 0);
+  EXPECT_EQ(stack.TopTileTypeStraight(), TileType::Red);
+
+  stack.AddTilesToTop(TileType::Red, 1);
+  stack.AddTilesToTop(TileType::Red, 2);
+  stack.AddTilesToTop(TileType::Snow, 4);
+  EXPECT_EQ(ToText(stack), "d3k4");
+  EXPECT_EQ(stack.TotalTilesAmountStraight(), 7);
+}
+
+TEST(FieldStateTest, ALockAmountDecidesTheKindOfCell) {
+  using enum FieldCellState;
+  for (const auto& [amount, state] :
+       {std::pair{5, Locked}, {-1, Blocked}, {-2, Rewarded}, {0, Unlocked}, {-3, Unlocked}}) {
+    EXPECT_EQ(FieldCellData(amount).State(), state) << amount;
+  }
+}
+
+TEST(FieldStateTest, EveryChangeIsAnnouncedOnceAndNeverByACopy) {
+  FieldState board = ParseBoard("a1d6 . R L50b2 #");
+  int changes = 0;
+  int unlocks = 0;
+  const Connection changed = board.FieldStateChanged.Connect([&] { ++changes; });
+  const Connection unlocked = board.At({0, 2}).CellUnlocked.Connect([&] { ++unlocks; });
+
+  FieldState copy = board;
+  copy.UnlockCell({0, 2});
+  EXPECT_EQ(changes + unlocks, 0);
+
+  board.PutStackIntoCell(ParseStack("d4"), {0, 1});
+  board.ApplyMove({{0, 0}, {0, 1}, TileType::Red, 6});
+  EXPECT_EQ(ToText(board), "a1 d10 R L50b2 #");
+  board.ApplyMove({{0, 1}, {0, 1}, TileType::Red, 10});
+  board.UnlockCell({0, 2});
+  board.UnlockCell({0, 2});
+  EXPECT_EQ(ToText(board), "a1 . . L50b2 #");
+  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(unlocks, 1);
+  EXPECT_EQ(board.AppliedMovesCount, 2);
+}
+
+TEST(MoveTest, PacksToTheFixedLayout) {
+  const Move move{{1, 2}, {1, 3}, TileType::Red, 4};
+  EXPECT_EQ(move.Pack(), 0x0000'0403'0301'0201U);
+  EXPECT_EQ(Move::Unpack(move.Pack()), move);
+  EXPECT_EQ(NoCell.Key(), -1);
+}
+
+TEST(PlayerHandTest, AnnouncesChangesBeforeNewHandsAndIgnoresUnknownSlots) {
+  PlayerHand hand;
+  std::string heard;
+  const Connection changed = hand.PlayerHandChanged.Connect([&] { heard += "changed "; });
+  const Connection drawn = hand.NewHandDrawn.Connect([&] { heard += "drawn "; });
+  hand.DrawNewHand(ParseStacks("a1 b2 c3"));
+  for (const int slot : {1, 3, -1}) hand.RemoveTileStack(slot);
+  EXPECT_EQ(ToText(hand.HandStacks), "a1 - c3");
+  EXPECT_EQ(heard, "changed drawn changed ");
+}
+
+}  // namespace
+}  // namespace plumbay

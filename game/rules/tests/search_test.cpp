@@ -1,0 +1,139 @@
+// The sets of known answers are in tools/solve/tests. These are the cases that they do not reach.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <thread>
+
+#include "engine/base/random.h"
+#include "game/rules/model/board_notation.h"
+#include "game/rules/search/path_finder_bot.h"
+#include "game/rules/search/path_finder_simple.h"
+
+namespace plumbay {
+namespace {
+
+using namespace BoardNotation;
+
+// It has more orders of merges than any search could try.
+constexpr char EndlessBoard[] =
+    "b1a1 b2a2 b3a3 b1a1 b2a2 . / b3a3 b1a1 b2a2 b3a3 b1a1 . / b2a2 b3a3 b1a1 b2a2 b3a3 . / b1a1 b2a2 b3a3 "
+    "b1a1 b2a2 .";
+
+TEST(PathFinderOptimizedTest, APathCarriesItsBoardItsClearsAndItsStamp) {
+  FieldState board = ParseBoard("b2d6 d4 . Lc12");
+  board.AppliedMovesCount = 7;
+  const MatchesPath path = PathFinderOptimized().GetBestMoves(board, {0, 0});
+  EXPECT_EQ(ToText(path.State), "b2 . . L");
+  EXPECT_EQ(path.DestructionsCount, 2);
+  EXPECT_EQ(path.FieldAppliedMovesCounter, 7);
+}
+
+TEST(PathFinderOptimizedTest, TheDroppedStackWinsTiesIfThereIsOne) {
+  const FieldState board = ParseBoard("a1 a2");
+  PathFinderOptimized finder;
+  EXPECT_EQ(ToText(finder.GetBestMoves(board, {0, 1}).Moves), "0,0>0,1:a1");
+  EXPECT_EQ(ToText(finder.GetBestMoves(board, {1, 1}).Moves), "0,1>0,0:a2");
+}
+
+TEST(PathFinderOptimizedTest, SearchesTheLargestBoardFullOfStacks) {
+  FieldState board;
+  board.FieldCells.assign(FieldState::MaxSide, std::vector(FieldState::MaxSide, FieldCellData(0)));
+  for (const Vector2SByte cell : board.AllCoordinates()) {
+    board.At(cell).StackData.AddTilesToTop(static_cast<TileType>(cell.x % 2 * 2 + cell.y % 2), 1);
+  }
+  board.At({126, 125}).StackData = ParseStack("k6");
+  board.At({126, 126}).StackData = ParseStack("k4");
+  EXPECT_EQ(ToText(PathFinderOptimized().GetBestMoves(board, {126, 126}).Moves),
+            "126,126>126,125:k4 126,125>126,125:k10");
+}
+
+TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) {
+  PathFinderOptimized finder;
+  std::jthread worker([&](const std::stop_token& stop) {
+    EXPECT_FALSE(finder.GetBestMoves(ParseBoard(EndlessBoard), {0, 0}, stop));
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  worker.request_stop();
+  worker.join();
+  EXPECT_EQ(ToText(finder.GetBestMoves(ParseBoard("d6 d4"), {0, 0}).Moves), "0,1>0,0:d4 0,0>0,0:d10");
+}
+
+TEST(PathFinderSimpleTest, AFamilyTotalWrapsAt256) {
+  EXPECT_EQ(ToText(PathFinderSimple::GetBestMoves(ParseBoard("a250 a10 . b2 b3")).Moves),
+            "0,3>0,4:b2 0,0>0,1:a250");
+}
+
+TEST(PathFinderSimpleTest, AlwaysEndsWithASettledBoardAndLosesNoTiles) {
+  const auto countTiles = [](const FieldState& board) {
+    int tiles = 0;
+    for (const Vector2SByte cell : board.AllCoordinates())
+      tiles += board.At(cell).StackData.TotalTilesAmountStraight();
+    return tiles;
+  };
+  Random random(1);
+  for (int round = 0; round < 200; ++round) {
+    FieldState board = ParseBoard(". . . . . / . . . . . / . . . . . / . . . . . / . . . . .");
+    for (const Vector2SByte cell : board.AllCoordinates()) {
+      board.At(cell).StackData.AddTilesToTop(static_cast<TileType>(random.Next(2)), 1 + random.Next(3));
+    }
+    const MatchesPath path = PathFinderSimple::GetBestMoves(board);
+    int cleared = 0;
+    for (const Move& move : path.Moves) cleared += move.IsDestruction() ? move.Amount : 0;
+    ASSERT_EQ(countTiles(path.State) + cleared, countTiles(board)) << ToText(board);
+    ASSERT_TRUE(PathFinderOptimized().GetBestMoves(path.State, NoCell).Moves.empty()) << ToText(board);
+  }
+}
+
+TEST(PathFinderBotTest, OnePlanServesATurnWithStampsThatFitTheLiveBoard) {
+  FieldState board = ParseBoard(". . / . .");
+  board.AppliedMovesCount = 5;
+  std::vector<TileStackData> hand = ParseStacks("a3 a4 a5");
+  PathFinderBot bot;
+  bot.BotLevel = 3;
+  std::stop_source stop;
+  for (int dropsLeft = 3; dropsLeft > 0; --dropsLeft) {
+    const auto move = bot.GetBestMove(hand, board, dropsLeft, stop.get_token());
+    stop.request_stop();  // Another search would now find nothing.
+    ASSERT_TRUE(move);
+    board.PutStackIntoCell(std::exchange(hand[move->StackIndex], {}), move->Coordinates);
+    EXPECT_EQ(move->MatchesPath.FieldAppliedMovesCounter, board.AppliedMovesCount);
+    for (const Move& step : move->MatchesPath.Moves) board.ApplyMove(step);
+    EXPECT_EQ(ToText(board), ToText(move->MatchesPath.State));
+  }
+  EXPECT_EQ(ToText(board), ". . / . .");
+}
+
+TEST(PathFinderBotTest, PlansNoFurtherThanTheDropsLeftAndNotAtAllAtLevelZero) {
+  const FieldState board = ParseBoard(". . .");
+  const std::vector<TileStackData> hand = ParseStacks("a3 a4 -");
+  for (const auto& [level, dropsLeft, plans] :
+       {std::tuple{3, 3, true}, {3, 1, false}, {1, 3, false}, {0, 3, false}}) {
+    PathFinderBot bot;
+    bot.BotLevel = level;
+    EXPECT_EQ(bot.GetBestMove(hand, board, dropsLeft).has_value(), plans) << level << " " << dropsLeft;
+  }
+}
+
+TEST(PathFinderBotTest, AStopEndsEvenAnEndlessMergeSearch) {
+  const std::jthread worker([](const std::stop_token& stop) {
+    EXPECT_FALSE(PathFinderBot().GetBestMove(ParseStacks("a1 a2 a3"), ParseBoard(EndlessBoard), 3, stop));
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+}
+
+TEST(PathFinderBotTest, RandomDropsReachEveryStackAndFreeCellAndNothingElse) {
+  SharedRandom::Seed(1);
+  PathFinderBot bot;
+  std::set<std::string> drops;
+  for (int round = 0; round < 60; ++round) {
+    const auto move = bot.GetRandomMove(ParseStacks("a1 - b1"), ParseBoard(". a2 # L R ."));
+    drops.insert(std::to_string(move->StackIndex) + "@" + ToText(move->Coordinates) + " " +
+                 ToText(move->MatchesPath.Moves));
+  }
+  EXPECT_EQ(drops, (std::set<std::string>{"0@0,0 0,1>0,0:a2", "0@0,5 -", "2@0,0 -", "2@0,5 -"}));
+  EXPECT_FALSE(bot.GetRandomMove(ParseStacks("- - -"), ParseBoard(".")));
+  EXPECT_FALSE(bot.GetRandomMove(ParseStacks("a1 - -"), ParseBoard("b1 R")));
+}
+
+}  // namespace
+}  // namespace plumbay
