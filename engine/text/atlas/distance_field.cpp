@@ -130,7 +130,8 @@ DistanceField MakeDistanceField(const FontFace& face, GlyphId glyph) {
   field.Texels.resize(squaredDistances.size());
   for (int y = 0; y < field.Height; ++y) {
     const size_t start = static_cast<size_t>(y) * field.Width;
-    WriteRow(rows[y], y, field.Width, &squaredDistances[start], &field.Texels[start]);
+    WriteRow(rows[y], y, field.Width, &squaredDistances[start],
+             &field.Texels[field.Texels.size() - start - field.Width]);
   }
   return field;
 }

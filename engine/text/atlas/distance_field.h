@@ -17,7 +17,7 @@ struct DistanceField {
   int Bottom = 0;
   int Width = 0;
   int Height = 0;
-  std::vector<uint8_t> Texels;  // Bottom row first; none for a glyph without ink.
+  std::vector<uint8_t> Texels;  // Top row first; none for a glyph without ink.
 };
 
 DistanceField MakeDistanceField(const FontFace& face, GlyphId glyph);

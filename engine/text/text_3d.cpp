@@ -1,0 +1,24 @@
+#include "engine/text/text_3d.h"
+
+namespace plumbay {
+
+void Text3D::Describe(TypeBuilder<Text3D>& type) {
+  type.Base<Component>()
+      .Base<TextBlock>()
+      .Field("color", &Text3D::_color)
+      .Field("size", &Text3D::_size)
+      .Field("sortingOrder", &Text3D::_sortingOrder)
+      .OptionalField("material", &Text3D::_material);
+}
+
+void Text3D::Draw(DrawList& list) {
+  if (_color.a <= 0 || GetText().empty()) return;
+  if (!list.BeginGroup({Owner().Layer(), _sortingOrder, Owner().Position()})) return;
+  // Alpha goes in as a tint, so that a fade does not rebuild the mesh.
+  const TextMesh& mesh = Mesh(_color.WithAlpha(1));
+  const Material* material = _material ? _material.Get() : TextMaterial().get();
+  list.AddQuads(mesh.Quads, Owner().LocalToWorld(),
+                {mesh.Page.get(), material, Color::White().WithAlpha(_color.a)});
+}
+
+}  // namespace plumbay
