@@ -110,9 +110,11 @@ Ref(const std::shared_ptr<T>&) -> Ref<T>;
 // Wraps a callback so that it does nothing once `owner` is gone: `Guarded(this, [this] { Hide(); })`.
 template <class Callback>
 auto Guarded(const Tracked* owner, Callback callback) {
-  return [lifetime = owner->GetLifetime(), callback = std::move(callback)](
-             auto&&... args) mutable -> decltype(void(callback(std::forward<decltype(args)>(args)...))) {
-    if (lifetime.IsAlive()) callback(std::forward<decltype(args)>(args)...);
+  return
+      [lifetime = owner->GetLifetime(), callback = std::move(callback)]<class... Args>(Args&&... args) mutable
+    requires std::invocable<Callback&, Args...>
+  {
+    if (lifetime.IsAlive()) callback(std::forward<Args>(args)...);
   };
 }
 

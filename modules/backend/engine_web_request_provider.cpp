@@ -1,0 +1,109 @@
+#include "modules/backend/engine_web_request_provider.h"
+
+#include <chrono>
+
+#include "engine/base/date_time.h"
+#include "modules/backend/header_validator.h"
+#include "modules/core/compression/gzip_utils.h"
+
+namespace plumbay {
+
+IWebRequestProvider::Handle EngineWebRequestProvider::Request(Exchange exchange, Callback callback,
+                                                              const WebRequestOptions& options) {
+  const auto refuse = [&](const char* error) {
+    if (callback) callback({.Error = error});
+    return std::nullopt;
+  };
+  auto headers = HeaderValidator::ValidateHeadersWithAnalytics(exchange.Headers, exchange.Url,
+                                                               options.AbortOnIncorrectHeader);
+  if (!headers) return refuse("Incorrect Headers");
+  exchange.Headers = std::move(*headers);
+
+  const int64_t id = ReadTicks();
+  if (_activeRequests.contains(id)) return refuse("Web Request Ticks Limit");
+  if (!_routineHost) return refuse("The routine host is gone");
+
+  HttpOptions prepared = Prepare(std::move(exchange), options);
+  ActiveRequest& active = _activeRequests[id];
+  active.OnFinished = std::move(callback);
+  HttpRequest* request = &active.Request.emplace(std::move(prepared), [this, id] { OnExchangeDone(id); });
+  active.Watchdog = _routineHost->StartRoutine(Watch(id, request, options));
+  return WebRequest(id, request);
+}
+
+int64_t EngineWebRequestProvider::ReadTicks() const {
+  using namespace std::chrono;
+  const auto sinceEpoch = duration_cast<nanoseconds>(system_clock::now().time_since_epoch());
+  return DateTime::UnixEpoch().AddTicks(sinceEpoch / 100ns).ToLocalTime().Ticks();
+}
+
+HttpOptions EngineWebRequestProvider::Prepare(Exchange exchange, const WebRequestOptions& options) const {
+  if (exchange.Data && options.UseGzipCompression.value_or(_useGzipCompression)) {
+    exchange.Data = GZipUtils::Compress(*exchange.Data);
+    exchange.Headers.Set("Content-Encoding", "gzip");
+    exchange.Headers.Set("Accept-Encoding", "gzip, deflate");
+  }
+  return {.Method = exchange.Type,
+          .Url = std::move(exchange.Url),
+          .Headers = std::move(exchange.Headers),
+          .Body = std::move(exchange.Data).value_or(Bytes()),
+          .TimeoutSeconds = exchange.TimeOut};
+}
+
+Routine EngineWebRequestProvider::Watch(int64_t id, Ref<HttpRequest> request, WebRequestOptions limits) {
+  WebRequestResponse timedOut;
+  if (limits.FirstByteDownloadedTimeOutSeconds > 0) {
+    const double deadline = Time::Now() + limits.FirstByteDownloadedTimeOutSeconds;
+    while (request->DownloadedBytes() == 0 && Time::Now() < deadline) co_await NextFrame();
+    timedOut.ServerTimedOut = request->DownloadedBytes() == 0;
+  }
+  if (!timedOut.ServerTimedOut) {
+    if (limits.DownloadedBytesChangedTimeoutSeconds <= 0) co_return;
+    while (!timedOut.ClientTimedOut) {
+      const uint64_t last = request->DownloadedBytes();
+      co_await Seconds(limits.DownloadedBytesChangedTimeoutSeconds);
+      timedOut.ClientTimedOut = request->DownloadedBytes() == last;
+    }
+  }
+  timedOut.Error = timedOut.ServerTimedOut ? "Server connection timeout" : "Client connection timeout";
+  request->Abort();
+  HandleRequestFinished(id, std::move(timedOut));
+}
+
+void EngineWebRequestProvider::OnExchangeDone(int64_t id) {
+  HttpResponse& response = _activeRequests.at(id).Request->Response();
+  HandleRequestFinished(id,
+                        {.Success = response.Succeeded(),
+                         .Headers = response.Succeeded() ? response.Headers : HandleRequestError(response),
+                         .Bytes = HandleRequest(response),
+                         .ClientTimedOut = response.Error == HttpRequest::TimeoutError,
+                         .Code = response.Code,
+                         .Error = response.Error});
+}
+
+void EngineWebRequestProvider::HandleRequestFinished(int64_t id, WebRequestResponse response) {
+  // Unregistered before the callback, released after it.
+  auto entry = _activeRequests.extract(id);
+  ActiveRequest& finished = entry.mapped();
+  response.Request.emplace(id, &*finished.Request);
+  if (finished.OnFinished) finished.OnFinished(response);
+}
+
+Bytes EngineWebRequestProvider::HandleRequest(HttpResponse& response) const {
+  if (response.Headers.Find("Content-Encoding") != "gzip") return std::move(response.Body);
+  try {
+    auto unpacked = GZipUtils::DecompressWeb(response.Body);
+    return unpacked && !unpacked->empty() ? std::move(*unpacked) : std::move(response.Body);
+  } catch (const GZipError&) {
+    // Something on the way has unpacked it and left the header.
+    return std::move(response.Body);
+  }
+}
+
+HttpHeaders EngineWebRequestProvider::HandleRequestError(const HttpResponse& response) const {
+  HttpHeaders headers = response.Headers;
+  headers.Set(std::string(WebRequestResponse::ResponseCodeHeader), std::to_string(response.Code));
+  return headers;
+}
+
+}  // namespace plumbay

@@ -1,0 +1,48 @@
+// Web requests over the engine's HTTP, with a watchdog routine for servers that are silent or stall.
+#pragma once
+
+#include <map>
+
+#include "engine/scene/behaviour.h"
+#include "modules/backend/web_request_provider.h"
+
+namespace plumbay {
+
+class EngineWebRequestProvider : public IWebRequestProvider {
+ public:
+  explicit EngineWebRequestProvider(Ref<Behaviour> routineHost, bool useGzipCompression = false)
+      : _routineHost(std::move(routineHost)), _useGzipCompression(useGzipCompression) {}
+
+  void Abort(int64_t requestId) override { _activeRequests.erase(requestId); }
+  void AbortAll() override { _activeRequests.clear(); }
+
+ protected:
+  Handle Request(Exchange exchange, Callback callback, const WebRequestOptions& options) override;
+
+  // A request's id. Always from the real clock: a virtual one stands still for a whole frame.
+  virtual int64_t ReadTicks() const;
+  // The body and the headers that a finished exchange is answered with.
+  virtual Bytes HandleRequest(HttpResponse& response) const;
+  virtual HttpHeaders HandleRequestError(const HttpResponse& response) const;
+
+ private:
+  // Destroying it ends the exchange and its watchdog.
+  struct ActiveRequest {
+    ~ActiveRequest() { Watchdog.Stop(); }
+
+    std::optional<HttpRequest> Request;
+    RoutineHandle Watchdog;
+    Callback OnFinished;
+  };
+
+  HttpOptions Prepare(Exchange exchange, const WebRequestOptions& options) const;
+  Routine Watch(int64_t id, Ref<HttpRequest> request, WebRequestOptions limits);
+  void OnExchangeDone(int64_t id);
+  void HandleRequestFinished(int64_t id, WebRequestResponse response);
+
+  std::map<int64_t, ActiveRequest> _activeRequests;
+  Ref<Behaviour> _routineHost;
+  bool _useGzipCompression;
+};
+
+}  // namespace plumbay

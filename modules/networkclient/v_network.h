@@ -1,0 +1,48 @@
+// A request queue: a few exchanges at a time, the rest waiting by priority, each retried at once up to five
+// times within one time budget. Every request ends with exactly one of its callbacks. Main thread only.
+#pragma once
+
+#include <vector>
+
+#include "engine/net/http_request.h"
+#include "modules/networkclient/request_model.h"
+
+namespace plumbay {
+
+class SceneObject;
+
+class VNetwork : public virtual Tracked {
+ public:
+  static constexpr uint8_t DefaultConcurrentRequestsAvailable = 7;
+
+  explicit VNetwork(uint8_t concurrentRequestsAvailable = DefaultConcurrentRequestsAvailable);
+  ~VNetwork() override;
+
+  // The request's id, from 1; or 0 when it was refused at once.
+  uint64_t Get(VNetworkRequestModel model) { return Request(std::move(model), HttpMethod::Get); }
+  uint64_t Post(VNetworkRequestModel model) { return Request(std::move(model), HttpMethod::Post); }
+
+  int RequestsInProcessNow() const { return static_cast<int>(_requestsInProcess.size()); }
+  bool HasInternet() const;
+
+ private:
+  class VNetworkRequest;
+  using RequestPtr = std::shared_ptr<VNetworkRequest>;
+
+  uint64_t Request(VNetworkRequestModel model, HttpMethod type);
+  bool HasRoom() const { return _requestsInProcess.size() < _concurrentRequestsAvailable; }
+  void TryExecuteRequest(const RequestPtr& request);
+  void AddRequestToWaitingList(const RequestPtr& request);
+
+  void OnUpdate();
+  void CheckWaitListRequestsTimeOut();
+  void ProcessRequests();
+
+  uint8_t _concurrentRequestsAvailable;
+  std::vector<RequestPtr> _waitList;  // The next to go is first.
+  std::vector<RequestPtr> _requestsInProcess;
+  uint64_t _requestsCreated = 0;
+  Ref<SceneObject> _helper;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,156 @@
+#include "modules/ulvas/cache/cache_folder.h"
+
+#include "modules/core/json/json_provider.h"
+#include "modules/ulvas/analytics.h"
+
+namespace plumbay::ulvas {
+namespace {
+
+namespace fs = std::filesystem;
+using enum GameHandledException;
+
+constexpr const char* MetaExtension = ".zom";
+constexpr const char* CoordFileName = "coord";
+
+bool Succeeded(std::error_code error, GameHandledException reason, const std::string& object) {
+  if (error) Analytics::SendGameHandledException(reason, object, error.message());
+  return !error;
+}
+
+std::error_code Remove(const fs::path& path) {
+  std::error_code error;
+  fs::remove(path, error);
+  return error;
+}
+
+bool Exists(const fs::path& path) {
+  std::error_code missing;
+  return fs::exists(path, missing);
+}
+
+const char* FaultOfId(const std::string& id) {
+  if (id.empty()) return "Validate resource id failed - resourceId is null or empty";
+  if (id.ends_with(MetaExtension)) return "Resource can't have format .zom";
+  if (fs::path(id).lexically_normal() == CoordFileName)
+    return "Resource id cant be equal to coords filename: coord";
+  if (!StaysInsideFolder(id)) return "Resource id leads out of the cache folder";
+  return nullptr;
+}
+
+}  // namespace
+
+void CachedResourceMeta::Describe(TypeBuilder<CachedResourceMeta>& type) {
+  type.Field("ETag", &CachedResourceMeta::ETag)
+      .Field("ExpirationSeconds", &CachedResourceMeta::ExpirationSeconds)
+      .Field("LastAccessTimeUtc", &CachedResourceMeta::LastAccessTimeUtc);
+}
+
+bool CacheFolder::ValidateResourceId(const std::string& id) {
+  const char* fault = FaultOfId(id);
+  if (fault) Analytics::SendGameHandledException(invalid_value, id, fault);
+  return !fault;
+}
+
+bool CacheFolder::Contains(const std::string& id) const {
+  std::error_code missing;
+  return fs::is_regular_file(PathOf(id), missing);
+}
+
+void CacheFolder::Store(const std::string& id, ByteSpan content, const CachedResourceMeta& meta) {
+  const std::lock_guard lock(_mutex);
+  const ResourceState state = Contains(id) ? ResourceState::updated : ResourceState::downloaded;
+  // Content first: an old tag on new bytes costs a download, but a new tag on old bytes would pass as
+  // current.
+  if (Succeeded(ReplaceFile(PathOf(id), content), write_exception, id) && WriteMeta(id, meta)) {
+    Analytics::SendResourceStateChanged(id, state);
+  }
+}
+
+void CacheFolder::Delete(const std::string& id) {
+  const std::lock_guard lock(_mutex);
+  const std::error_code error = Remove(MetaPathOf(id));
+  Succeeded(error ? error : Remove(PathOf(id)), delete_exeption, id);
+  Analytics::SendResourceStateChanged(id, ResourceState::invalidated);
+}
+
+void CacheFolder::ClearUnusedFiles(DateTime now, const std::stop_token& stop) {
+  if (!Exists(_folder)) return;
+  std::error_code error;
+  for (fs::directory_iterator entry(_folder, error), end; entry != end && !stop.stop_requested();
+       entry.increment(error)) {
+    const std::string name = entry->path().filename();
+    if (!name.ends_with(CoordFileName) && !name.ends_with(MetaExtension)) DeleteResourceIfExpired(name, now);
+  }
+  Succeeded(error, delete_exeption, _folder);
+}
+
+void CacheFolder::DeleteResourceIfExpired(const std::string& id, DateTime now) {
+  const std::lock_guard lock(_mutex);
+  const auto meta = ReadMeta(id);
+  if (!meta || meta->ExpirationSeconds <= 0) return;
+  const auto lastAccess = DateTime::Parse(meta->LastAccessTimeUtc);
+  if (!lastAccess || (now - *lastAccess).TotalSeconds() < meta->ExpirationSeconds) return;
+  const std::error_code error = Remove(PathOf(id));
+  if (Succeeded(error ? error : Remove(MetaPathOf(id)), delete_exeption, PathOf(id))) {
+    Analytics::SendResourceStateChanged(id, ResourceState::deleted_expired);
+  }
+}
+
+std::optional<CachedResourceMeta> CacheFolder::ReadMeta(const std::string& id) {
+  const std::lock_guard lock(_mutex);
+  const fs::path path = MetaPathOf(id);
+  if (!Exists(path)) return std::nullopt;
+  if (Contains(id)) {
+    const auto text = ReadTextFile(path);
+    if (!text) Analytics::SendGameHandledException(read_exception, id, "Cannot read " + path.string());
+    if (!text || text->empty()) return std::nullopt;
+    try {
+      return _json->FromJson<std::optional<CachedResourceMeta>>(*text);
+    } catch (const JsonError& error) {
+      Analytics::SendGameHandledException(parse_error, id, error.what());
+    }
+  }
+  Succeeded(Remove(path), read_exception, id);
+  return std::nullopt;
+}
+
+void CacheFolder::UpdateLastAccessTime(const std::string& id, DateTime now) {
+  const std::lock_guard lock(_mutex);
+  if (!Contains(id)) return;
+  CachedResourceMeta meta = ReadMeta(id).value_or(CachedResourceMeta());
+  meta.LastAccessTimeUtc = now.ToString();
+  WriteMeta(id, meta);
+}
+
+void CacheFolder::UpdateExpirationSeconds(const std::string& id, int seconds) {
+  const std::lock_guard lock(_mutex);
+  auto meta = ReadMeta(id);
+  if (meta && std::exchange(meta->ExpirationSeconds, seconds) != seconds) WriteMeta(id, *meta);
+}
+
+fs::path CacheFolder::MetaPathOf(const std::string& id) const { return PathOf(id + MetaExtension); }
+
+bool CacheFolder::WriteMeta(const std::string& id, const CachedResourceMeta& meta) const {
+  return Succeeded(ReplaceFile(MetaPathOf(id), AsBytes(_json->ToJson(meta))), write_exception, id);
+}
+
+void CacheFolder::WriteCoord(std::string_view text) const {
+  std::error_code error;
+  fs::create_directories(_folder, error);
+  if (!Succeeded(error, write_exception, CoordFileName)) return;
+  Succeeded(ReplaceFile(PathOf(CoordFileName), AsBytes(text)), write_exception, PathOf(CoordFileName));
+}
+
+std::optional<std::string> CacheFolder::ReadCoord() const {
+  const fs::path path = PathOf(CoordFileName);
+  auto text = ReadTextFile(path);
+  if (!text && Exists(path))
+    Analytics::SendGameHandledException(no_file, path, "Cannot read " + path.string());
+  return text;
+}
+
+void CacheFolder::DeleteCoord() const {
+  Succeeded(Remove(PathOf(CoordFileName)), delete_exeption, PathOf(CoordFileName));
+}
+
+}  // namespace plumbay::ulvas

@@ -1,0 +1,123 @@
+#include "modules/ulvas/cache/cache_controller.h"
+
+#include "engine/base/format.h"
+#include "engine/base/threads.h"
+#include "modules/ulvas/analytics.h"
+#include "modules/ulvas/tests/ulvas_fixture.h"
+
+namespace plumbay::ulvas {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+class UlvasCacheTest : public UlvasFixture {
+ protected:
+  UlvasCacheTest() {
+    Analytics::Init(*StartServices(Config).Config);
+    Clock::SetVirtual(DateTime(2024, 3, 7, 14, 5, 9));
+  }
+
+  CacheController& Open() {
+    _cache.emplace(_json, _host);
+    Workers::WaitUntilIdle();
+    return *_cache;
+  }
+
+  static void PutWithMeta(const std::string& id, int expiry, const std::string& lastAccess) {
+    Put(id, "content");
+    Put(id + ".zom",
+        Format(R"({{"ETag":"t","ExpirationSeconds":{0},"LastAccessTimeUtc":"{1}"}})", expiry, lastAccess));
+  }
+
+  Ref<Behaviour> _host = SceneObject::Create("host")->AddComponent<Behaviour>();
+  std::optional<CacheController> _cache;
+};
+
+TEST_F(UlvasCacheTest, RefusesIdsThatAreNotResourcesInsideTheFolder) {
+  CacheController& cache = Open();
+  for (const std::string id : {"", "a.zom", "coord", "./coord", "../a", "b/../../a"}) {
+    cache.CacheResource(id, ToBytes("x"), {});
+    EXPECT_THAT(Reports(), ElementsAre("invalid_value " + id));
+  }
+  EXPECT_FALSE(exists(Application::PersistentDataPath() / "a"));
+  for (const std::string id : {"a.zom.b", "mycoord", "fonts/a..b"}) {
+    cache.CacheResource(id, ToBytes("x"), {});
+    EXPECT_THAT(Reports(), ElementsAre("downloaded " + id));
+  }
+}
+
+TEST_F(UlvasCacheTest, AFailedWriteLeavesTheOldTagAndAnnouncesNothing) {
+  CacheController& cache = Open();
+  cache.CacheResource("a", ToBytes("old"), {.ETag = "t1"});
+  EXPECT_THAT(Reports(), ElementsAre("downloaded a"));
+
+  create_directories(Cached(".a.new/in the way"));
+  cache.CacheResource("a", ToBytes("new"), {.ETag = "t2"});
+  EXPECT_THAT(Reports(), ElementsAre("write_exception a"));
+  EXPECT_EQ(ReadTextFile(Cached("a")), "old");
+  EXPECT_EQ(cache.GetCachedResourceMeta("a")->ETag, "t1");
+  EXPECT_FALSE(cache.IsCachingResource("a"));
+
+  remove_all(Cached(".a.new"));
+  cache.CacheResource("a", ToBytes("new"), {.ETag = "t2"});
+  EXPECT_THAT(Reports(), ElementsAre("updated a"));
+  cache.ClearCachedResource("a");
+  EXPECT_THAT(Reports(), ElementsAre("invalidated a"));
+  EXPECT_TRUE(is_empty(Cached("")));
+}
+
+TEST_F(UlvasCacheTest, RecordingAnAccessNeverBringsAnOldTagBack) {
+  CacheController& cache = Open();
+  PutWithMeta("a", 0, "");
+  for (int round = 0; round < 20; ++round) {
+    cache.ProvideResourceAsBytesArray("a", 0, [](const auto&) {});
+    cache.CacheResource("a", ToBytes("new"), {.ETag = ToText(round)});
+    Workers::WaitUntilIdle();
+    ASSERT_EQ(cache.GetCachedResourceMeta("a")->ETag, ToText(round));
+  }
+}
+
+TEST_F(UlvasCacheTest, StartingUpClearsWhatHasExpiredAndMetadataThatIsCorrupt) {
+  PutWithMeta("due", 9, "03/07/2024 14:05:00");
+  PutWithMeta("nearly", 10, "03/07/2024 14:05:00");
+  PutWithMeta("forever", 0, "01/01/2000 00:00:00");
+  PutWithMeta("undated", 1, "yesterday");
+  PutWithMeta("sub/old", 1, "01/01/2000 00:00:00");
+  Put("corrupt", "content");
+  Put("corrupt.zom", "{");
+  Put("orphan.zom", "{}");
+  CacheController& cache = Open();
+  EXPECT_THAT(Reports(), UnorderedElementsAre("deleted_expired due", "parse_error corrupt"));
+  EXPECT_FALSE(cache.GetCachedResourceMeta("orphan"));
+  for (const char* name : {"due", "due.zom", "corrupt.zom", "orphan.zom"})
+    EXPECT_FALSE(exists(Cached(name))) << name;
+  for (const char* id : {"nearly", "forever", "undated", "sub/old", "corrupt"})
+    EXPECT_TRUE(cache.IsResourceCached(id)) << id;
+}
+
+TEST_F(UlvasCacheTest, EveryReadIsAnsweredOnce) {
+  CacheController& cache = Open();
+  PutWithMeta("a", 60, "01/01/2000 00:00:00");
+  std::vector<BytesById> answers;
+  _host->StartRoutine(cache.ProvideResourcesAsDictionary(
+      {"missing", "../invalid", "a"}, 1, [&](const BytesById& read) { answers.push_back(read); }));
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  RunFor(2);
+  EXPECT_THAT(answers, ElementsAre(BytesById{{"a", ToBytes("content")}}));
+  EXPECT_EQ(ReadTextFile(Cached("a.zom")),
+            R"({"ETag":"t","ExpirationSeconds":60,"LastAccessTimeUtc":"03/07/2024 14:05:09"})");
+
+  // The time-out is let in ahead of the worker's answer.
+  std::vector<bool> outcomes;
+  cache.ProvideResourceAsBytesArray("a", 1,
+                                    [&](const auto& bytes) { outcomes.push_back(bytes.has_value()); });
+  Workers::WaitUntilIdle();
+  Time::Advance(2);
+  detail::ResumeRoutines();
+  RunFrames(2);
+  EXPECT_THAT(outcomes, ElementsAre(false));
+}
+
+}  // namespace
+}  // namespace plumbay::ulvas
