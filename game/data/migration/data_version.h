@@ -1,0 +1,21 @@
+// A version of the game, as the saves record it: two to four numbers apart by dots.
+#pragma once
+
+#include <compare>
+#include <string>
+#include <vector>
+
+namespace plumbay {
+
+struct DataVersion {
+  std::vector<int> Components;
+
+  // A text that is no version is reported, and read as 1.0.0.
+  static DataVersion GetVersionSafe(const std::string& text);
+  std::string ToString() const;
+
+  // An absent component is lower than any other, so 1.1 comes before 1.1.0.
+  auto operator<=>(const DataVersion&) const = default;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,57 @@
+#include "game/data/migration/migration_manager.h"
+
+#include <fmt/format.h>
+
+#include "engine/platform/application.h"
+#include "game/data/level/game_data_manager.h"
+#include "game/data/profiles/game_profile_manager.h"
+#include "game/data/profiles/user_profile_manager.h"
+#include "game/rules/handled_exceptions.h"
+
+namespace plumbay {
+
+DataVersion RunMigrationSteps(std::span<const MigrationStep> steps, const DataVersion& from,
+                              const DataVersion& to) {
+  DataVersion reached = from;
+  for (const MigrationStep& step : steps) {
+    if (step.Version <= from || step.Version > to) continue;
+    try {
+      step.Execute();
+    } catch (const std::exception&) {
+      GameHandledExceptions::Report("version_migration", GameHandledExceptionReason::migration_error,
+                                    fmt::format("[Migration] failed to migrate from {} to {}, {}",
+                                                from.ToString(), step.Version.ToString(), step.Name),
+                                    std::nullopt);
+      return reached;
+    }
+    reached = step.Version;
+  }
+  return to;
+}
+
+void MigrationManager::Migrate() {
+  const DataVersion from = DataVersion::GetVersionSafe(GetLastSavedDataVersion());
+  const DataVersion to = DataVersion::GetVersionSafe(Application::Version());
+  const MigrationStep steps[] = {
+      {.Version = {{1, 1, 0}}, .Name = "ClearDataStep", .Execute = [this] { ClearData(); }},
+  };
+  SaveDataVersion(from >= to ? Application::Version() : RunMigrationSteps(steps, from, to).ToString());
+}
+
+std::string MigrationManager::GetLastSavedDataVersion() const {
+  const std::string played = _userProfileManager->PlayedVersion();
+  return played.empty() ? "1.0.0" : played;
+}
+
+void MigrationManager::SaveDataVersion(const std::string& version) {
+  _userProfileManager->SetPlayedVersion(version);
+}
+
+// The save of a level against the bot stays.
+void MigrationManager::ClearData() {
+  GameDataManager(*_localStorage, _gameProfileManager).DeleteSave();
+  _userProfileManager->ClearAllUserData();
+  _gameProfileManager->DeleteGameProfile();
+}
+
+}  // namespace plumbay
