@@ -1,0 +1,129 @@
+#include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "engine/text/arabic_shaper.h"
+#include "modules/localization/components/localized_text_field.h"
+#include "modules/localization/right_to_left/mirroring_components.h"
+#include "modules/localization/right_to_left/text_ext.h"
+#include "tests/localization_support/test_localization.h"
+#include "tests/render_support/render_test.h"
+
+namespace plumbay {
+namespace {
+
+class LocalizedComponentsTest : public RenderTest {
+ protected:
+  LocalizedComponentsTest() {
+    Assets::AddFolder("fixtures");
+    window = Instantiate(Assets::Load<SceneObject>("window"));
+    RunFrames();
+  }
+
+  template <class T>
+  Ref<T> Part(std::string_view name) const {
+    return window->FindDescendant(name)->GetComponent<T>();
+  }
+  void Speak(std::string_view language) const { localization.Controller->SetLanguage(language); }
+  std::string TextOf(std::string_view key) const { return localization.Controller->GetValueByKey(key); }
+
+  // The lines of a text put end to end the way its reader takes them, the first one rightmost.
+  static std::string ReadFromRight(const Text& text) {
+    std::vector<std::string> lines = Split(text.GetText(), '\n');
+    EXPECT_EQ(lines.size(), text.Lines().size());
+    std::ranges::reverse(lines);
+    return Join(lines, " ");
+  }
+
+  TestLocalization localization;
+  Ref<SceneObject> window;
+};
+
+TEST_F(LocalizedComponentsTest, AFieldFollowsItsKeyItsStyleAndTheLanguage) {
+  const Ref<Text> text = Part<Text>("Title");
+  const Ref<LocalizedTextField> field = Part<LocalizedTextField>("Title");
+  EXPECT_EQ(text->GetText(), "Settings");
+  EXPECT_EQ(text->FontSize(), 28);
+  EXPECT_EQ(text->GetFont()->Name(), "Inter-Bold");
+
+  field->SetKeyProperty("common_button_done");
+  EXPECT_EQ(text->GetText(), "Done");
+  Speak("ru");
+  EXPECT_EQ(text->GetText(), "Готово");
+  text->SetText("overwritten");
+  localization.Controller->UpdateTextComponents();
+  EXPECT_EQ(text->GetText(), "Готово");
+  field->SetKeyProperty("no_such_key");
+  EXPECT_EQ(text->GetText(), "");
+
+  field->NeedUpdateFontStyleSettings = false;
+  field->SetFontStyle(ProjectFontStyle::BodyItalic);
+  EXPECT_EQ(text->GetFont()->Name(), "Inter-Italic");
+  EXPECT_EQ(text->FontSize(), 28);
+}
+
+TEST_F(LocalizedComponentsTest, ArabicMirrorsFromTheSavedValuesAndEnglishRestoresThem) {
+  const Ref<RectTransform> logo = Part<RectTransform>("Logo");
+  const float latinSpacing = Part<Text>("Score")->LineSpacing();
+  for (const bool arabic : {true, true, false}) {
+    Speak(arabic ? "ar-EG" : "en");
+    const float sign = arabic ? -1 : 1;
+    for (const char* name : {"Mirror", "Title", "Logo", "Plain", "Version"}) {
+      EXPECT_EQ(window->FindDescendant(name)->LocalScale().x, sign) << name;
+    }
+    for (const char* name : {"Title", "Plain", "Version"}) {
+      EXPECT_EQ(Part<TextGraphic>(name)->GetAlignment().Horizontal,
+                arabic ? HorizontalAlignment::Right : HorizontalAlignment::Left);
+    }
+    EXPECT_FLOAT_EQ(logo->Pivot().x, arabic ? 0.8f : 0.2f);
+    EXPECT_EQ(logo->AnchoredPosition(), Vector2(30 * sign, 10));
+    EXPECT_EQ(Part<PlainText>("Plain")->GetText(), ShapeArabicLine(TextOf("settings_help")));
+    EXPECT_EQ(window->FindDescendant("Score")->LocalScale().x, 1);
+    EXPECT_EQ(Part<Text>("Score")->LineSpacing() > latinSpacing, arabic);
+  }
+  EXPECT_EQ(InvertHorizontalTextAnchor(Alignment::Left), Alignment::Right);
+  EXPECT_EQ(InvertHorizontalTextAnchor(Alignment::BottomRight), Alignment::BottomLeft);
+}
+
+TEST_F(LocalizedComponentsTest, AHiddenObjectFlipsWhenShownUnlessTheLanguageWentBack) {
+  const Ref<SceneObject> mirror = window->FindDescendant("Mirror");
+  for (const bool wentBack : {true, false}) {
+    mirror->SetActive(false);
+    Speak("ar");
+    if (wentBack) Speak("en");
+    EXPECT_EQ(mirror->LocalScale().x, 1);
+    mirror->SetActive(true);
+    EXPECT_EQ(mirror->LocalScale().x, wentBack ? 1 : -1);
+  }
+}
+
+TEST_F(LocalizedComponentsTest, AWrappedArabicParagraphReadsInOrderAtEveryWidth) {
+  const Ref<Text> body = Part<Text>("Body");
+  body->Rectangle().SetWidth(0);
+  Speak("ar");
+  const std::string shaped = ShapeArabicLine(TextOf("restart_popup_body"));
+  EXPECT_EQ(body->GetText(), shaped);
+
+  for (const auto& [width, lines] : {std::pair(100, 3), {1000, 1}, {180, 2}}) {
+    body->Rectangle().SetWidth(width);
+    EXPECT_EQ(std::ssize(body->Lines()), lines);
+    EXPECT_EQ(ReadFromRight(*body), shaped);
+  }
+  Screenshot("arabic_window");
+}
+
+TEST_F(LocalizedComponentsTest, ReversingLinesKeepsParagraphsInOrderAndIsHarmlessTwice) {
+  const Ref<Text> text = Part<Text>("Version");
+  text->SetText("one");
+  text->Rectangle().SetWidth(text->PreferredWidth() + 5);
+  text->SetOverflow(TextOverflow::Truncate);
+  EXPECT_FALSE(TextExt::FixArabicLines(*text, false, "one two"));
+  EXPECT_FALSE(TextExt::FixArabicLines(*text, true, "two"));
+  EXPECT_EQ(text->GetText(), "one");
+
+  EXPECT_TRUE(TextExt::FixArabicLines(*text, true, "one two six\nten one"));
+  TextExt::FixArabicLines(*text, true);
+  EXPECT_EQ(text->GetText(), "six\ntwo\none\none\nten");
+  EXPECT_EQ(text->Overflow(), TextOverflow::Truncate);
+}
+
+}  // namespace
+}  // namespace plumbay
