@@ -1,5 +1,7 @@
 #include "modules/local_data_storage/files/io.h"
 
+#include <utility>
+
 #include "engine/platform/application.h"
 
 namespace plumbay::local_storage {

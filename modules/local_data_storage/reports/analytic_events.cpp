@@ -6,7 +6,7 @@
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/base/threads.h"
-#include "modules/core/context/project_context.h"
+#include "modules/core/context/global_context.h"
 #include "modules/local_data_storage/files/results.h"
 #include "modules/local_data_storage/migration.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
@@ -35,8 +35,10 @@ class Limits {
 
  private:
   bool IsLengthLimitEnabled() {
-    if (!_isLogLengthLimitEnabled && ProjectContext::IsProjectContext()) {
-      const auto config = ProjectContext::GetInstance<MirelConfig>();
+    if (!_isLogLengthLimitEnabled) {
+      // Not through the project context, which a report must not bring to life.
+      const Ref<IConfigController> bound = GlobalContext::Instance().GetInstance<IConfigController>();
+      const Ref<MirelConfig> config = bound.As<MirelConfig>();
       if (config && config->IsConfigLoaded()) {
         _isLogLengthLimitEnabled = config->GetConfigValue("lds_limit_logs", 1) == 1;
       }
