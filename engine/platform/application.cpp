@@ -1,10 +1,12 @@
 #include "engine/platform/application.h"
 
+#include <fmt/format.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cstdlib>
 
 #include "engine/base/global.h"
@@ -89,6 +91,15 @@ bool Application::OpenUrl(const std::string& url) {
   }
   Log::Warning("Refused to open \"" + url + "\"");
   return false;
+}
+
+std::string Application::FileUrl(const std::filesystem::path& file) {
+  std::string url = "file://";
+  for (const unsigned char byte : std::filesystem::absolute(file).string()) {
+    const bool isPlain = std::isalnum(byte) || Contains("/-._~", std::string(1, byte));
+    url += isPlain ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+  }
+  return url;
 }
 
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {

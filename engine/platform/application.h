@@ -30,6 +30,8 @@ std::string DeviceModel();
 // Hands an http, https, mailto or file address to the host's opener; anything else is refused with a log
 // line.
 bool OpenUrl(const std::string& url);
+// The address of a file on this machine.
+std::string FileUrl(const std::filesystem::path& file);
 void SetUrlOpener(std::function<bool(const std::string&)> opener);
 
 int TargetFrameRate();

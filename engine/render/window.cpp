@@ -144,6 +144,8 @@ GraphicsDevice& Window::Device() {
 
 void Window::Attach() {
   Global<AttachedWindow>().Value = this;
+  if (!_options.IsOffscreen)
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   FitScreen();
 }
 
@@ -160,6 +162,10 @@ void Window::FitScreen() {
   // Rounding must not leave a black line along an edge.
   if (glm::all(glm::lessThanEqual(_size - size, Vector2Int(2)))) size = _size;
   _picture = {(_size.x - size.x) / 2, (_size.y - size.y) / 2, size.x, size.y};
+}
+
+void Window::Minimize() {
+  if (!_options.IsOffscreen) SDL_MinimizeWindow(_native->Handle());
 }
 
 void Window::Resize(Vector2Int size) {

@@ -58,6 +58,7 @@ class Window : public virtual Tracked {
   // Passes the system's events on to Input, FrameLoop and Application, and follows the game's wishes for the
   // Screen. Returns whether there were any events.
   bool PollEvents();
+  void Minimize();
   bool IsMinimized() const { return _isMinimized; }
 
   // As the user would, by dragging its edge.

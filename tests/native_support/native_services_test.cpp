@@ -34,7 +34,6 @@ void NativeServicesTest::Restart() {
 }
 
 void NativeServicesTest::Install() {
-  Application::SetDataFolder(Folder() / "data");
   Application::SetPreferredLanguages({"en-US"});
   _native = std::make_shared<ScriptedStandIn>();
   NativeBridge::SetHost(_native);

@@ -5,7 +5,6 @@
 #include <regex>
 
 #include "engine/base/format.h"
-#include "modules/core/logging/v_log.h"
 
 namespace plumbay::AndroidInvoker {
 namespace {
@@ -71,6 +70,6 @@ std::string GetModuleVersion(AndroidModule module) {
 }
 
 // Not quite JSON: the native side expects True and False capitalised.
-std::string LogSettings(std::string_view tag) { return Format(R"({{"logs":{0}}})", VLog::IsLog(tag)); }
+std::string LogSettings(std::string_view /*tag*/) { return Format(R"({{"logs":{0}}})", false); }
 
 }  // namespace plumbay::AndroidInvoker

@@ -1,23 +1,24 @@
 #include "modules/wrappers/config/config_timeout_handler.h"
 
-#include "modules/core/frame/routine_manager.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/frame_time.h"
 
 namespace plumbay {
-namespace {
-
-Routine CallAfter(float seconds, Action action) {
-  co_await RealSeconds(seconds);
-  action();
-}
-
-}  // namespace
 
 void ConfigTimeoutHandler::Start(float seconds) {
-  RoutineManager::StartCor(CallAfter(seconds, Guarded(this, &ConfigTimeoutHandler::OnTimeoutFinished)));
+  _endTime = Time::RealNow() + seconds;
+  FrameLoop::On(Phase::Update).Add(this, &ConfigTimeoutHandler::CheckTime);
 }
 
-void ConfigTimeoutHandler::OnTimeoutFinished() {
-  if (!std::exchange(_isFinished, true)) TimeoutReached();
+void ConfigTimeoutHandler::Stop() {
+  _isFinished = true;
+  FrameLoop::On(Phase::Update).RemoveAll(this);
+}
+
+void ConfigTimeoutHandler::CheckTime() {
+  if (Time::RealNow() < _endTime) return;
+  Stop();
+  TimeoutReached();
 }
 
 }  // namespace plumbay

@@ -9,14 +9,15 @@ class ConfigTimeoutHandler : public virtual Tracked {
  public:
   void Start(float seconds);
   // Ends the wait without raising TimeoutReached.
-  void Stop() { _isFinished = true; }
+  void Stop();
   bool IsFinished() const { return _isFinished; }
 
   Event<> TimeoutReached;
 
  private:
-  void OnTimeoutFinished();
+  void CheckTime();
 
+  double _endTime = 0;
   bool _isFinished = false;
 };
 

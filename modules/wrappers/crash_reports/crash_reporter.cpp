@@ -16,18 +16,10 @@ namespace {
 constexpr std::string_view SpamTag = "[spam] ";
 constexpr std::size_t ComparedTraceLength = 100;
 
-// The colon after an exception's class name, which may have "::" in it.
-std::size_t EndOfName(std::string_view message) {
-  std::size_t colon = message.find(':');
-  while (colon != std::string_view::npos && message.substr(colon).starts_with("::"))
-    colon = message.find(':', colon + 2);
-  return colon;
-}
-
 class NativeExceptionLogger : public IMirelExceptionLogger {
  public:
   void LogException(std::string_view message, std::string_view stackTrace) override {
-    const std::size_t colon = EndOfName(message);
+    const std::size_t colon = message.find(':');
     const bool hasName = colon != std::string_view::npos;
     const std::string name = hasName ? Trim(message.substr(0, colon)) : "Exception";
     const std::string reason = hasName ? Trim(message.substr(colon + 1)) : std::string(message);

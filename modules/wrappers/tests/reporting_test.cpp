@@ -55,9 +55,8 @@ TEST_F(CrashReporterTest, ReportsARepeatOnceMoreAsSpam) {
   SceneObject::Create("second")->AddComponent<MirelCrashReporter>(5, true);
   for (const char* text : {"same", "same", "same", "other"}) Throw(text);
   Log::Error("an error");
-  EXPECT_THAT(Reports(),
-              ElementsAre("std::runtime_error : same. a test", "[spam] std::runtime_error : same. a test",
-                          "std::runtime_error : other. a test"));
+  EXPECT_THAT(Reports(), ElementsAre("runtime_error : same. a test", "[spam] runtime_error : same. a test",
+                                     "runtime_error : other. a test"));
 }
 
 TEST_F(CrashReporterTest, ComparesTheHeadsOfTracesAndCanReportErrors) {

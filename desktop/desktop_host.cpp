@@ -1,0 +1,53 @@
+#include "desktop/desktop_host.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "desktop/start_error.h"
+#include "engine/base/random.h"
+#include "engine/platform/application.h"
+#include "engine/scene/frame_loop.h"
+
+namespace plumbay {
+namespace {
+
+WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
+  return {.Title = "Plumbay",
+          .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
+          .CanRotate = options.IsTablet,
+          .IsOffscreen = display == DesktopHost::Display::Offscreen};
+}
+
+int Refuse(const ProgramInfo& program, const std::exception& reason) {
+  std::cerr << program.Name << ": " << reason.what() << '\n';
+  return EXIT_FAILURE;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(const Options& options, Display display)
+    : _lock(options.DataFolder),
+      _native(std::make_shared<DesktopStandIn>(options)),
+      _window(WindowFor(options, display)) {
+  Application::SetDataFolder(options.DataFolder);
+  if (!options.Language.empty()) Application::SetPreferredLanguages({options.Language});
+  if (options.Seed) SharedRandom::Seed(*options.Seed);
+  NativeBridge::SetHost(_native);
+  _native->BackgroundRequested.Add(&_window, &Window::Minimize);
+}
+
+DesktopHost::~DesktopHost() { FrameLoop::Shutdown(); }
+
+int RunProgram(const ProgramInfo& program, int argumentCount, char** arguments,
+               const std::function<int(const Options&)>& run) {
+  try {
+    const auto options = ParseOptions(program, {arguments + 1, arguments + argumentCount}, std::cout);
+    return options ? run(*options) : EXIT_SUCCESS;
+  } catch (const StartError& error) {
+    return Refuse(program, error);
+  } catch (const WindowError& error) {
+    return Refuse(program, error);
+  }
+}
+
+}  // namespace plumbay

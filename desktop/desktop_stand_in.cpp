@@ -1,0 +1,90 @@
+#include "desktop/desktop_stand_in.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "desktop/installation.h"
+#include "desktop/start_error.h"
+#include "engine/base/date_time.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/platform/application.h"
+
+namespace plumbay {
+namespace {
+
+Json ReadValues(const std::filesystem::path& file) {
+  const std::optional<std::string> text = ReadTextFile(file);
+  if (!text) throw StartError(fmt::format("The configuration file {} cannot be read.", file.string()));
+  try {
+    if (Json values = ParseJson(*text); values.is_object()) return values;
+  } catch (const JsonError& error) {
+    throw StartError(fmt::format("The configuration file {} is not JSON: {}.", file.string(), error.what()));
+  }
+  throw StartError(fmt::format("The configuration file {} must hold a JSON object.", file.string()));
+}
+
+}  // namespace
+
+std::string ReadConfiguration(const std::filesystem::path& overrides) {
+  Json values = ReadValues(ShippedFolder() / "settings/remote_config.json");
+  if (!overrides.empty()) values.update(ReadValues(overrides));
+  return values.dump();
+}
+
+DesktopStandIn::DesktopStandIn(const Options& options) : _dataFolder(options.DataFolder) {
+  SetConfig(ReadConfiguration(options.ConfigFile));
+  if (!options.EventsFile.empty()) RecordEventsIn(options.EventsFile);
+  AnswerIdentity();
+  AnswerWithPages();
+  OnCall("LogException",
+         [this](auto& arguments) { WriteCrashLog(std::get<NativeThrowable>(arguments.at(0))); });
+}
+
+void DesktopStandIn::RaiseUncaught(const NativeThrowable& throwable) {
+  WriteCrashLog(throwable);
+  std::abort();
+}
+
+void DesktopStandIn::AnswerIdentity() {
+  const Installation installation = Installation::BeginSession(_dataFolder / "installation.json");
+  Answer("GetVuid", installation.UserId);
+  Answer("GetMirelAppId", installation.AppId);
+  Answer("GetInstallDate", installation.InstallTime);
+  Answer("GetCurrentSessionId", installation.SessionNumber);
+}
+
+void DesktopStandIn::AnswerWithPages() {
+  for (const auto& [method, page] : {std::pair{"ShowHelpCenter", "help.html"},
+                                     {"ShowUserTickets", "help.html"},
+                                     {"ShowPrivacySettings", "privacy.html"},
+                                     {"ShowPrivacyPreferences", "privacy.html"}}) {
+    OnCall(method, [file = ShippedFolder() / "pages" / page](auto&) {
+      Application::OpenUrl(Application::FileUrl(file));
+    });
+  }
+}
+
+void DesktopStandIn::RecordEventsIn(const std::filesystem::path& file) {
+  _events.open(file, std::ios::app);
+  if (!_events) throw StartError(fmt::format("The events file {} cannot be written.", file.string()));
+  OnCall("AnalyticsSendEvent", [this](auto& arguments) {
+    const std::lock_guard lock(_filesMutex);
+    _events << std::get<std::string>(arguments.at(0)) << '\t' << std::get<std::string>(arguments.at(1))
+            << '\n'
+            << std::flush;
+  });
+}
+
+void DesktopStandIn::WriteCrashLog(const NativeThrowable& throwable) {
+  const std::lock_guard lock(_filesMutex);
+  std::ofstream log(_dataFolder / "crashes.log", std::ios::app);
+  log << Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") << ' ' << throwable.Message << '\n';
+  for (const NativeStackFrame& frame : throwable.StackTrace) {
+    log << fmt::format("  at {}.{} ({}:{})\n", frame.ClassName, frame.MethodName, frame.FileName, frame.Line);
+  }
+}
+
+}  // namespace plumbay

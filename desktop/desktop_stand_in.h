@@ -1,0 +1,36 @@
+// Answers in place of the phone's plugins, honestly: no advert, no consent, nothing collected. Help and
+// privacy are pages that ship with the game, and crash reports go to a log in the data folder.
+#pragma once
+
+#include <fstream>
+
+#include "desktop/options.h"
+#include "modules/wrappers/stand_in/native_stand_in.h"
+
+namespace plumbay {
+
+// The shipped configuration with the values of that file, if one is named, over it. Throws StartError.
+std::string ReadConfiguration(const std::filesystem::path& overrides);
+
+class DesktopStandIn : public NativeStandIn {
+ public:
+  // Begins a session in the data folder. Throws StartError.
+  explicit DesktopStandIn(const Options& options);
+
+  void MoveTaskToBack() override { BackgroundRequested(); }
+  void RaiseUncaught(const NativeThrowable& throwable) override;
+
+  Event<> BackgroundRequested;
+
+ private:
+  void AnswerIdentity();
+  void AnswerWithPages();
+  void RecordEventsIn(const std::filesystem::path& file);
+  void WriteCrashLog(const NativeThrowable& throwable);
+
+  std::filesystem::path _dataFolder;
+  std::mutex _filesMutex;
+  std::ofstream _events;
+};
+
+}  // namespace plumbay

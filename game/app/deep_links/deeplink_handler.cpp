@@ -1,0 +1,49 @@
+#include "game/app/deep_links/deeplink_handler.h"
+
+#include <algorithm>
+
+#include "game/rules/constants.h"
+#include "game/services/ads/plumbay_ads_manager.h"
+#include "game/services/scenes/scene_helper.h"
+#include "modules/core/context/project_context.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/wrappers/ab/ab_controller.h"
+#include "modules/wrappers/app/app_controller.h"
+#include "modules/wrappers/utils/mirel_utils.h"
+
+namespace plumbay {
+
+DeeplinkHandler::DeeplinkHandler(std::vector<std::shared_ptr<IDeeplinkController>> features)
+    : _deeplinkFeatures(std::move(features)) {
+  ProjectContext::GetInstance<IMirelAppController>()->EngineFocusChanged.Add(
+      this, &DeeplinkHandler::OnEngineFocusChanged);
+}
+
+bool DeeplinkHandler::TryOpenScreenFromNativeDeeplink() {
+  const auto tests = ProjectContext::GetInstance<IMirelAbController>();
+  if (!tests || !tests->IsInitialized()) return false;
+  const std::string deeplink = MirelStaticUtils::GetDeeplink();
+  MirelStaticUtils::ResetDeeplink();
+  return ProcessDeeplink(deeplink);
+}
+
+bool DeeplinkHandler::ProcessDeeplink(const std::string& deeplink) {
+  const auto ads = ProjectContext::GetInstance<PlumbayAdsManager>();
+  if (deeplink.empty() || ads->IsInterstitialShown() || ads->IsRewardedShown()) return false;
+  if (SceneHelper::CurrentScene() != ProjectScenes::Menu || !CanOpenDeepLinkOnMainScene()) return false;
+  return std::ranges::any_of(_deeplinkFeatures,
+                             [&](const auto& feature) { return feature->TryOpenDeeplink(deeplink); });
+}
+
+bool DeeplinkHandler::CanOpenDeepLinkOnMainScene() {
+  const auto windows = ProjectContext::GetInstance<WindowsManager>();
+  if (!windows) return false;
+  const auto top = windows->GetTop();
+  return top && top->ScreenId() == Constants::ScreenId::MainScreen && top->IsShown();
+}
+
+void DeeplinkHandler::OnEngineFocusChanged(bool hasFocus) {
+  if (hasFocus) TryOpenScreenFromNativeDeeplink();
+}
+
+}  // namespace plumbay
