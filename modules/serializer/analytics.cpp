@@ -1,12 +1,49 @@
 #include "modules/serializer/analytics.h"
 
-#include "engine/base/log.h"
+#include <execinfo.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay::MirelSerializer {
+namespace {
+
+std::string CallStack() {
+  std::array<void*, 32> frames{};
+  const int count = backtrace(frames.data(), frames.size());
+  const std::unique_ptr<char*, void (*)(void*)> lines(backtrace_symbols(frames.data(), count), std::free);
+  return lines ? fmt::to_string(fmt::join(std::span(lines.get(), count), "\n")) : "";
+}
+
+void SendGameHandledException(std::string_view source, std::optional<std::string_view> object,
+                              std::optional<std::string_view> message) {
+  TovanikAnalytics::Create("game_handled_exception")
+      .AddParam("module", "serializer")
+      .AddParam("version", "1.3.1")
+      .AddParam("source", source)
+      .AddParam("reason", "serialize_error")  // For reading too.
+      .AddParamIfNotNull("object", object)
+      .AddParamIfNotNull("message", message)
+      .Send();
+}
+
+}  // namespace
 
 void LogNullRef(std::string_view className) {
-  Log::Warning("[MirelSerializer] NullRef type: " + std::string(className));
+  SendGameHandledException(fmt::format("[MirelSerializer] NullRef type: {}", className), std::nullopt,
+                           CallStack());
 }
-void LogException(const std::exception& error) { Log::Warning(error.what()); }
+
+// The message would be the stack at the throw, which an exception does not keep.
+void LogException(const std::exception& error) {
+  SendGameHandledException("[MirelSerializer] Exception:", error.what(), std::nullopt);
+}
 
 }  // namespace plumbay::MirelSerializer
