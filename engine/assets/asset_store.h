@@ -53,7 +53,7 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   std::vector<Ref<T>> LoadAll(std::string_view folder = {}) const {
     std::vector<Ref<T>> found;
     for (const std::string& name : Names(folder)) {
-      Object* asset = LoadLogged(name, detail::IsInstance<Object>);
+      Object* asset = LoadLogged(name, [](Object&) { return true; });
       if (Object* match = asset ? Pick(*asset, detail::IsInstance<T>) : nullptr) {
         found.emplace_back(dynamic_cast<T*>(match));
       }
