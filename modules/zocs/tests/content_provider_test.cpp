@@ -165,7 +165,7 @@ TEST_F(ZocsTest, AFreshDownloadIsKeptOnlyForARequestThatWantsIt) {
 
 TEST_F(ZocsTest, PathsOutsideTheFolderAndTheIndexAreRefused) {
   Cache().CacheContent("kept", _bundle, 0);
-  const fs::path outside = PathOf("").parent_path().parent_path() / "precious";
+  const fs::path outside = PathOf("kept").parent_path().parent_path() / "precious";
   ASSERT_FALSE(WriteFile(outside, AsBytes("mine")));
   for (const std::string& path :
        std::vector<std::string>{"../precious", outside, "", "./zocs_content.data"}) {
