@@ -1,9 +1,9 @@
 #include "game/data/level/game_data_manager.h"
 
+#include "engine/scene/frame_loop.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/data/serialization/record_wrapper.h"
 #include "game/data/settings/features_controller.h"
-#include "modules/core/frame/routine_manager.h"
 
 namespace plumbay {
 namespace {
@@ -42,7 +42,7 @@ std::shared_ptr<GameDataBase> GameDataManagerOf<Record>::GameData() {
 
 template <class Record>
 void GameDataManagerOf<Record>::StartSaveRoutine() {
-  if (!_saveRoutine.IsRunning()) _saveRoutine = RoutineManager::StartCor(SaveEveryFrame());
+  _saveRoutine = FrameLoop::On(Phase::End).Connect([this] { SaveIfDirty(); });
 }
 
 template <class Record>
@@ -52,17 +52,9 @@ void GameDataManagerOf<Record>::DeleteSave() {
 
 template <class Record>
 void GameDataManagerOf<Record>::Unsubscribe() {
-  _saveRoutine.Stop();
+  _saveRoutine.Disconnect();
   SaveIfDirty();
   GameData()->Unsubscribe();
-}
-
-template <class Record>
-Routine GameDataManagerOf<Record>::SaveEveryFrame() {
-  while (true) {
-    co_await EndOfFrame();
-    SaveIfDirty();
-  }
 }
 
 template <class Record>

@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "engine/scene/routine.h"
 #include "game/data/level/game_data.h"
 
 namespace plumbay {
@@ -23,7 +22,7 @@ class IGameDataManager {
   virtual bool IsSaveExists() const = 0;
   // Never null. Without a usable save it is a new record, whose IsSave is false and which has no board.
   virtual std::shared_ptr<GameDataBase> GameData() = 0;
-  // Does nothing if the routine already runs.
+  // Checks for changes at the end of every frame. Starting twice is the same as once.
   virtual void StartSaveRoutine() = 0;
   // The next GameData is a new record.
   virtual void DeleteSave() = 0;
@@ -36,9 +35,6 @@ class GameDataManagerOf final : public IGameDataManager {
  public:
   GameDataManagerOf(const LocalStorage& localStorage,
                     std::shared_ptr<const GameProfileManager> gameProfileManager);
-  GameDataManagerOf(const GameDataManagerOf&) = delete;
-  GameDataManagerOf& operator=(const GameDataManagerOf&) = delete;
-  ~GameDataManagerOf() override { _saveRoutine.Stop(); }
 
   bool IsSaveExists() const override;
   std::shared_ptr<GameDataBase> GameData() override;
@@ -47,12 +43,11 @@ class GameDataManagerOf final : public IGameDataManager {
   void Unsubscribe() override;
 
  private:
-  Routine SaveEveryFrame();
   void SaveIfDirty();
 
   std::shared_ptr<LazyDataWrapper<Record>> _wrapper;
   std::shared_ptr<const GameProfileManager> _gameProfileManager;
-  RoutineHandle _saveRoutine;
+  Connection _saveRoutine;
 };
 
 using GameDataManager = GameDataManagerOf<GameDataBase>;

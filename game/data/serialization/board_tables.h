@@ -35,6 +35,12 @@ struct Table<FieldCellData> {
       Field(2, &FieldCellData::LockAmount),
       Field(3, &FieldCellData::StackData),
   };
+
+  static void AfterRead(const FieldCellData& cell) {
+    if (cell.State() == FieldCellState::Blocked && !cell.StackData.IsEmpty()) {
+      throw std::invalid_argument("A stored stack stands on a hole");
+    }
+  }
 };
 
 template <>
