@@ -1,6 +1,6 @@
 #include "modules/localization/components/localized_text_field.h"
 
-#include "modules/core/localization/arabic_support.h"
+#include "modules/core_graphics/arabic_support.h"
 #include "modules/localization/right_to_left/text_ext.h"
 
 namespace plumbay {
