@@ -1,5 +1,7 @@
 #include "engine/net/http_request.h"
 
+#include <utility>
+
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "engine/base/threads.h"

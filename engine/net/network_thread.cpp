@@ -1,6 +1,7 @@
 #include "engine/net/network_thread.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/date_time.h"
 #include "engine/base/threads.h"
