@@ -1,8 +1,8 @@
 // What all of the game's save files share: they lie in the save folder and hold one container.
 #pragma once
 
-#include "engine/platform/application.h"
 #include "game/data/serialization/save_containers.h"
+#include "modules/core/application/application_utils.h"
 #include "modules/local_data_storage/local_storage.h"
 
 namespace plumbay {
@@ -27,7 +27,7 @@ class RecordWrapper : public LazyDataWrapper<Record> {
 
 template <class Wrapper>
 std::shared_ptr<Wrapper> OpenSave(const LocalStorage& localStorage, std::string_view fileName) {
-  return localStorage.CreateDataWrapper<Wrapper>(Application::PersistentDataPath() / "save", fileName);
+  return localStorage.CreateDataWrapper<Wrapper>(ApplicationUtils::SaveDirectory(), fileName);
 }
 
 // Sets a field and saves if that is a change. Says whether it was.

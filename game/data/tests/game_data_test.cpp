@@ -102,7 +102,7 @@ TEST_F(GameDataTest, ASaveWithABrokenBoardIsReportedAndNeverPlayed) {
   const auto level = Manager().GameData();
   RunFrames(2);
   EXPECT_FALSE(level->IsSave || level->FieldState);
-  EXPECT_THAT(Native().EventNames(), testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(Native().EventNames(), testing::Contains("game_handled_exception"));
 }
 
 TEST_F(GameDataTest, EachSideHasItsCountersWhichAreAnnouncedBeforeANewHandResetsThem) {

@@ -5,6 +5,7 @@
 #include "game/data/settings/features_controller.h"
 #include "game/data/settings/settings_wrapper.h"
 #include "game/data/tests/data_test.h"
+#include "modules/core/frame/routine_manager.h"
 #include "modules/zor/zor_package_writer.h"
 
 namespace plumbay {
@@ -19,7 +20,7 @@ class ZorControllerTest : public DataTest {
  protected:
   static std::shared_ptr<ZorController> Prepare(const fs::path& shippedFolder = ShippedFolder()) {
     auto controller = std::make_shared<ZorController>(shippedFolder);
-    detail::StartRoutine(controller->PrepareSettingsZor(), [](const RoutineHandle&) {});
+    RoutineManager::StartCor(controller->PrepareSettingsZor());
     EXPECT_FALSE(controller->GameSettings());
     RunFrames(2);
     return controller;
