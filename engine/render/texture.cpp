@@ -64,17 +64,25 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> file) {
 
 std::shared_ptr<Texture> Texture::FromRawData(int width, int height, TextureFormat format,
                                               std::span<const uint8_t> data) {
-  const size_t needed = ByteCount(width, height, format);
+  std::shared_ptr<Texture> texture(new Texture(width, height, WithoutPixels{}));
+  texture->_format = format;
+  texture->LoadRawData(data);
+  return texture;
+}
+
+void Texture::LoadRawData(std::span<const uint8_t> data) {
+  const size_t needed = ByteCount(_width, _height, _format);
   if (data.size() < needed) {
     throw std::invalid_argument(fmt::format("A {} by {} texture in {} needs {} bytes, but there are {}",
-                                            width, height, InfoOf(format).Name, needed, data.size()));
+                                            _width, _height, InfoOf(_format).Name, needed, data.size()));
   }
-  auto texture = std::make_shared<Texture>(width, height, format);
-  if (texture->IsCompressed()) {
-    if (const GraphicsDevice* device = GraphicsDevice::Current()) device->RequireFormat(format);
+  if (IsCompressed()) {
+    if (const GraphicsDevice* device = GraphicsDevice::Current()) device->RequireFormat(_format);
   }
-  std::copy_n(data.begin(), needed, texture->_pixels.begin());
-  return texture;
+  _pixels.assign(data.data(), data.data() + needed);
+  _file = {};
+  _edited = {0, 0, _width, _height};
+  Touch();
 }
 
 size_t Texture::ByteCount(int width, int height, TextureFormat format) {

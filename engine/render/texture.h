@@ -82,6 +82,8 @@ class Texture : public Asset {
   bool IsCompressed() const { return _format > TextureFormat::Rgba32; }
   std::span<const uint8_t> Pixels() const;
 
+  // Replaces the whole picture, with the checks of FromRawData.
+  void LoadRawData(std::span<const uint8_t> data);
   // Replaces part of an uncompressed texture with tightly packed rows of its own format.
   void SetPixels(const PixelRect& area, std::span<const uint8_t> pixels);
 

@@ -123,7 +123,8 @@ void DeviceCopies::Bind(const Texture& texture) {
 void DeviceCopies::Upload(const Texture& texture, bool isNew) const {
   const TextureFormatInfo& info = InfoOf(texture.Format());
   const PixelRect edited = texture.TakeEditedArea();
-  if (!isNew) {
+  // Compressed blocks are only ever replaced whole.
+  if (!isNew && (edited.IsEmpty() || !texture.IsCompressed())) {
     if (!edited.IsEmpty()) UploadRows(texture, edited.Y, edited.Height);
   } else if (!texture.IsCompressed()) {
     Allocate(texture);
