@@ -2,7 +2,7 @@
 
 namespace plumbay {
 
-NativeServices::NativeServices() {
+NativeServices::NativeServices(std::shared_ptr<AdsManager> ads) : Ads(std::move(ads)) {
   GlobalContext::Instance().RegisterContext(Context);
   Context.BindWithImplementation<IMirelAppController>(App);
   Context.BindWithImplementation<IMirelAbController>(Ab);

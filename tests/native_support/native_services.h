@@ -15,7 +15,7 @@ namespace plumbay {
 // The six services, bound and initialising as in the game: each under its interface and its class, in a
 // container that the global context searches. They are ready a few frames later.
 struct NativeServices {
-  NativeServices();
+  explicit NativeServices(std::shared_ptr<AdsManager> ads = std::make_shared<AdsManager>());
 
   bool AreReady() const { return Ab->IsInitialized() && Ads->IsInitialized(); }
 
@@ -23,7 +23,7 @@ struct NativeServices {
   std::shared_ptr<MirelAbController> Ab = std::make_shared<MirelAbController>();
   std::shared_ptr<MirelConfig> Config = std::make_shared<MirelConfig>();
   std::shared_ptr<MirelUtils> Utils = std::make_shared<MirelUtils>();
-  std::shared_ptr<AdsManager> Ads = std::make_shared<AdsManager>();
+  std::shared_ptr<AdsManager> Ads;
   std::shared_ptr<MirelHelpDesk> HelpDesk = std::make_shared<MirelHelpDesk>();
   // A test may bind more here.
   ContextBase Context;

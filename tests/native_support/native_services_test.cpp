@@ -7,7 +7,9 @@ namespace plumbay {
 
 NativeServicesTest::NativeServicesTest() { Install(); }
 
-NativeServices& NativeServicesTest::CreateServices() { return _services.emplace(); }
+NativeServices& NativeServicesTest::CreateServices(std::shared_ptr<AdsManager> ads) {
+  return _services.emplace(std::move(ads));
+}
 
 NativeServices& NativeServicesTest::StartServices(std::string configJson) {
   Native().SetConfig(std::move(configJson));

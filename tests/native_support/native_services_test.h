@@ -20,7 +20,7 @@ class NativeServicesTest : public EngineTest {
   NativeServices& Services() { return _services.value(); }
 
   // Makes the services without running a frame, for tests of start-up itself.
-  NativeServices& CreateServices();
+  NativeServices& CreateServices(std::shared_ptr<AdsManager> ads = std::make_shared<AdsManager>());
   // Runs frames until all are ready, switches the adverts on, and forgets the calls made so far.
   NativeServices& StartServices(std::string configJson = "{}");
   // Replaces the remote configuration of started services, at once.

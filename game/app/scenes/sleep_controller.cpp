@@ -1,14 +1,10 @@
 #include "game/app/scenes/sleep_controller.h"
 
+#include "game/data/settings/features_controller.h"
 #include "game/services/scenes/scene_helper.h"
 #include "modules/wrappers/config/config_controller.h"
 
 namespace plumbay {
-namespace {
-
-constexpr int DefaultTimeoutSeconds = 900;
-
-}  // namespace
 
 SleepController::SleepController(Ref<IConfigController> config, IMirelAppController& app)
     : _config(std::move(config)) {
@@ -16,7 +12,7 @@ SleepController::SleepController(Ref<IConfigController> config, IMirelAppControl
 }
 
 int SleepController::Timeout() const {
-  return _config->GetConfigValue("main_menu_timeout", DefaultTimeoutSeconds);
+  return _config->GetConfigValue(ExtendedParams::MainMenuTimeout, ExtendedParams::MainMenuTimeoutDefault);
 }
 
 void SleepController::OnAppStateChanged(MirelAppState state) {

@@ -8,13 +8,13 @@
 
 #include "engine/base/enum_names.h"
 #include "game/rules/players.h"
+#include "game/services/modes/win_screen_config.h"
 
 namespace plumbay {
 
 class GameDataBase;
 class WindowsManager;
 class WinScreenField;
-struct WinScreenConfig;
 
 enum class GameMode { Default, DailyChallenge, LiveOps, Tutorial };
 constexpr auto NamesOf(GameMode) {

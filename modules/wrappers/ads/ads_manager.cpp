@@ -4,6 +4,7 @@
 
 #include "engine/base/threads.h"
 #include "engine/platform/screen.h"
+#include "modules/core/screen/screen_utils.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/bridge/android_invoker.h"
 #include "modules/wrappers/bridge/mirel_dispatcher.h"
@@ -67,7 +68,7 @@ void AdsManager::ShowBanner(MirelBannerPosition position, std::string_view place
   _isBannerShown = true;
   const bool atBottom = position == MirelBannerPosition::bottom;
   const int inset =
-      atBottom && _safeAreaBannerEnabled ? static_cast<int>(std::ceil(Screen::SafeArea().y)) : 0;
+      atBottom && _safeAreaBannerEnabled ? static_cast<int>(std::ceil(ScreenUtils::SafeArea().y)) : 0;
   CallAds("ShowBanner", {std::string(placement), atBottom ? "BOTTOM" : "TOP", inset});
   BannerShowHideCall(true);
 }

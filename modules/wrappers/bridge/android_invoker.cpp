@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "engine/base/format.h"
+#include "modules/core/logging/v_log.h"
 
 namespace plumbay::AndroidInvoker {
 namespace {
@@ -70,6 +71,6 @@ std::string GetModuleVersion(AndroidModule module) {
 }
 
 // Not quite JSON: the native side expects True and False capitalised.
-std::string LogSettings(std::string_view /*tag*/) { return Format(R"({{"logs":{0}}})", false); }
+std::string LogSettings(std::string_view tag) { return Format(R"({{"logs":{0}}})", VLog::IsLog(tag)); }
 
 }  // namespace plumbay::AndroidInvoker

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/platform/application.h"
+#include "modules/core/application/application_utils.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay::WrapperSaveHelper {
@@ -56,7 +56,7 @@ std::vector<fs::directory_entry> SlotsNewestFirst(const fs::path& folder) {
 }  // namespace
 
 fs::path GetDirectory(std::string_view key) {
-  return Application::PersistentDataPath() / "save" / "com.tovanik.wrappers" / key;
+  return ApplicationUtils::SaveDirectory() / "com.tovanik.wrappers" / key;
 }
 
 void Save(std::string_view key, ByteSpan value) {

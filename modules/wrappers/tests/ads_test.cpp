@@ -1,4 +1,3 @@
-#include "engine/platform/screen.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -55,7 +54,6 @@ TEST_F(AdsTest, MeasuresAndPlacesTheBanner) {
   EXPECT_THAT(Native().CallsOf("GetBannerHeight"),
               ElementsAre(NativeArguments{292}, IsEmpty(), NativeArguments{234}));
 
-  Screen::SetMetrics({.BottomInset = 41.2f});
   ads->ShowBanner(MirelBannerPosition::bottom, "a");
   ads->SetSafeAreaBannerEnabled(true);
   ads->ShowBanner(MirelBannerPosition::bottom, "b");
