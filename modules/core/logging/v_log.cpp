@@ -32,7 +32,7 @@ void VLog::DeclareTags(std::initializer_list<std::string_view> tags) {
 
 void VLog::UpdateLogTags(std::vector<std::string>& tags) {
   tags = GetCurrent()._declaredTags;
-  std::ranges::stable_sort(tags, {}, ToLower);
+  std::ranges::sort(tags, {}, [](const std::string& tag) { return std::pair(ToLower(tag), tag); });
 }
 
 }  // namespace plumbay

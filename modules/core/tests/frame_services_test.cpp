@@ -7,6 +7,7 @@
 #include "modules/core/frame/updaters.h"
 #include "modules/core/pools/component_pool.h"
 #include "tests/http_support/loopback_server.h"
+#include "tests/http_support/network_frames.h"
 #include "tests/support/engine_test.h"
 
 namespace plumbay {
@@ -97,7 +98,7 @@ TEST_F(FrameServices, ADownloadEndsInItsAnswerOrItsError) {
         [&](const std::string&) { outcomes.insert("error"); },
         [&](HttpResponse& response) { outcomes.insert(response.Text()); });
   }
-  ASSERT_TRUE(RunUntil([&] { return outcomes.size() == 2; }));
+  ASSERT_TRUE(RunNetworkUntil([&] { return outcomes.size() == 2; }));
   EXPECT_THAT(outcomes, ElementsAre("body", "error"));
   EXPECT_EQ(journal, "progress");
 }
