@@ -10,9 +10,12 @@ constexpr char TemplateName[] = "ProjectContext";
 
 struct ProjectState {
   bool isInitialized = false;
+  bool allowsTemplate = false;
 };
 
 }  // namespace
+
+void ProjectContext::AllowTemplate() { Global<ProjectState>().allowsTemplate = true; }
 
 bool ProjectContext::IsProjectContext() {
   return Global<ProjectState>().isInitialized && GetGlobalContext().ContextCount() > 0;
@@ -21,7 +24,7 @@ bool ProjectContext::IsProjectContext() {
 void ProjectContext::InitializeStatic() {
   if (Global<ProjectState>().isInitialized) return;
   Ref<ProjectContext> context = Scene::FindComponent<ProjectContext>();
-  if (!context && Assets::Exists(TemplateName)) {
+  if (!context && Global<ProjectState>().allowsTemplate && Assets::Exists(TemplateName)) {
     if (const auto original = Assets::Load<SceneObject>(TemplateName)) {
       context = Instantiate(original)->GetComponent<ProjectContext>();
     }

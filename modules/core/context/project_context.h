@@ -30,6 +30,10 @@ class ProjectContext : public ComponentContextBase {
     return GetGlobalContext().AddCallback<Types...>(std::move(callback), onlyBind);
   }
 
+  // Lets this run fall back on the template. The game's launch asks for that; tests of its parts, which find
+  // the same shipped files, do not.
+  static void AllowTemplate();
+
   static bool IsProjectContext();
   static void InitializeStatic();
 

@@ -46,6 +46,7 @@ class SceneContexts : public EngineTest {
     Write("menu.json", R"({"name": "Menu", "components": {
         "scene_wiring::Menu": {"scriptableContexts": ["extras"]}}})");
     Assets::AddFolder(Folder() / "assets");
+    ProjectContext::AllowTemplate();
   }
 
   void Write(const std::string& name, std::string_view text) {
