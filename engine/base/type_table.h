@@ -60,7 +60,8 @@ Class* DescribedBy(void (*)(TypeBuilder<Class>&));
 
 template <class T>
 bool IsInstance(Object& object) {
-  return dynamic_cast<T*>(&object) != nullptr;
+  const T* instance = dynamic_cast<T*>(&object);
+  return instance != nullptr;
 }
 
 [[noreturn]] void ThrowUnknownName(std::string_view name, std::string_view kind);
