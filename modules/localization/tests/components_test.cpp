@@ -1,6 +1,6 @@
-#include "engine/assets/assets.h"
 #include "engine/base/strings.h"
 #include "engine/text/arabic_shaper.h"
+#include "engine/ui/canvas/canvas.h"
 #include "modules/localization/components/localized_text_field.h"
 #include "modules/localization/right_to_left/mirroring_components.h"
 #include "modules/localization/right_to_left/text_ext.h"
@@ -13,9 +13,39 @@ namespace {
 class LocalizedComponentsTest : public RenderTest {
  protected:
   LocalizedComponentsTest() {
-    Assets::AddFolder("fixtures");
-    window = Instantiate(Assets::Load<SceneObject>("window"));
+    window = SceneObject::Create("Window");
+    window->AddComponent<Canvas>();
+    window->AddComponent<CanvasScaler>();
+    const Ref<SceneObject> mirror = SceneObject::Create("Mirror", window);
+    mirror->AddComponent<TransformArabicFixer>();
+
+    const auto title = AddText<LocalizedTextField>("Title", 200);
+    title->Key = "settings_title";
+    title->SetFontStyle(ProjectFontStyle::Title1Bold);
+    const auto body = AddText<LocalizedTextField>("Body", 120);
+    body->Key = "restart_popup_body";
+    body->NeedFixLinesOrder = body->NeedFixLinesOrderDynamically = true;
+    AddText<LocalizedPlainTextField, PlainText>("Plain", 40)->Key = "settings_help";
+    AddText<TextArabicFixer>("Version", -40);
+    AddText<LocalizedFont>("Score", -120);
+
+    const Ref<SceneObject> logo = SceneObject::Create("Logo", mirror);
+    logo->SetActive(false);
+    RectOf(*logo).SetPivot({0.2f, 0.5f});
+    RectOf(*logo).SetAnchoredPosition({30, 10});
+    logo->AddComponent<LocalizedRectTransform>()->NeedInversePosition = true;
+    logo->SetActive(true);
     RunFrames();
+  }
+
+  template <class Localizer, class Kind = Text>
+  Ref<Localizer> AddText(const std::string& name, float y) {
+    const Ref<SceneObject> object = SceneObject::Create(name, window->Find("Mirror"));
+    RectOf(*object).SetAnchors({});
+    RectOf(*object).SetSizeDelta({300, 80});
+    RectOf(*object).SetAnchoredY(y);
+    object->AddComponent<Kind>()->SetAlignment({HorizontalAlignment::Left});
+    return object->AddComponent<Localizer>();
   }
 
   template <class T>
