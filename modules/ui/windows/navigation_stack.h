@@ -55,6 +55,7 @@ class NavigationStack : public virtual Tracked {
   void Slide(const Entry& old, const Entry& next, IWindowTransition& transition, bool underPopup);
   void Replace(const Entry& old, const Entry& next);
   void ShowNavigationObject(const Entry& entry, bool playAnimation);
+  void SubscribeIfTop(const Entry& entry);
   void CloseAtOnce(const Entry& entry);
   void OnWindowClosed(const Entry& entry);
   void UnloadEntries(const std::function<bool(const Entry&)>& isChosen);

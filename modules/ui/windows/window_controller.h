@@ -9,9 +9,7 @@
 namespace plumbay {
 
 // Everything that does not depend on the view's class.
-class PlainWindowController : public Object,
-                              public IWindowController,
-                              public std::enable_shared_from_this<PlainWindowController> {
+class PlainWindowController : public Object, public IWindowController {
  public:
   MirelUiMultiTouch MultiTouch() const override { return _windowView->MultiTouch(); }
   bool IsStatusBar() const override { return _windowView && _windowView->IsStatusBar(); }
@@ -36,6 +34,8 @@ class PlainWindowController : public Object,
   virtual void OnFinalize() {}
 
  private:
+  friend class WindowsManager;
+
   virtual void AdoptView(AbstractWindowView& view) = 0;
   virtual void AnnounceView(AbstractWindowView& newView) = 0;
 
@@ -49,6 +49,7 @@ class PlainWindowController : public Object,
   void DestroyWindow() final;
   void SwapView(AbstractWindowView& view);
 
+  std::weak_ptr<PlainWindowController> _self;
   Ref<AbstractWindowView> _windowView;
 };
 
