@@ -107,10 +107,10 @@ class RectTransform final : public Component {
   // The nearest above it: objects without a rectangle only group their children.
   RectTransform* Parent() const;
 
-  Tween AnchoredMoveTo(Vector2 position, float seconds);
-  Tween AnchoredMoveXTo(float x, float seconds);
-  Tween AnchoredMoveYTo(float y, float seconds);
-  Tween SizeDeltaTo(Vector2 sizeDelta, float seconds);
+  ValueTween<Vector2> AnchoredMoveTo(Vector2 position, float seconds);
+  ValueTween<float> AnchoredMoveXTo(float x, float seconds);
+  ValueTween<float> AnchoredMoveYTo(float y, float seconds);
+  ValueTween<Vector2> SizeDeltaTo(Vector2 sizeDelta, float seconds);
 
   // For layout controllers. What they set does not replace the size that the rectangle was given, which
   // remains what it asks for when it has no other wish.

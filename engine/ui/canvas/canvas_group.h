@@ -15,7 +15,7 @@ class CanvasGroup : public CanvasMember {
   // An invisible group still takes the pointer.
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha);
-  Tween FadeTo(float alpha, float seconds);
+  ValueTween<float> FadeTo(float alpha, float seconds);
 
   // Off, the buttons inside are disabled.
   bool IsInteractable() const { return _isInteractable; }

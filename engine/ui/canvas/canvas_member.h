@@ -17,7 +17,10 @@ class CanvasMember : public UiComponent {
 };
 
 // While it is disabled, the pointer passes through the graphics inside it, down to the next raycaster.
-class GraphicRaycaster : public CanvasMember {};
+class GraphicRaycaster : public CanvasMember {
+  void OnCreated() override;
+  void OnDestroyed() override;
+};
 
 // Cuts what is inside it to its rectangle. Costs nothing to draw.
 class RectMask : public CanvasMember {};

@@ -12,7 +12,7 @@ struct ButtonColors {
   Color Normal;
   Color Highlighted{0.96f, 0.96f, 0.96f, 1};  // Under the pointer.
   Color Pressed{0.82f, 0.82f, 0.82f, 1};
-  Color Selected;  // Pressed last.
+  std::optional<Color> Selected;  // Pressed last. As Normal unless set.
   Color Disabled{1, 1, 1, 0.45f};
   float FadeSeconds = 0.1f;
 };
@@ -33,8 +33,8 @@ class Button : public UiComponent, public IPointerPressHandler, public IPointerH
   const Ref<Graphic>& TargetGraphic() const { return _target; }
   void SetTargetGraphic(Ref<Graphic> target);
 
-  // Fades to the colour of its present state.
-  void Refresh() { ShowState(_colors.FadeSeconds); }
+  // Takes the colour of its present state at once.
+  void Refresh() { ShowState(0); }
 
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;

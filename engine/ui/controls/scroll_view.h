@@ -35,7 +35,7 @@ class ScrollView : public UiComponent, public IDragHandler, public IScrollHandle
   Vector2 NormalizedPosition() const;
   void SetNormalizedPosition(Axis axis, float position);
   void SetNormalizedPosition(Vector2 position);
-  Tween ScrollTo(Axis axis, float normalizedPosition, float seconds);
+  ValueTween<float> ScrollTo(Axis axis, float normalizedPosition, float seconds);
 
   // Of the content, in units a second.
   Vector2 Velocity() const { return _velocity; }

@@ -19,8 +19,8 @@ class Graphic : public CanvasMember {
   void SetColor(Color color);
   float Alpha() const { return _color.a; }
   void SetAlpha(float alpha) { SetColor(_color.WithAlpha(alpha)); }
-  Tween ColorTo(Color color, float seconds);
-  Tween FadeTo(float alpha, float seconds);
+  ValueTween<Color> ColorTo(Color color, float seconds);
+  ValueTween<float> FadeTo(float alpha, float seconds);
 
   // A second colour that multiplies the first; buttons show their state with it.
   Color Tint() const { return _tint; }

@@ -44,7 +44,7 @@ class Image : public Graphic {
 
   float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { SetMeshValue(_fillAmount, Clamp01(amount)); }
-  Tween FillTo(float amount, float seconds);
+  ValueTween<float> FillTo(float amount, float seconds);
   FillMethod GetFillMethod() const { return _fillMethod; }
   FillOrigin GetFillOrigin() const { return _fillOrigin; }
   void SetFill(FillMethod method, FillOrigin origin);

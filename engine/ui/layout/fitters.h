@@ -40,7 +40,6 @@ class AspectRatioFitter : public LayoutController {
   void Arrange(Axis axis) override;
 
  private:
-  void OnAttached() override;
   void FitToParent() const;
 
   AspectMode _mode = AspectMode::FitInParent;

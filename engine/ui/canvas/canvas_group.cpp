@@ -1,0 +1,48 @@
+#include "engine/ui/canvas/canvas_group.h"
+
+#include "engine/ui/controls/button.h"
+
+namespace plumbay {
+
+void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
+  type.Base<CanvasMember>()
+      .Field("alpha", &CanvasGroup::_alpha)
+      .Field("interactable", &CanvasGroup::_isInteractable)
+      .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts);
+}
+
+bool CanvasGroup::AllowInteraction(const SceneObject& object) {
+  const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
+  if (group && group->IsEnabled() && !group->_isInteractable) return false;
+  return !object.Parent() || AllowInteraction(*object.Parent());
+}
+
+void CanvasGroup::SetAlpha(float alpha) {
+  _alpha = Clamp01(alpha);
+  Scene::MarkChanged();
+}
+
+ValueTween<float> CanvasGroup::FadeTo(float alpha, float seconds) {
+  return Tweens::Property(*this, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, seconds);
+}
+
+void CanvasGroup::SetInteractable(bool interactable) {
+  if (std::exchange(_isInteractable, interactable) != interactable) RefreshButtons();
+}
+
+void CanvasGroup::OnEnabled() {
+  CanvasMember::OnEnabled();
+  if (!_isInteractable) RefreshButtons();
+}
+
+void CanvasGroup::OnDisabled() {
+  CanvasMember::OnDisabled();
+  if (!_isInteractable && !IsEnabled()) RefreshButtons();
+}
+
+// At once, so that a window which is shown by its group does not flash its buttons' disabled colours.
+void CanvasGroup::RefreshButtons() const {
+  for (const Ref<Button>& button : GetComponentsInChildren<Button>()) button->Refresh();
+}
+
+}  // namespace plumbay

@@ -1,0 +1,149 @@
+#include "engine/ui/canvas/display_list.h"
+
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/canvas_system.h"
+#include "engine/ui/graphics/graphic.h"
+
+namespace plumbay {
+namespace {
+
+template <class T>
+T* FindEnabled(const SceneObject& object) {
+  const Ref<T> found = object.GetComponent<T>();
+  return found && found->IsEnabled() ? found.Get() : nullptr;
+}
+
+bool Covers(const SceneObject& object, const Rect& rect, Vector3 worldPoint) {
+  const Vector3 scale = object.WorldScale();
+  return scale.x != 0 && scale.y != 0 && rect.Contains(Vector2(object.InverseTransformPoint(worldPoint)));
+}
+
+}  // namespace
+
+void DisplayList::Refresh() {
+  const uint64_t revision = CanvasSystem::Get().StructureRevision();
+  if (std::exchange(_revision, revision) == revision) return;
+  _layers.assign(1, {_root.SortingOrder(), {}});
+  Collect(_root.Owner(), 0);
+  std::ranges::stable_sort(_layers, {}, &Layer::SortingOrder);
+}
+
+void DisplayList::Collect(const SceneObject& object, size_t layer) {
+  if (const Ref<Canvas> canvas = object.GetComponent<Canvas>(); canvas && canvas.Get() != &_root) {
+    if (!canvas->IsEnabled()) return;
+    if (canvas->OverridesSorting()) layer = AddLayer(canvas->SortingOrder(), layer);
+  }
+  const size_t first = _layers[layer].Items.size();
+  AddMembers(object, _layers[layer].Items);
+  const size_t last = _layers[layer].Items.size();
+
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).IsActiveSelf()) Collect(object.Child(i), layer);
+  }
+  std::vector<Item>& items = _layers[layer].Items;
+  for (size_t i = first; i < last; ++i) items[i].End = items.size();
+}
+
+// A layer stays within the groups and raycasters round it, but escapes the masks.
+size_t DisplayList::AddLayer(int sortingOrder, size_t outerLayer) {
+  Layer layer{sortingOrder, {}};
+  for (const Item& item : _layers[outerLayer].Items) {
+    const bool isOpen = item.End == SIZE_MAX;
+    if (isOpen && (item.What == Kind::Group || item.What == Kind::Raycaster)) layer.Items.push_back(item);
+  }
+  _layers.push_back(std::move(layer));
+  return _layers.size() - 1;
+}
+
+void DisplayList::AddMembers(const SceneObject& object, std::vector<Item>& items) {
+  if (auto* group = FindEnabled<CanvasGroup>(object)) items.push_back({Kind::Group, group});
+  if (auto* raycaster = object.GetComponent<GraphicRaycaster>().Get())
+    items.push_back({Kind::Raycaster, raycaster});
+  if (auto* graphic = FindEnabled<Graphic>(object)) {
+    const Mask* mask = FindEnabled<Mask>(object);
+    if (!mask || mask->ShowsGraphic()) items.push_back({Kind::Graphic, graphic});
+    if (mask) items.push_back({Kind::Mask, graphic});
+  }
+  if (auto* clip = FindEnabled<RectMask>(object)) items.push_back({Kind::RectMask, clip});
+}
+
+void DisplayList::Draw(DrawList& list, const std::function<bool(int)>& beginLayer) {
+  Refresh();
+  for (const Layer& layer : _layers) {
+    if (beginLayer(layer.SortingOrder)) DrawItems(list, layer, 0, layer.Items.size(), 1);
+  }
+}
+
+void DisplayList::DrawItems(DrawList& list, const Layer& layer, size_t begin, size_t end, float alpha) {
+  if (alpha <= 0) return;
+  for (size_t next = begin; next < end;) {
+    const Item& item = layer.Items[next++];
+    const auto drawInside = [&](float innerAlpha) {
+      const size_t innerEnd = std::min(item.End, end);
+      DrawItems(list, layer, std::exchange(next, innerEnd), innerEnd, innerAlpha);
+    };
+    switch (item.What) {
+      case Kind::Graphic: {
+        auto& graphic = static_cast<Graphic&>(*item.Member);
+        const Color tint = graphic.Tint().WithAlpha(graphic.Tint().a * alpha);
+        if (tint.a > 0) graphic.Draw(list, tint);
+        break;
+      }
+      case Kind::Group:
+        drawInside(alpha * static_cast<CanvasGroup&>(*item.Member).Alpha());
+        break;
+      case Kind::Raycaster:
+        break;
+      case Kind::RectMask: {
+        const Rect rect = item.Member->Rectangle().GetRect();
+        list.PushClip(rect.Min(), rect.Max(), item.Member->Owner().LocalToWorld());
+        drawInside(alpha);
+        list.PopClip();
+        break;
+      }
+      case Kind::Mask:
+        list.BeginMask();
+        static_cast<Graphic&>(*item.Member).Draw(list, Color::White());
+        list.EndMask();
+        drawInside(alpha);
+        list.PopMask();
+        break;
+    }
+  }
+}
+
+DisplayList::Hit DisplayList::HitTest(Vector3 worldPoint) {
+  Refresh();
+  for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer) {
+    Graphic* graphic = HitItems(worldPoint, *layer, 0, layer->Items.size(), true);
+    if (graphic) return {graphic, layer->SortingOrder};
+  }
+  return {};
+}
+
+Graphic* DisplayList::HitItems(Vector3 point, const Layer& layer, size_t begin, size_t end,
+                               bool isListening) {
+  Graphic* topmost = nullptr;
+  for (size_t next = begin; next < end;) {
+    const Item& item = layer.Items[next++];
+    const CanvasMember& member = *item.Member;
+    if (item.What == Kind::Graphic) {
+      auto& graphic = static_cast<Graphic&>(*item.Member);
+      if (isListening && graphic.IsRaycastTarget() && Covers(member.Owner(), graphic.HitRect(), point)) {
+        topmost = &graphic;
+      }
+      continue;
+    }
+    const size_t innerEnd = std::min(item.End, end);
+    const size_t innerBegin = std::exchange(next, innerEnd);
+    const bool isMask = item.What == Kind::Mask || item.What == Kind::RectMask;
+    if (isMask && !Covers(member.Owner(), member.Rectangle().GetRect(), point)) continue;
+    if (item.What == Kind::Group && !static_cast<const CanvasGroup&>(member).BlocksRaycasts()) continue;
+    const bool listensInside = item.What == Kind::Raycaster ? member.IsEnabled() : isListening;
+    if (Graphic* inside = HitItems(point, layer, innerBegin, innerEnd, listensInside)) topmost = inside;
+  }
+  return topmost;
+}
+
+}  // namespace plumbay

@@ -1,0 +1,126 @@
+#include "engine/ui/layout/layout.h"
+
+#include <climits>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/ui/canvas/canvas_system.h"
+
+namespace plumbay {
+namespace {
+
+template <class T, class Visit>
+void ForEachEnabled(const SceneObject& object, Visit visit) {
+  // By index, because a visit may add a component.
+  for (size_t i = 0; i < object.Components().size(); ++i) {
+    Component* component = object.Components()[i].get();
+    if (T* match = component->IsEnabled() ? dynamic_cast<T*>(component) : nullptr) visit(*match);
+  }
+}
+
+bool HasController(const SceneObject& object, bool mustArrangeChildren) {
+  bool found = false;
+  ForEachEnabled<LayoutController>(object, [&](const LayoutController& controller) {
+    found = found || controller.ArrangesChildren() || !mustArrangeChildren;
+  });
+  return found;
+}
+
+// The outermost object whose layout depends on this one; null if nothing is laid out here.
+SceneObject* LayoutRootOf(SceneObject& object) {
+  SceneObject* root = &object;
+  while (root->Parent() && HasController(*root->Parent(), true)) root = root->Parent().Get();
+  return HasController(*root, false) ? root : nullptr;
+}
+
+void ArrangeTree(const SceneObject& object, Axis axis) {
+  // Fitters first: a group needs to know its own size.
+  for (const bool groups : {false, true}) {
+    ForEachEnabled<LayoutController>(object, [&](LayoutController& controller) {
+      if (controller.ArrangesChildren() == groups) controller.Arrange(axis);
+    });
+  }
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (object.Child(i).IsActiveSelf()) ArrangeTree(object.Child(i), axis);
+  }
+}
+
+void ArrangeTree(const SceneObject& object) {
+  ArrangeTree(object, AxisX);
+  ArrangeTree(object, AxisY);
+}
+
+// The winning answer to one of the three questions.
+struct Opinion {
+  float Value = LayoutSizes::Unset;
+  int Priority = INT_MIN;
+
+  void Hear(float value, int priority) {
+    if (value >= 0 && std::pair(priority, value) > std::pair(Priority, Value)) *this = {value, priority};
+  }
+  float Or(float fallback) const { return Value >= 0 ? Value : fallback; }
+};
+
+}  // namespace
+
+class LayoutQueue {
+ public:
+  void Add(RectTransform& rect) {
+    if (!std::exchange(rect._isQueuedForLayout, true)) _dirty.emplace_back(&rect);
+  }
+
+  // A layout resizes rectangles, which asks for another; that normally changes nothing.
+  void Run() {
+    constexpr int MaxPasses = 8;
+    if (std::exchange(_isRunning, true)) return;
+    for (int pass = 0; pass < MaxPasses && !_dirty.empty(); ++pass) {
+      for (const Ref<SceneObject>& root : TakeRoots()) {
+        if (root) RunLogged("layout", [&] { ArrangeTree(*root); });
+      }
+    }
+    _isRunning = false;
+  }
+
+ private:
+  std::vector<Ref<SceneObject>> TakeRoots() {
+    std::vector<Ref<SceneObject>> roots;
+    for (const Ref<RectTransform>& rect : std::exchange(_dirty, {})) {
+      if (!rect) continue;
+      rect->_isQueuedForLayout = false;
+      SceneObject* root = rect->Owner().IsActiveInHierarchy() ? LayoutRootOf(rect->Owner()) : nullptr;
+      if (!root || std::ranges::any_of(roots, [&](const auto& other) { return root->IsInside(*other); }))
+        continue;
+      std::erase_if(roots, [&](const auto& other) { return other->IsInside(*root); });
+      roots.emplace_back(root);
+    }
+    return roots;
+  }
+
+  std::vector<Ref<RectTransform>> _dirty;
+  bool _isRunning = false;
+};
+
+void LayoutController::Describe(TypeBuilder<LayoutController>& type) { type.Base<UiComponent>(); }
+
+LayoutSizes Layout::Measure(const RectTransform& rect, Axis axis) {
+  Opinion min, preferred, flexible;
+  ForEachEnabled<ILayoutElement>(rect.Owner(), [&](ILayoutElement& element) {
+    const LayoutSizes sizes = element.Measure(axis);
+    min.Hear(sizes.Min, element.LayoutPriority());
+    preferred.Hear(sizes.Preferred, element.LayoutPriority());
+    flexible.Hear(sizes.Flexible, element.LayoutPriority());
+  });
+  return {min.Or(0), std::max(min.Or(0), preferred.Or(rect.OwnSize(axis))), flexible.Or(0)};
+}
+
+void Layout::MarkDirty(RectTransform& rect) {
+  if (!rect.Owner().IsActiveInHierarchy()) return;
+  CanvasSystem::Get();  // Runs the queue every frame, even where there is no canvas yet.
+  Global<LayoutQueue>().Add(rect);
+}
+
+void Layout::RebuildNow(RectTransform& rect) { ArrangeTree(rect.Owner()); }
+
+void Layout::RebuildDirty() { Global<LayoutQueue>().Run(); }
+
+}  // namespace plumbay
