@@ -1,5 +1,7 @@
 #include "engine/text/font.h"
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/base/log.h"
 

@@ -1,5 +1,7 @@
 #include "engine/text/atlas/glyph_atlas.h"
 
+#include <algorithm>
+
 #include "engine/text/atlas/distance_field.h"
 
 namespace plumbay {
