@@ -39,7 +39,7 @@ ThemeManagerData ThemeManager::LoadData() const {
   try {
     return _dataProvider->GetValue<ThemeManagerData>(DataKey);
   } catch (const std::exception& damage) {
-    Log::Warning("[ThemeManager] The stored theme cannot be read: {}", damage.what());
+    Log::Warning(std::string("[ThemeManager] The stored theme cannot be read: ") + damage.what());
     return {};
   }
 }

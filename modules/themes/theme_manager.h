@@ -1,7 +1,7 @@
 // Knows the current theme and remembers it between runs. The lookups are static, so that any component can
 // ask; before Init they find nothing, and components keep the colours of their templates.
 //
-//   image->SetColor(ThemeManager::GetColorStatic(CommonThemeColor::Label).value_or(Color::Clear));
+//   image->SetColor(ThemeManager::GetColorStatic(CommonThemeColor::Label).value_or(Color::Clear()));
 #pragma once
 
 #include "engine/base/event.h"

@@ -1,0 +1,95 @@
+#include "engine/audio/audio_clip.h"
+
+#include <span>
+
+namespace plumbay {
+namespace {
+
+using ByteSpan = std::span<const uint8_t>;
+
+constexpr size_t FileHeaderSize = 12;
+constexpr size_t ChunkHeaderSize = 8;
+constexpr uint32_t FormatSize = 16;
+constexpr uint32_t IntegerSamples = 1;
+constexpr uint32_t BytesPerSample = 2;
+constexpr int MaxSampleRate = 384000;
+
+ByteSpan Slice(ByteSpan bytes, size_t offset, size_t size) {
+  if (offset + size > bytes.size()) throw std::runtime_error("the WAV file is cut short");
+  return bytes.subspan(offset, size);
+}
+
+uint32_t NumberAt(ByteSpan bytes, size_t offset, size_t size) {
+  uint32_t number = 0;
+  for (int shift = 0; const uint32_t byte : Slice(bytes, offset, size)) {
+    number |= byte << std::exchange(shift, shift + 8);
+  }
+  return number;
+}
+
+bool HasTag(ByteSpan bytes, size_t offset, std::string_view tag) {
+  return std::ranges::equal(Slice(bytes, offset, tag.size()), tag);
+}
+
+ByteSpan FindChunk(ByteSpan file, std::string_view tag) {
+  for (size_t offset = FileHeaderSize;;) {
+    const size_t size = NumberAt(file, offset + tag.size(), 4);
+    if (HasTag(file, offset, tag)) return Slice(file, offset + ChunkHeaderSize, size);
+    offset += ChunkHeaderSize + size + size % 2;  // Chunks start at even offsets.
+  }
+}
+
+}  // namespace
+
+AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
+    : _samples(std::move(samples)), _channels(channels), _sampleRate(sampleRate) {
+  if (channels != 1 && channels != 2) throw std::runtime_error("a clip has one or two channels");
+  if (sampleRate <= 0 || sampleRate > MaxSampleRate) throw std::runtime_error("impossible sample rate");
+  _samples.resize(_samples.size() - _samples.size() % channels);
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromWav(const Bytes& file) {
+  if (!HasTag(file, 0, "RIFF") || !HasTag(file, 8, "WAVE")) throw std::runtime_error("not a WAV file");
+  const ByteSpan format = FindChunk(file, "fmt ");
+  const uint32_t encoding = NumberAt(format, 0, 2), channels = NumberAt(format, 2, 2);
+  const uint32_t sampleRate = NumberAt(format, 4, 4), bitsPerSample = NumberAt(format, 14, 2);
+  if (encoding != IntegerSamples || bitsPerSample != 8 * BytesPerSample) {
+    throw std::runtime_error("only WAV files of 16-bit samples can be played");
+  }
+
+  const ByteSpan data = FindChunk(file, "data");
+  std::vector<int16_t> samples(data.size() / BytesPerSample);
+  for (size_t i = 0; i < samples.size(); ++i) {
+    samples[i] = static_cast<int16_t>(NumberAt(data, i * BytesPerSample, BytesPerSample));
+  }
+  return std::make_unique<AudioClip>(std::move(samples), channels, sampleRate);
+}
+
+Bytes AudioClip::ToWav() const {
+  Bytes file;
+  const auto putText = [&](std::string_view text) {
+    for (const char letter : text) file.push_back(letter);
+  };
+  const auto put = [&](size_t number, size_t size) {
+    for (size_t i = 0; i < size; ++i) file.push_back(static_cast<uint8_t>(number >> 8 * i));
+  };
+  const size_t dataSize = _samples.size() * BytesPerSample;
+  const size_t bytesPerFrame = size_t{BytesPerSample} * _channels;
+
+  putText("RIFF");
+  put(FileHeaderSize + ChunkHeaderSize + FormatSize + dataSize, 4);
+  putText("WAVEfmt ");
+  put(FormatSize, 4);
+  put(IntegerSamples, 2);
+  put(_channels, 2);
+  put(_sampleRate, 4);
+  put(_sampleRate * bytesPerFrame, 4);
+  put(bytesPerFrame, 2);
+  put(size_t{8} * BytesPerSample, 2);
+  putText("data");
+  put(dataSize, 4);
+  for (const int16_t sample : _samples) put(static_cast<uint16_t>(sample), BytesPerSample);
+  return file;
+}
+
+}  // namespace plumbay

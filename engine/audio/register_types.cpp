@@ -1,0 +1,13 @@
+#include "engine/audio/register_types.h"
+
+#include "engine/assets/asset_store.h"
+#include "engine/audio/audio_source.h"
+
+namespace plumbay {
+
+void RegisterAudioTypes() {
+  RegisterTypes<AudioClip, AudioSource>();
+  RegisterAssetLoader(".wav", [](const AssetFile& file) { return AudioClip::FromWav(file.bytes); });
+}
+
+}  // namespace plumbay
