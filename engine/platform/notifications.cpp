@@ -27,7 +27,8 @@ std::optional<NotificationChannel> Notifications::FindChannel(const std::string&
 
 int Notifications::Send(Notification notification, const std::string& channelId) {
   auto& center = Global<NotificationCenter>();
-  if (!center.Channels.contains(channelId)) return 0;
+  const std::optional<NotificationChannel> channel = FindChannel(channelId);
+  if (!channel || channel->Importance == NotificationImportance::None) return 0;
   center.Scheduled.push_back({++center.LastId, channelId, std::move(notification)});
   return center.LastId;
 }

@@ -40,7 +40,7 @@ namespace Notifications {
 void RegisterChannel(NotificationChannel channel);
 std::optional<NotificationChannel> FindChannel(const std::string& id);
 
-// The new notification's id, above 0; or 0 when there is no such channel.
+// The new notification's id, above 0; or 0 when the channel is missing or has no importance.
 int Send(Notification notification, const std::string& channelId);
 // An id that is not scheduled is ignored.
 void CancelScheduled(int id);
