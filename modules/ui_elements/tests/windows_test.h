@@ -1,0 +1,47 @@
+// A window manager on the shipped canvas, in English, whose windows are driven by name.
+#pragma once
+
+#include "engine/assets/assets.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/text/text.h"
+#include "modules/ui/catalogues/ui_scene_settings.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/register_types.h"
+#include "tests/localization_support/test_localization.h"
+#include "tests/native_support/scripted_stand_in.h"
+#include "tests/render_support/render_test.h"
+
+namespace plumbay {
+
+class WindowsTest : public RenderTest {
+ protected:
+  WindowsTest() {
+    NativeBridge::SetHost(std::make_shared<ScriptedStandIn>());
+    RegisterUiElementsTypes();
+  }
+
+  void StartWindows(const std::string& catalogue) {
+    _windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
+    _windows->Initialize({Assets::Load<UiSceneSettingsBase>(catalogue)}, _localization.Listener);
+  }
+
+  static void Settle() { RunFor(0.7); }
+  static bool IsVisible(std::string_view name) { return ScreenSpace::FindVisible(name).has_value(); }
+  static Rect BoundsOf(std::string_view name) { return ScreenSpace::FindVisible(name).value().Bounds; }
+  static std::string TextOf(std::string_view name) {
+    return ScreenSpace::FindVisible(name).value().Object->GetComponentInChildren<Text>()->GetText();
+  }
+  static void TapOn(std::string_view name) {
+    Tap(BoundsOf(name).Center());
+    Settle();
+  }
+  static void GoBack() {
+    PressBackKey();
+    Settle();
+  }
+
+  TestLocalization _localization;
+  Ref<WindowsManager> _windows;
+};
+
+}  // namespace plumbay
