@@ -33,8 +33,8 @@ void ButtonsController::Unsubscribe() {
 }
 
 Ref<ExtendedMirelButton> ButtonsController::TemplateFor(ButtonType type) const {
-  if (type == ButtonType::Transparent) return _buttonTransparent.Get();
-  return type == ButtonType::White ? _buttonWhite.Get() : _buttonBlue.Get();
+  if (type == ButtonType::Transparent) return _buttonTransparent.Load();
+  return type == ButtonType::White ? _buttonWhite.Load() : _buttonBlue.Load();
 }
 
 void ButtonsController::OnClick(const ButtonConfig& config) const {

@@ -10,7 +10,7 @@ Routine IeDoAfterFrame(Action action) {
   try {
     action();
   } catch (const std::exception& error) {
-    Log::Warning("An action at the end of the frame failed: {}", error.what());
+    Log::Warning(std::string("An action at the end of the frame failed: ") + error.what());
   }
 }
 
