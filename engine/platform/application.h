@@ -17,6 +17,8 @@ std::filesystem::path DataFolder();
 inline std::filesystem::path PersistentDataPath() { return DataFolder() / "files"; }
 inline std::filesystem::path TemporaryCachePath() { return DataFolder() / "cache"; }
 
+// The name under which stores know the program.
+inline std::string Identifier() { return "com.tovanik.plumbay"; }
 std::string Version();
 void SetVersion(std::string version);
 
