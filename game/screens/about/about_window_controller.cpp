@@ -1,10 +1,9 @@
 #include "game/screens/about/about_window_controller.h"
 
 #include "engine/base/files.h"
-#include "engine/base/format.h"
 #include "engine/platform/application.h"
+#include "game/screens/kit/screen_text.h"
 #include "game/screens/settings/sheet_transitions.h"
-#include "modules/localization/localization_controller.h"
 
 namespace plumbay {
 
@@ -14,8 +13,7 @@ void AboutWindowController::OnSubscribe() {
 }
 
 void AboutWindowController::OnShow(bool playAnimation, Action onComplete) {
-  const auto texts = ProjectContext::GetInstance<ILocalizationController>();
-  _view->Content().SetVersionText(Format(texts->GetValueByKey("about_app_version"), Application::Version()));
+  _view->Content().SetVersionText(ScreenText("about_app_version", Application::Version()));
   AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
 }
 

@@ -1,13 +1,12 @@
 #include "game/screens/menu/main_menu_buttons.h"
 
-#include "engine/base/format.h"
 #include "game/data/profiles/game_profile_manager.h"
+#include "game/screens/kit/screen_text.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
 #include "game/services/modes/app_state_sender.h"
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
-#include "modules/localization/localization_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
 
@@ -28,11 +27,10 @@ void StartLevel(GScreenAction action, std::string_view advertPlacement) {
 }  // namespace
 
 std::vector<ButtonConfig> ButtonsConfigProviderMainMenu::GetButtonsConfig() {
-  const auto texts = ProjectContext::GetInstance<ILocalizationController>();
   const int level = ProjectContext::GetInstance<GameProfileManager>()->TotalFinishedLevels() + 1;
   const bool isSaveExists = ProjectContext::GetInstance<IAppStateSender>()->IsSaveExists();
   return {{.Name = "play",
-           .Localization = Format(texts->GetValueByKey("common_button_level"), level),
+           .Localization = ScreenText("common_button_level", level),
            .Type = ButtonType::Blue,
            .Callback = isSaveExists ? ContinueGame : StartNewGame,
            .IsFadeAnimationRequired = true}};
