@@ -11,8 +11,14 @@
 namespace plumbay {
 namespace {
 
+Bitmap ShippedIcon() {
+  const std::optional<Bytes> file = ReadFile(ShippedFolder() / "art/icon.png");
+  return file ? DecodeImage(*file) : Bitmap();
+}
+
 WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
   return {.Title = "Plumbay",
+          .Icon = ShippedIcon(),
           .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
           .CanRotate = options.IsTablet,
           .IsOffscreen = display == DesktopHost::Display::Offscreen};

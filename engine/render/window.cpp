@@ -96,6 +96,7 @@ class Window::Native {
     SDL_SetWindowMinimumSize(Handle(), LeastSide, LeastSide);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    if (!options.Icon.Rgba.empty()) SetIcon(options.Icon);
   }
 
   SDL_Window* Handle() const { return _window.get(); }
@@ -114,6 +115,13 @@ class Window::Native {
   }
 
  private:
+  void SetIcon(Bitmap icon) const {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Rgba.data(), icon.Width, icon.Height, 32,
+                                                              icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(Handle(), surface);
+    SDL_FreeSurface(surface);
+  }
+
   Video _video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};

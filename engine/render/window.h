@@ -18,6 +18,7 @@ class GraphicsDevice;
 
 struct WindowOptions {
   std::string Title;
+  Bitmap Icon;  // May be empty.
   ScreenMetrics Device;
   // Whether the device turns to landscape, if the game allows it, when the window is wider than high.
   bool CanRotate = false;

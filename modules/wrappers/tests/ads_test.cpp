@@ -1,3 +1,5 @@
+#include "engine/ui/rect_transform.h"
+#include "modules/wrappers/ads/banner_rect_handler.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -61,6 +63,14 @@ TEST_F(AdsTest, MeasuresAndPlacesTheBanner) {
   EXPECT_THAT(Native().CallsOf("ShowBanner"),
               ElementsAre(NativeArguments{"a", "BOTTOM", 0}, NativeArguments{"b", "BOTTOM", 42},
                           NativeArguments{"c", "TOP", 0}));
+}
+
+TEST_F(AdsTest, ABannersPlaceIsMeasuredFromTheTopAndNeverSqueezed) {
+  const auto rect = SceneObject::Create("banner")->AddComponent<RectTransform>();
+  rect->SetOffsets({648, 0}, {1080, 585});
+  EXPECT_EQ(GetNativeAdPos(*rect), (Rect{0, 0.75f, 1, 0.25f}));
+  rect->SetOffsets({270, 1170}, {1080, 1755});
+  EXPECT_EQ(GetNativeAdPos(*rect), (Rect{0.25f, 0.25f, 0.75f, 0.25f}));
 }
 
 }  // namespace
