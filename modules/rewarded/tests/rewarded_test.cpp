@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "modules/rewarded/buttons/special_button.h"
 #include "modules/rewarded/content/popup_content.h"
 #include "modules/rewarded/popup/rewarded_popup.h"
@@ -171,7 +172,7 @@ TEST_F(RewardedTest, WithoutAnAdvertThePopupCountsDownAndThenGrantsOnce) {
 TEST_F(RewardedTest, AnOfferThatIsNeverFreeWaitsAgainAndTakesALateAdvert) {
   OfferWithoutAdvert(RewardedItem::NeverFree);
   EXPECT_THAT(StepsAfter(8), ElementsAre("PopupShown"));
-  EXPECT_EQ(TextOf("Caption"), "Try again");
+  EXPECT_EQ(Visible("watch")->FindDescendant("Caption")->GetComponent<Text>()->GetText(), "Try again");
   TapOn("watch");
   RunFor(2);
   Native().SetAdverts(AdvertOutcome::ClosedEarly);

@@ -41,7 +41,11 @@ bool CacheController::IsResourceCached(const std::string& id) const {
 void CacheController::CacheResource(const std::string& id, Bytes content, CachedResourceMeta meta) {
   if (!CacheFolder::ValidateResourceId(id)) return;
   _cachingResources.insert(id);
-  const Action onStored = Guarded(this, [this, id] { _cachingResources.extract(id); });
+  _clearedWhileCaching.erase(id);
+  const Action onStored = Guarded(this, [this, id] {
+    _cachingResources.extract(id);
+    if (_clearedWhileCaching.erase(id) != 0) ClearCachedResource(id);
+  });
   Workers::Run([folder = _folder, id, content = std::move(content), meta = std::move(meta), onStored] {
     folder->Store(id, content, meta);
     MainThread::Post(onStored);
@@ -49,6 +53,7 @@ void CacheController::CacheResource(const std::string& id, Bytes content, Cached
 }
 
 void CacheController::ClearCachedResource(const std::string& id) {
+  if (IsCachingResource(id)) _clearedWhileCaching.insert(id);
   if (CacheFolder::ValidateResourceId(id)) _folder->Delete(id);
 }
 

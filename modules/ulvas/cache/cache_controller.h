@@ -41,6 +41,7 @@ class CacheController : public virtual Tracked {
   std::shared_ptr<CacheFolder> _folder;  // Shared with the workers.
   Ref<Behaviour> _routineHost;
   std::multiset<std::string> _cachingResources;
+  std::set<std::string> _clearedWhileCaching;  // The write under way would bring these back.
 };
 
 }  // namespace plumbay::ulvas
