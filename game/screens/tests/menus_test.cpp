@@ -41,6 +41,10 @@ class MenusTest : public GameServicesTest {
                                   .CanRotate = isTablet,
                                   .IsOffscreen = true});
     StartGameServices();
+    BindScreenServices(language);
+  }
+
+  void BindScreenServices(const std::string& language) {
     _texts.emplace(language);
     Sender = std::make_shared<RecordingSender>();
     Services().Context.Bind<ILocalizationController>(_texts->Controller);
@@ -115,6 +119,23 @@ TEST_F(MenusTest, TheSplashLeadsANewPlayerIntoTheTutorialWithFreshAdvertPacing) 
   EXPECT_LT(Ads->CurrentInterstitialDelay(), 50);
 }
 
+TEST_F(MenusTest, TheSplashWaitsForTheAbGroups) {
+  RegisterGameScreensTypes();
+  Native().Withhold("VABTestUpdated");
+  NativeServices& services = CreateServices(std::make_shared<PlumbayAdsManager>());
+  Storage = std::make_shared<LocalStorage>(LocalStorageConfig(), services.Utils);
+  services.Context.Bind(std::make_shared<UserProfileManager>(*Storage, services.App));
+  services.Context.Bind(std::make_shared<GameProfileManager>(*Storage));
+  BindScreenServices("en");
+
+  Open<SplashWindowController>("screens/bootstrap_windows");
+  RunFor(2);
+  EXPECT_THAT(Sender->Requests, IsEmpty());
+  Native().Release("VABTestUpdated");
+  RunFor(0.2);
+  EXPECT_THAT(Sender->Requests, SizeIs(1));
+}
+
 TEST_F(MenusTest, TheLevelButtonStartsOrContinuesOnceHoweverFastItIsTapped) {
   for (const bool hasSave : {false, true}) {
     Start();
@@ -179,6 +200,7 @@ TEST_F(MenusTest, BackLeavesOneWindowAndDoneLeavesBoth) {
 
 TEST_F(MenusTest, SwitchesTakeEffectAndSurviveARestart) {
   Start();
+  User->SetIsSound(true);
   const bool wasAutolock = User->IsAutolock(), wasMusic = User->IsMusic();
   OpenSettings();
   EXPECT_FALSE(Shows("vibration"));
