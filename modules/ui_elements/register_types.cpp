@@ -17,6 +17,7 @@
 #include "modules/ui_elements/layout/percent_of_parent_height.h"
 #include "modules/ui_elements/layout/resolution_depended.h"
 #include "modules/ui_elements/layout/setup_main_camera_to_canvas.h"
+#include "modules/ui_elements/me_window/me_window_view.h"
 #include "modules/ui_elements/progress/progress_bar_animation.h"
 #include "modules/ui_elements/toast/toast_controller.h"
 #include "modules/ui_elements/windows/loading_screen.h"
@@ -43,6 +44,8 @@ void RegisterUiElementsTypes() {
   RegisterTypes<ProgressBarAnimation, RoundedProgressBar, ToastController>();
   RegisterTypes<DynamicTimer, ParticleSystemScaleSetter, RendererMaterialFader>();
   RegisterTypes<LoaderRotationAnimation, MirelPopupAnimation>();
+  RegisterTypes<TabBarButton, TabBarController, MeWindowView, MeWindowLayoutConfigurator,
+                MeWindowControlEmptySpace, MeWindowControlDefaultButton, MeWindowControlBigButton>();
   RegisterTypes<LoadingScreen, MirelLoadingScreenView, MirelPopupView>();
 }
 

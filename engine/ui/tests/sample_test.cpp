@@ -35,12 +35,15 @@ class SampleTest : public UiTest {
       for (int level = 0; level < stack + 2; ++level) {
         const Ref<SceneObject> tile = SceneObject::Create("tile");
         tile->SetPosition({(stack - 1) * 1.3f, level * 0.19f, 0});
-        tile->AddComponent<MeshRenderer>()->SetMesh(_tiles.back());
+        const Ref<MeshRenderer> renderer = tile->AddComponent<MeshRenderer>();
+        renderer->SetMesh(_tiles.back());
+        renderer->SetMaterial(_lit);
       }
     }
   }
 
   std::vector<std::shared_ptr<Mesh>> _tiles;
+  std::shared_ptr<Material> _lit = std::make_shared<Material>(Shader::Lit, BlendMode::Opaque);
 };
 
 TEST_F(SampleTest, IsDrawnAtAnyWindowSizeAndNotAgainWhileIdle) {
