@@ -2,6 +2,7 @@
 
 #include "game/screens/about/about_window_controller.h"
 #include "game/screens/buttons/buttons_controller.h"
+#include "game/screens/game/game_window_types.h"
 #include "game/screens/kit/advanced_ui_gradient.h"
 #include "game/screens/kit/canvas_helpers.h"
 #include "game/screens/kit/mirel_rounded_ui_element.h"
@@ -10,7 +11,10 @@
 #include "game/screens/menu/main_menu_window_controller.h"
 #include "game/screens/settings/settings_window_controller.h"
 #include "game/screens/splash/splash_window_controller.h"
+#include "game/screens/win/win_screen_types.h"
 #include "modules/localization/register_types.h"
+#include "modules/rateus/register_types.h"
+#include "modules/rewarded/register_types.h"
 #include "modules/themes/register_types.h"
 #include "modules/ui/register_types.h"
 #include "modules/ui_elements/register_types.h"
@@ -20,6 +24,10 @@ namespace plumbay {
 void RegisterGameScreensTypes() {
   RegisterWindowTypes();
   RegisterLocalizationTypes();
+  RegisterGameWindowTypes();
+  RegisterWinScreenTypes();
+  RegisterRateUsTypes();
+  RegisterRewardedTypes();
   RegisterThemesTypes();
   RegisterUiElementsTypes();
   RegisterTypes<MirelButton, ExtendedMirelButton, MirelToggle, MirelRoundedUiElement,

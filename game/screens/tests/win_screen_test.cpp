@@ -1,0 +1,194 @@
+#include "engine/base/type_table.h"
+#include "engine/render/components/particle_system.h"
+#include "game/screens/tests/level_screens_test.h"
+#include "game/screens/win/win_screen_buttons.h"
+#include "game/screens/win/win_screen_field.h"
+#include "modules/ui_elements/widgets/abstract_widget_controller.h"
+
+namespace plumbay {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+class WinScreenTest : public LevelScreensTest {
+ protected:
+  bool TakesInput() const { return TopScreen() == "win_screen" && Windows->GetTop()->IsSubscribed(); }
+  static bool HasConfetti() { return static_cast<bool>(Scene::Find("confetti")); }
+};
+
+TEST_F(WinScreenTest, ThePictureMovesInBeforeAnyInputIsTaken) {
+  OpenLevel(PlayAlone);
+  Profile->SetTotalFinishedLevels(4);
+  EndAlone(WinnerType::Player);
+  const Ref<WinScreenField> picture = Scene::FindComponent<WinScreenField>();
+  const Rect start = ScreenSpace::BoundsOf(RectOf(*picture));
+  EXPECT_FLOAT_EQ(RectOf(*picture).Width(), RectOf(*Windows).Width() - 62);
+
+  RunFor(1.2);
+  EXPECT_LT(glm::distance(ScreenSpace::BoundsOf(RectOf(*picture)).Min(), start.Min()), 1);
+  RunFor(0.5);
+  PressBackKey();
+  Tap("next");
+  EXPECT_FALSE(TakesInput());
+  ASSERT_TRUE(RunUntil([this] { return TakesInput(); }, 0.4));
+  EXPECT_TRUE(Windows->GetTop().As<WinScreenController>()->CanShowPopUp());
+  EXPECT_FLOAT_EQ(RectOf(*picture).Width(), 288);
+  EXPECT_EQ(TextOf("Title"), "Level Complete!");
+  EXPECT_EQ(TextOf("next"), "Level 5");
+  EXPECT_TRUE(HasConfetti());
+  Screenshot("win_alone");
+
+  Native().Forget();
+  Tap("next");
+  Tap("next");
+  RunFor(0.3);
+  EXPECT_THAT(Mode->Calls, ElementsAre("started", "completed", "new"));
+  EXPECT_THAT(Native().Events("g_screen_action"), SizeIs(1));
+}
+
+TEST_F(WinScreenTest, ALossOffersAnotherTryAndItsPictureIsNeverMirrored) {
+  OpenLevel(PlayAlone, "ar");
+  EndAlone(WinnerType::Opponent);
+  ASSERT_TRUE(RunUntil([this] { return TakesInput(); }, 2.2));
+  EXPECT_EQ(TextOf("next"), TextOf("Title"));
+  EXPECT_GT(Scene::FindComponent<WinScreenField>()->Owner().WorldScale().x, 0);
+  EXPECT_FALSE(HasConfetti());
+  Screenshot("win_arabic");
+  PressBackKey();
+  EXPECT_TRUE(RunUntil(IsInMenu, 0.1));
+}
+
+TEST_F(WinScreenTest, TheAnimationWaitsForTheAdvertToClose) {
+  OpenLevel(AgainstBot);
+  Native().SetAdverts(AdvertOutcome::Clicked, 2);
+  EndAgainstBot(WinnerType::Player);
+  RunFor(1.5);
+  PressBackKey();
+  EXPECT_EQ(TopScreen(), "win_screen");
+  EXPECT_FALSE(TakesInput());
+  EXPECT_TRUE(RunUntil([this] { return TakesInput(); }, 1));
+}
+
+struct Outcome {
+  WinnerType Winner;
+  const char* Title;
+  const char* Next;
+};
+
+class WinScreenOutcomeTest : public WinScreenTest, public testing::WithParamInterface<Outcome> {};
+
+TEST_P(WinScreenOutcomeTest, BothScoresShowWithTheWinnersBadge) {
+  const Outcome outcome = GetParam();
+  Scores->Player = 2010;
+  Scores->Bot = 870;
+  OpenLevel(AgainstBot);
+  EndAgainstBot(outcome.Winner);
+  RunFor(1.6);
+  EXPECT_EQ(TextOf("Title"), outcome.Title);
+  EXPECT_EQ(TextOf("next"), outcome.Next);
+  EXPECT_EQ(TextOf("You/Score"), "2,010");
+  EXPECT_EQ(TextOf("Bot/Score"), "870");
+  EXPECT_EQ(Visible("You/Badge").IsActiveSelf(), outcome.Winner == WinnerType::Player);
+  EXPECT_EQ(Visible("Bot/Badge").IsActiveSelf(), outcome.Winner == WinnerType::Opponent);
+  EXPECT_EQ(HasConfetti(), outcome.Winner == WinnerType::Player);
+  Screenshot("win_bot_" + std::to_string(static_cast<int>(outcome.Winner)));
+
+  // Through the fade, which is still active.
+  Tap("menu");
+  EXPECT_TRUE(RunUntil(IsInMenu, 0.3));
+}
+
+INSTANTIATE_TEST_SUITE_P(AgainstBot, WinScreenOutcomeTest,
+                         testing::Values(Outcome{WinnerType::Player, "You Won!", "Level 1"},
+                                         Outcome{WinnerType::Opponent, "Try Again", "Try Again"},
+                                         Outcome{WinnerType::Draw, "It’s a Tie!", "Try Again"}));
+
+TEST_F(WinScreenTest, ATabletOnItsSideHasRoomForEverything) {
+  UseTablet(/*isLandscape=*/true);
+  OpenLevel(PlayAlone, "de");
+  Screenshot("game_tablet");
+  EndAlone(WinnerType::Player);
+  ASSERT_TRUE(RunUntil([this] { return TakesInput(); }, 2.2));
+  const auto boundsOf = [](std::string_view name) { return ScreenSpace::BoundsOf(RectOf(Visible(name))); };
+  EXPECT_LT(boundsOf("Title").Max().y, Screen::Height());
+  EXPECT_GT(boundsOf("Preview").y, boundsOf("next").Max().y);
+  Screenshot("win_tablet");
+}
+
+TEST_F(WinScreenTest, AnEventsOnlyButtonLeavesWithoutAScreenAction) {
+  OpenLevel(PlayAlone);
+  const std::vector<ButtonConfig> buttons = ButtonsConfigProviderWinScreenLiveOps().GetButtonsConfig();
+  ASSERT_THAT(buttons, SizeIs(1));
+  buttons[0].Callback();
+  EXPECT_TRUE(RunUntil(IsInMenu, 0.1));
+  EXPECT_THAT(Native().Events("g_screen_action"), IsEmpty());
+}
+
+class NotingWidget : public AbstractWidgetController {
+ public:
+  Ref<CanvasGroup> Group() const override { return GetComponent<CanvasGroup>(); }
+  Ref<RectTransform> ContentParent() const override { return &RectOf(*this); }
+  void Subscribe() override { Calls += "subscribe "; }
+  void Unsubscribe() override { Calls += "unsubscribe "; }
+  void Show() override { Calls += "show "; }
+  void Hide() override { Calls += "hide "; }
+
+  std::string Calls;
+};
+
+struct NamedWidgetProvider : IWidgetProvider {
+  explicit NamedWidgetProvider(std::string name) : Template(SceneObject::CreateTemplate(std::move(name))) {
+    Template->AddComponent<RectTransform>();
+    Template->AddComponent<CanvasGroup>();
+    Template->AddComponent<NotingWidget>();
+  }
+  Ref<AbstractWidgetController> ProvideTemplate() override { return Template->GetComponent<NotingWidget>(); }
+
+  std::unique_ptr<SceneObject> Template;
+};
+
+TEST_F(WinScreenTest, TheFirstRegisteredWidgetAppearsBeforeInputIsTaken) {
+  OpenLevel(AgainstBot);
+  Widgets->Register(WinScreenWidgetType::HighScores, std::make_shared<NamedWidgetProvider>("First"));
+  Widgets->Register(WinScreenWidgetType::HighScores, std::make_shared<NamedWidgetProvider>("Second"));
+  EndAgainstBot(WinnerType::Draw);
+  EXPECT_FALSE(TakesInput());
+  RunFor(0.16);
+  EXPECT_TRUE(TakesInput());
+  const Ref<NotingWidget> widget = Scene::FindComponent<NotingWidget>();
+  EXPECT_THAT(widget->Owner().Name(), testing::StartsWith("First"));
+  EXPECT_EQ(widget->Calls, "subscribe ");
+}
+
+TEST_F(WinScreenTest, ASlotWatchesItsWidgetsHeightWhileShown) {
+  NamedWidgetProvider provider("Widget");
+  const Ref<RectTransform> blank = &RectOf(*SceneObject::Create("Blank"));
+  TournamentsWidgetAdapter slot(provider.ProvideTemplate(), {});
+  const WidgetPositioningData positioning{&RectOf(*SceneObject::Create("Root")), blank, blank};
+  const Ref<NotingWidget> widget = slot.Initialize(positioning).As<NotingWidget>();
+  EXPECT_EQ(slot.Initialize(positioning).Get(), widget.Get());
+  int changes = 0;
+  const Connection connection = slot.WidgetSizeChanged.Connect([&] { ++changes; });
+  const auto changesAfter = [&](float height) {
+    RectOf(*widget).SetHeight(height);
+    RunFrames(2);
+    return changes;
+  };
+
+  RectOf(*widget).SetHeight(100);
+  slot.Hide();
+  slot.PrepareForShowAnimation();
+  EXPECT_FLOAT_EQ(slot.GetAppearAnimation(0).Duration(), 0.8f);
+  RunFor(0.85);
+  EXPECT_EQ(widget->Calls, "show hide show ");
+  EXPECT_EQ(widget->Group()->Alpha(), 1);
+  EXPECT_EQ(changesAfter(100.05f), 0);
+  EXPECT_EQ(changesAfter(120), 1);
+  slot.Hide();
+  EXPECT_EQ(changesAfter(140), 1);
+}
+
+}  // namespace
+}  // namespace plumbay

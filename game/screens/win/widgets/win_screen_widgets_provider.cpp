@@ -1,0 +1,14 @@
+#include "game/screens/win/widgets/win_screen_widgets_provider.h"
+
+#include "modules/ui_elements/widgets/abstract_widget_controller.h"
+
+namespace plumbay {
+
+Ref<AbstractWidgetController> WinScreenWidgetsProvider::ProvideWidgetTemplate(
+    WinScreenWidgetType type) const {
+  const auto found = _data.find(type);
+  if (found == _data.end() || !found->second) return nullptr;
+  return found->second->ProvideTemplate();
+}
+
+}  // namespace plumbay

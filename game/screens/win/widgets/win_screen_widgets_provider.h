@@ -1,0 +1,34 @@
+// Where features register a widget for the win screen. Bound in the project's context.
+#pragma once
+
+#include <map>
+
+#include "modules/core/context/service.h"
+
+namespace plumbay {
+
+class AbstractWidgetController;
+
+enum class WinScreenWidgetType { Tournaments, HighScores };
+
+class IWidgetProvider {
+ public:
+  virtual ~IWidgetProvider() = default;
+  // May be empty.
+  virtual Ref<AbstractWidgetController> ProvideTemplate() = 0;
+};
+
+class WinScreenWidgetsProvider {
+ public:
+  // The first registration of a type wins.
+  void Register(WinScreenWidgetType type, Service<IWidgetProvider> provider) {
+    _data.try_emplace(type, std::move(provider));
+  }
+  // Empty when the type has no provider.
+  Ref<AbstractWidgetController> ProvideWidgetTemplate(WinScreenWidgetType type) const;
+
+ private:
+  std::map<WinScreenWidgetType, Service<IWidgetProvider>> _data;
+};
+
+}  // namespace plumbay
