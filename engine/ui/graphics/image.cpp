@@ -91,12 +91,17 @@ Rect Image::DrawnRect() const {
   return Rect::FromCorners(rect.Center() - size / 2.0f, rect.Center() + size / 2.0f);
 }
 
+void Image::Draw(DrawList& list, Color tint) {
+  if (_shadow.Tint.a > 0) SetMeshValue(_isFaded, tint.a < 1);
+  Graphic::Draw(list, tint);
+}
+
 void Image::PopulateMesh(UiMesh& mesh) {
   const Rect rect = DrawnRect();
   if (rect.width <= 0 || rect.height <= 0 || _fillAmount <= 0) return;
 
   if (IsDrawnAsBox()) {
-    Box().AddTo(mesh, rect, GetColor());
+    Box().AddTo(mesh, rect, GetColor(), _isFaded);
   } else if (_sprite) {
     AddSlices(mesh, rect);
   } else {

@@ -49,6 +49,8 @@ class Image : public Graphic {
   FillOrigin GetFillOrigin() const { return _fillOrigin; }
   void SetFill(FillMethod method, FillOrigin origin);
 
+  void Draw(DrawList& list, Color tint) override;
+
  protected:
   void PopulateMesh(UiMesh& mesh) override;
   const Texture* MainTexture() const override;
@@ -67,6 +69,7 @@ class Image : public Graphic {
   float _stroke = 0;
   float _blur = 0;
   BoxShadow _shadow;
+  bool _isFaded = false;
   float _fillAmount = 1;
   FillMethod _fillMethod = FillMethod::Linear;
   FillOrigin _fillOrigin = FillOrigin::Left;

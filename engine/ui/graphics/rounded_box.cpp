@@ -57,13 +57,13 @@ void BoxShadow::Describe(TypeBuilder<BoxShadow>& type) {
 
 const Material& RoundedBox::SharedMaterial() { return Global<BoxMaterial>().Shared; }
 
-void RoundedBox::AddTo(UiMesh& mesh, const Rect& rect, Color color) const {
+void RoundedBox::AddTo(UiMesh& mesh, const Rect& rect, Color color, bool isFaded) const {
   // How far a corner's arc reaches in from the sides, as a share of its radius: 1 - cos 45°.
   constexpr float CornerReach = 0.3f;
   const float edgeDepth = Radii[0] * CornerReach + Fringe;
 
   if (Shadow.Tint.a > 0) {
-    const bool isCovered = color.a >= 1 && Stroke <= 0 && Blur <= 0;
+    const bool isCovered = !isFaded && color.a >= 1 && Stroke <= 0 && Blur <= 0;
     const Coat shadow{Rect::FromCorners(rect.Min() + Shadow.Offset, rect.Max() + Shadow.Offset), Radii,
                       -std::max(Shadow.Blur, 0.0f),
                       ToColor32(Shadow.Tint.WithAlpha(Shadow.Tint.a * color.a))};

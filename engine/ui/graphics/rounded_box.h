@@ -31,7 +31,8 @@ struct RoundedBox {
   bool IsPlainRectangle() const {
     return Radii == Vector4(0) && Stroke <= 0 && Blur <= 0 && Shadow.Tint.a <= 0;
   }
-  void AddTo(UiMesh& mesh, const Rect& rect, Color color) const;
+  // `isFaded`: it will be drawn translucent, whatever its colour, so all of its shadow shows through.
+  void AddTo(UiMesh& mesh, const Rect& rect, Color color, bool isFaded) const;
   bool operator==(const RoundedBox&) const = default;
 };
 

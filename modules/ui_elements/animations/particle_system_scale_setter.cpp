@@ -23,11 +23,11 @@ void Resume(const Entry& entry) {
 
 }  // namespace
 
-void ParticleSystemScaleSetter::LerpParams::Describe(TypeBuilder<LerpParams>& type) {
+void LerpParams::Describe(TypeBuilder<LerpParams>& type) {
   type.Field("a", &LerpParams::ReferenceA).Field("b", &LerpParams::ReferenceB);
 }
 
-float ParticleSystemScaleSetter::LerpParams::Evaluate(float camSize) const {
+float LerpParams::Evaluate(float camSize) const {
   const Vector2 span = ReferenceB - ReferenceA;
   return span.x == 0 ? ReferenceA.y : ReferenceA.y + (camSize - ReferenceA.x) / span.x * span.y;
 }

@@ -6,17 +6,17 @@
 
 namespace plumbay {
 
+// The straight line through two points, each a camera size and its value.
+struct LerpParams {
+  static void Describe(TypeBuilder<LerpParams>& type);
+  float Evaluate(float camSize) const;
+
+  Vector2 ReferenceA{0, 1};
+  Vector2 ReferenceB{1, 1};
+};
+
 class ParticleSystemScaleSetter : public Behaviour {
  public:
-  // The straight line through two points, each a camera size and its value.
-  struct LerpParams {
-    static void Describe(TypeBuilder<LerpParams>& type);
-    float Evaluate(float camSize) const;
-
-    Vector2 ReferenceA{0, 1};
-    Vector2 ReferenceB{1, 1};
-  };
-
   // What is not set is left as the system has it.
   struct ParticleSystemLifetimeLerpParams {
     static void Describe(TypeBuilder<ParticleSystemLifetimeLerpParams>& type);

@@ -1,7 +1,5 @@
 #include "modules/ui_elements/progress/rounded_progress_bar.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/layout/layout_element.h"
 
 namespace plumbay {
@@ -19,7 +17,7 @@ void RoundedProgressBar::Describe(TypeBuilder<RoundedProgressBar>& type) {
 }
 
 void RoundedProgressBar::SetProgress(float progress) {
-  SetProgress(progress, fmt::format("{:.0f}%", std::trunc(progress * 100)));
+  SetProgress(progress, std::to_string(static_cast<int>(progress * 100)) + "%");
 }
 
 void RoundedProgressBar::SetProgress(float progress, std::string text) {

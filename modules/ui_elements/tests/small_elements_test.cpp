@@ -232,6 +232,14 @@ TEST_F(SmallElementsTest, ABannerTransitionThatIsCutShortStillEndsAndCallsBackOn
   EXPECT_THAT(_notes, ElementsAre("shown", "swapped", "changed", "hidden", "shown again", "hidden again"));
 }
 
+TEST_F(SmallElementsTest, AFadingCardShowsNoSeamInItsShadow) {
+  Open();
+  _page->Find("Toast")->SetActive(true);
+  The<CanvasGroup>("Toast").SetAlpha(0.5f);
+  RunFrames();
+  EXPECT_THAT(PixelOf("Toast", {0.5f, 0.05f}), IsColor(ToColor(PixelOf("Toast", {0.5f, 0.5f})), 4));
+}
+
 TEST_F(SmallElementsTest, APressSwapsAButtonsTwoSetsOfGraphics) {
   Open();
   Settle();
