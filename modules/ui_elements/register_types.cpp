@@ -18,7 +18,10 @@
 #include "modules/ui_elements/layout/resolution_depended.h"
 #include "modules/ui_elements/layout/setup_main_camera_to_canvas.h"
 #include "modules/ui_elements/me_window/me_window_view.h"
+#include "modules/ui_elements/paged_popup/slided_pop_up.h"
 #include "modules/ui_elements/progress/progress_bar_animation.h"
+#include "modules/ui_elements/segmented_control/segmented_controls.h"
+#include "modules/ui_elements/segmented_control/segmented_controls_v2.h"
 #include "modules/ui_elements/toast/toast_controller.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_loading_screen.h"
@@ -46,6 +49,8 @@ void RegisterUiElementsTypes() {
   RegisterTypes<LoaderRotationAnimation, MirelPopupAnimation>();
   RegisterTypes<TabBarButton, TabBarController, MeWindowView, MeWindowLayoutConfigurator,
                 MeWindowControlEmptySpace, MeWindowControlDefaultButton, MeWindowControlBigButton>();
+  RegisterTypes<SegmentedControls, SegmentedControlsItem, SegmentedControlsV2, SegmentedControlsV2Item,
+                SegmentedControlsV2Badge, DragListener, SlidedPages>();
   RegisterTypes<LoadingScreen, MirelLoadingScreenView, MirelPopupView>();
 }
 

@@ -1,8 +1,4 @@
 #include "engine/ui/graphics/image.h"
-#include "modules/core/data/preferences_data_provider.h"
-#include "modules/core/json/json_provider.h"
-#include "modules/themes/settings/themes_catalog.h"
-#include "modules/themes/theme_manager.h"
 #include "modules/ui_elements/me_window/me_window_controller.h"
 #include "modules/ui_elements/tests/windows_test.h"
 #include "modules/ui_elements/windows/loading_screen.h"
@@ -43,8 +39,6 @@ struct TestApplication : IMeWindowAppStateSender {
 class MeWindowTest : public WindowsTest {
  protected:
   MeWindowTest() {
-    _themes.Init(std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>()),
-                 Assets::Load<ThemesCatalog>("themes/catalog"));
     _panel->AddComponent<TestPanel>();
     Add("space").Height = 16;
     AddButton("big_button", "settings_about", "info").LocalizationKeySubtitile = "about_more_games";
@@ -123,7 +117,6 @@ class MeWindowTest : public WindowsTest {
     return pieces;
   }
 
-  ThemeManager _themes;
   std::unique_ptr<SceneObject> _panel = SceneObject::CreateTemplate("panel");
   std::shared_ptr<TestApplication> _app = std::make_shared<TestApplication>();
   std::set<std::string> _unavailable;

@@ -4,6 +4,10 @@
 #include "engine/assets/assets.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/text/text.h"
+#include "modules/core/data/preferences_data_provider.h"
+#include "modules/core/json/json_provider.h"
+#include "modules/themes/settings/themes_catalog.h"
+#include "modules/themes/theme_manager.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/register_types.h"
@@ -18,6 +22,8 @@ class WindowsTest : public RenderTest {
   WindowsTest() {
     NativeBridge::SetHost(std::make_shared<ScriptedStandIn>());
     RegisterUiElementsTypes();
+    _themes.Init(std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>()),
+                 Assets::Load<ThemesCatalog>("themes/catalog"));
   }
 
   void StartWindows(const std::string& catalogue) {
@@ -40,6 +46,7 @@ class WindowsTest : public RenderTest {
     Settle();
   }
 
+  ThemeManager _themes;
   TestLocalization _localization;
   Ref<WindowsManager> _windows;
 };
