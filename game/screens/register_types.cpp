@@ -3,11 +3,13 @@
 #include "game/screens/about/about_window_controller.h"
 #include "game/screens/buttons/buttons_controller.h"
 #include "game/screens/game/game_window_types.h"
+#include "game/screens/hints/hint_buttons.h"
 #include "game/screens/kit/advanced_ui_gradient.h"
 #include "game/screens/kit/canvas_helpers.h"
 #include "game/screens/kit/mirel_rounded_ui_element.h"
 #include "game/screens/kit/mirel_toggle.h"
 #include "game/screens/kit/motion.h"
+#include "game/screens/lives/lives_bars.h"
 #include "game/screens/menu/main_menu_window_controller.h"
 #include "game/screens/settings/settings_window_controller.h"
 #include "game/screens/splash/splash_window_controller.h"
@@ -33,6 +35,7 @@ void RegisterGameScreensTypes() {
   RegisterTypes<MirelButton, ExtendedMirelButton, MirelToggle, MirelRoundedUiElement,
                 MirelRoundedUiElementSprites, MovingObject, RotatingObject, AdvancedUIGradient,
                 ResolutionDependedObject, SetupCameraToCanvas, CounterBadge, ButtonsController>();
+  RegisterTypes<HintButtonSimple, HintButtonSelectable, LivesBarCrosses, LivesBarHearts>();
   RegisterTypes<SplashWindowView, SplashWindowController, MainMenuWindowView, MainMenuWindowController>();
   RegisterTypes<SettingsContent, SettingsWindowView, SettingsWindowController>();
   RegisterTypes<AboutContent, AboutWindowView, AboutWindowController>();
