@@ -13,8 +13,6 @@
 namespace plumbay {
 namespace {
 
-constexpr mode_t OwnerOnly = 0600;
-
 [[noreturn]] void Refuse(const std::filesystem::path& folder, std::error_code error) {
   if (error == std::errc::operation_would_block) {
     throw StartError(fmt::format("Plumbay is already running on the data folder {}.", folder.string()));
@@ -29,8 +27,9 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   if (error) Refuse(folder, error);
 
+  // The folder itself is locked, which needs no writing: a read-only folder or a full disk still starts.
   // Closed on exec, or a browser that the game opened would go on holding the lock.
-  _file = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, OwnerOnly);
+  _file = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (_file >= 0 && flock(_file, LOCK_EX | LOCK_NB) == 0) return;
 
   error.assign(errno, std::generic_category());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "desktop/shipped_files.h"
 #include "desktop/start_error.h"
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
@@ -48,7 +49,9 @@ int RunProgram(const ProgramInfo& program, int argumentCount, char** arguments,
                const std::function<int(const Options&)>& run) {
   try {
     const auto options = ParseOptions(program, {arguments + 1, arguments + argumentCount}, std::cout);
-    return options ? run(*options) : EXIT_SUCCESS;
+    if (!options) return EXIT_SUCCESS;
+    CheckShippedFiles(ShippedFolder());
+    return run(*options);
   } catch (const StartError& error) {
     return Refuse(program, error);
   } catch (const WindowError& error) {

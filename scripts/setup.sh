@@ -1,4 +1,4 @@
-# Sourced by ./play and ./check, from the top of the repository.
+# Sourced by ./play, ./check and the scripts beside it, from the top of the repository.
 
 # Installs those of the given packages that are missing, and says which.
 install_packages() {
@@ -17,13 +17,14 @@ install_packages() {
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# build <preset> [target]: sets the machine up, builds, and leaves the build folder's name in $build_dir.
+# build <preset> [target...]: sets the machine up, builds, and leaves the build folder's name in $build_dir.
 build() {
-  local preset=$1 target=${2:-all} packages
+  local preset=$1 packages
+  shift
   mapfile -t packages < <(grep -Ev '^(#|$)' scripts/packages.txt)
   install_packages "${packages[@]}"
   build_dir=build-$preset
   [[ $preset != release ]] || build_dir=build
   [[ -f $build_dir/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
-  cmake --build "$build_dir" --target "$target"
+  cmake --build "$build_dir" --target "${@:-all}"
 }
