@@ -1,5 +1,7 @@
 #include "engine/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas/canvas_system.h"
 #include "engine/ui/layout/layout.h"
 

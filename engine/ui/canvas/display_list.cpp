@@ -1,5 +1,7 @@
 #include "engine/ui/canvas/display_list.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/canvas_system.h"

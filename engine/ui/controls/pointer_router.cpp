@@ -1,5 +1,7 @@
 #include "engine/ui/controls/pointer_router.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas/screen_space.h"

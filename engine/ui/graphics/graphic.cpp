@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/graphic.h"
 
+#include <algorithm>
+
 namespace plumbay {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {

@@ -1,5 +1,6 @@
 #include "engine/ui/graphics/image.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace plumbay {

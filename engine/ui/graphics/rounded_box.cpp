@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/rounded_box.h"
 
+#include <algorithm>
+
 #include "engine/base/global.h"
 #include "engine/render/material.h"
 

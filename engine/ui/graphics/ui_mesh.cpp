@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/ui_mesh.h"
 
+#include <algorithm>
+
 namespace plumbay {
 namespace {
 

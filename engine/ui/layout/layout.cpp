@@ -1,5 +1,6 @@
 #include "engine/ui/layout/layout.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/base/global.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/layout/layout_groups.h"
 
+#include <algorithm>
+
 #include "engine/ui/layout/layout_element.h"
 
 namespace plumbay {

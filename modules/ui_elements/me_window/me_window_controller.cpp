@@ -1,5 +1,7 @@
 #include "modules/ui_elements/me_window/me_window_controller.h"
 
+#include <algorithm>
+
 #include "modules/core/extensions/component_ext.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/themes/theme_manager.h"

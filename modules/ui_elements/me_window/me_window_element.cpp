@@ -1,5 +1,7 @@
 #include "modules/ui_elements/me_window/me_window_element.h"
 
+#include <algorithm>
+
 #include "modules/ui_elements/me_window/me_window_controls.h"
 
 namespace plumbay {

@@ -1,5 +1,7 @@
 #include "modules/ui_elements/paged_popup/slided_pop_up.h"
 
+#include <algorithm>
+
 #include "modules/ui/windows/windows_manager_interface.h"
 #include "modules/ui_elements/layout/instance_pool.h"
 

@@ -1,5 +1,7 @@
 #include "modules/ui_elements/tab_bar/tab_bar_controller.h"
 
+#include <algorithm>
+
 #include "modules/core/screen/screen_utils.h"
 #include "modules/localization/localization_controller.h"
 
