@@ -26,9 +26,10 @@ bool Covers(const SceneObject& object, const Rect& rect, Vector3 worldPoint) {
 void DisplayList::Refresh() {
   const uint64_t revision = CanvasSystem::Get().StructureRevision();
   if (std::exchange(_revision, revision) == revision) return;
-  _layers.assign(1, {_root.SortingOrder(), {}});
+  _layers.assign(1, {_root.SortingOrder(), 0, {}});
   Collect(_root.Owner(), 0);
-  std::ranges::stable_sort(_layers, {}, &Layer::SortingOrder);
+  std::ranges::sort(_layers, {},
+                    [](const Layer& layer) { return std::pair(layer.SortingOrder, layer.Place); });
 }
 
 void DisplayList::Collect(const SceneObject& object, size_t layer) {
@@ -49,7 +50,7 @@ void DisplayList::Collect(const SceneObject& object, size_t layer) {
 
 // A layer stays within the groups and raycasters round it, but escapes the masks.
 size_t DisplayList::AddLayer(int sortingOrder, size_t outerLayer) {
-  Layer layer{sortingOrder, {}};
+  Layer layer{sortingOrder, _layers.size(), {}};
   for (const Item& item : _layers[outerLayer].Items) {
     const bool isOpen = item.End == SIZE_MAX;
     if (isOpen && (item.What == Kind::Group || item.What == Kind::Raycaster)) layer.Items.push_back(item);

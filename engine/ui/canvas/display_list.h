@@ -42,6 +42,7 @@ class DisplayList {
   // What one canvas with a sorting order of its own holds.
   struct Layer {
     int SortingOrder;
+    size_t Place;  // In the hierarchy; decides ties.
     std::vector<Item> Items;
   };
 
