@@ -1,0 +1,53 @@
+// The real game in an offscreen window, with the scripted stand-in as its native side.
+#pragma once
+
+#include <optional>
+
+#include "engine/render/window.h"
+#include "game/data/level/game_data.h"
+#include "game/data/profiles/game_profile_manager.h"
+#include "tests/native_support/native_services_test.h"
+#include "tools/drive/driver.h"
+
+namespace plumbay {
+
+enum class Opponent { Bot, None };
+
+// A level in progress, in board notation.
+struct Position {
+  std::string Board;
+  std::string Hand;
+  int PointsToWin = 50;
+  // Only against the bot.
+  std::string BotHand = "b1 c1 d1";
+};
+
+class GameTest : public NativeServicesTest {
+ protected:
+  static constexpr int LevelsWon = 4;
+
+  // Ends the run before, if there was one. The data folder stays.
+  void Launch();
+  // Launches for a player who has won some levels.
+  void LaunchToMenu();
+  // Saves the position, launches again and continues it.
+  void Resume(const Position& position);
+  void PressPlay();
+
+  static GameProfileManager& Profile();
+  static std::shared_ptr<GameDataBase> Level();
+  static std::shared_ptr<GameDataMultiplayer> Duel();
+  static int Target();
+  // Everything about the level that a player would miss.
+  static std::string Standing();
+  // Whether an object on the screen shows that text.
+  static bool Shows(const std::string& text);
+
+  Opponent Against = Opponent::Bot;
+  Driver Player;
+
+ private:
+  std::optional<Window> _window;
+};
+
+}  // namespace plumbay
