@@ -1,5 +1,7 @@
 #include "game/screens/win/win_screen_view.h"
 
+#include <algorithm>
+
 #include "engine/base/type_table.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas/canvas.h"
