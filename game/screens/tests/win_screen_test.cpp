@@ -1,9 +1,15 @@
-#include "engine/base/type_table.h"
-#include "engine/render/components/particle_system.h"
+#include "engine/assets/assets.h"
 #include "game/screens/tests/level_screens_test.h"
 #include "game/screens/win/win_screen_buttons.h"
 #include "game/screens/win/win_screen_field.h"
+#include "modules/core/data/preferences_data_provider.h"
+#include "modules/core/json/json_provider.h"
+#include "modules/rateus/rate_us_controller.h"
+#include "modules/rateus/window/rate_us_window.h"
 #include "modules/ui_elements/widgets/abstract_widget_controller.h"
+#include "modules/ulvas/requests_headers_provider.h"
+#include "modules/ulvas/resources_provider.h"
+#include "modules/ulvas/server_link.h"
 
 namespace plumbay {
 namespace {
@@ -70,6 +76,58 @@ TEST_F(WinScreenTest, TheAnimationWaitsForTheAdvertToClose) {
   EXPECT_FALSE(TakesInput());
   EXPECT_TRUE(RunUntil([this] { return TakesInput(); }, 1));
 }
+
+struct PromptOpener : IRateUsUiAdapter {
+  explicit PromptOpener(Ref<WindowsManager> windows) : Windows(std::move(windows)) {}
+  void OpenPopup(const RateUsWindowSettings& settings) override {
+    Windows->Open<RateUsWindowController>(settings, true);
+  }
+  void ClosePopup() override { Windows->Close<RateUsWindowController>(); }
+
+  Ref<WindowsManager> Windows;
+};
+
+class WinScreenRatingTest : public WinScreenTest, public testing::WithParamInterface<bool> {
+ protected:
+  UlvasServerLink _link;
+};
+
+TEST_P(WinScreenRatingTest, APromptThatIsDueTakesTheAdvertsPlace) {
+  const bool isAlone = GetParam();
+  OpenLevel(isAlone ? PlayAlone : AgainstBot);
+  UpdateConfig(R"({"rate_us_impression": "1"})");
+  Native().SetAdverts(AdvertOutcome::Watched);
+  const auto json = std::make_shared<LibraryJsonProvider>();
+  const auto resources = std::make_shared<ResourcesProvider>(
+      *Services().Config, &_link, json,
+      std::make_shared<DefaultRequestsHeadersProvider>(Services().App, Localization->Listener));
+  const auto rateUs = std::make_shared<RateUsController>(
+      Assets::Load<RateUsConfig>("settings/rate_us"), std::make_shared<PromptOpener>(Windows),
+      std::make_shared<PreferencesDataProvider>(json), json, Services().Config, Services().Utils, resources,
+      std::make_shared<FixedLanguageDetector>(std::vector{LocalizationLanguage{"en"}}),
+      Localization->Controller, Localization->Fonts, nullptr,
+      Assets::Load<RateUsFontsSettings>("settings/rate_us_fonts"));
+  Services().Context.Bind(rateUs);
+  rateUs->Initialize();
+  rateUs->Controller()->RegisterEvent(RateEventType::Success);
+
+  isAlone ? EndAlone(WinnerType::Player) : EndAgainstBot(WinnerType::Player);
+  RunFor(3);
+  EXPECT_THAT(Native().CallsOf("ShowInterstitial"), IsEmpty());
+  Screenshot(isAlone ? "win_rating_alone" : "win_rating_bot");
+  PressBackKey();
+  RunFor(0.5);
+  EXPECT_FALSE(IsInMenu());
+
+  Tap("rate_no");
+  ASSERT_TRUE(RunUntil([this] { return TakesInput(); }, 1));
+  Tap("next");
+  RunFor(0.2);
+  EXPECT_THAT(Mode->Calls, ElementsAre("started", "completed", "new"));
+  EXPECT_THAT(Native().CallsOf("ShowInterstitial"), SizeIs(1));
+}
+
+INSTANTIATE_TEST_SUITE_P(AloneOrNot, WinScreenRatingTest, testing::Bool());
 
 struct Outcome {
   WinnerType Winner;

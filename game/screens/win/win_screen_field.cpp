@@ -19,8 +19,7 @@ void WinScreenField::Describe(TypeBuilder<WinScreenField>& type) {
   type.Base<UiComponent>()
       .Field("screenShot", &WinScreenField::_screenShot)
       .Field("group", &WinScreenField::_group)
-      .Field("canvas", &WinScreenField::_screenshotCanvas)
-      .Field("finalSortingOrder", &WinScreenField::_canvasSortingGroupFinal);
+      .Field("canvas", &WinScreenField::_screenshotCanvas);
 }
 
 void WinScreenField::OnCreated() { _group->SetAlpha(0); }
@@ -47,6 +46,6 @@ Routine WinScreenField::PlayFadeInAnimation() {
   co_await fade;
 }
 
-void WinScreenField::ResetSortingOrder() { _screenshotCanvas->SetSortingOrder(_canvasSortingGroupFinal); }
+void WinScreenField::ResetSortingOrder() { _screenshotCanvas->SetOverridesSorting(false); }
 
 }  // namespace plumbay

@@ -22,7 +22,7 @@ class WinScreenField : public UiComponent, public IBoardPicture {
   // Only ever shrinks it.
   void ScaleToFitScreen() override;
   Routine PlayFadeInAnimation() override;
-  // For when it has come to rest.
+  // At rest it is drawn with the win screen, and so under any popup.
   void ResetSortingOrder();
 
  private:
@@ -31,7 +31,6 @@ class WinScreenField : public UiComponent, public IBoardPicture {
   Ref<RawImage> _screenShot;
   Ref<CanvasGroup> _group;  // The picture with its border.
   Ref<Canvas> _screenshotCanvas;
-  int _canvasSortingGroupFinal = 0;
   std::shared_ptr<RenderTexture> _texture;
 };
 
