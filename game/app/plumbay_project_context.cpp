@@ -3,8 +3,14 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "game/app/adapters/hexley_help_desk_wrapper.h"
+#include "game/app/adapters/popup_adapters.h"
+#include "game/app/deeplinks/deeplink_handler.h"
+#include "game/app/modes/default_game_mode.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/modes/hexley_app_state_sender.h"
+#include "game/app/rewarded/rewarded_handler.h"
+#include "game/app/scenes/configurable_scene_settings.h"
+#include "game/app/scenes/windows_managers_resolver.h"
 #include "game/data/level/game_data_manager.h"
 #include "game/data/migration/migration_manager.h"
 #include "game/data/profiles/game_profile_manager.h"
@@ -12,15 +18,31 @@
 #include "game/data/settings/features_controller.h"
 #include "game/data/settings/settings_wrapper.h"
 #include "game/data/settings/zor_controller.h"
+#include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
+#include "game/services/sound/sound_manager.h"
 #include "modules/backend/server_settings.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/frame/main_thread_dispatcher.h"
 #include "modules/core/json/json_provider.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/local_data_storage/local_storage.h"
+#include "modules/localization/culture/culture_info_config.h"
+#include "modules/localization/files/language_detector.h"
+#include "modules/localization/files/localization_files.h"
+#include "modules/localization/fonts/fonts_controller.h"
+#include "modules/localization/localization_listener.h"
+#include "modules/localization/providers/localization_text_file_provider.h"
 #include "modules/networkclient/v_network.h"
+#include "modules/rateus/rate_us_controller.h"
+#include "modules/soundengine/playback_controller.h"
+#include "modules/soundengine/sound_settings.h"
+#include "modules/themes/settings/themes_catalog.h"
+#include "modules/themes/theme_manager.h"
+#include "modules/ulvas/requests_headers_provider.h"
+#include "modules/ulvas/resources_provider.h"
+#include "modules/ulvas/server_link.h"
 #include "modules/wrappers/ab/ab_controller.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/config/mirel_config.h"
@@ -53,7 +75,16 @@ void ConfigureDevice() {
 void PlumbayProjectContext::Describe(TypeBuilder<PlumbayProjectContext>& type) {
   type.Base<ProjectContext>()
       .Field("localStorageConfig", &PlumbayProjectContext::_localStorageConfig)
-      .Field("serverSettings", &PlumbayProjectContext::_serverSettings);
+      .Field("serverSettings", &PlumbayProjectContext::_serverSettings)
+      .Field("ulvasServerLink", &PlumbayProjectContext::_ulvasServerLink)
+      .Field("localizationFontFiles", &PlumbayProjectContext::_localizationFontFiles)
+      .Field("cultureInfoConfig", &PlumbayProjectContext::_cultureInfoConfig)
+      .Field("fontsControllerSettings", &PlumbayProjectContext::_fontsControllerSettings)
+      .Field("rateUsDefaultConfig", &PlumbayProjectContext::_rateUsDefaultConfig)
+      .Field("rateUsFontsSettings", &PlumbayProjectContext::_rateUsFontsSettings)
+      .Field("rewardedManagerSettings", &PlumbayProjectContext::_rewardedManagerSettings)
+      .Field("soundEngineSettings", &PlumbayProjectContext::_soundEngineSettings)
+      .Field("themesCatalog", &PlumbayProjectContext::_themesCatalog);
 }
 
 void PlumbayProjectContext::InitContainer() {
@@ -89,12 +120,60 @@ void PlumbayProjectContext::OnMirelAppControllerInitialize() {
   Owner().AddComponent<MainThreadDispatcher>();
   ConnectAnalytics();  // Before the migration, which may have faults to report.
   ServerSettings::Init(_serverSettings);
+  CreateLocalization();
   CreateDataProviders();
   CreateData();
   BindScreenAutoLock();
+  CreateThemeManager();
   BindWithImplementation<IGameModeController>(make_shared<GameModeController>());
+  Bind(make_shared<WinScreenWidgetsProvider>());
+  Bind(make_shared<DeeplinkHandler>());
   CreateZorController();
+  CreateWindowServices();
+  ConfigureSoundEngine();
   AnswerNativeRequests();
+  CreateRewarded();
+}
+
+void PlumbayProjectContext::CreateLocalization() {
+  _languageDetector = make_shared<LanguageDetector>(GetInstance<IMirelUtils>());
+  const auto files = make_shared<LocalizationTextFileProvider>(_languageDetector, *_localizationFontFiles,
+                                                               _cultureInfoConfig);
+  files->Initialize();
+  const auto controller = make_shared<LocalizationController>(files);
+  controller->Initialize();
+  Bind<ILocalizationController>(controller);
+  Bind<LocalizationControllerBase>(controller);
+  Bind<ILocalizationListener>(make_shared<LocalizationListener>(controller));
+}
+
+void PlumbayProjectContext::CreateThemeManager() {
+  _themeManager = make_shared<ThemeManager>();
+  _themeManager->Init(_dataProvider, _themesCatalog);
+}
+
+void PlumbayProjectContext::CreateWindowServices() {
+  const auto resolver = Owner().AddComponent<WindowsManagersResolver>();
+  resolver->Initialize(GetInstance<IMirelUtils>(), *GetInstance<IMirelAppController>());
+  Bind(resolver);
+  Bind(make_shared<ConfigurableSceneSettingsController>());
+  WindowsManager::OpenWindowStatic().Add(this, [](IWindowController& window, WindowsManager&) {
+    HexleyAnalytics::OnOpenWindow(window.ScreenId());
+  });
+}
+
+void PlumbayProjectContext::ConfigureSoundEngine() {
+  PlaybackController::AddSettings(_soundEngineSettings);
+  const auto sounds = make_shared<SoundManager>();
+  Bind(sounds);
+  sounds->Init(/*isSoundMute=*/!GetInstance<UserProfileManager>()->IsSound());
+}
+
+void PlumbayProjectContext::CreateRewarded() {
+  Bind(make_shared<RewardedWrapper>(GetInstance<PlumbayAdsManager>(), _rewardedManagerSettings,
+                                    GetInstance<IConfigController>()));
+  BindWithImplementation<IRewardedHandler>(make_shared<RewardedHandler>(
+      GetInstance<RewardedWrapper>(), GetInstance<IMirelUtils>(), GetInstance<IGameModeController>()));
 }
 
 void PlumbayProjectContext::CreateDataProviders() {
@@ -140,9 +219,38 @@ void PlumbayProjectContext::AnswerNativeRequests() {
 }
 
 void PlumbayProjectContext::OnAllAbTestsStarted() {
+  CreateUlvas();
   _network = make_shared<VNetwork>(ConcurrentRequests);
+  CreateFontsController();
+  CreateRateUs();
   CreateFeatures();
   CreateAppStateSender();
+  GetInstance<GameModeController>()->Initialize(make_shared<DefaultGameModeProvider>());
+}
+
+void PlumbayProjectContext::CreateUlvas() {
+  const auto headers = make_shared<DefaultRequestsHeadersProvider>(GetInstance<IMirelAppController>(),
+                                                                   GetInstance<ILocalizationListener>());
+  _resourcesProvider = make_shared<ResourcesProvider>(*GetInstance<IConfigController>(), _ulvasServerLink,
+                                                      _jsonProvider, headers);
+}
+
+void PlumbayProjectContext::CreateFontsController() {
+  const auto fonts =
+      make_shared<FontsController>(GetInstance<LocalizationControllerBase>(), *_fontsControllerSettings,
+                                   FontsControllerSetup{_resourcesProvider});
+  fonts->Initialize();
+  _fontsController = fonts;
+}
+
+void PlumbayProjectContext::CreateRateUs() {
+  const auto rateUs = make_shared<RateUsController>(
+      _rateUsDefaultConfig, make_shared<RateUsUIAdapter>(), _dataProvider, _jsonProvider,
+      GetInstance<IConfigController>(), GetInstance<IMirelUtils>(), _resourcesProvider, _languageDetector,
+      GetInstance<LocalizationControllerBase>(), _fontsController, _cultureInfoConfig, _rateUsFontsSettings);
+  rateUs->Initialize();
+  Bind(rateUs);
+  Bind(rateUs->Controller());
 }
 
 void PlumbayProjectContext::CreateFeatures() {

@@ -14,6 +14,19 @@
 
 namespace plumbay {
 
+class CultureInfoConfig;
+class FontsControllerBase;
+class FontsControllerSettings;
+class ILanguageDetector;
+class LocalizationFontFiles;
+class RateUsConfig;
+class RateUsFontsSettings;
+class ResourcesProvider;
+class RewardedManagerSettings;
+class SoundEngineSettings;
+class ThemeManager;
+class ThemesCatalog;
+class UlvasServerLink;
 class IDataProvider;
 class IJsonProvider;
 class LocalStorageConfig;
@@ -35,25 +48,46 @@ class PlumbayProjectContext : public ProjectContext {
   void OnIMirelUtilsInitialized();
 
   void OnMirelAppControllerInitialize();
+  void CreateLocalization();
   void CreateDataProviders();
   void CreateData();
   void BindScreenAutoLock();
+  void CreateThemeManager();
   void CreateZorController();
+  void CreateWindowServices();
+  void ConfigureSoundEngine();
+  void CreateRewarded();
   void ConnectAnalytics();
   void AnswerNativeRequests();
 
   void OnAllAbTestsStarted();
+  void CreateUlvas();
+  void CreateFontsController();
+  void CreateRateUs();
   void CreateFeatures();
   void CreateAppStateSender();
 
   Ref<LocalStorageConfig> _localStorageConfig;
   Ref<ServerSettingsScrObj> _serverSettings;
+  Ref<UlvasServerLink> _ulvasServerLink;
+  Ref<LocalizationFontFiles> _localizationFontFiles;
+  Ref<CultureInfoConfig> _cultureInfoConfig;
+  Ref<FontsControllerSettings> _fontsControllerSettings;
+  Ref<RateUsConfig> _rateUsDefaultConfig;
+  Ref<RateUsFontsSettings> _rateUsFontsSettings;
+  Ref<RewardedManagerSettings> _rewardedManagerSettings;
+  Ref<SoundEngineSettings> _soundEngineSettings;
+  Ref<ThemesCatalog> _themesCatalog;
 
   // These are not bound: whoever needs one is handed it.
   std::shared_ptr<IJsonProvider> _jsonProvider;
   std::shared_ptr<IDataProvider> _dataProvider;
   std::shared_ptr<ZorController> _zorController;
   std::shared_ptr<VNetwork> _network;
+  std::shared_ptr<ResourcesProvider> _resourcesProvider;
+  std::shared_ptr<ILanguageDetector> _languageDetector;
+  std::shared_ptr<FontsControllerBase> _fontsController;
+  std::shared_ptr<ThemeManager> _themeManager;
   ScreenAutoLockAdapter _screenAutoLock;
 };
 

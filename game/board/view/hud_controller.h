@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/scene/behaviour.h"
+#include "game/services/screens/game_window.h"
 
 namespace plumbay {
 
@@ -14,7 +15,7 @@ class PlayerHandView;
 
 enum class FieldRotationLockReason { Tutorial, Interstitial, BotTurn, Popup };
 
-class HudController : public Behaviour {
+class HudController : public Behaviour, public IBoardControls {
  public:
   static void Describe(TypeBuilder<HudController>& type);
 
@@ -28,6 +29,9 @@ class HudController : public Behaviour {
   // While any is held, neither the board nor the hand can be touched.
   void AddLockReason(FieldRotationLockReason reason);
   void RemoveLockReason(FieldRotationLockReason reason);
+
+  void SetInterstitialLock(bool isLocked) override;
+  void SetDraggingCameraEnabled(bool isEnabled) override;
 
  private:
   void OnPressed();

@@ -1,0 +1,43 @@
+#include "game/app/deeplinks/deeplink_handler.h"
+
+#include <algorithm>
+
+#include "game/services/ads/plumbay_ads_manager.h"
+#include "game/services/scenes/scene_helper.h"
+#include "modules/core/context/project_context.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/wrappers/ab/ab_controller.h"
+#include "modules/wrappers/app/app_controller.h"
+
+namespace plumbay {
+
+DeeplinkHandler::DeeplinkHandler(std::vector<std::shared_ptr<IDeeplinkController>> features)
+    : _deeplinkFeatures(std::move(features)) {
+  ProjectContext::GetInstance<IMirelAppController>()->EngineFocusChanged.Add(this, [this](bool hasFocus) {
+    if (hasFocus) TryOpenScreenFromNativeDeeplink();
+  });
+}
+
+bool DeeplinkHandler::TryOpenScreenFromNativeDeeplink() const {
+  const auto abTests = ProjectContext::TryGetInstance<IMirelAbController>();
+  if (!abTests || !abTests->IsInitialized()) return false;
+  const std::string deeplink = MirelStaticUtils::GetDeeplink();
+  MirelStaticUtils::ResetDeeplink();
+  return ProcessDeeplink(deeplink);
+}
+
+bool DeeplinkHandler::ProcessDeeplink(const std::string& deeplink) const {
+  const auto ads = ProjectContext::GetInstance<PlumbayAdsManager>();
+  if (deeplink.empty() || ads->IsInterstitialShown() || ads->IsRewardedShown()) return false;
+  if (SceneHelper::CurrentScene() != ProjectScenes::Menu || !CanOpenDeepLinkOnMainScene()) return false;
+  return std::ranges::any_of(_deeplinkFeatures,
+                             [&](const auto& feature) { return feature->TryOpenDeeplink(deeplink); });
+}
+
+bool DeeplinkHandler::CanOpenDeepLinkOnMainScene() {
+  const auto windows = ProjectContext::TryGetInstance<WindowsManager>();
+  const Ref<IWindowController> top = windows ? windows->GetTop() : nullptr;
+  return top && top->ScreenId() == "main_screen" && top->IsShown();
+}
+
+}  // namespace plumbay

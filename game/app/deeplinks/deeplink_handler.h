@@ -1,0 +1,33 @@
+// Offers the link that the app was opened with to the features, in order: when the menu opens, and whenever
+// the focus comes back. A link is offered once, taken or not.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/ref.h"
+
+namespace plumbay {
+
+class IDeeplinkController {
+ public:
+  virtual ~IDeeplinkController() = default;
+  // Whether it knew the link and opened its screen.
+  virtual bool TryOpenDeeplink(const std::string& deeplink) = 0;
+};
+
+class DeeplinkHandler : public virtual Tracked {
+ public:
+  explicit DeeplinkHandler(std::vector<std::shared_ptr<IDeeplinkController>> features = {});
+
+  bool TryOpenScreenFromNativeDeeplink() const;
+  // Refused during an advert, and anywhere but on the main menu.
+  bool ProcessDeeplink(const std::string& deeplink) const;
+  static bool CanOpenDeepLinkOnMainScene();
+
+ private:
+  std::vector<std::shared_ptr<IDeeplinkController>> _deeplinkFeatures;
+};
+
+}  // namespace plumbay

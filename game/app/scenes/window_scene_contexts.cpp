@@ -1,0 +1,50 @@
+#include "game/app/scenes/window_scene_contexts.h"
+
+#include "game/app/deeplinks/deeplink_handler.h"
+#include "game/app/modes/game_mode_controller.h"
+#include "game/app/scenes/windows_managers_resolver.h"
+#include "game/screens/splash/splash_window_controller.h"
+#include "game/services/scenes/scene_helper.h"
+
+namespace plumbay {
+
+void WindowSceneContext::Describe(TypeBuilder<WindowSceneContext>& type) {
+  type.Base<SceneContext>().Field("windowsManager", &WindowSceneContext::_windowsManager);
+}
+
+void WindowSceneContext::StartWindows() {
+  _windowsManager->Initialize(ProjectContext::GetInstance<ILocalizationListener>());
+  Bind(_windowsManager);
+  SceneHelper::OnLoadStarting().Add(_windowsManager.Get(), &WindowsManager::Unload);
+}
+
+void WindowSceneContext::FollowOpenedWindows() {
+  _windowsManager->OpenWindow.Add(this, &WindowSceneContext::OnOpenWindow);
+}
+
+void WindowSceneContext::OnOpenWindow(IWindowController& window) {
+  const auto resolver = ProjectContext::GetInstance<WindowsManagersResolver>();
+  resolver->SetActiveScreenToModule(window.ScreenId());
+  resolver->OnOpenWindow(*_windowsManager);
+
+  const auto utils = ProjectContext::GetInstance<IMirelUtils>();
+  if (window.IsStatusBar() && utils->StatusBar() != window.StatusBar())
+    utils->SetStatusBar(window.StatusBar());
+  if (window.IsStatusBar() == utils->IsStatusBarShowLastInvoke()) return;
+  window.IsStatusBar() ? utils->ShowStatusBar() : utils->HideStatusBar();
+}
+
+void BootstrapSceneContext::InitContainer() {
+  StartWindows();
+  ProjectContext::GetInstance<WindowsManagersResolver>()->SetActiveScreenToModule("splash_window");
+  _windowsManager->Open<SplashWindowController>();
+}
+
+void MenuSceneContext::InitContainer() {
+  StartWindows();
+  FollowOpenedWindows();
+  ProjectContext::GetInstance<GameModeController>()->Strategy().OpenMainScreen(*_windowsManager);
+  ProjectContext::GetInstance<DeeplinkHandler>()->TryOpenScreenFromNativeDeeplink();
+}
+
+}  // namespace plumbay

@@ -1,0 +1,30 @@
+// One search at a time on a worker, with a time limit in game time. Only the main thread touches this; the
+// worker has copies of what it needs. An abandoned search is stopped and joined, and is never heard of again.
+#pragma once
+
+#include "engine/base/threads.h"
+#include "engine/tween/tween.h"
+
+namespace plumbay {
+
+class TimedSearch {
+ public:
+  // Runs on the worker, and returns what to do on the main thread.
+  using Work = std::function<Action(const std::stop_token&)>;
+
+  ~TimedSearch() { Abandon(); }
+
+  // If the work throws, that is reported and `onFailed` runs. The limit ends when the work has returned.
+  void Start(Work work, int limitMilliseconds, Action onTimeOut, Action onFailed);
+  // The search ends early, and still delivers.
+  void Hurry() const { _job.RequestStop(); }
+  void Abandon();
+
+  static void Report(std::string message);
+
+ private:
+  Job _job;
+  std::unique_ptr<Tracked> _ticket;  // Results and the limit belong to it.
+};
+
+}  // namespace plumbay

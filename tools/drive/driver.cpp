@@ -1,0 +1,134 @@
+#include "tools/drive/driver.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <ostream>
+#include <thread>
+
+#include "engine/base/threads.h"
+#include "engine/input/input.h"
+#include "engine/net/http_request.h"
+#include "engine/render/window.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/frame_time.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+
+namespace plumbay {
+namespace {
+
+constexpr int DragFrames = 12;
+constexpr float LongestMonkeyPause = 0.3f;  // Seconds.
+
+int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
+
+}  // namespace
+
+void Driver::Wait(double seconds) {
+  const double end = Time::RealNow() + seconds - FrameSeconds / 2;
+  while (Time::RealNow() < end) RunFrame();
+}
+
+void Driver::WaitFor(const std::string& what, const std::function<bool()>& condition) {
+  const double end = Time::RealNow() + PatienceSeconds;
+  while (!condition()) {
+    if (Time::RealNow() >= end) throw DriveError("Waited in vain for " + what);
+    RunFrame();
+  }
+}
+
+void Driver::Tap(const std::string& name) {
+  const auto target = ScreenSpace::FindVisible(name);
+  if (!target) throw DriveError("Nothing visible is named " + name);
+  TapAt(target->Bounds.Center());
+}
+
+void Driver::TapAt(Vector2 position) {
+  Input::PostPress(position);
+  Input::PostRelease(position);
+  DeliverInput();
+}
+
+void Driver::Drag(Vector2 from, Vector2 to) {
+  Press(from);
+  Sweep([=](float share) { return Lerp(from, to, share); });
+}
+
+void Driver::Press(Vector2 position) {
+  Input::PostPress(position);
+  DeliverInput();
+}
+
+void Driver::Sweep(const std::function<Vector2(float)>& path) {
+  for (int frame = 1; frame <= DragFrames; ++frame) {
+    Input::PostMove(path(static_cast<float>(frame) / DragFrames));
+    DeliverInput();
+  }
+  Input::PostRelease(path(1));
+  DeliverInput();
+}
+
+void Driver::Back() {
+  Input::PostBackKey();
+  DeliverInput();
+}
+
+void Driver::Monkey(int count) {
+  for (int done = 0; done < count; ++done) {
+    const int percent = _random.Next(100);
+    if (percent < 45) {
+      TapAt(RandomButtonOrPoint());
+    } else if (percent < 90) {
+      const Vector2 from = RandomPoint();
+      Drag(from, RandomPoint());
+    } else if (percent < 95) {
+      Back();
+    } else {
+      FrameLoop::SetFocus(false);
+      Wait(_random.Range(0.0f, LongestMonkeyPause));
+      FrameLoop::SetFocus(true);
+    }
+    Wait(_random.Range(0.0f, LongestMonkeyPause));
+  }
+}
+
+void Driver::Shot(const std::filesystem::path& file) {
+  if (!Window::Attached()) throw DriveError("There is no window to take a picture of");
+  SavePng(Window::Attached()->Capture(), file);
+}
+
+void Driver::Tree(std::ostream& out) {
+  for (const auto& [object, bounds] : ScreenSpace::VisibleObjects()) {
+    out << fmt::format("{:{}}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", "", 2 * DepthOf(*object), object->Name(),
+                       bounds.x, bounds.y, bounds.width, bounds.height);
+    if (const auto text = object->GetComponent<Text>()) out << " \"" << text->GetText() << '"';
+    out << '\n';
+  }
+}
+
+void Driver::RunFrame() {
+  using namespace std::chrono;
+  const auto end = steady_clock::now() + duration<double>(FrameSeconds);
+  while ((Workers::AreBusy() || Http::IsBusy()) && steady_clock::now() < end)
+    std::this_thread::sleep_for(100us);
+  FrameLoop::RunFrame(FrameSeconds);
+}
+
+void Driver::DeliverInput() {
+  while (Input::HasPendingEvents()) RunFrame();
+}
+
+Vector2 Driver::RandomPoint() { return Vector2{_random.Value(), _random.Value()} * Screen::Size(); }
+
+// Blind taps would hardly ever leave the first screen.
+Vector2 Driver::RandomButtonOrPoint() {
+  std::vector<Vector2> points{RandomPoint()};
+  for (const auto& [object, bounds] : ScreenSpace::VisibleObjects()) {
+    if (object->GetComponent<Button>()) points.push_back(bounds.Center());
+  }
+  return points[_random.Next(static_cast<int>(points.size()))];
+}
+
+}  // namespace plumbay

@@ -1,0 +1,68 @@
+// Plays the running game as a person would, through pointer and key input only, on the virtual clock. Scripts
+// and whole-game tests both use it. What cannot be done throws DriveError.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/base/random.h"
+
+namespace plumbay {
+
+class DriveError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Driver {
+ public:
+  static constexpr double FrameSeconds = 1.0 / 60;
+  static constexpr double PatienceSeconds = 120;
+
+  // Game time. While a worker is busy it runs no faster than real time, so searches get their true limits.
+  void Wait(double seconds);
+  // `what` completes "Waited in vain for ...".
+  void WaitFor(const std::string& what, const std::function<bool()>& condition);
+
+  // Until that screen takes input.
+  void Await(const std::string& screenId);
+
+  // The visible object of that name.
+  void Tap(const std::string& name);
+  void TapAt(Vector2 position);
+  void Drag(Vector2 from, Vector2 to);
+  void Back();
+  // Random taps, drags, back keys and focus changes.
+  void Monkey(int count);
+
+  // Until the player has a stack, and may move.
+  void WaitForTurn();
+  // Drop and Turn wait for the player's turn. The game may still refuse a drop, as it would a person's.
+  void Drop(int slot, int row, int column);
+  void TapCell(int row, int column);
+  // Clockwise.
+  void Turn(float degrees);
+  // Plays sensible drops until the level ends.
+  void Autoplay();
+
+  void Shot(const std::filesystem::path& file);
+  // The visible objects, with their rectangles and texts.
+  void Tree(std::ostream& out);
+
+ private:
+  void RunFrame();
+  void DeliverInput();
+  void Press(Vector2 position);
+  // Moves the pointer along a path, from just after 0 to 1, and lets go.
+  void Sweep(const std::function<Vector2(float)>& path);
+  Vector2 RandomPoint();
+  Vector2 RandomButtonOrPoint();
+
+  Random _random;
+};
+
+}  // namespace plumbay
