@@ -4,6 +4,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/global.h"
 #include "engine/base/strings.h"

@@ -1,5 +1,7 @@
 #include "modules/core/screen/screen_utils.h"
 
+#include <utility>
+
 #include "engine/base/global.h"
 #include "engine/platform/screen.h"
 

@@ -1,5 +1,7 @@
 #include "modules/wrappers/crash_reports/crash_reporter.h"
 
+#include <fmt/format.h>
+
 #include <mutex>
 #include <optional>
 #include <unordered_map>
