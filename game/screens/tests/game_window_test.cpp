@@ -61,7 +61,8 @@ TEST_F(GameWindowTest, TheScoresCatchUpAfterTheSettings) {
   EXPECT_EQ(TextOf("Bot/Score/Number"), "1,500");
   EXPECT_FLOAT_EQ(FillOf("You/Bar"), 0.25f);
   EXPECT_FLOAT_EQ(FillOf("Bot/Bar"), 0.75f);
-  const float path = RectOf(Visible("Bot/Bar")).Width() - RectOf(Visible("Bot/Bar/Dot")).Width();
+  const auto widthOf = [](std::string_view path) { return RectOf(Visible(path)).Width(); };
+  const float path = widthOf("Bot/Bar") - (widthOf("Bot/Bar/Dot") + widthOf("Bot/Bar/Mark")) / 2;
   EXPECT_FLOAT_EQ(RectOf(Visible("Bot/Bar/Dot")).AnchoredPosition().x, -0.75f * path);
 }
 
