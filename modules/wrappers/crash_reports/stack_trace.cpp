@@ -1,5 +1,7 @@
 #include "modules/wrappers/crash_reports/stack_trace.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <regex>
@@ -43,7 +45,7 @@ NativeStackFrame FrameOf(const std::smatch& match) {
 
 std::vector<NativeStackFrame> ParseStackTraceString(std::string_view stackTrace) {
   const std::vector<std::string> lines = Lines(stackTrace);
-  std::regex pattern(std::string(FrameRegexWithoutFileInfo) + FileInfoRegex);
+  std::regex pattern(fmt::format("{}{}", FrameRegexWithoutFileInfo, FileInfoRegex));
   if (!MatchesOnce(pattern, lines.front())) pattern = FrameRegexWithoutFileInfo;
   if (!MatchesOnce(pattern, lines.front())) return {};
 

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# All folders share one include root, so the compiler alone would let a lower layer use a higher one's header.
+status=0
+
+# forbid <pattern of includes> <folder>...
+forbid() {
+  local pattern=$1
+  shift
+  if grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=tests "^#include [\"<]($pattern)" "$@"; then status=1; fi
+}
+
+forbid 'tests/|tools/|desktop/' engine modules game
+forbid 'game/' engine modules
+forbid 'modules/' engine game/rules
+forbid 'SDL|GLES|AL/|curl/' modules game
+forbid 'engine/(scene|render|ui)/|game/(data|services)/' game/rules
+forbid 'game/(board|screens|app)/' game/rules game/data game/services
+forbid 'game/(screens|app)/' game/board
+forbid 'game/(board|app)/' game/screens
+exit $status
