@@ -1,0 +1,93 @@
+#include "engine/base/threads.h"
+#include "engine/input/input.h"
+#include "engine/text/text_3d.h"
+#include "game/board/view/camera_controller.h"
+#include "game/board/view/game_field_view.h"
+#include "game/rules/handled_exceptions.h"
+#include "tests/game/game_test.h"
+
+namespace plumbay {
+namespace {
+
+using namespace testing;
+
+class BoardTest : public GameTest {
+ protected:
+  static GameFieldView& Field() { return *Scene::FindComponent<GameFieldView>(); }
+
+  static Vector2 OnScreen(Vector2SByte cell) {
+    return Scene::FindComponent<CameraController>()->MainCamera().WorldToScreenPoint(
+        Field().FieldToWorldCoordinates(cell));
+  }
+
+  static float CounterAlpha(Vector2SByte cell) {
+    return Field().CellAt(cell)->TileStack->Owner().GetComponentInChildren<Text3D>()->Alpha();
+  }
+
+  // Keeps workers' answers from the main thread for a while: the queue gets no further than an action that
+  // throws.
+  static void HoldAnswersBack() {
+    constexpr int Frames = 120;
+    for (int frame = 0; frame < Frames; ++frame) MainThread::Post([] { throw std::runtime_error("held"); });
+  }
+};
+
+TEST_F(BoardTest, ASearchPastItsLimitGivesWayToTheGreedyPathAndItsAnswerIsDropped) {
+  Resume({"a9 . . / . . .", "a1 e1 f1"});
+  Player.WaitForTurn();
+  const int before = Level()->Scores;
+  Tracked listener;
+  std::vector<std::string> reports;
+  GameHandledExceptions::Reported().Add(
+      &listener, [&](const GameHandledException& fault) { reports.push_back(*fault.Message); });
+  Level()->PlayerHand->PlayerHandChanged.Add(&listener, &HoldAnswersBack);
+
+  Player.Drop(0, 0, 1);
+  Player.Wait(0.4);
+  EXPECT_EQ(Level()->FieldState->AppliedMovesCount, 0);
+  Player.Wait(0.2);
+  EXPECT_EQ(Level()->FieldState->AppliedMovesCount, 1);
+  Player.Wait(4);
+  EXPECT_EQ(Level()->Scores, before + 10);
+  EXPECT_THAT(reports, ElementsAre("path calculation took too much ms, use simplified search"));
+  EXPECT_THAT(TakeExceptions(), Each(HasSubstr("held")));
+}
+
+TEST_F(BoardTest, TheBotIsNotCreditedWithTheBoardThatThePlayerCleared) {
+  Resume({". . . . / . . . .", "a10 e10 f10", /*PointsToWin=*/50, "b1 c1 d1"});
+  for (const int slot : {0, 1, 2}) Player.Drop(slot, 0, slot);
+  Player.WaitFor("the bot's last drop",
+                 [] { return Duel()->IsBotTurn && Duel()->ActivePlayerMovesCount >= 2; });
+  EXPECT_GT(Level()->ClearFieldCountTotal, 0);
+  EXPECT_EQ(Duel()->ClearFieldCountPerHandBot, 0);
+}
+
+TEST_F(BoardTest, ATurnThatEndsWhereItBeganIsATapAndSnapsBack) {
+  Against = Opponent::None;
+  Resume({"a2 . . . / . . . . / . . . . / R . . .", "a1 e1 f1"});
+  Native().SetAdverts(AdvertOutcome::Watched);
+  Player.WaitForTurn();
+  const auto turned = [] {
+    return std::abs(DeltaAngle(GameDataBase::InitialRotationAngle, Field().Owner().EulerAngles().y));
+  };
+  const Vector2 start = OnScreen({3, 0});
+
+  Input::PostPress(start);
+  Player.Wait(0.1);
+  Input::PostMove(start + Vector2(15));
+  Player.Wait(0.3);
+  Input::PostMove(start);
+  Player.Wait(0.1);
+  ASSERT_GT(turned(), 0.1f);
+  ASSERT_EQ(CounterAlpha({0, 0}), 0);
+
+  Input::PostRelease(start);
+  Player.Wait(0.35);
+  EXPECT_NEAR(turned(), 0, 0.01f);
+  EXPECT_EQ(CounterAlpha({0, 0}), 1);
+  Player.WaitFor("the tapped cell to open",
+                 [] { return Level()->FieldState->At({3, 0}).State() == FieldCellState::Unlocked; });
+}
+
+}  // namespace
+}  // namespace plumbay
