@@ -1,3 +1,5 @@
+#include "engine/platform/screen.h"
+#include "game/board/hands/hand_views.h"
 #include "game/rules/model/board_notation.h"
 #include "tests/game/game_test.h"
 
@@ -66,10 +68,26 @@ TEST_F(LevelTest, QuittingDuringTheBotsTurnLetsItFinish) {
   EXPECT_THAT(Level()->FieldState->GetAllEmptyCells(), SizeIs(16 - 6));
 }
 
+TEST_F(LevelTest, TheBoardCannotBeTurnedInTheBotsTurn) {
+  Resume({OpenBoard, "a1 e1 f1"});
+  const auto swipeTurnsIt = [&] {
+    const int before = Level()->RotationAngle;
+    Player.Drag(Screen::Size() * Vector2(0.9f, 0.5f), Screen::Size() * Vector2(0.5f, 0.35f));
+    Player.Wait(0.3);
+    return Level()->RotationAngle != before;
+  };
+  for (const int slot : {0, 1, 2}) Player.Drop(slot, 0, slot);
+  Player.WaitFor("the bot's turn", [] { return Duel()->IsBotTurn; });
+  EXPECT_FALSE(swipeTurnsIt());
+  Player.WaitForTurn();
+  EXPECT_TRUE(swipeTurnsIt());
+}
+
 TEST_F(LevelTest, AWinLeadsToTheNextLevel) {
   for (const Opponent opponent : {Opponent::Bot, Opponent::None}) {
     Against = opponent;
     Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
+    EXPECT_EQ(static_cast<bool>(Scene::FindComponent<BotHandView>()), opponent == Opponent::Bot);
     Player.Drop(0, 0, 1);
     EXPECT_EQ(Result(), "win");
     EXPECT_TRUE(Shows("Level 6"));
