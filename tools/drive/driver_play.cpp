@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/screen.h"
+#include "game/board/game_controller.h"
 #include "game/board/view/camera_controller.h"
 #include "game/board/view/game_field_view.h"
 #include "game/data/level/game_data.h"
@@ -17,8 +18,8 @@ namespace plumbay {
 namespace {
 
 constexpr double LiftSeconds = 0.1;
-constexpr double RestSeconds = 0.7;  // Longer than any one move of a chain.
-constexpr float TurnRadius = 0.25f;  // Of the screen's shorter side.
+constexpr double SearchSeconds = 0.55;  // By then a drop has its path, however slow the search.
+constexpr float TurnRadius = 0.25f;     // Of the screen's shorter side.
 constexpr Vector2SByte TutorialCells[] = {{4, 0}, {4, 1}, {5, 1}};
 
 bool TakesInput(std::string_view screenId) {
@@ -39,6 +40,11 @@ bool IsPlayersTurn() {
     if (StackIn(slot) && StackIn(slot)->GetCollider().IsEnabled()) return true;
   }
   return false;
+}
+
+bool AreTilesMoving() {
+  const auto game = ProjectContext::TryGetInstance<GameController>();
+  return game && !game->IsOver() && game->Field().IsAnimating();
 }
 
 Vector2 OnScreen(Vector3 point) {
@@ -99,8 +105,8 @@ void Driver::Autoplay() {
   while (true) {
     WaitFor("the player's turn", [&] { return IsPlayersTurn() || isOver(); });
     const auto level = ProjectContext::GetInstance<IGameModeController>()->GameData();
-    for (int moves = -1; std::exchange(moves, level->FieldState->AppliedMovesCount) != moves;)
-      Wait(RestSeconds);
+    Wait(SearchSeconds);
+    WaitFor("the tiles to settle", [] { return !AreTilesMoving(); });
     if (isOver()) return;
     if (!IsPlayersTurn()) continue;
 
