@@ -31,6 +31,8 @@ std::shared_ptr<RenderTexture> TakeScreenshot(Camera& camera, const GameLayoutCo
 Ref<IBoardPicture> MakeWinScreenField(const GameSceneParts& scene, const GameLayoutController& layout,
                                       IGameWindow& window, Vector2 canvas) {
   Camera& camera = scene.Cameras->MainCamera();
+  // The last path has only just ended, so some counters are still faded out.
+  for (const auto& stack : scene.Field->GetComponentsInChildren<TileStackView>()) stack->ShowCounterNow();
   const Bounds bounds = scene.Field->GetFieldBounds();
   const Rect onCanvas = Rect::FromCorners(Vector2(camera.WorldToViewportPoint(bounds.min)) * canvas,
                                           Vector2(camera.WorldToViewportPoint(bounds.max)) * canvas);

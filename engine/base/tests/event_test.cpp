@@ -65,9 +65,9 @@ TEST(Event, AConnectionEndsWithItsScope) {
 }
 
 TEST(Ref, TestsFalseAndThrowsOnceItsTargetIsGone) {
-  auto owner = std::make_unique<Hearer>();
-  const Ref ref(owner.get());
-  const auto guarded = Guarded(owner.get(), &Hearer::Lower);
+  std::optional<Hearer> owner(std::in_place);
+  const Ref ref(&*owner);
+  const auto guarded = Guarded(&*owner, &Hearer::Lower);
   guarded('a');
   EXPECT_EQ(ref->heard, "a");
   owner.reset();

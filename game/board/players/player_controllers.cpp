@@ -137,7 +137,7 @@ void BotPlayerController::Play(std::optional<BotMove> move) {
   if (!move) move = _pathFinder->GetRandomMove(Hand().TileStacksData(), _field.Board());
   if (!move) {
     // It has no stack or no cell, so the turn passes.
-    SetMovesCount(MaxMovesPerTurn);
+    SetMovesCount(Turn.MovesCount());
     return PlayPath({.State = _field.Board(), .FieldAppliedMovesCounter = _field.Board().AppliedMovesCount});
   }
   const Ref<TileStackView> stack = Hand().TileStacksViews.at(move->StackIndex);

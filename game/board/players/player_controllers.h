@@ -3,6 +3,7 @@
 
 #include "game/board/field/game_field_controller.h"
 #include "game/board/players/timed_search.h"
+#include "game/board/players/turn_type.h"
 #include "game/rules/search/path_finder_bot.h"
 
 namespace plumbay {
@@ -18,9 +19,10 @@ class PlayerController : public virtual Tracked {
 
   // Both give the drops of this turn: as the stack lands, and as its path is handed to the board.
   Event<int> Dropped, MoveMade;
+  TurnType Turn;
 
   HandView& Hand() const { return *_hand; }
-  int DropsLeft() const { return Constants::Plumbay::MaxMovesPerTurn - _movesCount; }
+  int DropsLeft() const { return Turn.MovesCount() - _movesCount; }
   bool IsOutOfMoves() const { return DropsLeft() <= 0; }
   // A stack has landed and its path is still being searched for.
   bool IsAwaitingPath() const { return _isAwaitingPath; }
@@ -84,6 +86,7 @@ class BotPlayerController : public PlayerController {
 
   // How many drops it looks ahead. Set it between searches.
   void SetLevel(int level) { _pathFinder->BotLevel = level; }
+  void StartTurn() override { Turn.Reset(); }
   void ContinueTurn() override;
   void Stop() override;
 

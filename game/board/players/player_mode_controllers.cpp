@@ -172,6 +172,7 @@ Routine MultiPlayerModeController::BotTurn() {
       .Join(_bot->Hand().GetScalePlaceholdersAnimation());
   co_await highlight;
   co_await Seconds(TurnPause);
+  _bot->StartTurn();
   _bot->ContinueTurn();
 }
 

@@ -64,6 +64,11 @@ void TileStackView::RemoveHideReason(StackCounterHideReason reason) {
   FadeCounter(1, nullptr);
 }
 
+void TileStackView::ShowCounterNow() const {
+  UpdateTopTilesCounter();
+  _topTilesCounter->SetAlpha(1);
+}
+
 void TileStackView::FadeCounter(float alpha, Action onDone) {
   _fade.Kill();
   _fade = Tweens::Property(*_topTilesCounter, &Text3D::Alpha, &Text3D::SetAlpha, alpha,

@@ -45,6 +45,8 @@ class TileStackView : public Component {
   // The counter shows while there is no reason to hide it. A fade-out always runs to its end.
   void AddHideReason(StackCounterHideReason reason);
   void RemoveHideReason(StackCounterHideReason reason);
+  // For a picture taken in this frame, whatever the reasons are.
+  void ShowCounterNow() const;
   void UpdateTopTileCounterRotation() const;
 
   Tween GetSpawnAnimation(int index);
