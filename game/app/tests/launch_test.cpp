@@ -20,6 +20,8 @@ class LaunchTest : public NativeServicesTest {
   void Launch() {
     ASSERT_FALSE(WriteFile(Folder() / "assets/scenes/Bootstrap.json", AsBytes(R"({"children": []})")));
     Assets::AddFolder(Folder() / "assets");
+    // As shipped: the prompt would ask a server for its texts.
+    Native().SetConfig(R"({"rate_us_enabled": 0})");
     LaunchGame();
     RunFor(0.2);
   }
