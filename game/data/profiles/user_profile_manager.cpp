@@ -24,6 +24,15 @@ class UserProfileDataWrapper : public RecordWrapper<UserProfileData, Autogenerat
         .InstallData = ToBinaryText(_appInfo->InstallDate()), .InstallVersion = Application::Version()});
   }
 
+  // A profile without a version counts as an old one, and migrating that clears the player's progress. One
+  // that is merely damaged must cost only the settings.
+  std::shared_ptr<UserProfileData> OnReadFailed(const local_storage::ReadResult& /*read*/) override {
+    std::shared_ptr<UserProfileData> replacement = Create();
+    replacement->PlayedVersion = Application::Version();
+    WriteAsync(*replacement);
+    return replacement;
+  }
+
   Service<IMirelAppInfo> _appInfo;
 };
 

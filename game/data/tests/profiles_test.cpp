@@ -1,9 +1,11 @@
+#include "engine/base/files.h"
 #include "engine/platform/application.h"
 #include "game/data/level/game_data_manager.h"
 #include "game/data/migration/migration_manager.h"
 #include "game/data/settings/level_provider.h"
 #include "game/data/tests/data_test.h"
 #include "game/rules/model/board_notation.h"
+#include "modules/core/application/application_utils.h"
 
 namespace plumbay {
 namespace {
@@ -98,6 +100,24 @@ TEST_F(MigrationTest, DataFromBeforeTheClearingVersionIsDroppedExceptTheLevelAga
     EXPECT_TRUE(GameDataMultiplayerManager(*Storage, GameProfile).IsSaveExists());
   }
   EXPECT_THAT(TakeReports(), ElementsAre("[Utils]|parse_error|failed to parse version|old"));
+}
+
+TEST_F(MigrationTest, ADamagedUserProfileDoesNotCostThePlayersProgress) {
+  MigrationManager(Storage, UserProfile, GameProfile).Migrate();
+  GameProfile->SetTotalFinishedLevels(7);
+  for (const char* remains : {"", "noise"}) {
+    Relaunch();
+    for (const auto& file : std::filesystem::directory_iterator(ApplicationUtils::SaveDirectory())) {
+      if (file.path().filename().string().starts_with("UserProfileData")) {
+        ASSERT_FALSE(WriteFile(file.path(), AsBytes(remains)));
+      }
+    }
+    for (int launch = 0; launch < 2; ++launch) {
+      Relaunch();
+      MigrationManager(Storage, UserProfile, GameProfile).Migrate();
+      EXPECT_EQ(GameProfile->TotalFinishedLevels(), 7);
+    }
+  }
 }
 
 TEST_F(MigrationTest, AFailedStepIsReportedAndStopsTheLaterOnes) {
