@@ -106,8 +106,7 @@ void ResourcesProvider::OnStoredBytesRead(RequestResourceModel request, const By
   if (stored.size() == request.ResourcesId.size()) {
     request.SetProgress(UlvasRequest::Complete);
     request.Call(request.OnSuccess, stored);
-    return RequestResource(
-        {.ResourcesId = request.ResourcesId, .OnFailed = request.OnFailed, .Priority = request.Priority});
+    return RequestResource({.ResourcesId = request.ResourcesId, .Priority = request.Priority});
   }
   if (!stored.empty()) request.Call(request.OnSuccess, stored);
   request.Delivered = stored;

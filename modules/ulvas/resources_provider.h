@@ -4,7 +4,7 @@
 //
 // Main thread only. Any callback may be left out, and may run before the call returns. With several ids the
 // success callback runs once for each resource that arrives, with all that have arrived so far. A request
-// served from the cache can still hear of a failure when its refresh waits in vain for the service.
+// served from the cache hears nothing of its refresh.
 #pragma once
 
 #include <optional>

@@ -193,6 +193,20 @@ TEST_F(UlvasTest, WaitingRequestsGoByPriorityEarliestFirst) {
   EXPECT_THAT(Heard(), ElementsAre("got b=B", "got c=C", "got a=A"));
 }
 
+TEST_F(UlvasTest, ARequestServedFromDiskHearsNothingOfARefreshThatWaitsInVain) {
+  Start(/*slots=*/1);
+  Fetch({"a"});
+  Heard();
+  _server.Serve(Content, {.Trouble = Fault::Silent});
+  Fetch({"b"});
+  ASSERT_TRUE(RunNetworkUntil([&] { return Asked(Content) == 2; }));
+  _link.SetTimeout(1);
+  Fetch({"a"});
+  ASSERT_TRUE(RunNetworkUntil([&] { return !_heard.empty(); }));
+  RunFor(2);
+  EXPECT_THAT(_heard, ElementsAre("got a=A"));
+}
+
 TEST_F(UlvasTest, OnlyASilentCdnMakesWayForTheNext) {
   _service.SetCdns({"/first", "/cdn"});
   _server.Serve("/first/a", {.Trouble = Fault::Silent});
