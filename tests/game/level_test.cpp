@@ -169,6 +169,17 @@ TEST_F(LevelTest, AloneTheResultFollowsInFourSecondsWhateverTheBackKeyDoes) {
   EXPECT_NEAR(Time::Now() - end, 4.0, 0.2);
 }
 
+TEST_F(LevelTest, CarelessPlayFillsTheBoardAndStopsBeforeTheResult) {
+  Against = Opponent::None;
+  Resume({OpenBoard, "a1 e1 f1", /*PointsToWin=*/200});
+  Native().Forget();
+  Player.Autoplay(Driver::Play::Careless);
+  EXPECT_THAT(Native().Events("g_game_finish"), SizeIs(1));
+  EXPECT_THAT(Native().Events("g_screen"), IsEmpty());
+  EXPECT_THAT(Level()->FieldState->GetAllEmptyCells(), IsEmpty());
+  EXPECT_EQ(Result(), "lose");
+}
+
 TEST_F(LevelTest, RandomInputBreaksNothingAndTheGameCanStillBePlayed) {
   for (const Opponent opponent : {Opponent::Bot, Opponent::None}) {
     Against = opponent;

@@ -21,6 +21,7 @@ namespace {
 
 constexpr int DragFrames = 12;
 constexpr float LongestMonkeyPause = 0.3f;  // Seconds.
+constexpr int LargestWindowSide = 4096;     // Pixels.
 
 int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
@@ -92,6 +93,14 @@ void Driver::Monkey(int count) {
     }
     Wait(_random.Range(0.0f, LongestMonkeyPause));
   }
+}
+
+void Driver::ResizeWindow(int width, int height) {
+  if (!Window::Attached()) throw DriveError("There is no window to resize");
+  if (std::min(width, height) < 1 || std::max(width, height) > LargestWindowSide)
+    throw DriveError(fmt::format("A window's sides are 1 to {} pixels", LargestWindowSide));
+  Window::Attached()->Resize({width, height});
+  RunFrame();
 }
 
 void Driver::Shot(const std::filesystem::path& file) {

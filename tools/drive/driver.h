@@ -13,6 +13,8 @@
 
 namespace plumbay {
 
+class GameDataBase;
+
 class DriveError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -46,15 +48,20 @@ class Driver {
   void TapCell(int row, int column);
   // Clockwise.
   void Turn(float degrees);
-  // Plays sensible drops until the level ends.
-  void Autoplay();
+  enum class Play { Sensible, Careless };
+  // Plays until the game has decided the level, before its ending is shown. Careless play drops on any free
+  // cell, which soon fills the board.
+  void Autoplay(Play play = Play::Sensible);
 
+  // As a person would drag the window's edge; a tablet turns to landscape when it is wider than high.
+  void ResizeWindow(int width, int height);
   void Shot(const std::filesystem::path& file);
   // The visible objects, with their rectangles and texts.
   void Tree(std::ostream& out);
 
  private:
   void RunFrame();
+  void DropAnywhere(const GameDataBase& level);
   void DeliverInput();
   void Press(Vector2 position);
   // Moves the pointer along a path, from just after 0 to 1, and lets go.

@@ -99,26 +99,46 @@ void Driver::Turn(float degrees) {
   Sweep(arc);
 }
 
-void Driver::Autoplay() {
-  const auto isOver = [] { return TakesInput(Constants::ScreenId::WinScreen); };
+void Driver::Autoplay(Play play) {
+  // Once the game has decided, what follows is the ending's to show.
+  const auto isOver = [] {
+    const auto game = ProjectContext::TryGetInstance<GameController>();
+    return (game && game->IsOver()) || TakesInput(Constants::ScreenId::WinScreen);
+  };
   AutomaticPlayer player;
   while (true) {
     WaitFor("the player's turn", [&] { return IsPlayersTurn() || isOver(); });
     const auto level = ProjectContext::GetInstance<IGameModeController>()->GameData();
     Wait(SearchSeconds);
-    WaitFor("the tiles to settle", [] { return !AreTilesMoving(); });
+    WaitFor("the tiles to settle", [&] { return !AreTilesMoving() || isOver(); });
     if (isOver()) return;
     if (!IsPlayersTurn()) continue;
 
     if (!ProjectContext::GetInstance<GameProfileManager>()->IsTutorialCompleted()) {
       const int step = level->StacksPutCount;
       Drop(step, TutorialCells[step].x, TutorialCells[step].y);
+    } else if (play == Play::Careless) {
+      DropAnywhere(*level);
     } else if (const auto move = player.ChooseDrop(level->PlayerHand->HandStacks, *level->FieldState)) {
       const int before = level->StacksPutCount;
       Drop(move->StackIndex, move->Coordinates.x, move->Coordinates.y);
       if (level->StacksPutCount == before) throw DriveError("The game refused a legal drop");
     }
   }
+}
+
+void Driver::DropAnywhere(const GameDataBase& level) {
+  const int before = level.StacksPutCount;
+  std::vector<Vector2SByte> cells = level.FieldState->GetAllEmptyCells();
+  _random.Shuffle(cells);
+  for (const Vector2SByte cell : cells) {
+    for (int slot = 0; slot < Constants::Plumbay::TileStacksInHand; ++slot) {
+      if (!StackIn(slot) || !StackIn(slot)->GetCollider().IsEnabled()) continue;
+      Drop(slot, cell.x, cell.y);
+      if (level.StacksPutCount != before) return;
+    }
+  }
+  throw DriveError("The game refused every drop");
 }
 
 }  // namespace plumbay

@@ -36,6 +36,7 @@ int Drive(const Options& options) {
 
 int main(int argc, char** argv) {
   return plumbay::RunProgram(
-      {"plumbay-drive", "Plays the game without a display, from a script on standard input."}, argc, argv,
-      plumbay::Drive);
+      {"plumbay-drive",
+       "Plays the game without a display, from a script on standard input.\n\n" + plumbay::ScriptHelp()},
+      argc, argv, plumbay::Drive);
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <istream>
+#include <sstream>
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
@@ -37,10 +38,13 @@ std::vector<Command> CommandsFor(Driver& driver, std::ostream& out) {
       {"cell ROW COLUMN", [&](auto& words) { driver.TapCell(Number<int>(words[1]), Number<int>(words[2])); }},
       {"turn DEGREES", [&](auto& words) { driver.Turn(Number<float>(words[1])); }},
       {"autoplay", [&](auto&) { driver.Autoplay(); }},
+      {"blunder", [&](auto&) { driver.Autoplay(Driver::Play::Careless); }},
       {"wait SECONDS", [&](auto& words) { driver.Wait(Number<double>(words[1])); }},
       {"tap NAME", [&](auto& words) { driver.Tap(words[1]); }},
       {"back", [&](auto&) { driver.Back(); }},
       {"monkey COUNT", [&](auto& words) { driver.Monkey(Number<int>(words[1])); }},
+      {"window WIDTH HEIGHT",
+       [&](auto& words) { driver.ResizeWindow(Number<int>(words[1]), Number<int>(words[2])); }},
       {"shot FILE.png", [&](auto& words) { driver.Shot(words[1]); }},
       {"tree", [&](auto&) { driver.Tree(out); }},
   };
@@ -59,6 +63,14 @@ void RunLine(const std::vector<Command>& commands, const std::string& line) {
 }
 
 }  // namespace
+
+std::string ScriptHelp() {
+  Driver driver;
+  std::ostringstream out;
+  std::string help = "Script lines, one a line; \"#\" begins a comment:";
+  for (const Command& command : CommandsFor(driver, out)) help += fmt::format("\n  {}", command.Usage);
+  return help;
+}
 
 void RunScript(Driver& driver, std::istream& script, std::ostream& out) {
   std::atomic<bool> hasCaught = false;

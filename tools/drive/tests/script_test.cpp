@@ -27,10 +27,22 @@ TEST_F(ScriptTest, RunsItsLinesOnGameTime) {
   EXPECT_TRUE(std::filesystem::exists(Folder() / "a.png"));
 }
 
+TEST_F(ScriptTest, AWiderWindowTurnsTheTabletAndIsShotAtItsSize) {
+  UseDevice(ScreenMetrics::Tablet());
+  Run("window 800 600\nshot " + (Folder() / "a.png").string());
+  EXPECT_GT(Screen::Width(), Screen::Height());
+  const Bitmap shot = DecodeImage(ReadFile(Folder() / "a.png").value());
+  EXPECT_EQ(shot.Width, 800);
+  EXPECT_EQ(shot.Height, 600);
+  Run("window 600 800");
+  EXPECT_LT(Screen::Width(), Screen::Height());
+}
+
 TEST_F(ScriptTest, NamesTheLineThatFailed) {
   for (const auto& [line, reason] : {std::pair{"jump", "no such command"},
                                      {"wait", "wait SECONDS"},
                                      {"wait long", "not a number"},
+                                     {"window 0 600", "1 to 4096 pixels"},
                                      {"tap play", "Nothing visible"}}) {
     const std::string script = std::string("wait 1\n") + line;
     EXPECT_THAT([&] { Run(script); },
