@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/layout/layout_element.h"
+#include "engine/ui/text/text.h"
 #include "game/screens/game/scores/progress_bar.h"
 #include "game/screens/tests/level_screens_test.h"
 
@@ -229,6 +230,57 @@ TEST_F(GameWindowTest, TheFacesTakeTurnsAndPlayGoesOnWithoutAnAdvert) {
   EXPECT_EQ(thumbPoses[0], thumbPoses[1]);
   EXPECT_EQ(Profile->LastPlayedAnimationIndex(), 1);
 }
+
+enum class Device { Phone, Tablet, TabletOnItsSide };
+
+class ScreensEverywhereTest : public LevelScreensTest,
+                              public testing::WithParamInterface<std::tuple<Device, const char*>> {
+ protected:
+  // Each of them lies within the screen, and no text on it is a key that went untranslated.
+  static void ExpectOnScreen(std::initializer_list<std::string_view> names) {
+    const Rect screen = Rect::FromCorners(Vector2(0), Screen::Size());
+    for (const std::string_view name : names) {
+      const Rect bounds = ScreenSpace::BoundsOf(RectOf(Visible(name)));
+      EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - 0.5f)) << name;
+    }
+    for (const auto& [object, bounds] : ScreenSpace::VisibleObjects()) {
+      if (const auto text = object->GetComponent<Text>()) {
+        EXPECT_THAT(text->GetText(), testing::Not(testing::HasSubstr("_"))) << object->Name();
+      }
+    }
+  }
+};
+
+// The two that a desktop game seldom or never shows: the interlude leads into an advert, and a draw needs a
+// full board.
+TEST_P(ScreensEverywhereTest, TheInterludeAndADrawFitTheScreen) {
+  const auto [device, language] = GetParam();
+  if (device != Device::Phone) UseTablet(device == Device::TabletOnItsSide);
+  OpenLevel(AgainstBot, language);
+  const std::string name = std::string(device == Device::Phone    ? "phone"
+                                       : device == Device::Tablet ? "tablet"
+                                                                  : "landscape") +
+                           "-" + language;
+
+  bool isDone = false;
+  Game->ShowInterOnProgress([&] { isDone = true; });
+  RunFor(0.8);
+  ExpectOnScreen({"Panel", "Praise"});
+  Screenshot("interlude-" + name);
+  ASSERT_TRUE(RunUntil([&] { return isDone; }, 3));
+
+  Scores->Player = Scores->Bot = 640;
+  EndAgainstBot(WinnerType::Draw);
+  RunFor(1.6);
+  ExpectOnScreen({"Title", "You", "Bot", "next", "menu"});
+  EXPECT_FALSE(Visible("You/Badge").IsActiveSelf() || Visible("Bot/Badge").IsActiveSelf());
+  Screenshot("tie-" + name);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDeviceAndLanguage, ScreensEverywhereTest,
+                         testing::Combine(testing::Values(Device::Phone, Device::Tablet,
+                                                          Device::TabletOnItsSide),
+                                          testing::Values("en", "de", "ar")));
 
 }  // namespace
 }  // namespace plumbay
