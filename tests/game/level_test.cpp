@@ -1,6 +1,8 @@
 #include "engine/platform/screen.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "game/board/hands/hand_views.h"
 #include "game/rules/model/board_notation.h"
+#include "game/screens/win/win_screen_field.h"
 #include "tests/game/game_test.h"
 
 namespace plumbay {
@@ -167,6 +169,10 @@ TEST_F(LevelTest, AloneTheResultFollowsInFourSecondsWhateverTheBackKeyDoes) {
   Player.WaitFor("the result", [&] { return !Native().Events("g_screen").empty(); });
   EXPECT_EQ(Native().Events("g_screen").at(0).Parameter("screen"), "win_screen");
   EXPECT_NEAR(Time::Now() - end, 4.0, 0.2);
+  Player.Await("win_screen");
+  const auto preview = ScreenSpace::FindVisible("Preview");
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(preview->Object->GetComponentInChildren<WinScreenField>()) << "the board's picture";
 }
 
 TEST_F(LevelTest, CarelessPlayFillsTheBoardAndStopsBeforeTheResult) {

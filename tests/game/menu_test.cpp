@@ -1,3 +1,4 @@
+#include "engine/audio/audio_output.h"
 #include "game/app/deeplinks/deeplink_handler.h"
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
@@ -39,12 +40,23 @@ TEST_F(MenuTest, TheBackKeyClosesOneWindowAndAtTheMenuHidesTheApp) {
   EXPECT_THAT(Native().CallsOf("moveTaskToBack"), SizeIs(1));
 }
 
-TEST_F(MenuTest, TheSoundSwitchHoldsFromTheStartOfTheNextRun) {
+// Of what has been mixed since it was last asked.
+float Loudest() {
+  float loudest = 0;
+  for (const float sample : AudioOutput::TakeRecording()) loudest = std::max(loudest, std::abs(sample));
+  return loudest;
+}
+
+TEST_F(MenuTest, SoundOffIsSilentFromTheStartOfTheNextRun) {
+  constexpr float Audible = 0.01f;
   LaunchToMenu();
   for (const bool isMute : {true, false, true}) {
+    AudioOutput::UseRecording();
+    Loudest();
     EXPECT_EQ(ProjectContext::GetInstance<SoundManager>()->SoundMute(), isMute);
     Player.Tap("settings");
     Player.Await("settings");
+    EXPECT_EQ(Loudest() > Audible, !isMute) << "the button's click";
     Player.Tap("sound");
     Player.Wait(1);
     LaunchToMenu();
