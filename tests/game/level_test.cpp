@@ -177,7 +177,7 @@ TEST_F(LevelTest, AloneTheResultFollowsInFourSecondsWhateverTheBackKeyDoes) {
 
 TEST_F(LevelTest, CarelessPlayFillsTheBoardAndStopsBeforeTheResult) {
   Against = Opponent::None;
-  Resume({OpenBoard, "a1 e1 f1", /*PointsToWin=*/200});
+  Resume({"a1 . . / c1 d1 b1", "e1 e1 e1"});
   Native().Forget();
   Player.Autoplay(Driver::Play::Careless);
   EXPECT_THAT(Native().Events("g_game_finish"), SizeIs(1));
