@@ -29,6 +29,21 @@ TEST_F(MenuTest, EveryScreenIsReportedToTheNativeSideAndTheLastAgainOnReturn) {
               ElementsAre("splash_window", "main_screen", "settings", "about", "main_screen", "main_screen"));
 }
 
+TEST_F(MenuTest, WithFourLevelsWonTheSplashLastsNineTenthsOfASecondAndTheMenuOffersTheFifth) {
+  Launch();
+  Player.WaitFor("the profile",
+                 [] { return static_cast<bool>(ProjectContext::GetInstance<GameProfileManager>()); });
+  Profile().SetIsTutorialCompleted(true);
+  Profile().SetTotalFinishedLevels(LevelsWon);
+  const auto screensShown = [this] { return Native().CallsOf("SetAppScreen").size(); };
+  Player.WaitFor("the splash", [&] { return screensShown() == 1; });
+  const double shown = Time::Now();
+  Player.WaitFor("the menu", [&] { return screensShown() == 2; });
+  EXPECT_NEAR(Time::Now() - shown, 0.9, 0.05);
+  Player.Await("main_screen");
+  EXPECT_TRUE(Shows("Level 5"));
+}
+
 TEST_F(MenuTest, TheBackKeyClosesOneWindowAndAtTheMenuHidesTheApp) {
   LaunchToMenu();
   Player.Tap("settings");
