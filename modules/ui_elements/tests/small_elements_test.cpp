@@ -1,4 +1,8 @@
+#include "engine/assets/scenes.h"
+#include "engine/base/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/layout_element.h"
 #include "modules/core/context/project_context.h"
 #include "modules/core/data/preferences_data_provider.h"
@@ -8,7 +12,9 @@
 #include "modules/ui_elements/banner/base_banner.h"
 #include "modules/ui_elements/gradients/gradient_mesh_effects.h"
 #include "modules/ui_elements/gradients/ui_gradient.h"
+#include "modules/ui_elements/graphics/color_provider.h"
 #include "modules/ui_elements/graphics/raw_image_utils.h"
+#include "modules/ui_elements/layout/setup_main_camera_to_canvas.h"
 #include "modules/ui_elements/progress/progress_bar_animation.h"
 #include "modules/ui_elements/tests/windows_test.h"
 #include "modules/ui_elements/toast/toast_controller.h"
@@ -312,6 +318,32 @@ TEST_F(SmallElementsTest, ParticlesAreSizedForTheCameraAndTheirFadePausesWithThe
   EXPECT_EQ(sparks.OwnMaterial()->Alpha(), 1);
   effect.StopParticles();
   EXPECT_TRUE(sparks.IsStopped());
+}
+
+TEST_F(SmallElementsTest, AKeptCanvasFacesEachScenesMainCameraAndAColourComesFromTheGraphicBeside) {
+  for (const std::string scene : {"first", "second"}) {
+    const std::string json =
+        R"({"children": [{"name": "Camera", "components": {"Camera": {"main": true}}}]})";
+    ASSERT_FALSE(WriteFile(Folder() / "assets/scenes" / (scene + ".json"), AsBytes(json)));
+  }
+  Assets::AddFolder(Folder() / "assets");
+  Scenes::SetList({"first", "second"});
+  Scenes::Load(0);
+  const Ref<SceneObject> overlay = SceneObject::Create("Overlay");
+  overlay->KeepAcrossScenes();
+  const Ref<Canvas> canvas = overlay->AddComponent<Canvas>();
+  overlay->AddComponent<SetupMainCameraToCanvas>();
+  const Ref<Camera> first = Camera::Main();
+  EXPECT_EQ(canvas->WorldCamera().Get(), first.Get());
+  Scenes::Load(1);
+  RunFrames();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(canvas->WorldCamera().Get(), Camera::Main().Get());
+
+  const Ref<ColorProviderGraphic> provider = overlay->AddComponent<ColorProviderGraphic>();
+  EXPECT_EQ(provider->GetColor(), Color::Clear());
+  overlay->AddComponent<Image>()->SetColor(Color(0.2f, 0.5f, 0.9f, 1));
+  EXPECT_EQ(static_cast<const IColorProvider&>(*provider).GetColor(), Color(0.2f, 0.5f, 0.9f, 1));
 }
 
 }  // namespace
