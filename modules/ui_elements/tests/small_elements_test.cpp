@@ -10,6 +10,7 @@
 #include "modules/themes/settings/themes_catalog.h"
 #include "modules/ui_elements/animations/particle_system_scale_setter.h"
 #include "modules/ui_elements/banner/base_banner.h"
+#include "modules/ui_elements/device_specific/device_specific_value.h"
 #include "modules/ui_elements/gradients/gradient_mesh_effects.h"
 #include "modules/ui_elements/gradients/ui_gradient.h"
 #include "modules/ui_elements/graphics/color_provider.h"
@@ -267,6 +268,12 @@ TEST_F(SmallElementsTest, PlacesFollowTheParentAndTheNeighbours) {
   EXPECT_NEAR(ScreenSpace::BoundsOf(The<RectTransform>("Hairline")).height, 21, 0.01f);
   EXPECT_NEAR(The<LayoutElement>("Hairline").PreferredHeight(), 16, 0.01f);
   EXPECT_EQ(The<LayoutElement>("Hairline").MinHeight(), LayoutSizes::Unset);
+
+  EXPECT_EQ(The<VerticalLayoutGroup>("Column").Spacing(), 4);
+  EXPECT_EQ(The<LayoutElement>("Cell").PreferredHeight(), 40);
+  auto& grid = The<GridLayoutGroup>("Grid");
+  Assets::Load<DeviceSpecificGridLayoutSettings>("gallery/grid_cells")->Apply(grid);
+  EXPECT_EQ(grid.CellSize(), Vector2(50));
 }
 
 TEST_F(SmallElementsTest, PlacesFollowATabletAsItTurns) {
@@ -275,9 +282,16 @@ TEST_F(SmallElementsTest, PlacesFollowATabletAsItTurns) {
   SceneObject::Create("Project")->AddComponent<WindowsContext>();
   Open("placement");
   EXPECT_EQ(The<RectTransform>("Box").Width(), 20);
+  EXPECT_EQ(The<VerticalLayoutGroup>("Column").Spacing(), 8);
+  EXPECT_EQ(The<LayoutElement>("Cell").PreferredHeight(), 60);
   UseDevice(ScreenMetrics::Tablet(), {800, 600});
   Settle();
   EXPECT_EQ(The<RectTransform>("Box").Width(), 30);
+  EXPECT_EQ(The<VerticalLayoutGroup>("Column").Spacing(), 12);
+  EXPECT_EQ(The<LayoutElement>("Cell").LayoutPriority(), 2);
+  auto& grid = The<GridLayoutGroup>("Grid");
+  Assets::Load<DeviceSpecificGridLayoutSettings>("gallery/grid_cells")->Apply(grid);
+  EXPECT_EQ(grid.CellSize(), Vector2(90, 60));
   EXPECT_EQ(The<RectTransform>("Quarter").AnchoredPosition().y, 0);
 }
 
