@@ -22,7 +22,6 @@ namespace {
 struct MainQueue {
   std::mutex mutex;
   std::deque<Action> actions;
-  Action wakeUp;
 
   Action Take() {
     const std::lock_guard lock(mutex);
@@ -101,7 +100,6 @@ void MainThread::Post(Action action) {
   auto& queue = Global<MainQueue>();
   const std::lock_guard lock(queue.mutex);
   queue.actions.push_back(std::move(action));
-  if (queue.wakeUp) queue.wakeUp();
 }
 
 void MainThread::RunQueued() {
@@ -114,12 +112,6 @@ bool MainThread::HasQueued() {
   auto& queue = Global<MainQueue>();
   const std::lock_guard lock(queue.mutex);
   return !queue.actions.empty();
-}
-
-void MainThread::SetWakeUp(Action wakeUp) {
-  auto& queue = Global<MainQueue>();
-  const std::lock_guard lock(queue.mutex);
-  queue.wakeUp = std::move(wakeUp);
 }
 
 bool Job::IsRunning() const { return _state && !_state->done; }

@@ -21,9 +21,6 @@ void RunQueued();
 
 bool HasQueued();
 
-// Called, on the posting thread, whenever something is queued: lets a sleeping frame loop wake.
-void SetWakeUp(Action wakeUp);
-
 }  // namespace MainThread
 
 // A handle on work given to the pool. Dropping it leaves the work running.

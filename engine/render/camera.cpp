@@ -54,11 +54,6 @@ void Camera::OnEnabled() { Global<EnabledCameras>().List.emplace_back(this); }
 
 void Camera::OnDisabled() { std::erase(Global<EnabledCameras>().List, Ref(this)); }
 
-void Camera::SetClipPlanes(float near, float far) {
-  _near = near;
-  _far = far;
-}
-
 void Camera::Render() {
   if (!_target) return;
   if (GraphicsDevice* device = GraphicsDevice::Current()) device->DrawCamera(*this);

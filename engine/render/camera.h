@@ -37,7 +37,6 @@ class Camera : public Component {
   void SetOrthographicSize(float size) { _orthographicSize = size; }
   float NearClipPlane() const { return _near; }
   float FarClipPlane() const { return _far; }
-  void SetClipPlanes(float near, float far);
 
   // Cameras of greater depth draw later.
   float Depth() const { return _depth; }

@@ -39,7 +39,6 @@ class Sprite : public Asset {
   Vector2 Pivot() const { return _layout.Pivot; }
   float PixelsPerUnit() const { return _layout.PixelsPerUnit; }
   const SpriteBorder& Border() const { return _layout.Border; }
-  bool HasBorder() const { return _layout.Border != SpriteBorder{}; }
 
   // The texture coordinates of a point of the sprite, from (0, 0) at its bottom left to (1, 1) at its top
   // right.

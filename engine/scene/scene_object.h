@@ -119,12 +119,6 @@ class SceneObject final : public Object {
   }
 
   template <class T>
-  Ref<T> GetOrAddComponent() {
-    const Ref<T> found = GetComponent<T>();
-    return found ? found : AddComponent<T>();
-  }
-
-  template <class T>
   std::vector<Ref<T>> GetComponents() const {
     std::vector<Ref<T>> found;
     Collect(found);

@@ -51,9 +51,6 @@ class LocalizationControllerBase : public ILocalizationController {
   void Initialize() override;
   const std::shared_ptr<ILocalizationFileProvider>& Provider() const override { return _provider; }
   const std::shared_ptr<CultureNumberFormatter>& NumberFormatter() const override { return _numberFormatter; }
-  void SetNumberFormatter(std::shared_ptr<CultureNumberFormatter> formatter) {
-    _numberFormatter = std::move(formatter);
-  }
 
   std::string GetValueByKey(std::string_view key) const override { return GetValueByKey(key, true); }
   std::string GetValueByKey(std::string_view key, bool useAdditionalAsFallback) const;

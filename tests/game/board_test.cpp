@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/text/text_3d.h"
 #include "game/board/view/camera_controller.h"
+#include "game/board/view/cell_lockers.h"
 #include "game/board/view/game_field_view.h"
 #include "game/rules/handled_exceptions.h"
 #include "tests/game/game_test.h"
@@ -87,6 +88,30 @@ TEST_F(BoardTest, ATurnThatEndsWhereItBeganIsATapAndSnapsBack) {
   EXPECT_EQ(CounterAlpha({0, 0}), 1);
   Player.WaitFor("the tapped cell to open",
                  [] { return Level()->FieldState->At({3, 0}).State() == FieldCellState::Unlocked; });
+}
+
+// No rule of the game opens a score lock, but whatever does sees it shake, open and go.
+TEST_F(BoardTest, AnOpenedPadlockShakesLiftsItsShackleAndLeavesTheCellFree) {
+  Against = Opponent::None;
+  Resume({"L500 . . / . . . / . . .", "a1 e1 f1"});
+  Player.WaitForTurn();
+  const Ref<CellLockerScores> lock = Field().GetComponentInChildren<CellLockerScores>();
+  ASSERT_TRUE(lock);
+  SceneObject& padlock = *lock->Owner().Find("Padlock");
+  const auto tilt = [&] { return std::abs(DeltaAngle(padlock.LocalEulerAngles().z, 0)); };
+
+  Level()->FieldState->UnlockCell({0, 0});
+  Player.Wait(0.15);
+  EXPECT_GT(tilt(), 10);
+  Player.Wait(0.67);
+  EXPECT_LT(tilt(), 0.5f) << "The shake ends where it began";
+  EXPECT_NEAR(padlock.Find("Shackle")->LocalPosition().y, 0.06f, 0.002f);
+  Player.Wait(0.6);
+  EXPECT_EQ(padlock.LocalScale(), Vector3(0));
+  EXPECT_FALSE(lock->Owner().IsActiveInHierarchy());
+
+  Player.Drop(0, 0, 0);
+  EXPECT_FALSE(Level()->FieldState->At({0, 0}).StackData.IsEmpty());
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "engine/audio/audio_output.h"
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
 #include "game/app/deeplinks/deeplink_handler.h"
+#include "game/app/scenes/windows_managers_resolver.h"
+#include "game/services/scenes/scene_helper.h"
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
 #include "tests/game/game_test.h"
@@ -44,15 +48,35 @@ TEST_F(MenuTest, WithFourLevelsWonTheSplashLastsNineTenthsOfASecondAndTheMenuOff
   EXPECT_TRUE(Shows("Level 5"));
 }
 
+// Whether the window manager reads the key itself or leaves it to the project's resolver.
 TEST_F(MenuTest, TheBackKeyClosesOneWindowAndAtTheMenuHidesTheApp) {
-  LaunchToMenu();
-  Player.Tap("settings");
-  Player.Await("settings");
-  Player.Back();
-  Player.Await("main_screen");
-  EXPECT_THAT(Native().CallsOf("moveTaskToBack"), IsEmpty());
-  Player.Back();
-  EXPECT_THAT(Native().CallsOf("moveTaskToBack"), SizeIs(1));
+  for (const bool isRelayed : {false, true}) {
+    SCOPED_TRACE(isRelayed ? "relayed" : "read by the window manager");
+    LaunchToMenu();
+    if (isRelayed) {
+      // The shipped menu scene, over a window manager of this test's own.
+      ASSERT_FALSE(WriteFile(Folder() / "assets/scenes/Menu.json", AsBytes(R"({"children": [
+          {"template": "relayed_windows", "name": "Windows"},
+          {"name": "Context", "components": {"MenuSceneContext": {"windowsManager": "#Windows"}}}]})")));
+      ASSERT_FALSE(WriteFile(Folder() / "assets/relayed_windows.json", AsBytes(R"({"components": {
+          "RectTransform": {}, "Canvas": {}, "CanvasScaler": {}, "GraphicRaycaster": {}, "CanvasScalerUtil": {},
+          "TemplateBackButtonListener": {},
+          "WindowsManager": {"settings": ["screens/menu_catalogue", "screens/settings_catalogue"]}}})")));
+      Assets::AddFolder(Folder() / "assets");
+      SceneHelper::LoadScene(ProjectScenes::Menu);
+      Player.WaitFor("the new menu",
+                     [] { return static_cast<bool>(Scene::FindComponent<TemplateBackButtonListener>()); });
+      Player.Await("main_screen");
+    }
+    const size_t hidden = Native().CallsOf("moveTaskToBack").size();
+    Player.Tap("settings");
+    Player.Await("settings");
+    Player.Back();
+    Player.Await("main_screen");
+    EXPECT_THAT(Native().CallsOf("moveTaskToBack"), SizeIs(hidden));
+    Player.Back();
+    EXPECT_THAT(Native().CallsOf("moveTaskToBack"), SizeIs(hidden + 1));
+  }
 }
 
 // Of what has been mixed since it was last asked.

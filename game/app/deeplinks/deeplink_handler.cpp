@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/rules/constants.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/scenes/scene_helper.h"
 #include "modules/core/context/project_context.h"
@@ -37,7 +38,7 @@ bool DeeplinkHandler::ProcessDeeplink(const std::string& deeplink) const {
 bool DeeplinkHandler::CanOpenDeepLinkOnMainScene() {
   const auto windows = ProjectContext::TryGetInstance<WindowsManager>();
   const Ref<IWindowController> top = windows ? windows->GetTop() : nullptr;
-  return top && top->ScreenId() == "main_screen" && top->IsShown();
+  return top && top->ScreenId() == Constants::ScreenId::MainScreen && top->IsShown();
 }
 
 }  // namespace plumbay

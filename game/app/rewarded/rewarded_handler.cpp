@@ -1,6 +1,7 @@
 #include "game/app/rewarded/rewarded_handler.h"
 
 #include "game/app/adapters/popup_adapters.h"
+#include "game/rules/constants.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
 #include "game/services/modes/game_modes.h"
@@ -18,7 +19,8 @@ RewardedWrapper::RewardedWrapper(std::shared_ptr<PlumbayAdsManager> ads,
 }
 
 void RewardedWrapper::OnAdsStateChanged() {
-  for (const char* key : {"game_hint", "game_more_moves"})
+  for (const char* key :
+       {Constants::AdsPlacements::GameHintRewarded, Constants::AdsPlacements::GameOverRewarded})
     Manager.SetFreeStatus(key, !_adsManager->IsRewardedEnable());
 }
 

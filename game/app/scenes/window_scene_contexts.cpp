@@ -3,6 +3,7 @@
 #include "game/app/deeplinks/deeplink_handler.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/scenes/windows_managers_resolver.h"
+#include "game/rules/constants.h"
 #include "game/screens/splash/splash_window_controller.h"
 #include "game/services/scenes/scene_helper.h"
 
@@ -36,7 +37,8 @@ void WindowSceneContext::OnOpenWindow(IWindowController& window) {
 
 void BootstrapSceneContext::InitContainer() {
   StartWindows();
-  ProjectContext::GetInstance<WindowsManagersResolver>()->SetActiveScreenToModule("splash_window");
+  ProjectContext::GetInstance<WindowsManagersResolver>()->SetActiveScreenToModule(
+      Constants::ScreenId::Splash);
   _windowsManager->Open<SplashWindowController>();
 }
 

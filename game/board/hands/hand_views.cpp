@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <numbers>
 
-#include "game/board/curves.h"
 #include "game/board/view/camera_controller.h"
+#include "game/services/screens/design_curves.h"
 
 namespace plumbay {
 
@@ -103,7 +103,7 @@ Tween BotHandView::MoveStackToField(TileStackView& stack, Vector3 target) {
                       std::abs(bulge * std::sin(heading)));
   return Tweens::FollowPath(stack.Owner(), {(start + target) / 2.0f - aside, target},
                             length / MoveStackToFieldSpeed)
-      .SetEase(BoardCurves::EaseOut());
+      .SetEase(DesignConstants::CurveEaseOut);
 }
 
 Tween BotHandView::GetScalePlaceholdersAnimation() {

@@ -1,9 +1,9 @@
 #include "game/board/stacks/tile_stack_view.h"
 
 #include "engine/text/text_3d.h"
-#include "game/board/curves.h"
 #include "game/board/stacks/tile_catalogues.h"
 #include "game/rules/constants.h"
+#include "game/services/screens/design_curves.h"
 
 namespace plumbay {
 namespace {
@@ -95,7 +95,7 @@ Tween TileStackView::GetSpawnAnimation(int index) {
   const Sequence spawn = Tweens::NewSequence(this).AppendInterval(index * StackSpawnInterval);
   spawn.Append(Tweens::Scale(Owner(), Vector3(1), StackSpawnDuration)
                    .From(Vector3(SmallScale))
-                   .SetEase(BoardCurves::StackSpawnBounce()));
+                   .SetEase(DesignConstants::StackSpawnBounce));
   for (const Ref<TileView>& tile : Tiles) spawn.Join(tile->GetSpawnAnimation());
   return spawn.AppendCallback([this] { RemoveHideReason(NotInitialized); });
 }

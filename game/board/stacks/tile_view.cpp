@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "game/board/curves.h"
 #include "game/rules/constants.h"
+#include "game/services/screens/design_curves.h"
 
 namespace plumbay {
 namespace {
@@ -57,7 +57,7 @@ void TileView::Describe(TypeBuilder<TileView>& type) {
 
 Tween TileView::GetSpawnAnimation() {
   SetAlpha(0);
-  return Fade(0, 1, StackSpawnDuration).SetEase(BoardCurves::Default());
+  return Fade(0, 1, StackSpawnDuration).SetEase(DesignConstants::CurveDefault);
 }
 
 Tween TileView::GetDestroyAnimation(float timeToWait) {
@@ -81,7 +81,9 @@ Tween TileView::GetFlightAnimation(Vector3 target, float timeToWait) {
 }
 
 void TileView::PlayTileFadeOutAnimation(float delay, float duration) {
-  Fade(1, 0, duration).SetDelay(delay).SetEase(BoardCurves::Default()).OnComplete([this] { Release(); });
+  Fade(1, 0, duration).SetDelay(delay).SetEase(DesignConstants::CurveDefault).OnComplete([this] {
+    Release();
+  });
 }
 
 void TileView::SetAlpha(float alpha) {

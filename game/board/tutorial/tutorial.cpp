@@ -1,11 +1,11 @@
 #include "game/board/tutorial/tutorial.h"
 
 #include "engine/ui/graphics/graphic.h"
-#include "game/board/curves.h"
 #include "game/board/view/camera_controller.h"
 #include "game/board/view/hud_controller.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
+#include "game/services/screens/design_curves.h"
 
 namespace plumbay {
 namespace {
@@ -35,7 +35,8 @@ void TutorialHandAnimation::ShowAnimation(Vector2 from, Vector2 to) {
   hand.Owner().SetLocalScale(hovering);
   hand.Owner().SetActive(true);
   _handImage->SetAlpha(0);
-  const Curve soft = BoardCurves::Default();
+  const Curve& soft = DesignConstants::CurveDefault;
+  const Curve slide = Curve::CubicBezier(0.42f, 0, 0.58f, 1);
   _animationSequence = Tweens::NewSequence(this)
                            .AppendInterval(0.2f)
                            .Append(_handImage->FadeTo(1, 0.2f).SetEase(soft))
@@ -43,7 +44,7 @@ void TutorialHandAnimation::ShowAnimation(Vector2 from, Vector2 to) {
                            .AppendInterval(0.05f)
                            .Append(Tweens::Scale(hand.Owner(), pressing, 0.1f).SetEase(soft))
                            .AppendInterval(0.2f)
-                           .Append(hand.AnchoredMoveTo(to, 0.55f).SetEase(BoardCurves::EaseBoth()))
+                           .Append(hand.AnchoredMoveTo(to, 0.55f).SetEase(slide))
                            .AppendInterval(0.2f)
                            .Append(Tweens::Scale(hand.Owner(), hovering, 0.3f).SetEase(soft))
                            .Join(_handImage->FadeTo(0, 0.3f).SetEase(soft))

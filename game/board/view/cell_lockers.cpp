@@ -4,8 +4,8 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/text/text_3d.h"
 #include "engine/tween/tween.h"
-#include "game/board/curves.h"
 #include "game/rules/constants.h"
+#include "game/services/screens/design_curves.h"
 
 namespace plumbay {
 namespace {
@@ -14,7 +14,8 @@ using namespace Constants::Animations;
 
 template <class Shown>
 Tween FadeOut(Shown& shown, float seconds) {
-  return Tweens::Property(shown, &Shown::Alpha, &Shown::SetAlpha, 0, seconds).SetEase(BoardCurves::Default());
+  return Tweens::Property(shown, &Shown::Alpha, &Shown::SetAlpha, 0, seconds)
+      .SetEase(DesignConstants::CurveDefault);
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void CellLockerAds::PlayUnlockAnimation(Action onDone) {
   constexpr float BurstTime = AdsIconScaleTime - AdsIconFadeTime;
   Tweens::NewSequence(this)
       .Append(Tweens::Scale(_adsIconRenderer->Owner(), Vector3(ShrunkScale), AdsIconScaleTime)
-                  .SetEase(BoardCurves::AdsIconScale()))
+                  .SetEase(DesignConstants::CurveAdsIconScale))
       .InsertCallback(BurstTime, [this] { _particleSystem->Play(); })
       .Insert(BurstTime, FadeOut(*_adsIconRenderer, AdsIconFadeTime))
       .Insert(BurstTime, FadeOut(*_lockedCounter, AdsTextFadeTime))
@@ -60,10 +61,12 @@ void CellLockerScores::PlayUnlockAnimation(Action onDone) {
   }
   opening.AppendInterval(LockUnlockIdleTime)
       .Append(Tweens::MoveLocalAlong(_lockHeader->Owner(), 1, LockHeaderUnlockedPositionY, LockUnlockTime)
-                  .SetEase(BoardCurves::Default()))
+                  .SetEase(DesignConstants::CurveDefault))
       .AppendInterval(LockIdleTime);
   const float opened = opening.Duration();
-  opening.Append(Tweens::Scale(*_lockTransform, Vector3(0), LockScaleTime).SetEase(BoardCurves::Default()))
+  opening
+      .Append(
+          Tweens::Scale(*_lockTransform, Vector3(0), LockScaleTime).SetEase(DesignConstants::CurveDefault))
       .Join(FadeOut(*_lockedCounter, TextFadeTime))
       .Insert(opened + LockFadeIdleTime, FadeOut(*_lockHeader, LockFadeTime))
       .Insert(opened + LockFadeIdleTime, FadeOut(*_lockBody, LockFadeTime))

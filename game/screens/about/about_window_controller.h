@@ -1,6 +1,7 @@
 // Opens from the settings, and always lies on them: back returns there, and done closes both.
 #pragma once
 
+#include "game/rules/constants.h"
 #include "game/screens/about/about_content.h"
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
@@ -10,7 +11,7 @@ namespace plumbay {
 
 class AboutWindowController : public AbstractWindowController<AboutWindowView> {
  public:
-  std::string ScreenId() const override { return "about"; }
+  std::string ScreenId() const override { return Constants::ScreenId::About; }
 
   void OnLinkButton(const std::string& address);
   void OnBackButton();

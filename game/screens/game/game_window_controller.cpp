@@ -3,6 +3,7 @@
 #include "game/data/level/game_data.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/data/settings/features_controller.h"
+#include "game/rules/constants.h"
 #include "game/screens/game/scores/animated_score.h"
 #include "game/screens/settings/settings_window_controller.h"
 #include "game/screens/win/win_screen_field.h"
@@ -23,8 +24,7 @@
 namespace plumbay {
 namespace {
 
-constexpr std::string_view ProgressPlacement = "gamescreen_progress";
-constexpr std::string_view NotReadyPlacement = "gamescreen_progress_is_ready_false";
+using namespace Constants::InterstitialOnProgress;
 
 }  // namespace
 
@@ -161,22 +161,28 @@ void GameWindowController::UpdateBannerHeight() {
   _view->UpdateBannerHeight(_adsManager->GetBannerHeight());
 }
 
-void GameWindowController::ShowBanner() { _adsManager->ShowBanner(MirelBannerPosition::bottom, "bottom"); }
+void GameWindowController::ShowBanner() {
+  _adsManager->ShowBanner(MirelBannerPosition::bottom, Constants::AdsPlacements::GameScreenBanner);
+}
 
 bool GameWindowController::IsReadyToShowInterOnProgress(std::string& reason) {
   const auto config = ProjectContext::GetInstance<IConfigController>();
-  if (config->GetConfigValue("gsinter_enable", 1) != 1) {
+  if (config->GetConfigValue(AdsInterstitialOnProgressEnabledKey,
+                             AdsInterstitialOnProgressEnabledDefaultValue) != 1) {
     reason = "disabled";
     return false;
   }
-  if (_gameProfileManager->TotalStartedLevels() <= config->GetConfigValue("gsinter_min_solved", 1)) {
+  if (_gameProfileManager->TotalStartedLevels() <=
+      config->GetConfigValue(AdsInterstitialMinSolvedKey, AdsInterstitialMinSolvedDefaultValue)) {
     reason = "condition";
     return false;
   }
   return _adsManager->IsReadyToShowInterOnProgress(reason);
 }
 
-void GameWindowController::ShowInterNotReady() { _adsManager->ShowInterNotReady(NotReadyPlacement); }
+void GameWindowController::ShowInterNotReady() {
+  _adsManager->ShowInterNotReady(GameOnProgressIsReadyFalseInterstitial);
+}
 
 void GameWindowController::ShowInterOnProgress(Action onDone) {
   _onInterstitialClosed = std::move(onDone);
@@ -189,7 +195,8 @@ void GameWindowController::ShowInterOnProgress(Action onDone) {
 
 void GameWindowController::OnInterludeFinished() {
   _adsManager->HideBanner();
-  if (!_adsManager->ShowInterstitial(ProgressPlacement)) return OnInterstitialChanged(AdState::closed);
+  if (!_adsManager->ShowInterstitial(GameOnProgressInterstitial))
+    return OnInterstitialChanged(AdState::closed);
   _adsManager->InterstitialStateChanged.Add(this, &GameWindowController::OnInterstitialChanged);
 }
 

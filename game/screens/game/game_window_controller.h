@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/data/level/timer.h"
+#include "game/rules/constants.h"
 #include "game/screens/game/game_window_view.h"
 #include "game/services/screens/game_window.h"
 #include "modules/core/context/service.h"
@@ -24,7 +25,7 @@ class GameWindowController : public AbstractWindowController<GameWindowView>, pu
  public:
   GameWindowController();
 
-  std::string ScreenId() const override { return "game_screen"; }
+  std::string ScreenId() const override { return Constants::ScreenId::GameScreen; }
 
   void Initialize(std::shared_ptr<IScoresManager> scoresManager, Action onBack,
                   Ref<IBoardControls> board) override;

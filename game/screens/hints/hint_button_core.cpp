@@ -1,11 +1,13 @@
 #include "game/screens/hints/hint_button_core.h"
 
+#include "game/rules/constants.h"
+
 namespace plumbay {
 namespace {
 
 using enum HintButtonCoreState;
 
-constexpr std::string_view Placement = "game_hint";
+constexpr std::string_view Placement = Constants::AdsPlacements::GameHintRewarded;
 
 }  // namespace
 

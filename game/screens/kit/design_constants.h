@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/math.h"
-#include "engine/tween/easing.h"
+#include "game/services/screens/design_curves.h"
 
 namespace plumbay::DesignConstants {
 
@@ -21,23 +21,15 @@ inline constexpr float HeartIncreaseDuration = 0.3f;
 inline constexpr float HintCounterDelay = 0;
 inline constexpr float HintCounterDuration = 0.2f;
 
-inline Curve CreateCurve(float x1, float y1, float x2, float y2) {
-  return Curve::CubicBezier(x1, y1, x2, y2);
-}
-
-inline const Curve CurveDefault = CreateCurve(0.25f, 0.1f, 0.25f, 1);
-inline const Curve CurveEaseOut = CreateCurve(0.01f, 0, 0.58f, 1);
-inline const Curve CurveFadeOut = CreateCurve(0.64f, 0.04f, 0.35f, 1);
-inline const Curve CurveHintCounter = CreateCurve(0.55f, 0.05f, 0.67f, 0.19f);
+inline const Curve CurveFadeOut = Curve::CubicBezier(0.64f, 0.04f, 0.35f, 1);
+inline const Curve CurveHintCounter = Curve::CubicBezier(0.55f, 0.05f, 0.67f, 0.19f);
 inline const Curve CurveSplashScreenIconStart = CurveDefault;
 inline const Curve CurveSplashScreenIconFadeOut = CurveDefault;
 
 // These overshoot.
-inline const Curve CurveLivesBar = CreateCurve(0.23f, 1.25f, 0.54f, 1.5f);
-inline const Curve CurveStarsAnimation = CreateCurve(0.34f, 1.56f, 0.64f, 1);
-inline const Curve CurveAdsIconScale = CreateCurve(0.3f, -1, 0.5f, 1.4f);
-inline const Curve CurveNoMovesPopup = CreateCurve(0.3f, 2, 0.53f, 1);
-inline const Curve CurveWinScreenWidgetMulti = CreateCurve(0.56f, -0.45f, 0.03f, 1.5f);
-inline const Curve StackSpawnBounce = CreateCurve(0.25f, 0.1f, 0.3f, 2);
+inline const Curve CurveLivesBar = Curve::CubicBezier(0.23f, 1.25f, 0.54f, 1.5f);
+inline const Curve CurveStarsAnimation = Curve::CubicBezier(0.34f, 1.56f, 0.64f, 1);
+inline const Curve CurveNoMovesPopup = Curve::CubicBezier(0.3f, 2, 0.53f, 1);
+inline const Curve CurveWinScreenWidgetMulti = Curve::CubicBezier(0.56f, -0.45f, 0.03f, 1.5f);
 
 }  // namespace plumbay::DesignConstants

@@ -1,6 +1,7 @@
 #include "game/screens/menu/main_menu_buttons.h"
 
 #include "game/data/profiles/game_profile_manager.h"
+#include "game/rules/constants.h"
 #include "game/screens/kit/screen_text.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
@@ -30,16 +31,18 @@ std::vector<ButtonConfig> ButtonsConfigProviderMainMenu::GetButtonsConfig() {
   const int level = ProjectContext::GetInstance<GameProfileManager>()->TotalFinishedLevels() + 1;
   const bool isSaveExists = ProjectContext::GetInstance<IAppStateSender>()->IsSaveExists();
   return {{.Name = "play",
-           .Localization = ScreenText("common_button_level", level),
+           .Localization = ScreenText(Constants::Localization::MainMenuLevelXKey, level),
            .Type = ButtonType::Blue,
            .Callback = isSaveExists ? ContinueGame : StartNewGame,
            .IsFadeAnimationRequired = true}};
 }
 
-void ButtonsConfigProviderMainMenu::StartNewGame() { StartLevel(GScreenAction::new_game, "game_start"); }
+void ButtonsConfigProviderMainMenu::StartNewGame() {
+  StartLevel(GScreenAction::new_game, Constants::AdsPlacements::GameStartInterstitial);
+}
 
 void ButtonsConfigProviderMainMenu::ContinueGame() {
-  StartLevel(GScreenAction::continue_game, "game_continue");
+  StartLevel(GScreenAction::continue_game, Constants::AdsPlacements::GameContinueInterstitial);
 }
 
 void ButtonsConfigProviderMainMenu::ShowAreYouSurePopup() {

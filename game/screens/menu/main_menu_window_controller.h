@@ -2,6 +2,7 @@
 // sends the game to the background and never closes the menu.
 #pragma once
 
+#include "game/rules/constants.h"
 #include "game/screens/menu/main_menu_window_view.h"
 #include "modules/ui/windows/window_controller.h"
 
@@ -9,7 +10,7 @@ namespace plumbay {
 
 class MainMenuWindowController : public AbstractWindowController<MainMenuWindowView> {
  public:
-  std::string ScreenId() const override { return "main_screen"; }
+  std::string ScreenId() const override { return Constants::ScreenId::MainScreen; }
 
  private:
   void OnInit() override;

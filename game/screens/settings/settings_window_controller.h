@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/data/profiles/user_profile_manager.h"
+#include "game/rules/constants.h"
 #include "game/screens/settings/settings_content.h"
 #include "game/services/analytics/screen_names.h"
 #include "game/services/sound/sound_manager.h"
@@ -23,7 +24,7 @@ void OpenSettingsWindow(IWindowsManager& windows, GScreenName source);
 class SettingsWindowController : public AbstractWindowController<SettingsWindowView>,
                                  public IOpen<SettingsSettings> {
  public:
-  std::string ScreenId() const override { return "settings"; }
+  std::string ScreenId() const override { return Constants::ScreenId::Settings; }
   void Open(const SettingsSettings& settings) override { _source = settings.Source; }
 
   void OnSoundToggle(bool isOn);

@@ -2,6 +2,7 @@
 // A/B groups are known, so that every later screen can rely on them.
 #pragma once
 
+#include "game/rules/constants.h"
 #include "game/screens/splash/splash_window_view.h"
 #include "modules/ui/windows/window_controller.h"
 
@@ -9,7 +10,7 @@ namespace plumbay {
 
 class SplashWindowController : public AbstractWindowController<SplashWindowView> {
  public:
-  std::string ScreenId() const override { return "splash_window"; }
+  std::string ScreenId() const override { return Constants::ScreenId::Splash; }
 
  private:
   void OnInit() override;

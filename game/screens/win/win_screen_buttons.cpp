@@ -1,6 +1,7 @@
 #include "game/screens/win/win_screen_buttons.h"
 
 #include "game/data/profiles/game_profile_manager.h"
+#include "game/rules/constants.h"
 #include "game/screens/kit/screen_text.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
@@ -14,7 +15,7 @@ namespace {
 
 std::string NextLevelCaption(WinnerType winner) {
   if (winner != WinnerType::Player) return ScreenText("win_screen_title_lose");
-  return ScreenText("common_button_level",
+  return ScreenText(Constants::Localization::MainMenuLevelXKey,
                     ProjectContext::GetInstance<GameProfileManager>()->TotalFinishedLevels() + 1);
 }
 
@@ -26,7 +27,7 @@ void NextLevel() {
   const auto ads = ProjectContext::GetInstance<PlumbayAdsManager>();
   ads->ResetInterstitialTimer();
   ads->ResetCurrentInterDelay();
-  ads->ShowInterstitial("game_start");
+  ads->ShowInterstitial(Constants::AdsPlacements::GameStartInterstitial);
 }
 
 void LeaveForMenu() {
@@ -43,7 +44,7 @@ void Main() {
 
 std::vector<ButtonConfig> ButtonsConfigProviderWinScreen::GetButtonsConfig() {
   return {{"next", NextLevelCaption(_winner), ButtonType::White, NextLevel, /*IsFadeAnimationRequired=*/true},
-          {"menu", ScreenText("win_screen_main"), ButtonType::Transparent, Main,
+          {"menu", ScreenText(Constants::Localization::WinScreenMainTitleKey), ButtonType::Transparent, Main,
            /*IsFadeAnimationRequired=*/true}};
 }
 

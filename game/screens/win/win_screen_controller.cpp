@@ -1,6 +1,7 @@
 #include "game/screens/win/win_screen_controller.h"
 
 #include "engine/base/strings.h"
+#include "game/rules/constants.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
 #include "game/services/ads/plumbay_ads_manager.h"
@@ -76,7 +77,8 @@ bool WinScreenController::HasPicture() const {
 }
 
 void WinScreenController::ShowInterstitial() {
-  if (IsRatingDue() || !_adsManager->ShowInterstitial("game_win")) return PlayWinAnimation();
+  if (IsRatingDue() || !_adsManager->ShowInterstitial(Constants::AdsPlacements::GameWinInterstitial))
+    return PlayWinAnimation();
   _adsManager->InterstitialStateChanged.Add(this, &WinScreenController::OnWinInterstitialStateChanged);
 }
 

@@ -2,6 +2,7 @@
 // shows an advert, unless the player is about to be asked for a rating.
 #pragma once
 
+#include "game/rules/constants.h"
 #include "game/screens/win/win_screen_view.h"
 #include "modules/core/context/service.h"
 #include "modules/ui/windows/window_controller.h"
@@ -15,7 +16,7 @@ class WinScreenController : public AbstractWindowController<WinScreenView>, publ
  public:
   WinScreenController();
 
-  std::string ScreenId() const override { return "win_screen"; }
+  std::string ScreenId() const override { return Constants::ScreenId::WinScreen; }
   void Open(const WinScreenSettings& settings) override;
   bool CanShowPopUp() const { return _view->IsAnimationFinished(); }
 

@@ -36,6 +36,27 @@ TEST_F(Device, TheKindFollowsShapeAndSize) {
   }
 }
 
+// This machine's model name names no tablet, so only the shape counts, and a squat screen is no tablet.
+TEST_F(Device, TheOtherPlatformsRulesKnowATabletByNameAndTakeTheStatusBarOffASmallFullScreen) {
+  using enum TypeOfMobileDevice;
+  const DeviceTypeDetectorIos byName;
+  for (const auto& [aspect, kind] : {std::pair{1.33f, Phone5}, {1.85f, Phone}, {2.17f, PhoneX}}) {
+    EXPECT_EQ(byName.GetDeviceType(aspect), kind) << aspect;
+  }
+
+  const std::tuple<ScreenMetrics, Rect> cases[] = {
+      {{.Width = 640, .Height = 1136}, {0, 0, 640, 1104}},
+      {{.Width = 640, .Height = 1136, .TopInset = 40}, {0, 0, 640, 1096}},
+      {{.Width = 640, .Height = 1137}, {0, 0, 640, 1137}},
+  };
+  for (const auto& [metrics, area] : cases) {
+    Screen::SetMetrics(metrics);
+    SafeAreaDetectorIos detector;
+    EXPECT_EQ(detector.SafeArea(/*force=*/false), area)
+        << metrics.Height << " high, inset " << metrics.TopInset;
+  }
+}
+
 TEST_F(Device, TheKindIsKeptAndAnnouncedOnlyWhenItChanges) {
   int announced = 0;
   const Connection listener = ScreenUtils::DeviceTypeChanged().Connect([&](auto) { ++announced; });

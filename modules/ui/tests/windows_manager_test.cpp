@@ -6,7 +6,9 @@
 #include "engine/ui/controls/button.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/ui/register_types.h"
+#include "modules/ui/screen/safe_area.h"
 #include "modules/ui/transitions/modal_transitions.h"
+#include "modules/ui/transitions/slide_transitions.h"
 #include "modules/ui/windows/window_controller.h"
 #include "tests/native_support/native_services_test.h"
 #include "tests/render_support/render_test.h"
@@ -31,6 +33,7 @@ class WindowB : public LoggingWindow {};
 class WindowC : public LoggingWindow {};
 class WindowD : public LoggingWindow {};  // One-off.
 class Sheet : public LoggingWindow {};
+class Shaded : public LoggingWindow {};
 class PlainView : public AbstractWindowView {};
 
 // Runs the action it is opened with while it is being shown.
@@ -60,7 +63,7 @@ class WindowsTest : public NativeServicesTest {
  protected:
   WindowsTest() {
     RegisterWindowTypes();
-    RegisterTypes<WindowA, WindowB, WindowC, WindowD, Sheet, PlainView>();
+    RegisterTypes<WindowA, WindowB, WindowC, WindowD, Sheet, Shaded, PlainView>();
     Assets::AddFolder("content");
     _windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
     _windows->Initialize({Assets::Load<UiSceneSettingsBase>("catalogue")}, _language);
@@ -138,6 +141,79 @@ TEST_F(WindowsTest, ASheetRisesOverADimmingAndDropsAway) {
   EXPECT_EQ(dimming->Alpha(), 0.5f);
 }
 
+TEST_F(WindowsTest, ASwipeKeepsToGameTimeEasesOutAndLeavesTheWayItCame) {
+  OpenAll<WindowA>();
+  Time::SetScale(0);
+  const auto next = _windows->Open<WindowB>(
+      std::make_shared<WindowSwipeTransitionForward>(VSwipeAnimationType::Down, 0.5f));
+  const float height = next->Rectangle().Height();
+  RunFor(1);
+  EXPECT_FLOAT_EQ(next->Rectangle().AnchoredPosition().y, -height) << "It rises from below with the game";
+  Time::SetScale(1);
+  RunFor(0.55);
+  EXPECT_EQ(next->Rectangle().AnchoredPosition(), Vector2(0));
+
+  _windows->Back(std::make_shared<WindowSwipeTransitionBack>(VSwipeAnimationType::Down, 0.5f));
+  RunFor(0.25);
+  EXPECT_GT(next->Rectangle().AnchoredPosition().y, 0.9f * height) << "Most of the way up at half time";
+  EXPECT_EQ(next->Owner().SiblingIndex(), next->Owner().Parent()->ChildCount() - 1) << "It stays in front";
+  RunFor(0.3);
+  EXPECT_EQ(next->Rectangle().AnchoredPosition(), Vector2(0));
+  EXPECT_THAT(TakeLog(), ElementsAre("-a", "closed a", "+b", "-b", "closed b", "+a"));
+}
+
+TEST_F(WindowsTest, TheFadingSlideDarkensTheWindowItCoversAndBrightensTheOneItUncovers) {
+  const auto shaded = _windows->Open<Shaded>();
+  TakeLog();
+  const auto blackout = shaded->Owner().Find("Content/Blackout")->GetComponent<Graphic>();
+  using enum MirelTransitionDirection;
+  _windows->Open<WindowB>(std::make_shared<MirelTransitionWithFading>(Forward, FromRightToLeft));
+  RunFor(0.1);
+  EXPECT_TRUE(blackout->Owner().IsActiveSelf());
+  EXPECT_GT(blackout->Alpha(), 0.1f);
+  EXPECT_LT(blackout->Alpha(), 0.6f);
+  RunFor(0.25);
+  EXPECT_FALSE(blackout->Owner().IsActiveSelf());
+
+  _windows->Back(std::make_shared<MirelTransitionWithFading>(Back, FromLeftToRight));
+  RunFrames();
+  EXPECT_TRUE(blackout->Owner().IsActiveSelf());
+  EXPECT_GT(blackout->Alpha(), 0.5f);
+  RunFor(0.35);
+  EXPECT_FALSE(blackout->Owner().IsActiveSelf());
+  EXPECT_FLOAT_EQ(blackout->Alpha(), 0.6f) << "Ready for the next time";
+  EXPECT_EQ(RectOf(*shaded->Owner().Find("Content")).AnchoredPosition(), Vector2(0));
+}
+
+TEST_F(WindowsTest, AChainOfCataloguesAsksItsMembersInOrderAndStopsAtTheFirstThatKnowsTheWindow) {
+  const auto chain = Assets::Load<UiSceneSettingsBase>("chained_catalogue");
+  _windows->Initialize({chain}, nullptr);
+  OpenAll<WindowB, WindowA>();
+  _windows->Back();
+  EXPECT_THAT(TakeLog(), ElementsAre("-a", "closed a", "+b2"));
+
+  const auto replacement = Assets::Load<WindowB>("b3");
+  EXPECT_TRUE(chain->Replace(TemplateKind::ViewController, TypeOf<WindowB>(), replacement, false));
+  const auto templateOfB = [](const UiSceneSettingsBase& catalogue) {
+    return catalogue
+        .Find(TemplateKind::ViewController, TypeOf<WindowB>(), false, MirelScreenOrientation::Everything)
+        .Get();
+  };
+  EXPECT_EQ(templateOfB(*chain), replacement.Get());
+  EXPECT_EQ(templateOfB(*Assets::Load<UiSceneSettingsBase>("catalogue")), Assets::Load<WindowB>("b").Get());
+}
+
+TEST_F(WindowsTest, AReplacedTemplateServesOnlyWindowsMadeAfterwardsAndOnlyOnItsOwnDevice) {
+  const auto replacement = Assets::Load<WindowB>("b2");
+  EXPECT_FALSE(_windows->ReplaceViewController(replacement, /*isTablet=*/true));
+  OpenAll<WindowB, WindowA>();
+  EXPECT_TRUE(_windows->ReplaceViewController(replacement, /*isTablet=*/false));
+  _windows->Back();
+  _windows->Unload();
+  _windows->Open<WindowB>();
+  EXPECT_THAT(TakeLog(), ElementsAre("-a", "closed a", "+b", "-b", "closed b", "+b2"));
+}
+
 TEST_F(WindowsTest, AWindowMayOpenAnotherWhileItIsBeingPushed) {
   const auto plain = _windows->Open<PlainWindow>(Action([&] { _windows->Open<WindowA>(/*isPopup=*/true); }));
   EXPECT_FALSE(plain->IsSubscribed());
@@ -172,6 +248,24 @@ TEST_F(WindowsTest, APlainWindowFollowsLanguageAndOrientationAndIsFinalized) {
   RunFrames();
   EXPECT_THAT(TakeLog(), ElementsAre("closed plain", "finalized"));
   EXPECT_EQ(_windows->Owner().ChildCount(), 0);
+}
+
+TEST_F(WindowsTest, BordersCoverTheUnsafeBandsAndFollowTheSafeArea) {
+  Screen::SetMetrics({.TopInset = 262.5f});
+  const auto borders = Instantiate(Assets::Load<SafeAreaBorders>("borders"), &_windows->Owner());
+  int applied = 0;
+  const Connection counting = borders->Applied.Connect([&] { ++applied; });
+  const auto expectBands = [&] {
+    const Rect safe = ScreenUtils::SafeArea();
+    EXPECT_NEAR(borders->Top()->Height(), (Screen::Height() - safe.Max().y) / Screen::Density(), 0.01);
+    EXPECT_NEAR(borders->Bottom()->Height(), safe.y / Screen::Density(), 0.01);
+  };
+  RunFrames();
+  expectBands();
+  Screen::SetMetrics({.TopInset = 100, .BottomInset = 50});
+  RunFor(2);
+  expectBands();
+  EXPECT_EQ(applied, 2);
 }
 
 TEST_F(WindowsTest, ALazyCatalogueServesTheOtherDeviceAndTakesItsWindowsAlong) {

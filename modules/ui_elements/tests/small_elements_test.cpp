@@ -1,4 +1,8 @@
+#include "engine/assets/scenes.h"
+#include "engine/base/files.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/layout_element.h"
 #include "modules/core/context/project_context.h"
 #include "modules/core/data/preferences_data_provider.h"
@@ -6,9 +10,12 @@
 #include "modules/themes/settings/themes_catalog.h"
 #include "modules/ui_elements/animations/particle_system_scale_setter.h"
 #include "modules/ui_elements/banner/base_banner.h"
+#include "modules/ui_elements/device_specific/device_specific_value.h"
 #include "modules/ui_elements/gradients/gradient_mesh_effects.h"
 #include "modules/ui_elements/gradients/ui_gradient.h"
+#include "modules/ui_elements/graphics/color_provider.h"
 #include "modules/ui_elements/graphics/raw_image_utils.h"
+#include "modules/ui_elements/layout/setup_main_camera_to_canvas.h"
 #include "modules/ui_elements/progress/progress_bar_animation.h"
 #include "modules/ui_elements/tests/windows_test.h"
 #include "modules/ui_elements/toast/toast_controller.h"
@@ -261,6 +268,12 @@ TEST_F(SmallElementsTest, PlacesFollowTheParentAndTheNeighbours) {
   EXPECT_NEAR(ScreenSpace::BoundsOf(The<RectTransform>("Hairline")).height, 21, 0.01f);
   EXPECT_NEAR(The<LayoutElement>("Hairline").PreferredHeight(), 16, 0.01f);
   EXPECT_EQ(The<LayoutElement>("Hairline").MinHeight(), LayoutSizes::Unset);
+
+  EXPECT_EQ(The<VerticalLayoutGroup>("Column").Spacing(), 4);
+  EXPECT_EQ(The<LayoutElement>("Cell").PreferredHeight(), 40);
+  auto& grid = The<GridLayoutGroup>("Grid");
+  Assets::Load<DeviceSpecificGridLayoutSettings>("gallery/grid_cells")->Apply(grid);
+  EXPECT_EQ(grid.CellSize(), Vector2(50));
 }
 
 TEST_F(SmallElementsTest, PlacesFollowATabletAsItTurns) {
@@ -269,9 +282,16 @@ TEST_F(SmallElementsTest, PlacesFollowATabletAsItTurns) {
   SceneObject::Create("Project")->AddComponent<WindowsContext>();
   Open("placement");
   EXPECT_EQ(The<RectTransform>("Box").Width(), 20);
+  EXPECT_EQ(The<VerticalLayoutGroup>("Column").Spacing(), 8);
+  EXPECT_EQ(The<LayoutElement>("Cell").PreferredHeight(), 60);
   UseDevice(ScreenMetrics::Tablet(), {800, 600});
   Settle();
   EXPECT_EQ(The<RectTransform>("Box").Width(), 30);
+  EXPECT_EQ(The<VerticalLayoutGroup>("Column").Spacing(), 12);
+  EXPECT_EQ(The<LayoutElement>("Cell").LayoutPriority(), 2);
+  auto& grid = The<GridLayoutGroup>("Grid");
+  Assets::Load<DeviceSpecificGridLayoutSettings>("gallery/grid_cells")->Apply(grid);
+  EXPECT_EQ(grid.CellSize(), Vector2(90, 60));
   EXPECT_EQ(The<RectTransform>("Quarter").AnchoredPosition().y, 0);
 }
 
@@ -312,6 +332,32 @@ TEST_F(SmallElementsTest, ParticlesAreSizedForTheCameraAndTheirFadePausesWithThe
   EXPECT_EQ(sparks.OwnMaterial()->Alpha(), 1);
   effect.StopParticles();
   EXPECT_TRUE(sparks.IsStopped());
+}
+
+TEST_F(SmallElementsTest, AKeptCanvasFacesEachScenesMainCameraAndAColourComesFromTheGraphicBeside) {
+  for (const std::string scene : {"first", "second"}) {
+    const std::string json =
+        R"({"children": [{"name": "Camera", "components": {"Camera": {"main": true}}}]})";
+    ASSERT_FALSE(WriteFile(Folder() / "assets/scenes" / (scene + ".json"), AsBytes(json)));
+  }
+  Assets::AddFolder(Folder() / "assets");
+  Scenes::SetList({"first", "second"});
+  Scenes::Load(0);
+  const Ref<SceneObject> overlay = SceneObject::Create("Overlay");
+  overlay->KeepAcrossScenes();
+  const Ref<Canvas> canvas = overlay->AddComponent<Canvas>();
+  overlay->AddComponent<SetupMainCameraToCanvas>();
+  const Ref<Camera> first = Camera::Main();
+  EXPECT_EQ(canvas->WorldCamera().Get(), first.Get());
+  Scenes::Load(1);
+  RunFrames();
+  EXPECT_FALSE(first);
+  EXPECT_EQ(canvas->WorldCamera().Get(), Camera::Main().Get());
+
+  const Ref<ColorProviderGraphic> provider = overlay->AddComponent<ColorProviderGraphic>();
+  EXPECT_EQ(provider->GetColor(), Color::Clear());
+  overlay->AddComponent<Image>()->SetColor(Color(0.2f, 0.5f, 0.9f, 1));
+  EXPECT_EQ(static_cast<const IColorProvider&>(*provider).GetColor(), Color(0.2f, 0.5f, 0.9f, 1));
 }
 
 }  // namespace

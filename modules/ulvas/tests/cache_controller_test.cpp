@@ -1,5 +1,7 @@
 #include "modules/ulvas/cache/cache_controller.h"
 
+#include <sys/resource.h>
+
 #include "engine/base/format.h"
 #include "engine/base/threads.h"
 #include "modules/ulvas/analytics.h"
@@ -116,6 +118,28 @@ TEST_F(UlvasCacheTest, EveryReadIsAnsweredOnce) {
   Time::Advance(2);
   detail::ResumeRoutines();
   RunFrames(2);
+  EXPECT_THAT(outcomes, ElementsAre(false));
+}
+
+TEST_F(UlvasCacheTest, AReadThatFailsIsAnsweredOnceAndItsTimeOutStaysSilent) {
+  CacheController& cache = Open();
+  PutWithMeta("a", 0, "");
+  std::vector<bool> outcomes;
+  {
+    // With no descriptor to spare, the worker cannot open the file.
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlim_t usual = std::exchange(limit.rlim_cur, 0);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+    cache.ProvideResourceAsBytesArray("a", 1,
+                                      [&](const auto& bytes) { outcomes.push_back(bytes.has_value()); });
+    Workers::WaitUntilIdle();
+    limit.rlim_cur = usual;
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
+  }
+  EXPECT_THAT(Reports(), ElementsAre("write_exception a"));
+  EXPECT_THAT(outcomes, ElementsAre(false));
+  RunFor(2);
   EXPECT_THAT(outcomes, ElementsAre(false));
 }
 

@@ -1,9 +1,14 @@
 #include "modules/ulvas/resources_provider.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/assets/assets.h"
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
 #include "engine/base/threads.h"
+#include "engine/net/http_request.h"
 #include "engine/net/reachability.h"
 #include "modules/core/localization/localization_listener.h"
 #include "modules/ulvas/register_types.h"
@@ -239,6 +244,24 @@ TEST_F(UlvasTest, APathIsHandedOverOnlyOnceItsFileIsThere) {
       },
       [this](const ResourceIds& ids) { _heard.push_back("failed " + Join(ids, " ")); });
   EXPECT_THAT(Heard(), testing::UnorderedElementsAre("failed b", "1 from c"));
+}
+
+TEST_F(UlvasTest, AWriteThatDoesNotEndHoldsAPathBackForFiveSecondsOnly) {
+  Start();
+  Heard();
+  // A writer of a pipe waits for its reader, so the cache's write of "a" hangs until the test reads.
+  ASSERT_EQ(mkfifo(Cached(".a.new").c_str(), S_IRUSR | S_IWUSR), 0);
+  FetchPath("a");
+  ASSERT_TRUE(
+      RunNetworkUntil([this] { return Asked("/cdn/a") == 1 && !Http::IsBusy() && Workers::AreBusy(); }));
+  RunFor(4.5);
+  EXPECT_THAT(_heard, IsEmpty());
+  RunFor(0.6);
+  EXPECT_THAT(_heard, ElementsAre("no file"));
+
+  const int reader = open(Cached(".a.new").c_str(), O_RDONLY | O_NONBLOCK);
+  Workers::WaitUntilIdle();
+  close(reader);
 }
 
 TEST_F(UlvasTest, TheCdnListIsAskedForAfterGrowingDelaysAndRequestsWaitOnlySoLong) {

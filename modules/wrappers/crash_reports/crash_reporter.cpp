@@ -70,12 +70,6 @@ void MirelCrashReporter::LogException(std::string_view message, std::string_view
   Global<CrashReports>().Report(message, stackTrace, stackTrace);
 }
 
-void MirelCrashReporter::SetImplementation(std::shared_ptr<IMirelExceptionLogger> logger) {
-  auto& reports = Global<CrashReports>();
-  const std::lock_guard lock(reports.Mutex);
-  reports.Logger = std::move(logger);
-}
-
 void MirelCrashReporter::OnCreated() {
   auto& reports = Global<CrashReports>();
   if (reports.Listener) return;

@@ -27,8 +27,6 @@ class MirelCrashReporter : public Behaviour {
 
   // Reports whose stack traces begin alike count as repeats. Any thread may call.
   static void LogException(std::string_view message, std::string_view stackTrace);
-  // In place of the native crash module.
-  static void SetImplementation(std::shared_ptr<IMirelExceptionLogger> logger);
 
  protected:
   void OnCreated() override;

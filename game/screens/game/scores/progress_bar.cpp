@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout.h"
+#include "game/rules/constants.h"
 #include "game/screens/kit/design_constants.h"
 
 namespace plumbay {
@@ -16,7 +17,7 @@ constexpr std::string_view FillProperty = "_FillAmount";
 constexpr std::string_view HighlightProperty = "_HighlightPosition";
 constexpr std::string_view AspectProperty = "_AspectRatio";
 
-constexpr float FillSeconds = 0.7f;
+constexpr float FillSeconds = Constants::Animations::ProgressBarTime;
 // The band starts and ends outside the bar.
 constexpr float SweepStart = -0.3f;
 constexpr float SweepEnd = 1.3f;
