@@ -7,11 +7,6 @@
 #include "engine/render/device/texture_formats.h"
 #include "engine/render/render_texture.h"
 
-#ifdef __SANITIZE_THREAD__
-// Mesa's software renderer, built without the sanitizer, sees its fences signalled through plain reads.
-extern "C" const char* __tsan_default_suppressions() { return "race:*_dri.so\n"; }
-#endif
-
 namespace plumbay {
 
 GraphicsDevice* GraphicsDevice::Current() {
