@@ -9,6 +9,16 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 
+#ifdef __SANITIZE_THREAD__
+// Races that the thread sanitizer reports inside system libraries: built without it, they order their threads
+// in ways that it cannot see. Every program that has a frame loop links this file.
+extern "C" const char* __tsan_default_suppressions() {
+  return "race:*_dri.so\n"            // Mesa's renderer, whose fences are signalled through plain reads.
+         "race:libpulse*.so\n"        // PulseAudio, which OpenAL loads even for its loopback device.
+         "race:libcpp-httplib.so\n";  // Between the workers of the loopback servers of tests.
+}
+#endif
+
 namespace plumbay {
 
 struct Job::State {
