@@ -1,7 +1,7 @@
 #include "engine/platform/screen.h"
 #include "game/board/hands/hand_views.h"
 #include "game/rules/model/board_notation.h"
-#include "tests/game/game_test.h"
+#include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/app/deeplinks/deeplink_handler.h"
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
-#include "tests/game/game_test.h"
+#include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {

@@ -49,6 +49,9 @@ class Driver {
   // Plays sensible drops until the level ends.
   void Autoplay();
 
+  // What comes before each frame: while a worker is busy, it gets up to a frame of real time.
+  static void PaceWorkers();
+
   void Shot(const std::filesystem::path& file);
   // The visible objects, with their rectangles and texts.
   void Tree(std::ostream& out);
