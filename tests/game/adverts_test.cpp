@@ -1,7 +1,7 @@
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/ads/rewarded_offers.h"
 #include "modules/core/context/project_context.h"
-#include "tests/game/game_test.h"
+#include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {

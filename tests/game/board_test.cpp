@@ -5,7 +5,7 @@
 #include "game/board/view/cell_lockers.h"
 #include "game/board/view/game_field_view.h"
 #include "game/rules/handled_exceptions.h"
-#include "tests/game/game_test.h"
+#include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {

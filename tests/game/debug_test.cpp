@@ -9,7 +9,7 @@
 #include "modules/core/context/project_context.h"
 #include "modules/core/context/scene_context.h"
 #include "modules/ui/windows/windows_manager.h"
-#include "tests/game/game_test.h"
+#include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {

@@ -3,7 +3,7 @@
 #include "game/board/hands/hand_views.h"
 #include "game/rules/model/board_notation.h"
 #include "game/screens/win/win_screen_field.h"
-#include "tests/game/game_test.h"
+#include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {

@@ -1,5 +1,5 @@
 #include "game/board/view/game_field_view.h"
-#include "tests/game/game_test.h"
+#include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {

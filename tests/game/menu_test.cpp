@@ -6,7 +6,7 @@
 #include "game/services/scenes/scene_helper.h"
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
-#include "tests/game/game_test.h"
+#include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {

@@ -118,11 +118,15 @@ void Driver::Tree(std::ostream& out) {
 }
 
 void Driver::RunFrame() {
+  PaceWorkers();
+  FrameLoop::RunFrame(FrameSeconds);
+}
+
+void Driver::PaceWorkers() {
   using namespace std::chrono;
   const auto end = steady_clock::now() + duration<double>(FrameSeconds);
   while ((Workers::AreBusy() || Http::IsBusy()) && steady_clock::now() < end)
     std::this_thread::sleep_for(100us);
-  FrameLoop::RunFrame(FrameSeconds);
 }
 
 void Driver::DeliverInput() {

@@ -55,6 +55,10 @@ class Driver {
 
   // As a person would drag the window's edge; a tablet turns to landscape when it is wider than high.
   void ResizeWindow(int width, int height);
+
+  // What comes before each frame: while a worker is busy, it gets up to a frame of real time.
+  static void PaceWorkers();
+
   void Shot(const std::filesystem::path& file);
   // The visible objects, with their rectangles and texts.
   void Tree(std::ostream& out);

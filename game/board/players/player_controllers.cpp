@@ -97,6 +97,8 @@ void InputPlayerController::OnTileStackDragEnded(TileStackView& stack) {
 }
 
 void InputPlayerController::CalculatePath(Vector2SByte cell) {
+  // The finder stays with a search that may still be running.
+  if (_search.IsBusy()) _pathFinder = std::make_shared<PathFinderOptimized>();
   const auto search = [this, finder = _pathFinder, board = _field.Board(),
                        cell](const std::stop_token& stop) -> Action {
     // There is no path only if the search was abandoned, and then this never runs.
@@ -117,7 +119,7 @@ void InputPlayerController::CalculatePath(Vector2SByte cell) {
 void InputPlayerController::ApplySimplePath() { PlayPath(_field.Analyzer()->GetSimplePath()); }
 
 void BotPlayerController::ContinueTurn() {
-  const auto search = [this, finder = _pathFinder, stacks = Hand().TileStacksData(), board = _field.Board(),
+  const auto search = [this, finder = Finder(), stacks = Hand().TileStacksData(), board = _field.Board(),
                        dropsLeft = DropsLeft()](const std::stop_token& stop) -> Action {
     return [this, move = finder->GetBestMove(stacks, board, dropsLeft, stop)] { Play(move); };
   };
@@ -126,6 +128,16 @@ void BotPlayerController::ContinueTurn() {
     TimedSearch::Report("BOT path calculation took too many ms, use simplified search");
   };
   _search.Start(search, BotPathCalculationTimeThreshold, onTimeOut, [this] { Play(std::nullopt); });
+}
+
+// A search that may still be running keeps its finder and the plan in it; a new one starts at the same level.
+const std::shared_ptr<PathFinderBot>& BotPlayerController::Finder() {
+  if (_search.IsBusy()) {
+    const int level = _pathFinder->BotLevel;
+    _pathFinder = std::make_shared<PathFinderBot>();
+    _pathFinder->BotLevel = level;
+  }
+  return _pathFinder;
 }
 
 void BotPlayerController::Stop() {

@@ -84,14 +84,15 @@ class BotPlayerController : public PlayerController {
  public:
   using PlayerController::PlayerController;
 
-  // How many drops it looks ahead. Set it between searches.
-  void SetLevel(int level) { _pathFinder->BotLevel = level; }
+  // How many drops it looks ahead.
+  void SetLevel(int level) { Finder()->BotLevel = level; }
   void StartTurn() override { Turn.Reset(); }
   void ContinueTurn() override;
   void Stop() override;
 
  private:
   void Play(std::optional<BotMove> move);
+  const std::shared_ptr<PathFinderBot>& Finder();
 
   std::shared_ptr<PathFinderBot> _pathFinder = std::make_shared<PathFinderBot>();
   Tween _flight;

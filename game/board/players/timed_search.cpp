@@ -29,7 +29,7 @@ void TimedSearch::Start(Work work, int limitMilliseconds, Action onTimeOut, Acti
 
 void TimedSearch::Abandon() {
   _ticket.reset();
-  _job.StopAndWait();
+  _job.RequestStop();
 }
 
 void TimedSearch::Report(std::string message) {

@@ -1,5 +1,7 @@
 // One search at a time on a worker, with a time limit in game time. Only the main thread touches this; the
-// worker has copies of what it needs. An abandoned search is stopped and joined, and is never heard of again.
+// worker has copies of what it needs. An abandoned search is asked to stop and is never heard of again, but
+// no frame waits for it to end: it may still be running when the next one starts, so what it was lent is not
+// lent again while IsBusy.
 #pragma once
 
 #include "engine/base/threads.h"
@@ -19,6 +21,8 @@ class TimedSearch {
   // The search ends early, and still delivers.
   void Hurry() const { _job.RequestStop(); }
   void Abandon();
+  // The last search, abandoned or not, has not yet returned.
+  bool IsBusy() const { return _job.IsRunning(); }
 
   static void Report(std::string message);
 

@@ -1,6 +1,7 @@
 #include "game/board/players/timed_search.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "game/rules/handled_exceptions.h"
@@ -32,6 +33,18 @@ class TimedSearchTest : public EngineTest {
     };
   }
 
+  // Works until it is released, stopped or not, and then notes whether it was stopped. Gives up after a
+  // while, so that a search that waited for it fails rather than hangs.
+  TimedSearch::Work Held(const std::string& result) {
+    return [this, outcome = Note(result)](const std::stop_token& stop) {
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!_isReleased && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+      _hasStopped = stop.stop_requested();
+      _hasReturned = true;
+      return outcome;
+    };
+  }
+
   void Start(TimedSearch::Work work) {
     _search->Start(std::move(work), LimitMilliseconds, Note("late"), Note("failed"));
   }
@@ -43,22 +56,41 @@ class TimedSearchTest : public EngineTest {
 
   std::vector<std::string> _heard;
   std::atomic<bool> _hasStopped = false;
+  std::atomic<bool> _isReleased = false, _hasReturned = false;
   std::unique_ptr<TimedSearch> _search = std::make_unique<TimedSearch>();
 };
 
-TEST_F(TimedSearchTest, AReplacedSearchIsStoppedJoinedAndNeverHeardOf) {
-  Start(Endless("first"));
+TEST_F(TimedSearchTest, AReplacedSearchIsStoppedAndNeverHeardOfAndNoFrameWaitsForIt) {
+  Start(Held("first"));
   Start(Quick("second"));
+  RunFrames(3);
+  EXPECT_FALSE(_hasReturned);
+  _isReleased = true;
+  Workers::WaitUntilIdle();
   EXPECT_TRUE(_hasStopped);
-  Workers::WaitUntilIdle();  // Its result is already on the way.
-  Start(Quick("third"));
   RunPastTheLimit();
-  EXPECT_THAT(_heard, ElementsAre("third"));
+  EXPECT_THAT(_heard, ElementsAre("second"));
 }
 
-TEST_F(TimedSearchTest, ASearchEndsWithItsOwner) {
-  Start(Endless("result"));
+TEST_F(TimedSearchTest, AnAbandonedSearchIsBusyUntilItReturns) {
+  Start(Held("first"));
+  _search->Abandon();
+  RunFrames();
+  EXPECT_TRUE(_search->IsBusy());
+  _isReleased = true;
+  Workers::WaitUntilIdle();
+  EXPECT_FALSE(_search->IsBusy());
+  EXPECT_TRUE(_hasStopped);
+  RunPastTheLimit();
+  EXPECT_THAT(_heard, IsEmpty());
+}
+
+TEST_F(TimedSearchTest, ASearchEndsWithItsOwnerWhoDoesNotWaitForIt) {
+  Start(Held("result"));
   _search.reset();
+  EXPECT_FALSE(_hasReturned);
+  _isReleased = true;
+  Workers::WaitUntilIdle();
   EXPECT_TRUE(_hasStopped);
   RunPastTheLimit();
   EXPECT_THAT(_heard, IsEmpty());

@@ -3,6 +3,7 @@
 #include "game/data/settings/features_controller.h"
 #include "game/data/tests/data_test.h"
 #include "game/rules/model/board_notation.h"
+#include "modules/local_data_storage/tests/storage_fixture.h"
 
 namespace plumbay {
 namespace {
@@ -54,6 +55,34 @@ TEST_F(GameDataTest, ALevelSurvivesARestartAndADeletedOneDoesNot) {
   EXPECT_FALSE(manager.IsSaveExists());
   EXPECT_EQ(manager.GameData()->RotationAngle, -45);
   EXPECT_EQ(level->BotScores, 12);
+}
+
+TEST_F(GameDataTest, NoFrameWaitsForASaveThatTheDiskHoldsUp) {
+  using local_storage::WatchedDisk;
+  const auto disk = std::make_shared<WatchedDisk>();
+  std::atomic<bool> isReleased = false;
+  std::atomic<int> writes = 0;
+  // Gives up after a while, so that a frame that waited makes the test fail rather than hang.
+  disk->Before = [&](WatchedDisk::Step step, const std::filesystem::path&) {
+    if (step != WatchedDisk::Step::Write) return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!isReleased && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+    ++writes;
+  };
+  GameProfile->SetIsTutorialCompleted(true);
+  {
+    const LocalStorage storage(LocalStorageConfig(), disk);
+    GameDataMultiplayerManager manager(storage, GameProfile);
+    const auto level = Start(manager);
+    RunFrames();
+    level->SetScore(7, false);
+    RunFrames(3);
+    EXPECT_EQ(writes, 0);
+    isReleased = true;
+    manager.Unsubscribe();
+  }
+  Relaunch();
+  EXPECT_EQ(Manager().GameData()->Scores, 7);
 }
 
 TEST_F(GameDataTest, NothingIsSavedDuringTheTutorial) {

@@ -1,6 +1,6 @@
 // Chooses the bot's drops. It plans up to BotLevel of them at once and hands them out one by one, because
 // nothing else changes the board during its turn. An object serves one thread at a time: lend it to a worker
-// together with copies of the hand and the board, and leave it alone until that worker has been joined.
+// together with copies of the hand and the board, and leave it alone until that worker has returned.
 #pragma once
 
 #include <optional>
