@@ -1,5 +1,5 @@
-#include "engine/audio/audio_output.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_output.h"
 #include "engine/base/files.h"
 #include "game/app/deeplinks/deeplink_handler.h"
 #include "game/app/scenes/windows_managers_resolver.h"
