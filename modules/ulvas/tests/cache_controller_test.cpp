@@ -13,6 +13,16 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
+// The sanitizers open descriptors of their own at any call, so a test that leaves none to spare cannot run
+// under them.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool IsSanitized = true;
+#elif defined(__has_feature)
+constexpr bool IsSanitized = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
+#else
+constexpr bool IsSanitized = false;
+#endif
+
 class UlvasCacheTest : public UlvasFixture {
  protected:
   UlvasCacheTest() {
@@ -122,25 +132,29 @@ TEST_F(UlvasCacheTest, EveryReadIsAnsweredOnce) {
 }
 
 TEST_F(UlvasCacheTest, AReadThatFailsIsAnsweredOnceAndItsTimeOutStaysSilent) {
+  if (IsSanitized) GTEST_SKIP() << "A sanitizer needs descriptors while none are left";
   CacheController& cache = Open();
   PutWithMeta("a", 0, "");
   std::vector<bool> outcomes;
+  const auto note = [&](const auto& bytes) { outcomes.push_back(bytes.has_value()); };
+  cache.ProvideResourceAsBytesArray("a", 1, note);
+  Workers::WaitUntilIdle();
+  RunFrames();
   {
     // With no descriptor to spare, the worker cannot open the file.
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &limit), 0);
     const rlim_t usual = std::exchange(limit.rlim_cur, 0);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
-    cache.ProvideResourceAsBytesArray("a", 1,
-                                      [&](const auto& bytes) { outcomes.push_back(bytes.has_value()); });
+    cache.ProvideResourceAsBytesArray("a", 1, note);
     Workers::WaitUntilIdle();
     limit.rlim_cur = usual;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &limit), 0);
   }
   EXPECT_THAT(Reports(), ElementsAre("write_exception a"));
-  EXPECT_THAT(outcomes, ElementsAre(false));
+  EXPECT_THAT(outcomes, ElementsAre(true, false));
   RunFor(2);
-  EXPECT_THAT(outcomes, ElementsAre(false));
+  EXPECT_THAT(outcomes, ElementsAre(true, false));
 }
 
 }  // namespace
