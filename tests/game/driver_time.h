@@ -16,6 +16,7 @@ namespace plumbay::DriverTime {
 
 namespace detail {
 inline std::chrono::steady_clock::duration spent{0};
+inline long calls = 0;
 
 // The program itself needs nothing of the library, so the linker leaves it out.
 template <class Function>
@@ -31,7 +32,10 @@ template <class Call>
 auto Timed(Call call) {
   struct Stopwatch {
     std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
-    ~Stopwatch() { spent += std::chrono::steady_clock::now() - start; }
+    ~Stopwatch() {
+      spent += std::chrono::steady_clock::now() - start;
+      ++calls;
+    }
   } stopwatch;
   return call();
 }
@@ -39,6 +43,7 @@ auto Timed(Call call) {
 
 // Since the program started.
 inline std::chrono::steady_clock::duration Spent() { return detail::spent; }
+inline long Calls() { return detail::calls; }
 
 }  // namespace plumbay::DriverTime
 

@@ -2,7 +2,8 @@
 // desktop's run loop draws it. A frame is one FrameLoop::RunFrame, drawing included. Its own work is its time
 // less the time spent inside OpenGL calls, the glFinish that ends its drawing among them; the pause before a
 // frame, in which a busy worker gets up to a frame of real time, is no part of it. Counters are in
-// microseconds, over every frame of every merge; the spread is that of each merge's own 99th percentile.
+// microseconds, over every frame of every merge; the spread is that of each merge's own 99th percentile. The
+// busy frames are those that began while a worker searched or saved.
 #include "tests/game/driver_time.h"
 // The timed definitions come first, so that nothing else declares the OpenGL functions differently.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <vector>
 
+#include "engine/base/threads.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame_loop.h"
 #include "game/board/game_controller.h"
@@ -36,6 +38,8 @@ constexpr int LongestMergeFrames = 60 * 60;
 
 struct FrameCost {
   Microseconds Own, Driver;
+  long DriverCalls = 0;
+  bool IsWorkerBusy = false;  // As the frame began: a search or a save was under way.
 };
 
 class MergeStage : public GameTest {
@@ -82,12 +86,14 @@ class MergeStage : public GameTest {
 
   static FrameCost TimeOneFrame() {
     Driver::PaceWorkers();
+    const bool isWorkerBusy = Workers::AreBusy();
     const auto driverBefore = DriverTime::Spent();
+    const long callsBefore = DriverTime::Calls();
     const auto start = std::chrono::steady_clock::now();
     FrameLoop::RunFrame(Driver::FrameSeconds);
     const auto whole = std::chrono::steady_clock::now() - start;
     const auto driver = DriverTime::Spent() - driverBefore;
-    return {whole - driver, driver};
+    return {whole - driver, driver, DriverTime::Calls() - callsBefore, isWorkerBusy};
   }
 };
 
@@ -100,7 +106,7 @@ double Percentile(std::vector<double> values, double share) {
 
 void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
   MergeStage stage;
-  std::vector<double> own, driver, ownPerMerge99;
+  std::vector<double> own, driver, ownPerMerge99, ownWhileBusy, driverCalls;
   for ([[maybe_unused]] auto merge : state) {
     std::string fault;
     const std::vector<FrameCost> frames = stage.PlayMerge(fault);
@@ -113,6 +119,8 @@ void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
     for (const FrameCost& frame : frames) {
       ownOfMerge.push_back(frame.Own.count());
       driver.push_back(frame.Driver.count());
+      driverCalls.push_back(static_cast<double>(frame.DriverCalls));
+      if (frame.IsWorkerBusy) ownWhileBusy.push_back(frame.Own.count());
       total += frame.Own;
     }
     own.insert(own.end(), ownOfMerge.begin(), ownOfMerge.end());
@@ -127,6 +135,9 @@ void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
   state.counters["merge_p99_max_us"] = Percentile(ownPerMerge99, 1);
   state.counters["driver_p50_us"] = Percentile(driver, 0.5);
   state.counters["driver_p99_us"] = Percentile(driver, 0.99);
+  state.counters["driver_calls_p50"] = Percentile(driverCalls, 0.5);
+  state.counters["busy_frames"] = static_cast<double>(ownWhileBusy.size());
+  state.counters["busy_own_p99_us"] = Percentile(ownWhileBusy, 0.99);
 }
 // Each iteration is one merge, from a fresh launch; its time is the sum of its frames' own work.
 BENCHMARK(FramesOfALongMergeOnAFullBoard)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
