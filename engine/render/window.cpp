@@ -96,7 +96,6 @@ class Window::Native {
     SDL_SetWindowMinimumSize(Handle(), LeastSide, LeastSide);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
-    if (!options.Icon.Rgba.empty()) SetIcon(options.Icon);
   }
 
   SDL_Window* Handle() const { return _window.get(); }
@@ -114,14 +113,15 @@ class Window::Native {
     return glm::max(size, 1);
   }
 
- private:
   void SetIcon(Bitmap icon) const {
+    if (icon.Rgba.empty()) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Rgba.data(), icon.Width, icon.Height, 32,
                                                               icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(Handle(), surface);
     SDL_FreeSurface(surface);
   }
 
+ private:
   Video _video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
@@ -187,6 +187,7 @@ DrawReport Window::Draw() {
   if (!_options.IsOffscreen && (std::exchange(_needsShowing, false) || !report.Area.IsEmpty())) {
     _device->CopyToWindow(_size, _picture);
     SDL_GL_SwapWindow(_native->Handle());
+    if (_options.Icon) _native->SetIcon(std::exchange(_options.Icon, nullptr)());
   }
   return report;
 }
