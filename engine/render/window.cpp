@@ -187,8 +187,10 @@ DrawReport Window::Draw() {
   if (!_options.IsOffscreen && (std::exchange(_needsShowing, false) || !report.Area.IsEmpty())) {
     _device->CopyToWindow(_size, _picture);
     SDL_GL_SwapWindow(_native->Handle());
-    if (_options.Icon) _native->SetIcon(std::exchange(_options.Icon, nullptr)());
   }
+  // Decoding the icon waits for a frame with nothing new to show, so that it holds up no picture.
+  if (_options.Icon && report.Area.IsEmpty() && !_options.IsOffscreen)
+    _native->SetIcon(std::exchange(_options.Icon, nullptr)());
   return report;
 }
 

@@ -19,8 +19,8 @@ class GraphicsDevice;
 
 struct WindowOptions {
   std::string Title;
-  // Asked for once the first frame is on the screen, since decoding it would delay that frame. May be empty,
-  // and may give an empty picture.
+  // Asked for in the first frame that has nothing new to show, since decoding it would delay a picture. May
+  // be empty, and may give an empty picture.
   std::function<Bitmap()> Icon;
   ScreenMetrics Device;
   // Whether the device turns to landscape, if the game allows it, when the window is wider than high.
