@@ -19,7 +19,7 @@ Bitmap ShippedIcon() {
 
 WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
   return {.Title = "Plumbay",
-          .Icon = ShippedIcon(),
+          .Icon = ShippedIcon,
           .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
           .CanRotate = options.IsTablet,
           .IsOffscreen = display == DesktopHost::Display::Offscreen};

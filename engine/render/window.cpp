@@ -96,7 +96,6 @@ class Window::Native {
     SDL_SetWindowMinimumSize(Handle(), LeastSide, LeastSide);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
-    if (!options.Icon.Rgba.empty()) SetIcon(options.Icon);
   }
 
   SDL_Window* Handle() const { return _window.get(); }
@@ -114,14 +113,15 @@ class Window::Native {
     return glm::max(size, 1);
   }
 
- private:
   void SetIcon(Bitmap icon) const {
+    if (icon.Rgba.empty()) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Rgba.data(), icon.Width, icon.Height, 32,
                                                               icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(Handle(), surface);
     SDL_FreeSurface(surface);
   }
 
+ private:
   Video _video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
@@ -188,6 +188,9 @@ DrawReport Window::Draw() {
     _device->CopyToWindow(_size, _picture);
     SDL_GL_SwapWindow(_native->Handle());
   }
+  // Decoding the icon waits for a frame with nothing new to show, so that it holds up no picture.
+  if (_options.Icon && report.Area.IsEmpty() && !_options.IsOffscreen)
+    _native->SetIcon(std::exchange(_options.Icon, nullptr)());
   return report;
 }
 

@@ -2,6 +2,7 @@
 // offscreen window is the same without a display, and costs nothing until pixels are needed. One at a time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,9 @@ class GraphicsDevice;
 
 struct WindowOptions {
   std::string Title;
-  Bitmap Icon;  // May be empty.
+  // Asked for in the first frame that has nothing new to show, since decoding it would delay a picture. May
+  // be empty, and may give an empty picture.
+  std::function<Bitmap()> Icon;
   ScreenMetrics Device;
   // Whether the device turns to landscape, if the game allows it, when the window is wider than high.
   bool CanRotate = false;

@@ -4,6 +4,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/render/device/mip_levels.h"
 #include "engine/render/device/shader_program.h"
 #include "engine/render/device/texture_formats.h"
 #include "engine/render/mesh.h"
@@ -33,7 +34,9 @@ void Allocate(const Texture& texture) {
   }
 }
 
-void UploadRows(const Texture& texture, int first, int count) {
+// Calls `upload` with the rows as the device keeps them: colours premultiplied by their opacity.
+template <class Upload>
+void WithDeviceRows(const Texture& texture, int first, int count, const Upload& upload) {
   const size_t rowBytes = Texture::ByteCount(texture.Width(), 1, texture.Format());
   ByteSpan rows = texture.Pixels().subspan(first * rowBytes, count * rowBytes);
   Bytes premultiplied;
@@ -42,13 +45,38 @@ void UploadRows(const Texture& texture, int first, int count) {
     Premultiply(premultiplied);
     rows = premultiplied;
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, ChannelsOf(texture.Format()),
-                  GL_UNSIGNED_BYTE, rows.data());
+  upload(rows);
+}
+
+void UploadRows(const Texture& texture, int first, int count) {
+  WithDeviceRows(texture, first, count, [&](ByteSpan rows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, ChannelsOf(texture.Format()),
+                    GL_UNSIGNED_BYTE, rows.data());
+  });
+}
+
+bool HasMipmaps(const Texture& texture) {
+  return texture.Filter() == TextureFilter::Mipmapped && !texture.IsCompressed();
+}
+
+// Every level below the first, down to one pixel.
+void UploadSmallerLevels(const Texture& texture) {
+  const GLint format = static_cast<GLint>(InfoOf(texture.Format()).GlFormat);
+  const int channels = InfoOf(texture.Format()).BlockBytes;
+  WithDeviceRows(texture, 0, texture.Height(), [&](ByteSpan base) {
+    Vector2Int size{texture.Width(), texture.Height()};
+    Bytes level;
+    for (GLint index = 1; size != Vector2Int(1); ++index) {
+      level = HalvedImage(index == 1 ? base : ByteSpan(level), size, channels);
+      size = glm::max(size / 2, 1);
+      glTexImage2D(GL_TEXTURE_2D, index, format, size.x, size.y, 0, ChannelsOf(texture.Format()),
+                   GL_UNSIGNED_BYTE, level.data());
+    }
+  });
 }
 
 void ApplySampling(const Texture& texture) {
-  const bool hasMipmaps = texture.Filter() == TextureFilter::Mipmapped && !texture.IsCompressed();
-  if (hasMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  const bool hasMipmaps = HasMipmaps(texture);
   const GLint filter = texture.Filter() == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasMipmaps ? GL_LINEAR_MIPMAP_NEAREST : filter);
@@ -116,7 +144,9 @@ void DeviceCopies::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   if (copy.Revision == texture.Revision()) return;
   Upload(texture, copy.Revision == 0);
+  if (HasMipmaps(texture)) UploadSmallerLevels(texture);
   ApplySampling(texture);
+  texture.DropDecodedPixels();
   copy.Revision = texture.Revision();
 }
 
@@ -129,7 +159,6 @@ void DeviceCopies::Upload(const Texture& texture, bool isNew) const {
   } else if (!texture.IsCompressed()) {
     Allocate(texture);
     UploadRows(texture, 0, texture.Height());
-    texture.DropDecodedPixels();
   } else if (Supports(texture.Format())) {
     glCompressedTexImage2D(GL_TEXTURE_2D, 0, info.GlFormat, texture.Width(), texture.Height(), 0,
                            static_cast<GLsizei>(texture.Pixels().size()), texture.Pixels().data());

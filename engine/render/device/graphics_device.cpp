@@ -56,16 +56,9 @@ DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* ta
   return report;
 }
 
-void GraphicsDevice::CopyToWindow(Vector2Int windowSize, const PixelRect& place) const {
-  const FlatSurface& surface = _screen.value().Surface;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  SetScissor({0, 0, windowSize.x, windowSize.y});
-  if (surface.Size != windowSize) ClearSurface(GL_COLOR_BUFFER_BIT, Color::Black());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, surface.Framebuffer);
-  // The window's rows count from the bottom.
-  const int top = windowSize.y - place.Y;
-  glBlitFramebuffer(0, 0, surface.Size.x, surface.Size.y, place.X, top, place.X + place.Width,
-                    top - place.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+void GraphicsDevice::CopyToWindow(Vector2Int windowSize, const PixelRect& place) {
+  if (!_windowCopy) _windowCopy.emplace();
+  _windowCopy->Draw(_screen.value().Surface, windowSize, place);
 }
 
 Bitmap GraphicsDevice::ReadScreen() const {

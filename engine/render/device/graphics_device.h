@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/render/device/painter.h"
+#include "engine/render/device/window_copy.h"
 #include "engine/render/frame/frame.h"
 #include "engine/render/image_file.h"
 #include "engine/render/window.h"
@@ -23,7 +24,7 @@ class GraphicsDevice {
   void DrawCamera(const Camera& camera);
 
   // Both need a drawn screen. `place` is where the picture goes in the window.
-  void CopyToWindow(Vector2Int windowSize, const PixelRect& place) const;
+  void CopyToWindow(Vector2Int windowSize, const PixelRect& place);
   Bitmap ReadScreen() const;
 
  private:
@@ -34,6 +35,7 @@ class GraphicsDevice {
   Painter _painter{_copies};
   Frame _frame;
   std::optional<KeptPicture> _screen;
+  std::optional<WindowCopy> _windowCopy;  // Made when first needed, since offscreen it never is.
   uint64_t _screenPrint = 0;
 };
 

@@ -63,23 +63,28 @@ std::string Attach(GLuint program, GLenum stage, const std::string& source) {
 }
 
 GLuint Build(const ShaderVariant& variant) {
-  const GLuint program = glCreateProgram();
-  const std::string remarks = Attach(program, GL_VERTEX_SHADER, Preamble(variant) + VertexShaderSource) +
-                              Attach(program, GL_FRAGMENT_SHADER, Preamble(variant) + FragmentShaderSource);
-  glLinkProgram(program);
-  GLint isLinked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) {
-    glDeleteProgram(program);
-    throw std::runtime_error(
-        fmt::format("The driver refuses the {} shader. {}", NameOf(variant.Kind), remarks));
-  }
-  return program;
+  return LinkProgram(NameOf(variant.Kind), Preamble(variant) + VertexShaderSource,
+                     Preamble(variant) + FragmentShaderSource);
 }
 
 void SetColor(GLint location, Color color) { glUniform4f(location, color.r, color.g, color.b, color.a); }
 
 }  // namespace
+
+GLuint LinkProgram(std::string_view name, const std::string& vertexSource,
+                   const std::string& fragmentSource) {
+  const GLuint program = glCreateProgram();
+  const std::string remarks =
+      Attach(program, GL_VERTEX_SHADER, vertexSource) + Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
+  glLinkProgram(program);
+  GLint isLinked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+  if (!isLinked) {
+    glDeleteProgram(program);
+    throw std::runtime_error(fmt::format("The driver refuses the {} shader. {}", name, remarks));
+  }
+  return program;
+}
 
 ShaderProgram::ShaderProgram(const ShaderVariant& variant) : _program(Build(variant)) {
   const auto locate = [this](const char* name) { return glGetUniformLocation(_program, name); };

@@ -6,6 +6,7 @@
 
 #include <compare>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -30,6 +31,9 @@ struct ShaderVariant {
 
   auto operator<=>(const ShaderVariant&) const = default;
 };
+
+// Compiles and links. Throws std::runtime_error with the driver's complaint about the shader of that name.
+GLuint LinkProgram(std::string_view name, const std::string& vertexSource, const std::string& fragmentSource);
 
 class ShaderProgram {
  public:

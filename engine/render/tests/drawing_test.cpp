@@ -87,6 +87,22 @@ TEST_F(DrawingTest, TexturesAreUprightAndFollowEdits) {
   EXPECT_THAT(PixelAt({100, 50}), IsColor(Blue));
 }
 
+TEST_F(DrawingTest, ASmallMipmappedTextureShowsTheMeanOfItsPixelsAndFollowsEdits) {
+  // Red and blue stripes two texels wide, drawn about eight times smaller than they are.
+  Bytes stripes;
+  for (int pixel = 0; pixel < 64 * 64; ++pixel) {
+    const bool isRed = pixel % 4 < 2;
+    stripes.insert(stripes.end(), {uint8_t(isRed ? 255 : 0), 0, uint8_t(isRed ? 0 : 255), 255});
+  }
+  const auto texture = Texture::FromRawData(64, 64, TextureFormat::Rgba32, stripes);
+  texture->SetFilter(TextureFilter::Mipmapped);
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 20, 20}, {texture.get()}); });
+  EXPECT_THAT(PixelAt({10, 10}), IsColor("#800080", 2));
+
+  texture->SetPixels({0, 0, 64, 64}, Bytes(stripes.size(), 255));
+  EXPECT_THAT(PixelAt({10, 10}), IsColor("#ffffff", 2));
+}
+
 TEST_F(DrawingTest, CompressedBlocksGoToTheDriver) {
   // One ETC1 block: full red, and the smallest brightening everywhere.
   const auto texture = Texture::FromRawData(4, 4, TextureFormat::EtcRgb4, Bytes{0xff, 0, 0, 0, 0, 0, 0, 0});

@@ -1,0 +1,26 @@
+#include "engine/render/device/mip_levels.h"
+
+#include <algorithm>
+
+namespace plumbay {
+
+Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels) {
+  const Vector2Int half = glm::max(size / 2, 1);
+  Bytes halved(static_cast<size_t>(half.x) * half.y * channels);
+  const auto at = [&](int x, int y) {
+    return pixels.data() + (static_cast<size_t>(y) * size.x + x) * channels;
+  };
+  uint8_t* out = halved.data();
+  for (int y = 0; y < half.y; ++y) {
+    const int top = 2 * y, bottom = std::min(top + 1, size.y - 1);
+    for (int x = 0; x < half.x; ++x) {
+      const int left = 2 * x, right = std::min(left + 1, size.x - 1);
+      const uint8_t *a = at(left, top), *b = at(right, top), *c = at(left, bottom), *d = at(right, bottom);
+      for (int channel = 0; channel < channels; ++channel)
+        *out++ = static_cast<uint8_t>((a[channel] + b[channel] + c[channel] + d[channel] + 2) / 4);
+    }
+  }
+  return halved;
+}
+
+}  // namespace plumbay

@@ -1,0 +1,16 @@
+// The smaller levels of a mipmapped texture, made here rather than by glGenerateMipmap: a software driver
+// compiles and runs shaders for that, which costs it tens of milliseconds a texture, and the first frame of a
+// screen shows many textures at once.
+#pragma once
+
+#include "engine/base/files.h"
+#include "engine/base/math.h"
+
+namespace plumbay {
+
+// The next level down: each side halved, rounded down but at least 1, and each pixel the rounded mean of the
+// 2 × 2 it covers. Of an odd side, the last row or column is left out, as OpenGL allows. `pixels` are tightly
+// packed rows of `channels` bytes a pixel.
+Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels);
+
+}  // namespace plumbay

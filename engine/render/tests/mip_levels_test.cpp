@@ -1,0 +1,32 @@
+#include "engine/render/device/mip_levels.h"
+
+#include <gtest/gtest.h>
+
+namespace plumbay {
+namespace {
+
+TEST(MipLevelsTest, EachPixelIsTheRoundedMeanOfTheFourItCovers) {
+  // Two channels, 4 × 2: the left square averages 10, 20, 30, 41 to 25.25 and the second channel to 1.5.
+  const Bytes image = {10, 1, 20, 1, 0, 0, 255, 255,  //
+                       30, 2, 41, 2, 0, 0, 255, 253};
+  EXPECT_EQ(HalvedImage(image, {4, 2}, 2), (Bytes{25, 2, 128, 127}));
+}
+
+TEST(MipLevelsTest, OddSidesLoseTheirLastRowOrColumnAndNoSideFallsBelowOne) {
+  struct Case {
+    Vector2Int Size;
+    Bytes Image, Halved;
+  };
+  const Case cases[] = {
+      {{3, 3}, {0, 4, 99, 8, 12, 99, 99, 99, 99}, {6}},
+      {{1, 4}, {0, 2, 10, 30}, {1, 20}},
+      {{4, 1}, {0, 2, 10, 30}, {1, 20}},
+      {{1, 1}, {77}, {77}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(HalvedImage(test.Image, test.Size, 1), test.Halved) << test.Size.x << " × " << test.Size.y;
+  }
+}
+
+}  // namespace
+}  // namespace plumbay
