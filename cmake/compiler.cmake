@@ -14,6 +14,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 raises these inside std::string and std::optional when optimising.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  # libstdc++ 12's stable_sort calls its own deprecated get_temporary_buffer, which clang reports.
+  add_compile_options(-Wno-deprecated-declarations)
 endif()
 
 if(PLUMBAY_SANITIZE)

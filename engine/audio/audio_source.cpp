@@ -45,7 +45,9 @@ void AudioSource::UpdateVoice() {
     _voice.reset();
   } else if (_voice) {
     _voice->Set(_volume, _pitch, _loops);
-  } else if (!HasEnded() && (_voice = AudioOutput::NewVoice(*_clip))) {
+  } else if (!HasEnded()) {
+    _voice = AudioOutput::NewVoice(*_clip);
+    if (!_voice) return;
     _voice->Set(_volume, _pitch, _loops);
     _voice->Start(std::fmod(_position, _clip->Length()));
   }

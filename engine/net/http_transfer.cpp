@@ -131,7 +131,8 @@ bool HttpTransfer::OnBody(std::string_view piece) {
   _downloaded += piece.size();
 
   const std::lock_guard lock(_mutex);
-  if (!_options.DownloadPath.empty()) return _file.write(piece.data(), std::ssize(piece)).good();
+  if (!_options.DownloadPath.empty())
+    return _file.write(piece.data(), static_cast<std::streamsize>(piece.size())).good();
   _response.Body.insert(_response.Body.end(), piece.begin(), piece.end());
   return _response.Body.size() <= MaxBodyInMemory;
 }

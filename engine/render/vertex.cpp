@@ -1,10 +1,12 @@
 #include "engine/render/vertex.h"
 
+#include <cmath>
+
 namespace plumbay {
 namespace {
 
 uint8_t ToByte(float channel) {
-  return channel > 0 ? static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f) : 0;
+  return channel > 0 ? static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)) : 0;
 }
 
 }  // namespace

@@ -91,6 +91,9 @@ class TweenSettings : public TweenHandle {
   Self Itself() const { return static_cast<const Self&>(*this); }
 
  private:
+  friend Self;
+  TweenSettings() = default;
+
   template <class Member, class Value>
   Self With(Member Timeline::* member, Value value) const {
     if (Timeline* timeline = GetTimeline()) timeline->*member = std::move(value);
@@ -102,6 +105,7 @@ class TweenSettings : public TweenHandle {
 class Tween : public TweenSettings<Tween> {
  public:
   using TweenSettings::TweenSettings;
+  Tween() = default;
   Tween(const TweenHandle& other) { static_cast<TweenHandle&>(*this) = other; }
 };
 

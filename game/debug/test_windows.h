@@ -18,7 +18,7 @@ class TestWindowContent : public Root {
         .Field("image", &TestWindowContent::_image);
   }
 
-  void SetImageSprite(Ref<Sprite> sprite) { _image->SetSprite(std::move(sprite)); }
+  void SetImageSprite(const Ref<Sprite>& sprite) { _image->SetSprite(sprite); }
 
  private:
   Ref<Button> _buttonOk;

@@ -51,6 +51,9 @@ class SerializationFacade {
   }
 
  private:
+  friend Facade;
+  SerializationFacade() = default;
+
   template <class Item, class Result>
   static bool Refuse(Result& result, std::string& error) {
     result = Result{};

@@ -56,9 +56,9 @@ void LowerDistancesNear(const Edge& edge, int width, float* squaredDistances) {
   const float dx = edge.X1 - edge.X0;
   const float dy = edge.Y1 - edge.Y0;
   const float perSquaredLength = 1 / (dx * dx + dy * dy);
-  const int left = static_cast<int>(std::min(edge.X0, edge.X1) - Spread + 0.5f);
+  const int left = static_cast<int>(std::lround(std::min(edge.X0, edge.X1) - Spread));
   const int right = static_cast<int>(std::max(edge.X0, edge.X1) + Spread - 0.5f);
-  const int bottom = static_cast<int>(std::min(edge.Y0, edge.Y1) - Spread + 0.5f);
+  const int bottom = static_cast<int>(std::lround(std::min(edge.Y0, edge.Y1) - Spread));
   const int top = static_cast<int>(std::max(edge.Y0, edge.Y1) + Spread - 0.5f);
   for (int y = bottom; y <= top; ++y) {
     float* row = squaredDistances + static_cast<ptrdiff_t>(y) * width;
@@ -78,7 +78,7 @@ void WriteRow(const std::vector<Edge>& edges, int y, int width, const float* squ
   const float centre = static_cast<float>(y) + 0.5f;
   std::vector<int> windingSteps(width + 1);
   for (const Edge& edge : edges) {
-    if (edge.Crosses(centre)) windingSteps[static_cast<int>(edge.XAt(centre) + 0.5f)] += edge.Winding();
+    if (edge.Crosses(centre)) windingSteps[std::lround(edge.XAt(centre))] += edge.Winding();
   }
   int winding = 0;
   for (int x = 0; x < width; ++x) {

@@ -89,7 +89,7 @@ std::vector<MarkedCharacter> ParseMarkup(std::string_view text, bool obeyTags) {
     }
     const uint32_t begin = at;
     UChar32 code = 0;
-    U8_NEXT_OR_FFFD(bytes, at, size, code);
+    U8_NEXT_OR_FFFD(bytes, at, size, code);  // NOLINT(bugprone-inc-dec-in-conditions): inside ICU's macro
     characters.push_back({static_cast<char32_t>(code), begin, at, tint.Current()});
   }
   return characters;

@@ -1,5 +1,7 @@
 #include "game/app/scenes/sleep_controller.h"
 
+#include <utility>
+
 #include "game/data/settings/features_controller.h"
 #include "game/services/scenes/scene_helper.h"
 #include "modules/wrappers/config/config_controller.h"

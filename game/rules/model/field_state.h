@@ -27,7 +27,8 @@ struct FieldCellData {
   static constexpr int HoleLockAmount = -1;
   static constexpr int RewardedLockAmount = -2;
 
-  int _State = 0;  // A FieldCellState as it is stored; use State() and SetState().
+  // A FieldCellState as it is stored; use State() and SetState().
+  int _State = 0;  // NOLINT(bugprone-reserved-identifier): the serialization tables and tests name it so.
   int LockAmount = 0;
   TileStackData StackData;
   Vector2SByte Coordinates;  // Set by FieldState::ProcessCells.

@@ -25,7 +25,7 @@ struct TilesGroup {
   static constexpr int MaxAmount = 255;  // A move carries its amount in a byte.
 
   // A TileType at its stored width, so that a damaged file can be told from a sound one.
-  int _Type = 0;
+  int _Type = 0;  // NOLINT(bugprone-reserved-identifier): the serialization tables and tests name it so.
   int Amount = 0;
 
   TilesGroup() = default;

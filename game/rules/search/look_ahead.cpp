@@ -80,7 +80,7 @@ void LookAhead::Follow(size_t depth, Merit merit, const MergeSearch::Path& path,
 bool LookAhead::IsNewPosition(Merit merit) {
   std::uint64_t fingerprint = Mix(0, std::bit_cast<std::uint64_t>(merit));
   for (const Slot& slot : _hand) fingerprint = Mix(fingerprint, std::bit_cast<std::uint64_t>(slot.Stack));
-  for (PackedBoard::Cell cell = 0; cell < _board.CellsCount(); ++cell) {
+  for (int cell = 0; cell < _board.CellsCount(); ++cell) {
     fingerprint = Mix(fingerprint, std::bit_cast<std::uint64_t>(_board[cell]));
   }
   return _positions.insert(fingerprint).second;

@@ -58,10 +58,10 @@ void MergeSearch::Start(const PackedBoard& board) {
   _shares.resize(board.CellsCount());
   _targets.resize(board.CellsCount());
   _occupied.clear();
-  for (Cell cell = 0; cell < board.CellsCount(); ++cell) {
+  for (int cell = 0; cell < board.CellsCount(); ++cell) {
     if (board[cell].IsEmpty()) continue;
     _shares[cell].Rank = static_cast<std::uint32_t>(_occupied.size());
-    _occupied.push_back(cell);
+    _occupied.push_back(static_cast<Cell>(cell));
   }
 }
 

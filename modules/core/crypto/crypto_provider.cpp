@@ -64,7 +64,7 @@ CryptoProviderBase::CryptoProviderBase(std::string_view password, ByteSpan salt)
   if (salt.empty()) throw std::invalid_argument("null or empty salt");
 
   Bytes derived(KeySize + BlockSize);
-  if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), SizeOf(AsBytes(password)), salt.data(), SizeOf(salt),
+  if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(), SizeOf(salt),
                               DerivationRounds, SizeOf(derived), derived.data())) {
     throw CryptoError("The key could not be derived");
   }

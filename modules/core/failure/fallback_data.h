@@ -50,6 +50,7 @@ class NetworkFallbackData : public IFallbackData {
 
 class ExceptionFallbackData : public IFallbackData {
  public:
+  // NOLINTNEXTLINE(bugprone-throw-keyword-missing): it keeps an exception_ptr, which is not for throwing.
   explicit ExceptionFallbackData(std::exception_ptr exception = nullptr) : Exception(std::move(exception)) {}
   int Code() const override { return static_cast<int>(FallbackReason::Exception); }
 

@@ -13,8 +13,7 @@ void FuzzOne(ByteSpan input) {
     if (parts != input.size()) std::abort();
     // A header must not be able to make us allocate more than was sent.
     if (PVRTextureExtensions::LoadIntoTexture(image)->Pixels().size() > input.size()) std::abort();
-  } catch (const std::invalid_argument&) {
-    // Refusing is the right answer to most inputs.
+  } catch (const std::invalid_argument&) {  // NOLINT(bugprone-empty-catch): most inputs are refused.
   }
 }
 

@@ -158,7 +158,7 @@ bool NavigationStack::Close(const TypeInfo& type, bool withOpenPrevious) {
   const auto found =
       std::find_if(_list.rbegin(), _list.rend(), [&](const Entry& entry) { return entry->Holds(type); });
   if (found == _list.rend()) return false;
-  const Entry entry = *found;
+  const Entry entry = *found;  // NOLINT(performance-unnecessary-copy-initialization): outlives its erasure.
   entry->Controller->Unsubscribe();
   entry->Controller->Hide(false, true, Guarded(this, [this, entry] { OnWindowClosed(entry); }));
   std::erase(_list, entry);

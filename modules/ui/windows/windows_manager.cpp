@@ -183,7 +183,7 @@ void WindowsManager::UnloadController(IWindowController& controller) {
       _windowControllers, [&](const auto& known) { return known.Controller == &controller; });
   if (cached == _windowControllers.end()) return controller.Unload();
 
-  const CachedController keptMeanwhile = *cached;
+  const auto keptMeanwhile = std::move(cached->Owned);
   _windowControllers.erase(cached);
   const TypeInfo* viewType = &controller.ViewType();
   // Its views for other orientations go too.

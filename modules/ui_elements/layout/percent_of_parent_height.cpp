@@ -31,7 +31,9 @@ void PercentOfParentHeight::Subscribe() {
 
   if (!_changeOnLandscape) {
     _orientationChanges.Disconnect();
-  } else if (!_orientationChanges && (_windowsManager = GetComponentInParent<IWindowsManager>())) {
+  } else if (!_orientationChanges) {
+    _windowsManager = GetComponentInParent<IWindowsManager>();
+    if (!_windowsManager) return;
     _orientationChanges = _windowsManager->OrientationChanged.Connect(
         Guarded(this, [this](MirelScreenOrientation) { Calculate(); }));
   }

@@ -38,7 +38,7 @@ class IMirelAppInfo {
 class IMirelAppController : public IMirelAppInfo, public virtual IVInitialize {
  public:
   // The id of the user.
-  virtual std::string Vuid() const = 0;
+  virtual std::string Vuid() const = 0;  // NOLINT(bugprone-virtual-near-miss): not Vaid.
   virtual MirelRegion GetRegion() const = 0;
   virtual void ShowPrivacyRights() = 0;
   virtual void ShowPrivacyPreferences() = 0;
