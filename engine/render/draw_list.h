@@ -66,6 +66,12 @@ class DrawList {
   virtual void EndMask() = 0;
   virtual void PopMask() = 0;
 
+  // The shapes added up to PopLayer are drawn at full strength on a layer of their own, which is then laid
+  // over the rest with `opacity`, so that faded shapes do not show through each other. Layers nest, and end
+  // with their group at the latest. Nearer meshes do not hide what is on a layer.
+  virtual void PushLayer(float opacity) = 0;
+  virtual void PopLayer() = 0;
+
  protected:
   ~DrawList() = default;
 };

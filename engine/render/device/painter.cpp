@@ -40,6 +40,7 @@ int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect
   if (std::exchange(_size, surface.Size) != surface.Size) {
     _solid.reset();
     _masks.clear();
+    _layers.clear();
   }
   _area = area;
   _drawCalls = 0;
@@ -82,6 +83,10 @@ void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
     if (_batchStart && (shape.Solid || KeyOf(step) != KeyOf(*_batchStart))) FinishBatch(pass);
     if (shape.Purpose == Frame::Role::MaskStart) {
       StartMask(shape.MaskDepth);
+    } else if (shape.Purpose == Frame::Role::LayerStart) {
+      StartLayer(step);
+    } else if (shape.Purpose == Frame::Role::LayerEnd) {
+      LayOver(step);
     } else if (shape.Solid) {
       PaintMesh(pass, step);
     } else {
@@ -97,6 +102,37 @@ void Painter::StartMask(int depth) {
   glBindFramebuffer(GL_FRAMEBUFFER, _masks[depth].Framebuffer);
   SetScissor(_area);
   ClearSurface(GL_COLOR_BUFFER_BIT);
+}
+
+// Only what the layer's shapes cover is cleared, and later laid over the rest.
+void Painter::StartLayer(const PlanStep& step) {
+  const int depth = step.Shape->LayerDepth;
+  while (std::ssize(_layers) <= depth) _layers.emplace_back(_size);
+  glBindFramebuffer(GL_FRAMEBUFFER, _layers[depth].Framebuffer);
+  SetScissor(step.Covers.Intersected(_area));
+  ClearSurface(GL_COLOR_BUFFER_BIT);
+}
+
+void Painter::LayOver(const PlanStep& step) {
+  constexpr ShaderVariant Variant{.IsLayer = true};
+  const Frame::Shape& shape = *step.Shape;
+  glBindFramebuffer(GL_FRAMEBUFFER, TargetOf(shape));
+  SetScissor(step.Covers.Intersected(_area));
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindTexture(GL_TEXTURE_2D, _layers[shape.LayerDepth].Pixels);
+
+  ShaderProgram& program = _programs.try_emplace(Variant, Variant).first->second;
+  program.Use(_plain);
+  program.SetTransform(Matrix4(1), glm::mat3(1));
+  program.SetMeshColors(shape.Look.Tint, Color::White());
+  // One triangle over the whole target, cut down by the scissor.
+  for (const Vector2 corner : {Vector2(-1, -1), Vector2(3, -1), Vector2(-1, 3)})
+    _batchVertices.push_back({.Position = Vector3(corner, 0)});
+  _batchIndices.insert(_batchIndices.end(), {0, 1, 2});
+  DrawBatch();
 }
 
 void Painter::PaintMesh(const PlanPass& pass, const PlanStep& step) {
@@ -135,6 +171,10 @@ void Painter::FinishBatch(const PlanPass& pass) {
   const ShaderProgram& program = Prepare(*std::exchange(_batchStart, nullptr));
   program.SetTransform(pass.WorldToTarget, glm::mat3(1));
   program.SetMeshColors(Color::White(), Color::White());
+  DrawBatch();
+}
+
+void Painter::DrawBatch() {
   glBindVertexArray(_batchLayout);
   glBindBuffer(GL_ARRAY_BUFFER, _batchVertexBuffer);
   Stream(GL_ARRAY_BUFFER, _batchVertices);
@@ -157,8 +197,7 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
   }
   if (variant.IsTextured) _copies.Bind(*shape.Look.Image);
 
-  const bool isMask = shape.Purpose == Frame::Role::MaskPart;
-  glBindFramebuffer(GL_FRAMEBUFFER, isMask ? _masks[shape.MaskDepth].Framebuffer : _framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, TargetOf(shape));
   SetScissor(step.Scissor.Intersected(_area));
   SetSwitch(GL_CULL_FACE, shape.Solid != nullptr);
   SetSwitch(GL_DEPTH_TEST, step.TestsDepth);
@@ -179,6 +218,12 @@ Painter::BatchKey Painter::KeyOf(const PlanStep& step) const {
   const Frame::Shape& shape = *step.Shape;
   return {shape.Look.Image, MaterialOf(shape).Revision(), step.Scissor, shape.Purpose, shape.MaskDepth,
           step.TestsDepth};
+}
+
+// Where a shape is drawn; for a layer's end, where the layer is laid.
+GLuint Painter::TargetOf(const Frame::Shape& shape) const {
+  if (shape.Purpose == Frame::Role::MaskPart) return _masks[shape.MaskDepth].Framebuffer;
+  return shape.LayerDepth > 0 ? _layers[shape.LayerDepth - 1].Framebuffer : _framebuffer;
 }
 
 const Material& Painter::MaterialOf(const Frame::Shape& shape) const {

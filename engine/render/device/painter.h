@@ -34,9 +34,13 @@ class Painter {
   void StartSurface(GLuint framebuffer, const Plan& plan, Color background);
   void PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth);
   void StartMask(int depth);
+  void StartLayer(const PlanStep& step);
+  void LayOver(const PlanStep& step);
   void PaintMesh(const PlanPass& pass, const PlanStep& step);
   void AddToBatch(const Frame& frame, const Frame::Shape& shape);
   void FinishBatch(const PlanPass& pass);
+  void DrawBatch();
+  GLuint TargetOf(const Frame::Shape& shape) const;
   ShaderProgram& Prepare(const PlanStep& step);
   BatchKey KeyOf(const PlanStep& step) const;
   const Material& MaterialOf(const Frame::Shape& shape) const;
@@ -45,7 +49,8 @@ class Painter {
   std::map<ShaderVariant, ShaderProgram> _programs;
   const Material _plain;
   std::optional<SolidSurface> _solid;
-  std::vector<FlatSurface> _masks;  // One for each depth of nesting.
+  std::vector<FlatSurface> _masks;   // One for each depth of nesting.
+  std::vector<FlatSurface> _layers;  // The same.
 
   GlVertexArray _batchLayout;
   GlBuffer _batchVertexBuffer;

@@ -23,12 +23,14 @@ void Frame::RecordScreen() {
   const Vector2 size = Screen::Size();
   AddView({.WorldToClip = glm::orthoLH_NO(0.0f, size.x, 0.0f, size.y, -OverlayReach, OverlayReach)});
   Drawable::DrawAll(*this);
+  CloseLayers();
 }
 
 void Frame::RecordCamera(const Camera& camera) {
   Reset();
   AddView(camera);
   Drawable::DrawAll(*this);
+  CloseLayers();
 }
 
 void Frame::Reset() {
@@ -40,6 +42,7 @@ void Frame::Reset() {
   _indices.clear();
   _print = {};
   _isGroupSeen = false;
+  _layerOpacities.clear();
 }
 
 void Frame::AddView(const Camera& camera) {
@@ -82,6 +85,7 @@ bool Frame::BeginOverlay(int sortingOrder) {
 }
 
 bool Frame::Begin(Group group) {
+  CloseLayers();
   _clip = NoClip;
   _maskDepth = 0;
   _role = Role::Visible;
@@ -139,11 +143,13 @@ void Frame::AddShape(Shape shape, Fingerprint geometry) {
   if (!look.Image && shape.Solid) look.Image = shape.Solid->Look().Symbol.Get();
   shape.Clip = _clip;
   shape.MaskDepth = _maskDepth;
+  shape.LayerDepth = static_cast<int>(_layerOpacities.size());
   shape.Print = geometry.AddBytes(&shape.ToWorld)
                     .AddBytes(&look.Tint)
                     .Add(look.Surface ? look.Surface->Revision() : 0)
                     .Add(static_cast<int>(shape.Purpose))
                     .Add(_maskDepth)
+                    .Add(shape.LayerDepth)
                     .Value();
   _print.Add(shape.Print).Add(_clip).Add(look.Image ? look.Image->Revision() : 0);
   _shapes.push_back(shape);
@@ -172,5 +178,22 @@ void Frame::EndMask() {
 }
 
 void Frame::PopMask() { _maskDepth = std::max(_maskDepth - 1, 0); }
+
+void Frame::PushLayer(float opacity) {
+  if (!_isGroupSeen) return;
+  AddShape({.Purpose = Role::LayerStart}, {});
+  _layerOpacities.push_back(opacity);
+}
+
+void Frame::PopLayer() {
+  if (_layerOpacities.empty()) return;
+  const float opacity = _layerOpacities.back();
+  _layerOpacities.pop_back();
+  AddShape({.Purpose = Role::LayerEnd, .Look = {.Tint = Color::White().WithAlpha(opacity)}}, {});
+}
+
+void Frame::CloseLayers() {
+  while (!_layerOpacities.empty()) PopLayer();
+}
 
 }  // namespace plumbay

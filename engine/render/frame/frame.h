@@ -27,11 +27,12 @@ class Frame final : public DrawList {
     uint64_t Print = 0;
   };
 
-  enum class Role : uint8_t { Visible, MaskStart, MaskPart };
+  enum class Role : uint8_t { Visible, MaskStart, MaskPart, LayerStart, LayerEnd };
 
   struct Shape {
     Role Purpose = Role::Visible;
-    int MaskDepth = 0;  // How many finished masks apply to it.
+    int MaskDepth = 0;   // How many finished masks apply to it.
+    int LayerDepth = 0;  // How many layers it is drawn on; for a layer's start and end, those round it.
     int Clip = NoClip;
     const Mesh* Solid = nullptr;
     uint32_t FirstVertex = 0, VertexCount = 0;
@@ -81,6 +82,8 @@ class Frame final : public DrawList {
   void BeginMask() override;
   void EndMask() override;
   void PopMask() override;
+  void PushLayer(float opacity) override;
+  void PopLayer() override;
 
  private:
   void Reset();
@@ -90,6 +93,7 @@ class Frame final : public DrawList {
   void AddFlat(std::span<const Vertex> vertices, std::span<const uint16_t> indices, const Matrix4& toWorld,
                const Paint& paint);
   void AddShape(Shape shape, Fingerprint geometry);
+  void CloseLayers();
 
   std::vector<View> _views;
   std::vector<Group> _groups;
@@ -103,6 +107,7 @@ class Frame final : public DrawList {
   int _clip = NoClip;
   int _maskDepth = 0;
   Role _role = Role::Visible;
+  std::vector<float> _layerOpacities;  // Of those open, from the outermost.
 };
 
 }  // namespace plumbay

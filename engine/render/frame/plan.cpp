@@ -87,10 +87,31 @@ void Plan::AddPass(const Frame::View& view) {
 
 void Plan::AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape& shape) {
   PlanStep step{&shape, ScissorOf(pass, shape.Clip), Whole, group.Order.IsHiddenByMeshes, group.IsOpaque};
-  if (shape.Purpose != Frame::Role::MaskStart) {
-    const Bounds bounds = shape.Solid ? shape.Solid->LocalBounds() : BoundsOf(Source.VerticesOf(shape));
-    step.Covers = Project(bounds, pass.WorldToTarget * shape.ToWorld, 1).Intersected(step.Scissor);
-    if (step.Covers.IsEmpty()) return;
+  switch (shape.Purpose) {
+    case Frame::Role::MaskStart:
+      pass.Steps.push_back(step);
+      return;
+    case Frame::Role::LayerStart:
+      step.Covers = {};
+      _openLayers.push_back(pass.Steps.size());
+      pass.Steps.push_back(step);
+      return;
+    case Frame::Role::LayerEnd:
+      step.Covers = pass.Steps[_openLayers.back()].Covers;
+      _openLayers.pop_back();
+      break;
+    case Frame::Role::Visible:
+    case Frame::Role::MaskPart: {
+      const Bounds bounds = shape.Solid ? shape.Solid->LocalBounds() : BoundsOf(Source.VerticesOf(shape));
+      step.Covers = Project(bounds, pass.WorldToTarget * shape.ToWorld, 1).Intersected(step.Scissor);
+      break;
+    }
+  }
+  if (step.Covers.IsEmpty()) return;
+  const bool isOnLayer = shape.Purpose != Frame::Role::MaskPart && !_openLayers.empty();
+  if (isOnLayer) {
+    PixelRect& layer = pass.Steps[_openLayers.back()].Covers;
+    layer = layer.United(step.Covers);
   }
   if (shape.Solid) SolidPassCount = Passes.size();
   pass.Steps.push_back(step);
@@ -98,7 +119,9 @@ void Plan::AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape
   Fingerprint print;
   print.Add(shape.Print).Add(pass.View->Print).AddBytes(&step.Scissor).Add(step.TestsDepth);
   print.Add(shape.Look.Image ? shape.Look.Image->Revision() : 0);
-  if (shape.Purpose != Frame::Role::MaskStart) Trace.Add(print.Value(), step.Covers);
+  // Two layers of one opacity differ only in where they lie.
+  if (shape.Purpose == Frame::Role::LayerEnd) print.AddBytes(&step.Covers);
+  Trace.Add(print.Value(), step.Covers);
 }
 
 PixelRect Plan::ScissorOf(const PlanPass& pass, int clip) const {

@@ -12,7 +12,7 @@ namespace plumbay {
 struct PlanStep {
   const Frame::Shape* Shape;
   PixelRect Scissor;
-  PixelRect Covers;
+  PixelRect Covers;  // For a layer's start and end, what the shapes on it cover.
   bool TestsDepth;
   bool WritesDepth;
 };
@@ -59,6 +59,8 @@ struct Plan {
   void AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape& shape);
   PixelRect ScissorOf(const PlanPass& pass, int clip) const;
   PixelRect Project(const Bounds& bounds, const Matrix4& toTarget, float margin) const;
+
+  std::vector<size_t> _openLayers;  // The steps that start them.
 };
 
 }  // namespace plumbay

@@ -166,6 +166,34 @@ TEST_F(DrawingTest, MasksMultiplyAndLeaveNoTrace) {
   EXPECT_THAT(PixelAt({650, 650}), IsColor(Blue));
 }
 
+TEST_F(DrawingTest, ALayerFadesWhatOverlapsOnItAsOne) {
+  const Color half = Color::White().WithAlpha(0.5f);
+  ShowOverlay([&](DrawList& list) {
+    list.PushLayer(0.5f);
+    AddRect(list, {0, 0, 400, 400}, {.Tint = Red});
+    AddRect(list, {200, 0, 400, 400}, {.Tint = Green});
+    list.PushLayer(0.5f);
+    AddRect(list, {700, 0, 300, 400}, {.Tint = Blue});
+    AddRect(list, {800, 0, 300, 400}, {.Tint = Blue});
+    list.PopLayer();
+    list.PopLayer();
+
+    AddRect(list, {0, 500, 400, 400}, {.Tint = Red * half});
+    AddRect(list, {200, 500, 400, 400}, {.Tint = Green * half});
+
+    list.PushLayer(0.5f);
+    AddRect(list, {0, 1000, 400, 400}, {.Tint = Red});
+    list.BeginOverlay(1);
+    AddRect(list, {200, 1000, 400, 400}, {.Tint = Green});
+  });
+  const std::pair<Vector2, const char*> probes[] = {
+      {{100, 200}, "#800000"},  {{300, 200}, "#008000"},  {{750, 200}, "#000040"},
+      {{850, 200}, "#000040"},  {{100, 700}, "#800000"},  {{300, 700}, "#408000"},
+      {{100, 1200}, "#800000"}, {{300, 1200}, "#00ff00"}, {{300, 2000}, "#000000"}};
+  for (const auto& [point, color] : probes)
+    EXPECT_THAT(PixelAt(point), IsColor(color)) << point.x << ',' << point.y;
+}
+
 TEST_F(DrawingTest, AProgressBarFillsFromTheLeftUnderItsHighlight) {
   Material bar(Shader::ProgressBar);
   bar.SetColor(Blue);
@@ -311,9 +339,14 @@ TEST_F(DrawingTest, PatchedPicturesEqualThoseDrawnAfresh) {
     const Color color{i * 0.1f, 1 - i * 0.1f, 0.5f, 0.7f};
     things.push_back(i % 4 ? Ref<Renderer>(AddSprite(place, color)) : AddBox(place, color));
   }
-  Rect clip{0, 0, 600, 2000}, mask{400, 1000, 300, 300};
+  Rect clip{0, 0, 600, 2000}, mask{400, 1000, 300, 300}, layered{200, 800, 300, 300};
+  float opacity = 0.7f;
   ShowOverlay([&](DrawList& list) {
     list.PushClip(clip.Min(), clip.Max(), Matrix4(1));
+    list.PushLayer(opacity);
+    AddRect(list, layered, {.Tint = Red});
+    AddRect(list, {300, 900, 300, 300}, {.Tint = Green.WithAlpha(0.8f)});
+    list.PopLayer();
     list.BeginMask();
     AddRect(list, mask, {.Surface = &_rounded}, {150, 150, 80, 0});
     list.EndMask();
@@ -329,6 +362,8 @@ TEST_F(DrawingTest, PatchedPicturesEqualThoseDrawnAfresh) {
         [&] { thing.SetEnabled(!thing.IsEnabled()); },
         [&] { clip.width = 600 + any(100); },
         [&] { mask.y = 1000 + any(200); },
+        [&] { layered.x = 200 + any(200); },
+        [&] { opacity = 0.6f + any(0.3f); },
         [&] { camera->Owner().SetPosition({any(1), 0, -10}); },
     };
     changes[step % std::size(changes)]();

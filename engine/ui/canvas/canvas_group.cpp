@@ -8,7 +8,8 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
   type.Base<CanvasMember>()
       .Field("alpha", &CanvasGroup::_alpha)
       .Field("interactable", &CanvasGroup::_isInteractable)
-      .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts);
+      .Field("blocksRaycasts", &CanvasGroup::_blocksRaycasts)
+      .Field("flatten", &CanvasGroup::_isFlattened);
 }
 
 bool CanvasGroup::AllowInteraction(const SceneObject& object) {
@@ -24,6 +25,11 @@ void CanvasGroup::SetAlpha(float alpha) {
 
 ValueTween<float> CanvasGroup::FadeTo(float alpha, float seconds) {
   return Tweens::Property(*this, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, alpha, seconds);
+}
+
+void CanvasGroup::SetFlattened(bool flattened) {
+  _isFlattened = flattened;
+  Scene::MarkChanged();
 }
 
 void CanvasGroup::SetInteractable(bool interactable) {

@@ -25,6 +25,11 @@ class CanvasGroup : public CanvasMember {
   bool BlocksRaycasts() const { return _blocksRaycasts; }
   void SetBlocksRaycasts(bool blocks) { _blocksRaycasts = blocks; }
 
+  // On, what is inside is faded as one picture, so that its parts do not show through each other where they
+  // overlap. While the group is faded, that costs one more pass over the part of it that is drawn again.
+  bool IsFlattened() const { return _isFlattened; }
+  void SetFlattened(bool flattened);
+
  private:
   void OnEnabled() override;
   void OnDisabled() override;
@@ -33,6 +38,7 @@ class CanvasGroup : public CanvasMember {
   float _alpha = 1;
   bool _isInteractable = true;
   bool _blocksRaycasts = true;
+  bool _isFlattened = false;
 };
 
 }  // namespace plumbay

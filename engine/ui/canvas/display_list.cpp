@@ -93,9 +93,19 @@ void DisplayList::DrawItems(DrawList& list, const Layer& layer, size_t begin, si
         if (tint.a > 0) graphic.Draw(list, tint);
         break;
       }
-      case Kind::Group:
-        drawInside(alpha * static_cast<CanvasGroup&>(*item.Member).Alpha());
+      case Kind::Group: {
+        const auto& group = static_cast<const CanvasGroup&>(*item.Member);
+        const float innerAlpha = alpha * group.Alpha();
+        // A flattened group is one piece of the groups round it, so their fading goes on its layer too.
+        if (group.IsFlattened() && innerAlpha > 0 && innerAlpha < 1) {
+          list.PushLayer(innerAlpha);
+          drawInside(1);
+          list.PopLayer();
+        } else {
+          drawInside(innerAlpha);
+        }
         break;
+      }
       case Kind::Raycaster:
         break;
       case Kind::RectMask: {

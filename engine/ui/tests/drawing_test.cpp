@@ -113,6 +113,32 @@ TEST_F(DrawingTest, ANestedCanvasSortsItselfButStaysInItsGroups) {
   EXPECT_THAT(PixelAt(point), IsColor("#000000"));
 }
 
+TEST_F(DrawingTest, AFlattenedGroupFadesAsOnePicture) {
+  Build(R"({"name": "outer", "components": {"CanvasGroup": {}}, "children": [
+    {"name": "group", "components": {"RectTransform": {"anchor": "bottom-left", "size": 400}, "Image": {},
+                                     "CanvasGroup": {"flatten": true}},
+     "children": [{"components": {"RectTransform": {"anchor": "right", "size": 200, "position": [100, 0]},
+                                   "Image": {}}}]}]})");
+  const struct {
+    float Outer, Alpha;
+    bool IsFlattened;
+    const char *Alone, *Overlap;
+  } cases[] = {{1, 0.5f, true, "#808080", "#808080"},
+               {1, 0.5f, false, "#808080", "#bfbfbf"},
+               {0.5f, 1, true, "#808080", "#808080"},
+               {1, 0.25f, true, "#404040", "#404040"},
+               {1, 1, true, "#ffffff", "#ffffff"}};
+  for (const auto& [outer, alpha, isFlattened, alone, overlap] : cases) {
+    Get<CanvasGroup>("outer")->SetAlpha(outer);
+    Get<CanvasGroup>("group")->SetAlpha(alpha);
+    Get<CanvasGroup>("group")->SetFlattened(isFlattened);
+    SCOPED_TRACE(fmt::format("{} {} {}", outer, alpha, isFlattened));
+    EXPECT_THAT(PixelAt({100, 200}), IsColor(alone));
+    EXPECT_THAT(PixelAt({450, 200}), IsColor(alone));
+    EXPECT_THAT(PixelAt({350, 200}), IsColor(overlap));
+  }
+}
+
 TEST_F(DrawingTest, ACameraCanvasFillsItsViewAndOutlivesItAsAnOverlay) {
   Build(
       R"({"name": "a", "components": {"RectTransform": {"anchor": "bottom-left", "size": 100}, "Image": {}}})");
