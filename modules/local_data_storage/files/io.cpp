@@ -143,7 +143,21 @@ bool IO::IsExists(const Path& save) {
 
 void IO::DeleteFileWithBackups(const Path& save) {
   if (!save.has_filename()) return;
-  _processingFiles.RunInQueueAsync(save, [&] { DeleteFiles(Backups::FindBackups(save)); }).get();
+  _processingFiles.RunInQueueAsync(save, [this, save] { DeleteNow(save); }).get();
+}
+
+// Runs in the save's queue. It stops at the first file that stays, which leaves the save as it was rather
+// than an earlier one.
+void IO::DeleteNow(const Path& save) {
+  Path current = save;  // For the report: the folder, until a file is in hand.
+  try {
+    for (const Path& file : Backups::InDeletionOrder(save, _saveFilesCount)) {
+      current = file;
+      _disk->Delete(file);
+    }
+  } catch (const std::exception& error) {
+    _analytic->SendDeleteFailure(error.what(), current);
+  }
 }
 
 void IO::DebugDeleteAllFiles() {

@@ -56,6 +56,7 @@ class IO {
 
   Backups FindAndTrim(const Path& save);
   void DeleteFiles(const std::vector<Path>& files);
+  void DeleteNow(const Path& save);
 
   const int _saveFilesCount;
   const std::shared_ptr<IAnalyticEvents> _analytic;
