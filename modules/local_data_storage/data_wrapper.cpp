@@ -51,9 +51,6 @@ std::future<DataWrapperBase::WriteResult> DataWrapperBase::WriteBytesAsync(Bytes
   return future;
 }
 
-void DataWrapperBase::DeleteFiles() {
-  _background.Wait();
-  _io->DeleteFileWithBackups(_path);
-}
+void DataWrapperBase::DeleteFiles() { _io->DeleteFileWithBackups(_path); }
 
 }  // namespace plumbay

@@ -32,8 +32,9 @@ class DataWrapperBase : public Tracked {
   std::future<WriteResult> WriteBytesAsync(Bytes bytes, std::stop_token cancel);
   void DeleteFiles();
 
-  // The wrapper is neither deleted nor destroyed before this work has ended.
+  // The wrapper is not destroyed before this work has ended.
   void RunInBackground(Action work) { _background = Workers::Run(std::move(work)); }
+  void WaitForBackground() const { _background.Wait(); }
 
  private:
   friend class LocalStorage;
@@ -69,7 +70,8 @@ class LazyDataWrapper : public DataWrapperBase {
     return WriteBytesAsync(Serialize(data), std::move(cancel));
   }
 
-  // Forgets the record, waits for pending writes and deletes every file of the save.
+  // Forgets the record and queues the deletion of every file of the save, without waiting. From then on the
+  // save is gone for every wrapper of its path; writes asked for before land first, later ones after.
   virtual void Delete() {
     _data.reset();
     DeleteFiles();
@@ -122,7 +124,10 @@ class AsyncDataWrapper : public LazyDataWrapper<T> {
 
  private:
   std::shared_ptr<T> ReadOrCreate() final {
-    return _readOrCreateAsync.valid() ? _readOrCreateAsync.get() : LazyDataWrapper<T>::ReadOrCreate();
+    if (_readOrCreateAsync.valid()) return _readOrCreateAsync.get();
+    // A read that Delete abandoned may still be inside the subclass.
+    this->WaitForBackground();
+    return LazyDataWrapper<T>::ReadOrCreate();
   }
 
   std::future<std::shared_ptr<T>> _readOrCreateAsync;

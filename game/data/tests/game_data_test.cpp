@@ -58,17 +58,8 @@ TEST_F(GameDataTest, ALevelSurvivesARestartAndADeletedOneDoesNot) {
 }
 
 TEST_F(GameDataTest, NoFrameWaitsForASaveThatTheDiskHoldsUp) {
-  using local_storage::WatchedDisk;
-  const auto disk = std::make_shared<WatchedDisk>();
-  std::atomic<bool> isReleased = false;
-  std::atomic<int> writes = 0;
-  // Gives up after a while, so that a frame that waited makes the test fail rather than hang.
-  disk->Before = [&](WatchedDisk::Step step, const std::filesystem::path&) {
-    if (step != WatchedDisk::Step::Write) return;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!isReleased && std::chrono::steady_clock::now() < end) std::this_thread::yield();
-    ++writes;
-  };
+  const auto disk = std::make_shared<local_storage::WatchedDisk>();
+  disk->HoldWrites();
   GameProfile->SetIsTutorialCompleted(true);
   {
     const LocalStorage storage(LocalStorageConfig(), disk);
@@ -77,12 +68,47 @@ TEST_F(GameDataTest, NoFrameWaitsForASaveThatTheDiskHoldsUp) {
     RunFrames();
     level->SetScore(7, false);
     RunFrames(3);
-    EXPECT_EQ(writes, 0);
-    isReleased = true;
+    EXPECT_EQ(disk->HeldWrites, 0);
+    disk->Release();
     manager.Unsubscribe();
   }
   Relaunch();
   EXPECT_EQ(Manager().GameData()->Scores, 7);
+}
+
+// The end of a level deletes its save, and the next level may begin at once on the same path.
+TEST_F(GameDataTest, NoFrameWaitsForTheEndOfALevelWhoseSaveTheDiskHoldsUp) {
+  const auto disk = std::make_shared<local_storage::WatchedDisk>();
+  GameProfile->SetIsTutorialCompleted(true);
+  {
+    const LocalStorage storage(LocalStorageConfig(), disk);
+    GameDataMultiplayerManager manager(storage, GameProfile);
+    const auto level = Start(manager);
+    level->SetScore(7, false);
+    RunFrames();
+    Workers::WaitUntilIdle();
+    ASSERT_TRUE(manager.IsSaveExists());
+    disk->HoldWrites();
+    level->SetScore(8, false);
+    RunFrames();
+    manager.Unsubscribe();
+    manager.DeleteSave();
+    RunFrames(3);
+    EXPECT_FALSE(manager.IsSaveExists());
+    EXPECT_FALSE(GameDataMultiplayerManager(storage, GameProfile).IsSaveExists());
+
+    manager.DeleteSave();
+    const auto next = Start(manager);
+    EXPECT_EQ(next->Scores, 0);
+    next->SetScore(3, false);
+    RunFrames(3);
+    EXPECT_FALSE(manager.IsSaveExists());
+    EXPECT_EQ(disk->HeldWrites, 0);
+    disk->Release();
+    manager.Unsubscribe();
+  }
+  Relaunch();
+  EXPECT_EQ(Manager().GameData()->Scores, 3);
 }
 
 TEST_F(GameDataTest, NothingIsSavedDuringTheTutorial) {

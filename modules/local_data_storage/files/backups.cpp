@@ -67,24 +67,34 @@ std::vector<Path> Backups::FindBackups(const Path& save) {
   return found;
 }
 
+std::vector<Path> Backups::InDeletionOrder(const Path& save, int saveFilesCount) {
+  const Backups backups(FindBackups(save), saveFilesCount);
+  const bool isLoneBadlyNamed = !backups.IsEmpty() && !backups._files.front().Id;
+  std::vector<Path> order = isLoneBadlyNamed ? std::vector<Path>() : backups._badlyNamed;
+  for (const BackupFile& file : backups._files) order.push_back(file.FullPath);
+  return order;
+}
+
 Backups::Backups(const Path& save, int saveFilesCount, IAnalyticEvents& analytic)
-    : _saveFilesCount(saveFilesCount) {
-  std::vector<Path> badlyNamed;
-  for (const Path& file : FindBackups(save)) {
+    : Backups(FindBackups(save), saveFilesCount) {
+  if (!_badlyNamed.empty()) analytic.SendIncorrectBackupNamingError(_badlyNamed);
+}
+
+Backups::Backups(const std::vector<Path>& found, int saveFilesCount) : _saveFilesCount(saveFilesCount) {
+  for (const Path& file : found) {
     if (const std::optional<int> id = ParseId(file)) {
       _files.push_back({file, id});
     } else {
-      badlyNamed.push_back(file);
+      _badlyNamed.push_back(file);
     }
   }
-  if (!badlyNamed.empty()) analytic.SendIncorrectBackupNamingError(badlyNamed);
 
   std::ranges::sort(_files, {}, &BackupFile::Id);
   const std::vector<int> ids = SortedIds();
   const std::size_t upToLatest = IsFullRing(ids) ? CountUpToNewest(_files) : FirstRunLength(ids);
   std::rotate(_files.begin(), _files.begin() + static_cast<std::ptrdiff_t>(upToLatest), _files.end());
 
-  if (_files.empty() && badlyNamed.size() == 1) _files.push_back({badlyNamed.front()});
+  if (_files.empty() && _badlyNamed.size() == 1) _files.push_back({_badlyNamed.front()});
 }
 
 std::vector<Path> Backups::TakeSurplus() {

@@ -35,6 +35,10 @@ class Backups {
   // In no order, badly named ones included. Throws if the folder exists but cannot be listed.
   static std::vector<Path> FindBackups(const Path& save);
 
+  // Every file of the save, in the order to delete them: those left out first and the latest last, so that
+  // at any point on the way the save reads as it was or not at all.
+  static std::vector<Path> InDeletionOrder(const Path& save, int saveFilesCount);
+
   // Reports badly named files, and leaves them out unless one is all there is.
   Backups(const Path& save, int saveFilesCount, IAnalyticEvents& analytic);
 
@@ -51,6 +55,8 @@ class Backups {
   int GetNextWriteIndex() const;
 
  private:
+  Backups(const std::vector<Path>& found, int saveFilesCount);
+
   std::vector<int> SortedIds() const;
   bool IsFullRing(const std::vector<int>& sortedIds) const;
   bool WouldSortLast(int newId) const;
@@ -58,6 +64,7 @@ class Backups {
 
   int _saveFilesCount;
   std::vector<BackupFile> _files;
+  std::vector<Path> _badlyNamed;
 };
 
 }  // namespace plumbay::local_storage

@@ -138,12 +138,37 @@ WriteResult IO::ExplainFailedWrite(const std::exception& error, std::size_t data
 }
 
 bool IO::IsExists(const Path& save) {
-  return save.has_filename() && !Backups(save, _saveFilesCount, *_analytic).IsEmpty();
+  return save.has_filename() && !IsDeleting(save) && !Backups(save, _saveFilesCount, *_analytic).IsEmpty();
 }
 
 void IO::DeleteFileWithBackups(const Path& save) {
   if (!save.has_filename()) return;
-  _processingFiles.RunInQueueAsync(save, [&] { DeleteFiles(Backups::FindBackups(save)); }).get();
+  {
+    const std::lock_guard lock(_deletingMutex);
+    ++_deleting[save];
+  }
+  _processingFiles.RunInQueueAsync(save, [this, save] { DeleteNow(save); });
+}
+
+bool IO::IsDeleting(const Path& save) {
+  const std::lock_guard lock(_deletingMutex);
+  return _deleting.contains(save);
+}
+
+// Runs in the save's queue. It stops at the first file that stays, which leaves the save as it was rather
+// than an earlier one. Only once it has ended may the save count as present again.
+void IO::DeleteNow(const Path& save) {
+  Path current = save;  // For the report: the folder, until a file is in hand.
+  try {
+    for (const Path& file : Backups::InDeletionOrder(save, _saveFilesCount)) {
+      current = file;
+      _disk->Delete(file);
+    }
+  } catch (const std::exception& error) {
+    _analytic->SendDeleteFailure(error.what(), current);
+  }
+  const std::lock_guard lock(_deletingMutex);
+  if (--_deleting.at(save) == 0) _deleting.erase(save);
 }
 
 void IO::DebugDeleteAllFiles() {

@@ -6,7 +6,9 @@
 #pragma once
 
 #include <future>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 
 #include "modules/local_data_storage/files/backups.h"
@@ -35,8 +37,11 @@ class IO {
   void WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel, WriteHandler finished);
   WriteResult Write(const Path& save, Bytes bytes) { return WriteAsync(save, std::move(bytes)).get(); }
 
-  // Does not wait for queued operations, and so must not delete anything.
+  // Does not wait for queued operations, and so must not delete anything. A save whose deletion is queued is
+  // gone already.
   bool IsExists(const Path& save);
+  // Queues the deletion behind the save's pending operations and returns: writes asked for earlier land
+  // before it, later ones after it.
   void DeleteFileWithBackups(const Path& save);
 
   // Every save under the persistent data folder.
@@ -56,11 +61,15 @@ class IO {
 
   Backups FindAndTrim(const Path& save);
   void DeleteFiles(const std::vector<Path>& files);
+  bool IsDeleting(const Path& save);
+  void DeleteNow(const Path& save);
 
   const int _saveFilesCount;
   const std::shared_ptr<IAnalyticEvents> _analytic;
   const std::shared_ptr<Disk> _disk;
   const std::shared_ptr<Event<>> _outOfDiskSpace = std::make_shared<Event<>>();
+  std::mutex _deletingMutex;
+  std::map<Path, int> _deleting;     // How many deletions of each save are queued, for those with any.
   ProcessingFiles _processingFiles;  // Last, so that pending operations finish while the rest still exists.
 };
 

@@ -33,7 +33,12 @@ class DataWrapper : public local_storage::StorageTest {
  protected:
   template <class Wrapper = NoteWrapper>
   std::shared_ptr<Wrapper> Open() {
-    return Storage().CreateDataWrapper<Wrapper>(SaveFolder(), "GameSave");
+    return Open<Wrapper>(Storage());
+  }
+  // Those of one storage share its queues, as in the game.
+  template <class Wrapper = NoteWrapper>
+  std::shared_ptr<Wrapper> Open(const LocalStorage& storage) {
+    return storage.CreateDataWrapper<Wrapper>(SaveFolder(), "GameSave");
   }
 };
 
@@ -77,16 +82,47 @@ TEST_F(DataWrapper, StartsFreshWhenNoFileIsUsableAndTriesEachOnce) {
   EXPECT_EQ(Listing(), "00 01 02");
 }
 
-TEST_F(DataWrapper, DeleteOutlastsPendingWritesAndLeavesHeldRecordsAlive) {
-  const auto wrapper = Open();
+TEST_F(DataWrapper, DeleteWaitsForNoWriteYetTheSaveIsGoneAtOnceAndStaysGone) {
+  PutFiles({"00"});
+  _disk->HoldWrites();
+  const LocalStorage storage = Storage();
+  const auto wrapper = Open(storage);
   const std::shared_ptr<std::string> held = wrapper->Data();
   *held = "played";
   for (int i = 0; i < 5; ++i) wrapper->WriteAsync();
   wrapper->Delete();
-  Workers::WaitUntilIdle();
-  EXPECT_EQ(Listing(), "");
-  EXPECT_EQ(*held, "played");
+  RunFrames(3);
+  EXPECT_FALSE(wrapper->IsExistsOnDisk());
+  EXPECT_EQ(*Open(storage)->Data(), "fresh");
   EXPECT_EQ(*wrapper->Data(), "fresh");
+  EXPECT_EQ(*held, "played");
+  EXPECT_EQ(_disk->HeldWrites, 0) << "the main thread waited for the disk";
+
+  _disk->Release();
+  Workers::WaitUntilIdle();
+  EXPECT_EQ(_disk->HeldWrites, 5);
+  EXPECT_EQ(Listing(), "");
+  EXPECT_FALSE(Open(storage)->IsExistsOnDisk());
+}
+
+TEST_F(DataWrapper, AWriteAskedForAfterADeleteLandsAfterIt) {
+  PutFiles({"00"});
+  _disk->HoldWrites();
+  const LocalStorage storage = Storage();
+  const auto wrapper = Open(storage);
+  *wrapper->Data() = "old";
+  wrapper->WriteAsync();
+  wrapper->Delete();
+  wrapper->Delete();
+  *wrapper->Data() = "new";
+  wrapper->WriteAsync();
+  EXPECT_FALSE(Open(storage)->IsExistsOnDisk());
+  EXPECT_EQ(_disk->HeldWrites, 0);
+
+  _disk->Release();
+  Workers::WaitUntilIdle();
+  EXPECT_EQ(Listing(), "00") << "the ring began anew";
+  EXPECT_EQ(*Open(storage)->Data(), "new");
 }
 
 TEST_F(DataWrapper, AnEarlyReadIsForgottenByDeleteAndMayBeAbandoned) {

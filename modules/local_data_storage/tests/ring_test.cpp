@@ -25,6 +25,17 @@ class Ring : public StorageTest {
     return std::string(AsText(next.IO().Read(copy / "GameSave").Bytes));
   }
 
+  // Files of ids 00 to 05, one for each bit of `present` that is set, and a badly named one for bit 6.
+  void PutFilesOf(unsigned present) {
+    fs::remove_all(SaveFolder());
+    std::vector<std::string> ids;
+    for (int id = 0; id < 6; ++id) {
+      if (present >> id & 1) ids.push_back("0" + std::to_string(id));
+    }
+    if (present >> 6 & 1) ids.push_back("xx");
+    PutFiles(ids);
+  }
+
   // Writes, and after each change to the disk looks at what a crash would leave.
   void ExpectCrashSafeWrite(int backupsToKeep, const std::string& last, const std::string& next) {
     _disk->AfterChange = [&] {
@@ -65,12 +76,7 @@ TEST_F(Ring, SurvivesACrashAtEachStepInEachPosition) {
 
 TEST_F(Ring, ANewSaveIsTheLatestWhicheverFilesWereLeft) {
   for (unsigned present = 1; present < 64; ++present) {
-    fs::remove_all(SaveFolder());
-    std::vector<std::string> ids;
-    for (int id = 0; id < 6; ++id) {
-      if (present >> id & 1) ids.push_back("0" + std::to_string(id));
-    }
-    PutFiles(ids);
+    PutFilesOf(present);
     SCOPED_TRACE(Listing());
     ExpectCrashSafeWrite(2, ReadAfterCrash(2), "new");
   }
@@ -158,6 +164,32 @@ TEST_F(Ring, LeavesBadlyNamedFilesAlone) {
   EXPECT_EQ(Listing(), "000 GameSaveMultiplayer_back00");
   Storage().IO().DebugDeleteAllFiles();
   EXPECT_EQ(Listing(), "000");
+}
+
+TEST_F(Ring, ADeletionCutShortLeavesTheSaveAsItWasOrNothing) {
+  for (unsigned present = 1; present < 128; ++present) {
+    PutFilesOf(present);
+    SCOPED_TRACE(Listing());
+    const std::string before = ReadAfterCrash(2);
+    _disk->AfterChange = [&] { EXPECT_THAT(ReadAfterCrash(2), testing::AnyOf(before, "")) << Listing(); };
+    Storage().IO().DeleteFileWithBackups(Save());
+    _disk->AfterChange = [] {};
+    EXPECT_EQ(Listing(), "");
+  }
+}
+
+TEST_F(Ring, ADeletionThatTheDiskRefusesLeavesTheSaveAsItWas) {
+  PutFiles({"00", "01", "02"});
+  _disk->Before = [&](Step step, const Path& file) {
+    if (step == Step::Delete && file == File("01")) throw std::runtime_error("refused");
+  };
+  const LocalStorage storage = Storage();
+  storage.IO().DeleteFileWithBackups(Save());
+  Workers::WaitUntilIdle();
+  EXPECT_EQ(Listing(), "01 02");
+  EXPECT_TRUE(storage.IO().IsExists(Save()));
+  EXPECT_EQ(Read(storage), "02");
+  EXPECT_THAT(TakeReports(), ElementsAre("delete_failure; save/GameSave_back01; refused"));
 }
 
 TEST_F(Ring, AskingWhetherASaveExistsChangesNothing) {

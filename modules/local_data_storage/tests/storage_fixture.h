@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "engine/base/strings.h"
 #include "modules/local_data_storage/local_storage.h"
@@ -39,10 +41,25 @@ class WatchedDisk : public Disk {
   void Mend() {
     Before = [](Step, const Path&) {};
   }
+  // Holds up each write until Release. It gives up after a while, so that a caller that waits for the disk
+  // makes the test fail rather than hang.
+  void HoldWrites() {
+    Before = [this](Step step, const Path&) {
+      if (step != Step::Write) return;
+      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+      while (!_isReleased && std::chrono::steady_clock::now() < end) std::this_thread::yield();
+      ++HeldWrites;
+    };
+  }
+  void Release() { _isReleased = true; }
 
   std::function<void(Step, const Path&)> Before = [](Step, const Path&) {};
   Action AfterChange = [] {};
   std::atomic<std::int64_t> FreeBytes = 1 << 20;
+  std::atomic<int> HeldWrites = 0;  // Those that have been let through.
+
+ private:
+  std::atomic<bool> _isReleased = false;
 };
 
 class StorageTest : public NativeServicesTest {
