@@ -14,7 +14,7 @@ struct Table<TilesGroup> {
   static constexpr std::uint8_t ClassId = Constants::SerializerClass::TilesGroup;
   static constexpr std::string_view Name = "TilesGroup";
   static constexpr std::tuple Fields{
-      Field(1, &TilesGroup::_Type),
+      Field(1, &TilesGroup::StoredTileType),
       Field(2, &TilesGroup::Amount),
   };
 };
@@ -31,7 +31,7 @@ struct Table<FieldCellData> {
   static constexpr std::uint8_t ClassId = Constants::SerializerClass::FieldCellData;
   static constexpr std::string_view Name = "FieldCellData";
   static constexpr std::tuple Fields{
-      Field(1, &FieldCellData::_State),
+      Field(1, &FieldCellData::StoredCellState),
       Field(2, &FieldCellData::LockAmount),
       Field(3, &FieldCellData::StackData),
   };

@@ -71,11 +71,12 @@ TEST(SerializationTest, ALevelThatCouldNotBePlayedDoesNotDecode) {
   EXPECT_FALSE(decodes([](auto& level) { level.FieldState->FieldCells.clear(); }));
   EXPECT_FALSE(decodes([](auto& level) { level.FieldState->FieldCells.assign(2, {}); }));
   EXPECT_FALSE(decodes([](auto& level) { level.FieldState->FieldCells[1].pop_back(); }));
-  EXPECT_FALSE(decodes([](auto& level) { level.FieldState->At({0, 1})._State = 4; }));
-  EXPECT_FALSE(decodes([](auto& level) { level.FieldState->At({0, 0}).StackData.Tiles[0]._Type = 11; }));
+  EXPECT_FALSE(decodes([](auto& level) { level.FieldState->At({0, 1}).StoredCellState = 4; }));
+  EXPECT_FALSE(
+      decodes([](auto& level) { level.FieldState->At({0, 0}).StackData.Tiles[0].StoredTileType = 11; }));
   EXPECT_FALSE(decodes([](auto& level) { level.FieldState->At({0, 0}).StackData.Tiles[1].Amount = 0; }));
   EXPECT_FALSE(decodes([](auto& level) { level.FieldState->At({0, 0}).SetState(FieldCellState::Blocked); }));
-  EXPECT_FALSE(decodes([](auto& level) { level.PlayerHand->HandStacks[0].Tiles[0]._Type = 256; }));
+  EXPECT_FALSE(decodes([](auto& level) { level.PlayerHand->HandStacks[0].Tiles[0].StoredTileType = 256; }));
   EXPECT_FALSE(decodes([](auto& level) { level.BotHand->HandStacks.pop_back(); }));
   EXPECT_FALSE(decodes([](auto& level) { level.ActivePlayerMovesCount = -1; }));
 }

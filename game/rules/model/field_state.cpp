@@ -24,7 +24,7 @@ FieldCellData::FieldCellData(int lockAmount) : LockAmount(lockAmount) {
 
 void FieldCellData::SetState(FieldCellState state) {
   if (state == State()) return;
-  _State = static_cast<int>(state);
+  StoredCellState = static_cast<int>(state);
   if (state == FieldCellState::Unlocked) CellUnlocked();
 }
 

@@ -28,7 +28,7 @@ struct FieldCellData {
   static constexpr int RewardedLockAmount = -2;
 
   // A FieldCellState as it is stored; use State() and SetState().
-  int _State = 0;  // NOLINT(bugprone-reserved-identifier): the serialization tables and tests name it so.
+  int StoredCellState = 0;
   int LockAmount = 0;
   TileStackData StackData;
   Vector2SByte Coordinates;  // Set by FieldState::ProcessCells.
@@ -37,7 +37,7 @@ struct FieldCellData {
   FieldCellData() = default;
   explicit FieldCellData(int lockAmount);
 
-  FieldCellState State() const { return static_cast<FieldCellState>(_State); }
+  FieldCellState State() const { return static_cast<FieldCellState>(StoredCellState); }
   void SetState(FieldCellState state);
 
   // Whether a stack may be dropped here.

@@ -30,7 +30,7 @@ void TileStackData::RemoveTopTiles(std::uint8_t amount) {
 
 bool TileStackData::IsValid() const {
   return std::ranges::all_of(Tiles, [](const TilesGroup& group) {
-    return group._Type >= 0 && group._Type < TileTypesCount && group.Amount > 0 &&
+    return group.StoredTileType >= 0 && group.StoredTileType < TileTypesCount && group.Amount > 0 &&
            group.Amount <= TilesGroup::MaxAmount;
   });
 }

@@ -25,14 +25,14 @@ struct TilesGroup {
   static constexpr int MaxAmount = 255;  // A move carries its amount in a byte.
 
   // A TileType at its stored width, so that a damaged file can be told from a sound one.
-  int _Type = 0;  // NOLINT(bugprone-reserved-identifier): the serialization tables and tests name it so.
+  int StoredTileType = 0;
   int Amount = 0;
 
   TilesGroup() = default;
   TilesGroup(TileType type, int amount)
-      : _Type(static_cast<int>(type)), Amount(static_cast<std::uint8_t>(amount)) {}
+      : StoredTileType(static_cast<int>(type)), Amount(static_cast<std::uint8_t>(amount)) {}
 
-  TileType Type() const { return static_cast<TileType>(_Type); }
+  TileType Type() const { return static_cast<TileType>(StoredTileType); }
   bool operator==(const TilesGroup&) const = default;
 };
 
