@@ -1,6 +1,7 @@
 #include "engine/net/http_request.h"
 
 #include "engine/base/strings.h"
+#include "tests/http_support/certificate_authority.h"
 #include "tests/http_support/loopback_server.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/support/engine_test.h"
@@ -115,6 +116,16 @@ TEST_F(HttpRequestTest, ReachesOnlyWhatItWasAllowedTo) {
   EXPECT_EQ(followed.Text(), "there");
   EXPECT_FALSE(followed.Headers.Find("Location"));
   EXPECT_EQ(HttpRequest({.Url = "file://" + file, .AllowLocalFile = true}).Response().Text(), "local");
+}
+
+TEST_F(HttpRequestTest, SpeaksTlsWithAServerItTrusts) {
+  const CertificateAuthority authority(Folder().Path());
+  LoopbackServer server(authority.Issue("server"));
+  server.Serve("/a", {200, "secure"});
+  const HttpResponse response =
+      Fetch({.Url = server.Url("/a"), .TrustedAuthorities = authority.CertificateFile()});
+  EXPECT_EQ(response.Error, "");
+  EXPECT_EQ(response.Text(), "secure");
 }
 
 }  // namespace
