@@ -30,6 +30,8 @@ struct HttpOptions {
   // Lets Url be a path or a file:// address, which is read into memory before the constructor returns. Not
   // for addresses that came from a server.
   bool AllowLocalFile = false;
+  // A PEM file of the certificate authorities to trust instead of the system's. Empty for the system's.
+  std::filesystem::path TrustedAuthorities;
 };
 
 struct HttpResponse {

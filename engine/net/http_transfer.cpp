@@ -55,6 +55,10 @@ CURL* HttpTransfer::Prepare() {
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  if (!_options.TrustedAuthorities.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, _options.TrustedAuthorities.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+  }
   SetMethodAndBody();
   SetHeaders();
 

@@ -7,29 +7,35 @@
 #include <mutex>
 #include <thread>
 
+#include "tests/http_support/certificate_authority.h"
+
 namespace plumbay {
 
 class LoopbackServer::Implementation {
  public:
-  Implementation() {
+  Implementation(std::unique_ptr<httplib::Server> server, std::string scheme)
+      : _server(std::move(server)), _scheme(std::move(scheme)) {
+    if (!_server->is_valid()) throw std::runtime_error("Cannot take the server's certificate");
     constexpr size_t Connections = 16;
-    _server.new_task_queue = [] { return new httplib::ThreadPool(Connections); };
+    _server->new_task_queue = [] { return new httplib::ThreadPool(Connections); };
     // An idle connection would hold up the server's end.
-    _server.set_keep_alive_max_count(1);
+    _server->set_keep_alive_max_count(1);
     const auto answer = [this](const httplib::Request& in, httplib::Response& out) { Answer(in, out); };
-    _server.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
-    _port = _server.bind_to_any_port("127.0.0.1");
+    _server->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
+    _port = _server->bind_to_any_port("127.0.0.1");
     if (_port <= 0) throw std::runtime_error("Cannot listen on the loopback interface");
-    _thread = std::jthread([this] { _server.listen_after_bind(); });
-    while (!_server.is_running()) std::this_thread::yield();
+    _thread = std::jthread([this] { _server->listen_after_bind(); });
+    while (!_server->is_running()) std::this_thread::yield();
   }
 
   ~Implementation() {
     Release();
-    _server.stop();
+    _server->stop();
   }
 
-  int Port() const { return _port; }
+  std::string Url(const std::string& path) const {
+    return _scheme + "://127.0.0.1:" + std::to_string(_port) + path;
+  }
 
   void Handle(const std::string& path, Handler handler) {
     const std::lock_guard lock(_mutex);
@@ -96,17 +102,23 @@ class LoopbackServer::Implementation {
   bool _released = false;
   std::map<std::string, Handler> _handlers;
   std::map<std::string, std::vector<ServedRequest>> _requests;
-  httplib::Server _server;
+  std::unique_ptr<httplib::Server> _server;
+  std::string _scheme;
   int _port = 0;
   std::jthread _thread;
 };
 
-LoopbackServer::LoopbackServer() : _implementation(std::make_unique<Implementation>()) {}
+LoopbackServer::LoopbackServer()
+    : _implementation(std::make_unique<Implementation>(std::make_unique<httplib::Server>(), "http")) {}
+
+LoopbackServer::LoopbackServer(const ServerIdentity& identity)
+    : _implementation(std::make_unique<Implementation>(
+          std::make_unique<httplib::SSLServer>(identity.Certificate.c_str(), identity.Key.c_str()),
+          "https")) {}
+
 LoopbackServer::~LoopbackServer() = default;
 
-std::string LoopbackServer::Url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(_implementation->Port()) + path;
-}
+std::string LoopbackServer::Url(const std::string& path) const { return _implementation->Url(path); }
 
 void LoopbackServer::Handle(const std::string& path, Handler handler) {
   _implementation->Handle(path, std::move(handler));

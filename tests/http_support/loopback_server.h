@@ -1,5 +1,5 @@
 // A real HTTP server on 127.0.0.1 that answers as it is told, faults included, and remembers what it was
-// asked. A path that nobody has set up answers 404.
+// asked. A path that nobody has set up answers 404. Given an identity, it speaks HTTPS.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,8 @@
 #include "engine/net/http_headers.h"
 
 namespace plumbay {
+
+struct ServerIdentity;
 
 struct ServedRequest {
   std::string Method;
@@ -39,6 +41,7 @@ class LoopbackServer {
   using Handler = std::function<Reply(const ServedRequest&)>;
 
   LoopbackServer();
+  explicit LoopbackServer(const ServerIdentity& identity);
   ~LoopbackServer();
 
   std::string Url(const std::string& path = "") const;

@@ -1,6 +1,7 @@
 #include "engine/net/http_request.h"
 
 #include "engine/base/strings.h"
+#include "tests/http_support/certificate_authority.h"
 #include "tests/http_support/loopback_server.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/support/engine_test.h"
@@ -115,6 +116,40 @@ TEST_F(HttpRequestTest, ReachesOnlyWhatItWasAllowedTo) {
   EXPECT_EQ(followed.Text(), "there");
   EXPECT_FALSE(followed.Headers.Find("Location"));
   EXPECT_EQ(HttpRequest({.Url = "file://" + file, .AllowLocalFile = true}).Response().Text(), "local");
+}
+
+TEST_F(HttpRequestTest, SpeaksTlsWithAServerItTrusts) {
+  const CertificateAuthority authority(Folder().Path());
+  LoopbackServer server(authority.Issue("server"));
+  server.Serve("/a", {200, "secure"});
+  const HttpResponse response =
+      Fetch({.Url = server.Url("/a"), .TrustedAuthorities = authority.CertificateFile()});
+  EXPECT_EQ(response.Error, "");
+  EXPECT_EQ(response.Text(), "secure");
+}
+
+TEST_F(HttpRequestTest, SendsNothingToAServerItCannotTrust) {
+  const CertificateAuthority authority(Folder().Path());
+  const std::filesystem::path& trusted = authority.CertificateFile();
+  const std::tuple<std::string, ServerIdentity, std::filesystem::path> cases[] = {
+      {"self-signed", CertificateAuthority::SelfSigned(Folder().Path(), "self"), trusted},
+      {"self-signed, system authorities", CertificateAuthority::SelfSigned(Folder().Path(), "self2"), ""},
+      {"unknown authority", authority.Issue("unknown"), ""},
+      {"another host", authority.Issue("elsewhere", {.Hosts = "DNS:elsewhere.test,IP:127.0.0.2"}), trusted},
+      {"expired", authority.Issue("expired", {.FirstDay = -30, .LastDay = -1}), trusted},
+      {"not yet valid", authority.Issue("early", {.FirstDay = 1, .LastDay = 30}), trusted},
+  };
+  for (const auto& [name, identity, authorities] : cases) {
+    SCOPED_TRACE(name);
+    LoopbackServer server(identity);
+    server.Serve("/a", {200, "secure"});
+    const HttpResponse response = Fetch({.Url = server.Url("/a"), .TrustedAuthorities = authorities});
+    EXPECT_TRUE(response.IsNetworkError);
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_EQ(response.Code, 0);
+    EXPECT_EQ(response.Text(), "");
+    EXPECT_THAT(server.Requests("/a"), testing::IsEmpty());
+  }
 }
 
 }  // namespace
