@@ -163,15 +163,31 @@ TEST_F(SoundEngineTest, SoundsAreMutedAndStoppedApartFromMusic) {
   EXPECT_THAT(Heard(), IsEmpty());
 }
 
-TEST_F(SoundEngineTest, EveryShippedSoundIsHeardAndDoesNotClip) {
+float Loudest(const std::vector<float>& mix) {
+  float loudest = 0;
+  for (const float sample : mix) loudest = std::max(loudest, std::abs(sample));
+  return loudest;
+}
+
+TEST_F(SoundEngineTest, EveryShippedSoundIsHeardAndNoneClipsEvenOverTheWin) {
   RegisterSoundEngineTypes();
   AudioOutput::UseRecording();
   AddSettings(Assets::Load<SoundEngineSettings>("settings/sounds"));
   for (const char* id : {"ButtonClick", "Win", "rate_us_click"}) {
     PlaySound(id);
     ASSERT_TRUE(RunUntil([id] { return GetPlayingSounds(id) == 0; }, 4));
-    EXPECT_THAT(std::ranges::max(AudioOutput::TakeRecording()), AllOf(Gt(0.1f), Lt(0.7f))) << id;
+    EXPECT_THAT(Loudest(AudioOutput::TakeRecording()), AllOf(Gt(0.1f), Lt(0.7f))) << id;
   }
+
+  // Buttons on the win screen are tapped while the fanfare plays, as fast as the clicks may pile up.
+  const Ref<AudioClip> win = Assets::Load<AudioClip>("sounds/win");
+  const auto loudestAt =
+      std::ranges::max_element(win->Samples(), {}, [](int16_t sample) { return std::abs(sample); });
+  PlaySound("Win");
+  RunFor(static_cast<double>(loudestAt - win->Samples().begin()) / win->SampleRate() - FrameSeconds);
+  for (int i = 0; i < 3; ++i) PlaySound("ButtonClick");
+  ASSERT_TRUE(RunUntil([] { return GetPlayingSounds("Win") == 0; }, 4));
+  EXPECT_LT(Loudest(AudioOutput::TakeRecording()), 1.0f);
 }
 
 }  // namespace
