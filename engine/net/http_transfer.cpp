@@ -47,35 +47,35 @@ HttpResponse HttpTransfer::TakeResponse() {
 }
 
 CURL* HttpTransfer::Prepare() {
-  _easy.reset(curl_easy_init());
+  _easy.reset(Curl().easy_init());
   CURL* easy = _easy.get();
-  curl_easy_setopt(easy, CURLOPT_URL, _options.Url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  Curl().easy_setopt(easy, CURLOPT_URL, _options.Url.c_str());
+  Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+  Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   if (!_options.TrustedAuthorities.empty()) {
-    curl_easy_setopt(easy, CURLOPT_CAINFO, _options.TrustedAuthorities.c_str());
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+    Curl().easy_setopt(easy, CURLOPT_CAINFO, _options.TrustedAuthorities.c_str());
+    Curl().easy_setopt(easy, CURLOPT_CAPATH, nullptr);
   }
   SetMethodAndBody();
   SetHeaders();
 
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, this);
-  curl_easy_setopt(
+  Curl().easy_setopt(easy, CURLOPT_HEADERDATA, this);
+  Curl().easy_setopt(
       easy, CURLOPT_HEADERFUNCTION, +[](char* data, size_t, size_t size, void* self) {
         static_cast<HttpTransfer*>(self)->OnHeaderLine({data, size});
         return size;
       });
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-  curl_easy_setopt(
+  Curl().easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  Curl().easy_setopt(
       easy, CURLOPT_WRITEFUNCTION, +[](char* data, size_t, size_t size, void* self) {
         return static_cast<HttpTransfer*>(self)->OnBody({data, size}) ? size : 0;
       });
-  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &_uploadProgress);
-  curl_easy_setopt(
+  Curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  Curl().easy_setopt(easy, CURLOPT_XFERINFODATA, &_uploadProgress);
+  Curl().easy_setopt(
       easy, CURLOPT_XFERINFOFUNCTION,
       +[](void* progress, curl_off_t, curl_off_t, curl_off_t total, curl_off_t sent) {
         if (total > 0) *static_cast<std::atomic<float>*>(progress) = static_cast<float>(sent) / total;
@@ -88,31 +88,31 @@ void HttpTransfer::SetMethodAndBody() {
   constexpr std::array Verbs = {"GET", "POST", "PUT", "DELETE"};
   const HttpMethod method = _options.Method;
   if (method == HttpMethod::Head) {
-    curl_easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
+    Curl().easy_setopt(Handle(), CURLOPT_NOBODY, 1L);
     return;
   }
   const Bytes& body = _options.Body;
   if (!body.empty() || method == HttpMethod::Post || method == HttpMethod::Put) {
-    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    curl_easy_setopt(Handle(), CURLOPT_POSTFIELDS, body.empty() ? "" : AsText(body).data());
+    Curl().easy_setopt(Handle(), CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
+    Curl().easy_setopt(Handle(), CURLOPT_POSTFIELDS, body.empty() ? "" : AsText(body).data());
   }
   if (method != HttpMethod::Post) {
-    curl_easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, Verbs[static_cast<size_t>(method)]);
+    Curl().easy_setopt(Handle(), CURLOPT_CUSTOMREQUEST, Verbs[static_cast<size_t>(method)]);
   }
 }
 
 void HttpTransfer::SetHeaders() {
   // To curl, "Name:" removes one of its own headers and "Name;" sends an empty one.
-  curl_slist* lines = curl_slist_append(nullptr, "Expect:");
+  curl_slist* lines = Curl().slist_append(nullptr, "Expect:");
   for (const auto& [name, value] : _options.Headers) {
-    lines = curl_slist_append(lines, (IsBlank(value) ? name + ";" : name + ": " + value).c_str());
+    lines = Curl().slist_append(lines, (IsBlank(value) ? name + ";" : name + ": " + value).c_str());
   }
   if (!_options.Headers.Find("Content-Type")) {
-    lines = curl_slist_append(
+    lines = Curl().slist_append(
         lines, _options.Body.empty() ? "Content-Type:" : "Content-Type: application/octet-stream");
   }
   _headerLines.reset(lines);
-  curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, lines);
+  Curl().easy_setopt(Handle(), CURLOPT_HTTPHEADER, lines);
 }
 
 void HttpTransfer::OnHeaderLine(std::string_view line) {
@@ -128,7 +128,7 @@ void HttpTransfer::OnHeaderLine(std::string_view line) {
 
 bool HttpTransfer::OnBody(std::string_view piece) {
   curl_off_t length = 0;
-  curl_easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+  Curl().easy_getinfo(Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
   const auto received = static_cast<double>(_downloaded + piece.size());
   const double expected = length > 0 ? static_cast<double>(length) : received + UnknownLengthHalfway;
   _downloadProgress = static_cast<float>(std::min(received / expected, 1.0));
@@ -151,7 +151,7 @@ std::optional<std::string_view> HttpTransfer::ReasonToStop() {
 
 void HttpTransfer::End(std::string_view failure) {
   long status = 0;
-  if (_easy) curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+  if (_easy) Curl().easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
   _easy.reset();
 
   const std::lock_guard lock(_mutex);

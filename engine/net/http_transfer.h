@@ -1,12 +1,11 @@
 // The half of a request that lives on the network thread. Private to this library.
 #pragma once
 
-#include <curl/curl.h>
-
 #include <atomic>
 #include <fstream>
 #include <mutex>
 
+#include "engine/net/curl_library.h"
 #include "engine/net/http_request.h"
 
 namespace plumbay {
@@ -45,8 +44,9 @@ class HttpTransfer {
   const HttpOptions _options;
   const double _deadline;
   Action _onEnded;
-  std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headerLines{nullptr, curl_slist_free_all};
-  std::unique_ptr<CURL, void (*)(CURL*)> _easy{nullptr, curl_easy_cleanup};
+  std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headerLines{
+      nullptr, [](curl_slist* lines) { Curl().slist_free_all(lines); }};
+  std::unique_ptr<CURL, void (*)(CURL*)> _easy{nullptr, [](CURL* easy) { Curl().easy_cleanup(easy); }};
   std::atomic<uint64_t> _downloaded = 0;
   std::atomic<float> _downloadProgress = 0;
   std::atomic<float> _uploadProgress = 0;

@@ -23,31 +23,35 @@ NetworkThread::NetworkThread() {
 NetworkThread::~NetworkThread() {
   if (!_multi) return;
   _thread.request_stop();
-  curl_multi_wakeup(_multi);
+  Curl().multi_wakeup(_multi);
   _thread.join();
-  curl_multi_cleanup(_multi);
+  Curl().multi_cleanup(_multi);
 }
 
 void NetworkThread::Add(std::shared_ptr<HttpTransfer> transfer) {
   const std::lock_guard lock(_mutex);
+  if (!_multi && !OpenCurl()) {
+    transfer->End(CurlLibrary::MissingError);
+    return;
+  }
   if (!_multi) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    _multi = curl_multi_init();
+    Curl().global_init(CURL_GLOBAL_DEFAULT);
+    _multi = Curl().multi_init();
     _thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
   }
   ++_unfinished;
   _added.push_back(std::move(transfer));
   _wasAdded.notify_one();
-  curl_multi_wakeup(_multi);
+  Curl().multi_wakeup(_multi);
 }
 
 void NetworkThread::Run(const std::stop_token& stop) {
   while (!stop.stop_requested()) {
     StartAdded(stop);
     int stillRunning = 0;
-    curl_multi_perform(_multi, &stillRunning);
+    Curl().multi_perform(_multi, &stillRunning);
     EndFinished();
-    if (!_running.empty()) curl_multi_poll(_multi, nullptr, 0, PollMilliseconds, nullptr);
+    if (!_running.empty()) Curl().multi_poll(_multi, nullptr, 0, PollMilliseconds, nullptr);
   }
   while (!_running.empty()) End(_running.back()->Handle(), HttpRequest::AbortedError);
 }
@@ -60,17 +64,17 @@ void NetworkThread::StartAdded(const std::stop_token& stop) {
     _running.push_back(transfer);
     if (const auto reason = transfer->ReasonToStop()) {
       End(handle, *reason);
-    } else if (const CURLMcode refusal = curl_multi_add_handle(_multi, handle)) {
-      End(handle, curl_multi_strerror(refusal));
+    } else if (const CURLMcode refusal = Curl().multi_add_handle(_multi, handle)) {
+      End(handle, Curl().multi_strerror(refusal));
     }
   }
 }
 
 void NetworkThread::EndFinished() {
   int remaining = 0;
-  while (const CURLMsg* message = curl_multi_info_read(_multi, &remaining)) {
+  while (const CURLMsg* message = Curl().multi_info_read(_multi, &remaining)) {
     const CURLcode result = message->data.result;
-    End(message->easy_handle, result == CURLE_OK ? "" : curl_easy_strerror(result));
+    End(message->easy_handle, result == CURLE_OK ? "" : Curl().easy_strerror(result));
   }
   for (const auto& transfer : std::vector(_running)) {
     if (const auto reason = transfer->ReasonToStop()) End(transfer->Handle(), *reason);
@@ -79,7 +83,7 @@ void NetworkThread::EndFinished() {
 
 void NetworkThread::End(CURL* handle, std::string_view failure) {
   const auto found = std::ranges::find(_running, handle, &HttpTransfer::Handle);
-  curl_multi_remove_handle(_multi, handle);
+  Curl().multi_remove_handle(_multi, handle);
   (*found)->End(failure);
   _running.erase(found);
   --_unfinished;

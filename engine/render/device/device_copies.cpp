@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <bit>
+
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/render/device/mip_levels.h"
@@ -28,10 +30,6 @@ GLenum ChannelsOf(TextureFormat format) {
 void Allocate(const Texture& texture) {
   glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(InfoOf(texture.Format()).GlFormat), texture.Width(),
                texture.Height(), 0, ChannelsOf(texture.Format()), GL_UNSIGNED_BYTE, nullptr);
-  if (texture.Format() != TextureFormat::Alpha8) return;
-  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
-    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
-  }
 }
 
 // Calls `upload` with the rows as the device keeps them: colours premultiplied by their opacity.
@@ -59,8 +57,15 @@ bool HasMipmaps(const Texture& texture) {
   return texture.Filter() == TextureFilter::Mipmapped && !texture.IsCompressed();
 }
 
-// Every level below the first, down to one pixel.
-void UploadSmallerLevels(const Texture& texture) {
+// One less than the number of levels down to one pixel.
+int SmallestLevel(const Texture& texture) {
+  return static_cast<int>(
+             std::bit_width(static_cast<unsigned>(std::max(texture.Width(), texture.Height())))) -
+         1;
+}
+
+// The levels below the first `leftOut`, down to one pixel; the first of them becomes the device's level 0.
+void UploadSmallerLevels(const Texture& texture, int leftOut) {
   const GLint format = static_cast<GLint>(InfoOf(texture.Format()).GlFormat);
   const int channels = InfoOf(texture.Format()).BlockBytes;
   WithDeviceRows(texture, 0, texture.Height(), [&](ByteSpan base) {
@@ -69,7 +74,8 @@ void UploadSmallerLevels(const Texture& texture) {
     for (GLint index = 1; size != Vector2Int(1); ++index) {
       level = HalvedImage(index == 1 ? base : ByteSpan(level), size, channels);
       size = glm::max(size / 2, 1);
-      glTexImage2D(GL_TEXTURE_2D, index, format, size.x, size.y, 0, ChannelsOf(texture.Format()),
+      if (index < leftOut) continue;
+      glTexImage2D(GL_TEXTURE_2D, index - leftOut, format, size.x, size.y, 0, ChannelsOf(texture.Format()),
                    GL_UNSIGNED_BYTE, level.data());
     }
   });
@@ -83,6 +89,10 @@ void ApplySampling(const Texture& texture) {
   const GLint wrap = texture.Wrap() == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (texture.Format() != TextureFormat::Alpha8) return;
+  for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
 }
 
 }  // namespace
@@ -142,9 +152,15 @@ void DeviceCopies::Bind(const Texture& texture) {
   }
   TextureCopy& copy = _textures.FindOrMake(texture);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
-  if (copy.Revision == texture.Revision()) return;
-  Upload(texture, copy.Revision == 0);
-  if (HasMipmaps(texture)) UploadSmallerLevels(texture);
+  const int leftOut = HasMipmaps(texture) ? std::min(_unsampledLevels, SmallestLevel(texture)) : 0;
+  if (copy.Revision == texture.Revision() && copy.LeftOutLevels == leftOut) return;
+  if (leftOut > 0) {
+    texture.TakeEditedArea();
+  } else {
+    Upload(texture, copy.Revision == 0 || copy.LeftOutLevels > 0);
+  }
+  if (HasMipmaps(texture)) UploadSmallerLevels(texture, leftOut);
+  copy.LeftOutLevels = leftOut;
   ApplySampling(texture);
   texture.DropDecodedPixels();
   copy.Revision = texture.Revision();

@@ -33,6 +33,9 @@ class DeviceCopies {
   void Bind(const Mesh& mesh);
   // May change which framebuffer is bound.
   KeptPicture& PictureOf(const RenderTexture& texture);
+  // Mipmapped textures leave out this many of their finest levels, which the screen never samples; those
+  // already on the device are made again when next bound.
+  void SetUnsampledLevels(int count) { _unsampledLevels = count; }
 
   void FreeOrphans();
 
@@ -40,6 +43,7 @@ class DeviceCopies {
   struct TextureCopy {
     GlTexture Name;
     uint64_t Revision = 0;
+    int LeftOutLevels = 0;
   };
   struct MeshCopy {
     explicit MeshCopy(const Mesh& mesh);
@@ -65,6 +69,7 @@ class DeviceCopies {
   Table<TextureCopy> _textures;
   Table<MeshCopy> _meshes;
   Table<KeptPicture> _pictures;
+  int _unsampledLevels = 0;
 };
 
 // Describes one attribute of the bound vertex buffer.

@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "engine/platform/screen.h"
+#include "engine/render/device/mip_levels.h"
 #include "engine/render/device/texture_formats.h"
 #include "engine/render/render_texture.h"
 
@@ -21,6 +23,7 @@ void GraphicsDevice::RequireFormat(TextureFormat format) const {
 }
 
 DrawReport GraphicsDevice::DrawScreen(Vector2Int size) {
+  _copies.SetUnsampledLevels(UnsampledLevels(static_cast<float>(size.x) / Screen::Width()));
   _frame.RecordScreen();
   const bool isSameScene = std::exchange(_screenPrint, _frame.Print()) == _frame.Print();
   if (!_screen || _screen->Surface.Size != size) {

@@ -1,6 +1,7 @@
 #include "engine/render/device/mip_levels.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plumbay {
 
@@ -21,6 +22,11 @@ Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels) {
     }
   }
   return halved;
+}
+
+int UnsampledLevels(float pixelsPerPoint) {
+  if (!(pixelsPerPoint > 0 && pixelsPerPoint < 1)) return 0;
+  return std::max(0, static_cast<int>(std::floor(0.5f - std::log2(pixelsPerPoint))));
 }
 
 }  // namespace plumbay

@@ -13,4 +13,10 @@ namespace plumbay {
 // packed rows of `channels` bytes a pixel.
 Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels);
 
+// How many of a texture's finest levels a screen that shows `pixelsPerPoint` of its pixels for each point of
+// the virtual screen never samples. Pictures are made for the virtual screen, so a texel covers at most a
+// point, and with the nearest level chosen, level L is sampled only where a texel covers more than 2^-(L+0.5)
+// pixels.
+int UnsampledLevels(float pixelsPerPoint);
+
 }  // namespace plumbay

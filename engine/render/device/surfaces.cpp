@@ -29,7 +29,8 @@ FlatSurface::FlatSurface(Vector2Int size) : Size(size) {
 SolidSurface::SolidSurface(Vector2Int size) : Size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, Framebuffer);
   AttachSampled(Colors, GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-  AttachSampled(Depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+  // Sixteen bits tell the board's faces apart under its orthographic camera, in half the memory of 24.
+  AttachSampled(Depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size);
 }
 
 void SolidSurface::ResolveInto(const FlatSurface& flat, const PixelRect& area) const {

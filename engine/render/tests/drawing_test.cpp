@@ -103,6 +103,20 @@ TEST_F(DrawingTest, ASmallMipmappedTextureShowsTheMeanOfItsPixelsAndFollowsEdits
   EXPECT_THAT(PixelAt({10, 10}), IsColor("#ffffff", 2));
 }
 
+TEST_F(DrawingTest, ASmallWindowLeavesOutTheFinestLevelUntilTheWindowGrows) {
+  // Red on the left and blue on the right, blown up far beyond the size that pictures are made for.
+  const auto texture = Texture::FromRawData(
+      2, 2, TextureFormat::Rgba32, Bytes{255, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255});
+  texture->SetFilter(TextureFilter::Mipmapped);
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 400, 400}, {texture.get()}); });
+  const Vector2Int phone(ScreenMetrics::Phone().Width, ScreenMetrics::Phone().Height);
+  for (const auto& [window, left] :
+       {std::pair(phone / 2, "#800080"), {phone, "#ff0000"}, {phone / 3, "#800080"}}) {
+    GetWindow().Resize(window);
+    EXPECT_THAT(PixelAt({100, 200}), IsColor(left, 2)) << window.x << " × " << window.y;
+  }
+}
+
 TEST_F(DrawingTest, CompressedBlocksGoToTheDriver) {
   // One ETC1 block: full red, and the smallest brightening everywhere.
   const auto texture = Texture::FromRawData(4, 4, TextureFormat::EtcRgb4, Bytes{0xff, 0, 0, 0, 0, 0, 0, 0});

@@ -28,5 +28,12 @@ TEST(MipLevelsTest, OddSidesLoseTheirLastRowOrColumnAndNoSideFallsBelowOne) {
   }
 }
 
+TEST(MipLevelsTest, LevelsAreLeftOutOnlyWhereNoTexelCanCoverMoreThanTheirShare) {
+  const std::pair<float, int> cases[] = {{2, 0},     {1, 0},    {0.71f, 0}, {0.7f, 1}, {0.4167f, 1},
+                                         {0.35f, 2}, {0.1f, 3}, {0, 0},     {-1, 0}};
+  for (const auto& [pixelsPerPoint, levels] : cases)
+    EXPECT_EQ(UnsampledLevels(pixelsPerPoint), levels) << pixelsPerPoint;
+}
+
 }  // namespace
 }  // namespace plumbay
