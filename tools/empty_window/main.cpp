@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -29,8 +30,8 @@ SDL_Point DefaultSize() {
   SDL_GetDisplayUsableBounds(0, &display);
   const float scale =
       std::min(display.w * ShareOfDisplay / DeviceWidth, display.h * ShareOfDisplay / DeviceHeight);
-  return {std::max(1, static_cast<int>(DeviceWidth * scale + 0.5f)),
-          std::max(1, static_cast<int>(DeviceHeight * scale + 0.5f))};
+  return {std::max(1, static_cast<int>(std::lround(DeviceWidth * scale))),
+          std::max(1, static_cast<int>(std::lround(DeviceHeight * scale)))};
 }
 
 void Show(SDL_Window* window) {

@@ -43,7 +43,7 @@ Look LookAt(SDL_Window* window) {
     look.IsFlat = look.IsFlat && std::memcmp(&pixels[at], pixels.data(), 3) == 0;
     sum += pixels[at] + pixels[at + 1] + pixels[at + 2];
   }
-  if (!pixels.empty()) look.Brightness = sum / 3 / (pixels.size() / 4);
+  if (!pixels.empty()) look.Brightness = sum / 3 / (static_cast<double>(pixels.size()) / 4);
   return look;
 }
 
