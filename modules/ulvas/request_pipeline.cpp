@@ -18,6 +18,9 @@ using Listing = std::vector<ResourceResponseModel>;
 constexpr int RequestStartedProgress = 1;
 constexpr int CoordAvailableProgress = 3;
 constexpr int SublinkAvailableProgress = 6;
+// A transfer that holds all its bytes is no answer yet: it may be an error page, or an id that the cache
+// refuses. So a download carries the request no further than this, and only delivery completes it.
+constexpr int MostProgressOfADownload = UlvasRequest::Complete - 1;
 
 bool Has(const ResourceIds& ids, const std::string& id) { return std::ranges::count(ids, id) > 0; }
 
@@ -225,7 +228,10 @@ Routine ResourcesProvider::Download(std::string url, Handle handle, WebRequestRe
       url, _serverLink->GetTimeout(), {}, [answer](const WebRequestResponse& given) { *answer = given; },
       StallLimits(*_serverLink));
   while (!*answer) {
-    if (handle) handle->SetProgress(static_cast<int>(request->DownloadProgress() * UlvasRequest::Complete));
+    if (handle) {
+      const int progress = static_cast<int>(request->DownloadProgress() * UlvasRequest::Complete);
+      handle->SetProgress(std::min(progress, MostProgressOfADownload));
+    }
     co_await NextFrame();
   }
   *response = std::move(**answer);

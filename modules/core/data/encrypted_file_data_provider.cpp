@@ -6,8 +6,9 @@ namespace plumbay {
 
 EncryptedFileDataProvider::EncryptedFileDataProvider(std::shared_ptr<IJsonProvider> jsonProvider,
                                                      std::shared_ptr<ICryptoProvider> cryptoProvider,
-                                                     std::filesystem::path prepath, std::string extension)
-    : FolderDataProvider(std::move(prepath)),
+                                                     std::filesystem::path prepath, std::string extension,
+                                                     const std::filesystem::path& shippedFolder)
+    : FolderDataProvider(std::move(prepath), shippedFolder),
       _jsonProvider(std::move(jsonProvider)),
       _cryptoProvider(std::move(cryptoProvider)),
       _extension(std::move(extension)) {

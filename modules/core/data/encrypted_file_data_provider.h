@@ -14,7 +14,8 @@ class EncryptedFileDataProvider : public FolderDataProvider {
   // `extension` comes without its dot. Does not create the folder.
   EncryptedFileDataProvider(std::shared_ptr<IJsonProvider> jsonProvider,
                             std::shared_ptr<ICryptoProvider> cryptoProvider, std::filesystem::path prepath,
-                            std::string extension = {});
+                            std::string extension = {},
+                            const std::filesystem::path& shippedFolder = ShippedFolder());
 
   std::filesystem::path GetPath(const std::string& key) const override;
 

@@ -4,9 +4,11 @@ namespace plumbay {
 
 namespace fs = std::filesystem;
 
-FolderDataProvider::FolderDataProvider(fs::path prepath) : _prepath(std::move(prepath)) {
+FolderDataProvider::FolderDataProvider(fs::path prepath, const fs::path& shippedFolder)
+    : _prepath(std::move(prepath)) {
   if (_prepath.empty()) throw std::invalid_argument("prepath");
-  const fs::path fromShipped = fs::absolute(_prepath).lexically_normal().lexically_relative(ShippedFolder());
+  const fs::path fromShipped = fs::absolute(_prepath).lexically_normal().lexically_relative(
+      fs::absolute(shippedFolder).lexically_normal());
   _isReadOnly = !fromShipped.empty() && *fromShipped.begin() != "..";
 }
 

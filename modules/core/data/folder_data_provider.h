@@ -1,6 +1,7 @@
 // What the stores of one file per key have in common. A file is replaced whole or not at all.
 #pragma once
 
+#include "engine/base/files.h"
 #include "modules/core/data/data_provider.h"
 
 namespace plumbay {
@@ -17,8 +18,9 @@ class FolderDataProvider : public IPathDataProvider {
   void ForceSave() override {}
 
  protected:
-  // Throws std::invalid_argument for an empty path.
-  explicit FolderDataProvider(std::filesystem::path prepath);
+  // Throws std::invalid_argument for an empty path. A folder inside `shippedFolder` is only read.
+  explicit FolderDataProvider(std::filesystem::path prepath,
+                              const std::filesystem::path& shippedFolder = ShippedFolder());
 
   void Write(const std::string& key, const StoredValue& value) override { WriteAt(GetPath(key), value); }
   bool Read(const std::string& key, const ValueSlot& slot) const override {

@@ -171,15 +171,17 @@ TEST_F(Stores, OnlyThePlainStoreMakesItsFolder) {
 }
 
 TEST_F(Stores, AStoreAmongTheShippedFilesIsOnlyRead) {
-  // Named after this test's own folder, so that runs side by side do not meet.
-  const fs::path shipped = ShippedFolder() / Folder().Path().filename();
-  ASSERT_FALSE(WriteFile(shipped / "key", AsBytes("5")));
-  EncryptedFileDataProvider store(json, std::make_shared<MockCryptoProvider>(), shipped);
+  // A shipped tree of this test's own: other tests read the game's while this one runs.
+  const fs::path shipped = Folder() / "shipped";
+  ASSERT_FALSE(WriteFile(shipped / "store/key", AsBytes("5")));
+  EncryptedFileDataProvider store(json, std::make_shared<MockCryptoProvider>(), shipped / "store", {},
+                                  shipped);
   store.SetValue("key", 6);
+  store.SetValue("other", 7);
   store.Delete("key");
   store.DeleteAll();
   EXPECT_EQ(store.GetValue("key", 0), 5);
-  fs::remove_all(shipped);
+  EXPECT_FALSE(store.HasKey("other"));
 }
 
 TEST_F(Stores, TheSerializerLeavesTextsAndBytesAsTheyAreAndFailsSilently) {
