@@ -22,7 +22,10 @@ WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
           .Icon = ShippedIcon,
           .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
           .CanRotate = options.IsTablet,
-          .IsOffscreen = display == DesktopHost::Display::Offscreen};
+          .IsOffscreen = display == DesktopHost::Display::Offscreen,
+          // Offscreen is for tests and tools, which leave the player's folders alone.
+          .ProgramFolder = display == DesktopHost::Display::Window ? Application::CacheFolder() / "programs"
+                                                                   : std::filesystem::path()};
 }
 
 int Refuse(const ProgramInfo& program, const std::exception& reason) {

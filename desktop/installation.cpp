@@ -7,6 +7,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/base/log.h"
+#include "engine/base/threads.h"
 #include "engine/base/type_table.h"
 
 namespace plumbay {
@@ -32,9 +33,10 @@ Installation ReadOrCreate(const std::filesystem::path& file) {
 Installation Installation::BeginSession(const std::filesystem::path& file) {
   Installation installation = ReadOrCreate(file);
   if (installation.SessionNumber < std::numeric_limits<int>::max()) ++installation.SessionNumber;
-  if (const std::error_code error = ReplaceFile(file, AsBytes(ToJsonText(installation)))) {
-    Log::Warning(fmt::format("{} cannot be written: {}", file.string(), error.message()));
-  }
+  Workers::Run([file, text = ToJsonText(installation)] {
+    if (const std::error_code error = ReplaceFile(file, AsBytes(text)))
+      Log::Warning(fmt::format("{} cannot be written: {}", file.string(), error.message()));
+  });
   return installation;
 }
 

@@ -56,6 +56,11 @@ fs::path Application::DefaultDataFolder() {
   return (chosen.is_absolute() ? chosen : fs::path(Environment("HOME")) / ".local/share") / "plumbay";
 }
 
+fs::path Application::CacheFolder() {
+  const fs::path chosen = Environment("XDG_CACHE_HOME");
+  return (chosen.is_absolute() ? chosen : fs::path(Environment("HOME")) / ".cache") / "plumbay";
+}
+
 void Application::SetDataFolder(const fs::path& folder) { State().DataFolder = fs::absolute(folder); }
 
 fs::path Application::DataFolder() {

@@ -91,12 +91,16 @@ class Window::Native {
     if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
     if (!_context)
       throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
-    KeepDriverLoaded();
     if (options.IsOffscreen) return;
     SDL_SetWindowMinimumSize(Handle(), LeastSide, LeastSide);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
   }
+
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+  // Before the context goes, which would take the driver with it.
+  ~Native() { KeepDriverLoaded(); }
 
   SDL_Window* Handle() const { return _window.get(); }
 
@@ -142,7 +146,7 @@ Window::~Window() = default;
 void Window::Open() {
   if (_native) return;
   _native = std::make_unique<Native>(_options);
-  _device = std::make_unique<GraphicsDevice>();
+  _device = std::make_unique<GraphicsDevice>(_options.ProgramFolder);
 }
 
 GraphicsDevice& Window::Device() {

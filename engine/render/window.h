@@ -2,6 +2,7 @@
 // offscreen window is the same without a display, and costs nothing until pixels are needed. One at a time.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -28,6 +29,8 @@ struct WindowOptions {
   bool IsOffscreen = false;
   // Zero: as large as is comfortable on the display; offscreen, 450 pixels wide.
   Vector2Int Size{0};
+  // Where the driver's compiled programs are kept between runs; empty: nowhere.
+  std::filesystem::path ProgramFolder;
 };
 
 // What drawing a frame took.

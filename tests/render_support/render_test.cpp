@@ -49,11 +49,13 @@ void RenderTest::Restart() {
   _window->Attach();
 }
 
-void RenderTest::UseDevice(const ScreenMetrics& device, Vector2Int windowSize) {
+void RenderTest::UseDevice(const ScreenMetrics& device, Vector2Int windowSize,
+                           std::filesystem::path programFolder) {
   _window.emplace(WindowOptions{.Device = device,
                                 .CanRotate = device == ScreenMetrics::Tablet(),
                                 .IsOffscreen = true,
-                                .Size = windowSize});
+                                .Size = windowSize,
+                                .ProgramFolder = std::move(programFolder)});
 }
 
 Color32 RenderTest::PixelAt(Vector2 position) {

@@ -16,8 +16,9 @@ namespace plumbay {
 class RenderTest : public EngineTest {
  public:
   // Replaces the window, which begins as a phone 450 pixels wide. A tablet turns if the size is wider than
-  // high.
-  void UseDevice(const ScreenMetrics& device, Vector2Int windowSize = Vector2Int(0));
+  // high. The window's device keeps its compiled programs in the folder, if one is given.
+  void UseDevice(const ScreenMetrics& device, Vector2Int windowSize = Vector2Int(0),
+                 std::filesystem::path programFolder = {});
   Window& GetWindow() { return *_window; }
 
   // These draw the scene as it is now.

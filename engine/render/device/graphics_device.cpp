@@ -11,6 +11,9 @@
 
 namespace plumbay {
 
+GraphicsDevice::GraphicsDevice(std::filesystem::path programFolder)
+    : _programCache(std::move(programFolder)) {}
+
 GraphicsDevice* GraphicsDevice::Current() {
   Window* window = Window::Attached();
   return window ? &window->Device() : nullptr;
@@ -60,7 +63,7 @@ DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* ta
 }
 
 void GraphicsDevice::CopyToWindow(Vector2Int windowSize, const PixelRect& place) {
-  if (!_windowCopy) _windowCopy.emplace();
+  if (!_windowCopy) _windowCopy.emplace(_programCache);
   _windowCopy->Draw(_screen.value().Surface, windowSize, place);
 }
 

@@ -14,6 +14,9 @@ namespace plumbay {
 
 class GraphicsDevice {
  public:
+  // Compiled programs are kept in the folder, if there is one, for later runs.
+  explicit GraphicsDevice(std::filesystem::path programFolder = {});
+
   // That of the attached window; null without one.
   static GraphicsDevice* Current();
 
@@ -32,7 +35,8 @@ class GraphicsDevice {
   DrawReport Refresh(KeptPicture& picture, const RenderTexture* target, Color background);
 
   DeviceCopies _copies;
-  Painter _painter{_copies};
+  ProgramCache _programCache;
+  Painter _painter{_copies, _programCache};
   Frame _frame;
   std::optional<KeptPicture> _screen;
   std::optional<WindowCopy> _windowCopy;  // Made when first needed, since offscreen it never is.

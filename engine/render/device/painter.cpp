@@ -23,7 +23,7 @@ void Stream(GLenum target, const std::vector<T>& values) {
 
 }  // namespace
 
-Painter::Painter(DeviceCopies& copies) : _copies(copies) {
+Painter::Painter(DeviceCopies& copies, ProgramCache& programs) : _copies(copies), _programCache(programs) {
   glBindVertexArray(_batchLayout);
   glBindBuffer(GL_ARRAY_BUFFER, _batchVertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _batchIndexBuffer);
@@ -124,7 +124,7 @@ void Painter::LayOver(const PlanStep& step) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glBindTexture(GL_TEXTURE_2D, _layers[shape.LayerDepth].Pixels);
 
-  ShaderProgram& program = _programs.try_emplace(Variant, Variant).first->second;
+  ShaderProgram& program = _programs.try_emplace(Variant, Variant, _programCache).first->second;
   program.Use(_plain);
   program.SetTransform(Matrix4(1), glm::mat3(1));
   program.SetMeshColors(shape.Look.Tint, Color::White());
@@ -209,7 +209,7 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   }
 
-  ShaderProgram& program = _programs.try_emplace(variant, variant).first->second;
+  ShaderProgram& program = _programs.try_emplace(variant, variant, _programCache).first->second;
   program.Use(material);
   return program;
 }

@@ -13,7 +13,7 @@ namespace plumbay {
 
 class Painter {
  public:
-  explicit Painter(DeviceCopies& copies);
+  Painter(DeviceCopies& copies, ProgramCache& programs);
 
   // Draws `area` of the surface afresh, over `background`, and returns the number of draw calls.
   int Paint(const Plan& plan, const FlatSurface& surface, const PixelRect& area, Color background);
@@ -46,6 +46,7 @@ class Painter {
   const Material& MaterialOf(const Frame::Shape& shape) const;
 
   DeviceCopies& _copies;
+  ProgramCache& _programCache;
   std::map<ShaderVariant, ShaderProgram> _programs;
   const Material _plain;
   std::optional<SolidSurface> _solid;

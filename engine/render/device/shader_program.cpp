@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <array>
-#include <stdexcept>
 
 #include "engine/render/device/shader_source.h"
 
@@ -50,44 +49,17 @@ std::string Preamble(const ShaderVariant& variant) {
   return text;
 }
 
-// Returns the driver's remarks.
-std::string Attach(GLuint program, GLenum stage, const std::string& source) {
-  const GLuint shader = glCreateShader(stage);
-  const char* text = source.c_str();
-  glShaderSource(shader, 1, &text, nullptr);
-  glCompileShader(shader);
-  std::array<char, 1024> remarks{};
-  glGetShaderInfoLog(shader, remarks.size(), nullptr, remarks.data());
-  glAttachShader(program, shader);
-  glDeleteShader(shader);
-  return remarks.data();
-}
-
-GLuint Build(const ShaderVariant& variant) {
-  return LinkProgram(NameOf(variant.Kind), Preamble(variant) + VertexShaderSource,
-                     Preamble(variant) + FragmentShaderSource);
+GLuint Build(const ShaderVariant& variant, ProgramCache& cache) {
+  return cache.Link(NameOf(variant.Kind), Preamble(variant) + VertexShaderSource,
+                    Preamble(variant) + FragmentShaderSource);
 }
 
 void SetColor(GLint location, Color color) { glUniform4f(location, color.r, color.g, color.b, color.a); }
 
 }  // namespace
 
-GLuint LinkProgram(std::string_view name, const std::string& vertexSource,
-                   const std::string& fragmentSource) {
-  const GLuint program = glCreateProgram();
-  const std::string remarks =
-      Attach(program, GL_VERTEX_SHADER, vertexSource) + Attach(program, GL_FRAGMENT_SHADER, fragmentSource);
-  glLinkProgram(program);
-  GLint isLinked = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
-  if (!isLinked) {
-    glDeleteProgram(program);
-    throw std::runtime_error(fmt::format("The driver refuses the {} shader. {}", name, remarks));
-  }
-  return program;
-}
-
-ShaderProgram::ShaderProgram(const ShaderVariant& variant) : _program(Build(variant)) {
+ShaderProgram::ShaderProgram(const ShaderVariant& variant, ProgramCache& cache)
+    : _program(Build(variant, cache)) {
   const auto locate = [this](const char* name) { return glGetUniformLocation(_program, name); };
   _toClip = locate("toClip");
   _normalToView = locate("normalToView");

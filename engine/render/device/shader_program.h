@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/device/program_cache.h"
 #include "engine/render/material.h"
 
 namespace plumbay {
@@ -33,13 +34,10 @@ struct ShaderVariant {
   auto operator<=>(const ShaderVariant&) const = default;
 };
 
-// Compiles and links. Throws std::runtime_error with the driver's complaint about the shader of that name.
-GLuint LinkProgram(std::string_view name, const std::string& vertexSource, const std::string& fragmentSource);
-
 class ShaderProgram {
  public:
   // Throws std::runtime_error with the driver's complaint.
-  explicit ShaderProgram(const ShaderVariant& variant);
+  ShaderProgram(const ShaderVariant& variant, ProgramCache& cache);
   ShaderProgram(const ShaderProgram&) = delete;
   ShaderProgram& operator=(const ShaderProgram&) = delete;
   ~ShaderProgram();

@@ -26,7 +26,8 @@ void main() { color = texture(picture, uv); }
 
 }  // namespace
 
-WindowCopy::WindowCopy() : _program(LinkProgram("window copy", VertexSource, FragmentSource)) {
+WindowCopy::WindowCopy(ProgramCache& programs)
+    : _program(programs.Link("window copy", VertexSource, FragmentSource)) {
   _corners = glGetUniformLocation(_program, "corners");
   glUseProgram(_program);
   glUniform1i(glGetUniformLocation(_program, "picture"), ImageUnit);

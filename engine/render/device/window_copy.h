@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/render/device/gl_object.h"
+#include "engine/render/device/program_cache.h"
 #include "engine/render/device/surfaces.h"
 
 namespace plumbay {
@@ -11,7 +12,7 @@ namespace plumbay {
 class WindowCopy {
  public:
   // Throws std::runtime_error if the driver refuses the shader.
-  WindowCopy();
+  explicit WindowCopy(ProgramCache& programs);
   WindowCopy(const WindowCopy&) = delete;
   WindowCopy& operator=(const WindowCopy&) = delete;
   ~WindowCopy();
