@@ -17,15 +17,20 @@ Bitmap ShippedIcon() {
   return file ? DecodeImage(*file) : Bitmap();
 }
 
+// Offscreen is for tests and tools, which leave the player's folders alone.
+std::filesystem::path ProgramFolder(DesktopHost::Display display) {
+  const std::filesystem::path cache = Application::CacheFolder();
+  if (display == DesktopHost::Display::Offscreen || cache.empty()) return {};
+  return cache / "programs";
+}
+
 WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
   return {.Title = "Plumbay",
           .Icon = ShippedIcon,
           .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
           .CanRotate = options.IsTablet,
           .IsOffscreen = display == DesktopHost::Display::Offscreen,
-          // Offscreen is for tests and tools, which leave the player's folders alone.
-          .ProgramFolder = display == DesktopHost::Display::Window ? Application::CacheFolder() / "programs"
-                                                                   : std::filesystem::path()};
+          .ProgramFolder = ProgramFolder(display)};
 }
 
 int Refuse(const ProgramInfo& program, const std::exception& reason) {

@@ -57,8 +57,9 @@ fs::path Application::DefaultDataFolder() {
 }
 
 fs::path Application::CacheFolder() {
-  const fs::path chosen = Environment("XDG_CACHE_HOME");
-  return (chosen.is_absolute() ? chosen : fs::path(Environment("HOME")) / ".cache") / "plumbay";
+  const fs::path chosen = Environment("XDG_CACHE_HOME"), home = Environment("HOME");
+  if (chosen.is_absolute()) return chosen / "plumbay";
+  return home.is_absolute() ? home / ".cache/plumbay" : fs::path();
 }
 
 void Application::SetDataFolder(const fs::path& folder) { State().DataFolder = fs::absolute(folder); }

@@ -12,6 +12,7 @@ namespace plumbay::Application {
 // $XDG_DATA_HOME/plumbay, or its usual place under the home folder.
 std::filesystem::path DefaultDataFolder();
 // $XDG_CACHE_HOME/plumbay, or its usual place: for what can be made again. Every data folder shares it.
+// Empty without a home folder.
 std::filesystem::path CacheFolder();
 // There is no default, so that no test can touch a player's saves: asking before it is set throws.
 void SetDataFolder(const std::filesystem::path& folder);
