@@ -77,7 +77,10 @@ Color32 Bitmap::At(int x, int y) const {
 }
 
 Bitmap DecodeImage(ByteSpan file) {
-  const Surface surface = Own(SDL_ConvertSurfaceFormat(Load(file).get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Surface surface = Load(file);
+  // A picture with alpha comes in this order already.
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
+    surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
   const size_t rowBytes = surface->w * BytesPerPixel;
   Bitmap bitmap{surface->w, surface->h, Bytes(rowBytes * surface->h)};
   for (size_t y = 0; y < static_cast<size_t>(surface->h); ++y) {
