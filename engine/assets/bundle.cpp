@@ -1,9 +1,9 @@
 #include "engine/assets/bundle.h"
 
 #include <fmt/format.h>
-#include <zip.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/zip_library.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/threads.h"
@@ -22,22 +22,22 @@ struct OpenBundles {
   std::vector<std::unique_ptr<AssetStore>> keptStores;
 };
 
-Archive OpenArchive(ByteSpan bytes) {
-  zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
-  Archive archive(source ? zip_open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, &zip_discard);
-  if (!archive) zip_source_free(source);
+Archive OpenArchive(const ZipLibrary& zip, ByteSpan bytes) {
+  zip_source_t* source = zip.source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
+  Archive archive(source ? zip.open_from_source(source, ZIP_RDONLY, nullptr) : nullptr, zip.discard);
+  if (!archive) zip.source_free(source);
   if (!archive || bytes.empty()) throw std::runtime_error("it is not a whole zip file");
   return archive;
 }
 
 // The sizes that an archive declares are not trusted: the output grows as it is really unpacked.
-Bytes UnpackFile(zip_t* archive, zip_int64_t index, std::size_t limit) {
-  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
-                                                                &zip_fclose);
+Bytes UnpackFile(const ZipLibrary& zip, zip_t* archive, zip_int64_t index, std::size_t limit) {
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip.fopen_index(archive, index, 0),
+                                                                zip.fclose);
   Bytes bytes;
   std::uint8_t chunk[16 << 10];
   while (true) {
-    const zip_int64_t count = file ? zip_fread(file.get(), chunk, sizeof(chunk)) : -1;
+    const zip_int64_t count = file ? zip.fread(file.get(), chunk, sizeof(chunk)) : -1;
     if (count < 0) throw std::runtime_error("a file in it is damaged");
     if (count == 0) return bytes;
     bytes.insert(bytes.end(), chunk, chunk + count);
@@ -46,16 +46,18 @@ Bytes UnpackFile(zip_t* archive, zip_int64_t index, std::size_t limit) {
 }
 
 Files UnpackArchive(ByteSpan bytes) {
-  const Archive archive = OpenArchive(bytes);
-  const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
+  const ZipLibrary* zip = OpenZip();
+  if (!zip) throw std::runtime_error(ZipLibrary::MissingError);
+  const Archive archive = OpenArchive(*zip, bytes);
+  const zip_int64_t count = zip->get_num_entries(archive.get(), 0);
   if (count > MaxFiles) throw std::runtime_error("it has too many files");
   Files files;
   std::size_t room = MaxUnpackedBytes;
   for (zip_int64_t index = 0; index < count; ++index) {
-    const char* name = zip_get_name(archive.get(), index, 0);
+    const char* name = zip->get_name(archive.get(), index, 0);
     if (!name || !StaysInsideFolder(name)) throw std::runtime_error("a file's name leads out of it");
     if (std::string_view(name).ends_with('/')) continue;
-    room -= (files[name] = UnpackFile(archive.get(), index, room)).size();
+    room -= (files[name] = UnpackFile(*zip, archive.get(), index, room)).size();
   }
   return files;
 }

@@ -8,6 +8,8 @@
 namespace plumbay {
 
 struct CurlLibrary {
+  // The soname of libcurl 7 and 8.
+  static constexpr const char* Soname = "libcurl.so.4";
   static constexpr const char* MissingError = "The HTTP library (libcurl) cannot be loaded";
 
   decltype(&curl_global_init) global_init;

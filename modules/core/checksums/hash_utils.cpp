@@ -1,44 +1,44 @@
 #include "modules/core/checksums/hash_utils.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <memory>
 
 #include "engine/base/strings.h"
 #include "modules/core/checksums/file_chunks.h"
+#include "modules/core/crypto/crypto_library.h"
 
 namespace plumbay {
 namespace {
 
 namespace fs = std::filesystem;
 
-const EVP_MD* AlgorithmOf(HashAlgorithmType type) {
+const EVP_MD* AlgorithmOf(const CryptoLibrary& crypto, HashAlgorithmType type) {
   switch (type) {
     case HashAlgorithmType::SHA1:
-      return EVP_sha1();
+      return crypto.evp_sha1();
     case HashAlgorithmType::SHA256:
-      return EVP_sha256();
+      return crypto.evp_sha256();
     case HashAlgorithmType::SHA384:
-      return EVP_sha384();
+      return crypto.evp_sha384();
     case HashAlgorithmType::SHA512:
-      return EVP_sha512();
+      return crypto.evp_sha512();
     default:
-      return EVP_md5();
+      return crypto.evp_md5();
   }
 }
 
 class Digest {
  public:
   explicit Digest(HashAlgorithmType type) {
-    Check(_state && EVP_DigestInit_ex(_state.get(), AlgorithmOf(type), nullptr));
+    Check(_state && _crypto.evp_digest_init_ex(_state.get(), AlgorithmOf(_crypto, type), nullptr));
   }
 
-  void Add(ByteSpan bytes) { Check(EVP_DigestUpdate(_state.get(), bytes.data(), bytes.size())); }
+  void Add(ByteSpan bytes) { Check(_crypto.evp_digest_update(_state.get(), bytes.data(), bytes.size())); }
 
   Bytes Finish() {
-    Bytes digest(EVP_MD_CTX_get_size(_state.get()));
-    Check(EVP_DigestFinal_ex(_state.get(), digest.data(), nullptr));
+    Bytes digest(_crypto.evp_md_get_size(_crypto.evp_md_ctx_get0_md(_state.get())));
+    Check(_crypto.evp_digest_final_ex(_state.get(), digest.data(), nullptr));
     return digest;
   }
 
@@ -47,7 +47,9 @@ class Digest {
     if (!succeeded) throw std::runtime_error("The digest could not be computed");
   }
 
-  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _state{EVP_MD_CTX_new(), EVP_MD_CTX_free};
+  const CryptoLibrary& _crypto = Crypto<std::runtime_error>();
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> _state{_crypto.evp_md_ctx_new(),
+                                                                 _crypto.evp_md_ctx_free};
 };
 
 std::string HexDigest(ByteSpan bytes, HashAlgorithmType type) {

@@ -8,6 +8,7 @@
 
 namespace plumbay {
 
+// Both throw FormatError when the cryptography library cannot be loaded.
 std::string ToBase64(ByteSpan bytes);
 // Throws FormatError.
 Bytes FromBase64(std::string_view text);

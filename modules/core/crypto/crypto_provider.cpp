@@ -1,13 +1,10 @@
 #include "modules/core/crypto/crypto_provider.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-
 #include <memory>
 
 #include "engine/base/strings.h"
 #include "modules/core/crypto/base64.h"
+#include "modules/core/crypto/crypto_library.h"
 
 namespace plumbay {
 namespace {
@@ -31,19 +28,21 @@ ByteSpan NotEmpty(ByteSpan bytes) {
 Bytes RunAes(Direction direction, ByteSpan input, ByteSpan key, ByteSpan iv) {
   if (key.size() != KeySize || iv.size() != BlockSize)
     throw std::invalid_argument("Wrong key or vector size");
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
-                                                                               EVP_CIPHER_CTX_free);
+  const CryptoLibrary& crypto = Crypto<CryptoError>();
+  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(crypto.evp_cipher_ctx_new(),
+                                                                               crypto.evp_cipher_ctx_free);
   Bytes output(input.size() + BlockSize);
   int body = 0;
   int tail = 0;
-  const bool succeeded = cipher &&
-                         EVP_CipherInit_ex(cipher.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(),
-                                           static_cast<int>(direction)) &&
-                         EVP_CipherUpdate(cipher.get(), output.data(), &body, input.data(), SizeOf(input)) &&
-                         EVP_CipherFinal_ex(cipher.get(), output.data() + body, &tail);
+  const bool succeeded =
+      cipher &&
+      crypto.evp_cipher_init_ex(cipher.get(), crypto.evp_aes_256_cbc(), nullptr, key.data(), iv.data(),
+                                static_cast<int>(direction)) &&
+      crypto.evp_cipher_update(cipher.get(), output.data(), &body, input.data(), SizeOf(input)) &&
+      crypto.evp_cipher_final_ex(cipher.get(), output.data() + body, &tail);
   if (!succeeded) {
     // Left in the queue, the error would be blamed on the next connection of this thread.
-    ERR_clear_error();
+    crypto.err_clear_error();
     throw CryptoError("The data has a bad length or bad padding");
   }
   output.resize(body + tail);
@@ -64,8 +63,9 @@ CryptoProviderBase::CryptoProviderBase(std::string_view password, ByteSpan salt)
   if (salt.empty()) throw std::invalid_argument("null or empty salt");
 
   Bytes derived(KeySize + BlockSize);
-  if (!PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt.data(), SizeOf(salt),
-                              DerivationRounds, SizeOf(derived), derived.data())) {
+  if (!Crypto<CryptoError>().pkcs5_pbkdf2_hmac_sha1(password.data(), static_cast<int>(password.size()),
+                                                    salt.data(), SizeOf(salt), DerivationRounds,
+                                                    SizeOf(derived), derived.data())) {
     throw CryptoError("The key could not be derived");
   }
   _keyBytes.assign(derived.begin(), derived.begin() + KeySize);
@@ -73,10 +73,11 @@ CryptoProviderBase::CryptoProviderBase(std::string_view password, ByteSpan salt)
 }
 
 Bytes CryptoProviderBase::GetSalt(uint8_t length) {
+  const CryptoLibrary& crypto = Crypto<CryptoError>();
   Bytes salt(length);
   for (uint8_t& byte : salt) {
     while (byte == 0) {
-      if (RAND_bytes(&byte, 1) != 1) throw CryptoError("There is no secure random source");
+      if (crypto.rand_bytes(&byte, 1) != 1) throw CryptoError("There is no secure random source");
     }
   }
   return salt;

@@ -11,7 +11,7 @@
 
 namespace plumbay {
 
-// The data is damaged, or was enciphered with another key.
+// The data is damaged, or was enciphered with another key, or the cryptography library cannot be loaded.
 class CryptoError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
