@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "tests/http_support/coord_answer.h"
 
 namespace plumbay {
 
@@ -12,9 +13,9 @@ void AssetService::Repair() {
 }
 
 void AssetService::SetCdns(const std::vector<std::string>& paths) {
-  Json answer = {{"errors", Json::array()}, {"success", true}, {"content", {{"cdn", Json::array()}}}};
-  for (const std::string& path : paths) answer["content"]["cdn"].push_back(_server.Url(path));
-  _server.Serve(CoordPath, {200, answer.dump()});
+  std::vector<std::string> urls;
+  for (const std::string& path : paths) urls.push_back(_server.Url(path));
+  _server.Serve(CoordPath, {200, CoordAnswer("cdn", urls)});
 }
 
 void AssetService::Publish(const std::string& id, const std::string& content, const std::string& tag,

@@ -18,6 +18,7 @@ struct ServedRequest {
   std::string Target;  // The path with its query.
   HttpHeaders Headers;
   std::string Body;  // Already unpacked, if it was sent compressed.
+  std::string Path;  // Without the query.
 };
 
 enum class Fault {
@@ -25,6 +26,7 @@ enum class Fault {
   Silent,        // Sends nothing until Release.
   StallHalfway,  // Sends half the body, and the rest after Release.
   CutHalfway,    // Sends half the body and hangs up.
+  HangUp,        // Closes the connection before a byte of the answer.
 };
 
 struct Reply {
@@ -33,6 +35,8 @@ struct Reply {
   HttpHeaders Headers;
   Fault Trouble = Fault::None;
   bool AnnouncesLength = true;
+  // Before the answer starts. Release cuts the wait short.
+  double DelaySeconds = 0;
 };
 
 class LoopbackServer {
@@ -40,7 +44,8 @@ class LoopbackServer {
   // Runs on one of the server's threads, one call at a time, and must not call the server.
   using Handler = std::function<Reply(const ServedRequest&)>;
 
-  LoopbackServer();
+  // On a free port, unless one is given.
+  explicit LoopbackServer(int port = 0);
   explicit LoopbackServer(const ServerIdentity& identity);
   ~LoopbackServer();
 
@@ -51,8 +56,11 @@ class LoopbackServer {
   void Serve(const std::string& path, Reply reply) { ServeInTurn(path, {std::move(reply)}); }
   // The last reply repeats.
   void ServeInTurn(const std::string& path, std::vector<Reply> replies);
+  // For the paths below `prefix` ("/a" takes "/a" and "/a/b", "" takes all) that have no handler of their
+  // own; the longest prefix wins. An empty handler gives the paths up again.
+  void HandleBelow(const std::string& prefix, Handler handler);
 
-  // Ends every silence and stall, now and later.
+  // Ends every silence, stall and delay, now and later.
   void Release();
 
   std::vector<ServedRequest> Requests(const std::string& path) const;
