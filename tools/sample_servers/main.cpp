@@ -1,0 +1,44 @@
+// Starts the sample servers on the loopback interface and keeps them up until Ctrl-C, printing each request.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <iostream>
+
+#include "tools/sample_servers/sample_servers.h"
+
+int main(int argc, char** argv) {
+  using namespace plumbay;
+  CLI::App app("Serves sample content for the feature modules on 127.0.0.1, until Ctrl-C.");
+  std::string content = PLUMBAY_SAMPLE_CONTENT;
+  SampleSettings settings{.Port = 8470};
+  app.add_option("--content", content, "The folder of sample content")->capture_default_str();
+  app.add_option("--port", settings.Port, "The loopback port; 0 for any free one")->capture_default_str();
+  app.add_option("--tournament-salt", settings.TournamentSalt,
+                 "Refuse tournament requests not signed with it");
+  CLI11_PARSE(app, argc, argv);
+
+  // Blocked before the server's threads start, so that they inherit it and only the wait below takes them.
+  sigset_t stops;
+  sigemptyset(&stops);
+  sigaddset(&stops, SIGINT);
+  sigaddset(&stops, SIGTERM);
+  pthread_sigmask(SIG_BLOCK, &stops, nullptr);
+
+  try {
+    SampleServers servers(content, settings);
+    for (const auto& [name, url] : servers.Addresses()) fmt::print("{:<22} {}\n", name, url);
+    fmt::print("Press Ctrl-C to stop.\n");
+    std::fflush(stdout);
+
+    constexpr timespec Poll{.tv_sec = 0, .tv_nsec = 200'000'000};
+    while (sigtimedwait(&stops, nullptr, &Poll) < 0) {
+      for (const std::string& line : servers.TakeRequests()) fmt::print("{}\n", line);
+      std::fflush(stdout);
+    }
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}

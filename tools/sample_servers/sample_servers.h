@@ -1,0 +1,55 @@
+// Every stand-in of the feature modules' servers on one loopback port, filled from a folder of sample
+// content, so that a person can try the modules in the game without their makers' servers. The folder's
+// layout is in content/sample_servers/README.md; a file that is missing leaves its request answering 404.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/module_servers/awards_service.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/daily_challenge_service.h"
+#include "tests/module_servers/live_ops_service.h"
+#include "tests/module_servers/tournament_service.h"
+
+namespace plumbay {
+
+struct SampleSettings {
+  int Port = 0;  // Any free one.
+  // Without one, tournament requests are not checked.
+  std::string TournamentSalt;
+};
+
+class SampleServers {
+ public:
+  struct Address {
+    std::string Name;
+    std::string Url;
+  };
+
+  // Throws std::runtime_error naming a file that cannot be read.
+  SampleServers(const std::filesystem::path& content, const SampleSettings& settings);
+
+  // What to configure in the game, one line each.
+  std::vector<Address> Addresses() const;
+  // "service: METHOD target" for each request since the last call, service by service.
+  std::vector<std::string> TakeRequests();
+
+ private:
+  void LoadAwards(const std::filesystem::path& folder);
+  void LoadDailyChallenge(const std::filesystem::path& folder);
+  void LoadLiveOps(const std::filesystem::path& folder);
+  void LoadTournaments(const std::filesystem::path& folder, const SampleSettings& settings);
+
+  LoopbackServer _server;
+  AwardsService _awards{_server};
+  DailyChallengeService _dailyChallenge{_server};
+  LiveOpsService _liveOps{_server};
+  TournamentService _tournaments{_server};
+  CdnService _cdn{_server};
+  std::array<size_t, 5> _reported{};
+};
+
+}  // namespace plumbay

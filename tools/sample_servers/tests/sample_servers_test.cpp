@@ -1,0 +1,80 @@
+#include "tools/sample_servers/sample_servers.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/json.h"
+#include "tests/http_support/network_frames.h"
+#include "tests/module_servers/tests/service_test.h"
+
+namespace plumbay {
+namespace {
+
+class SampleServersTest : public ServiceTest {
+ protected:
+  void Write(const std::string& name, std::string_view content) const {
+    ASSERT_FALSE(WriteFile(Folder().Path() / name, AsBytes(content)));
+  }
+
+  std::string UrlOf(const SampleServers& servers, std::string_view name, std::string_view path) {
+    for (const auto& address : servers.Addresses()) {
+      if (address.Name == name) return address.Url + std::string(path);
+    }
+    ADD_FAILURE() << "No address for " << name;
+    return "";
+  }
+};
+
+TEST_F(SampleServersTest, ServesEachFileOfTheFolderWhereItsServiceAnswers) {
+  Write("cdn/dc/3_2024.zor", "pack");
+  Write("awards/catalogue.bin", "catalogue");
+  Write("daily_challenge/months.json",
+        R"([{"date": "3_2024", "dc_path": "dc/3_2024.zor", "updated_at": "t", "award_id": 4}])");
+  Write("live_ops/config.json", R"({"content": []})");
+  Write("tournaments/state.json", R"({"username": "Ann"})");
+  SampleServers servers(Folder().Path(), {});
+
+  EXPECT_EQ(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text(), "catalogue");
+  EXPECT_EQ(Get(UrlOf(servers, "Awards, user profile", "")).Code, 404);
+  const std::string cdn = UrlOf(servers, "Content", "");
+  const Json coord = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/coord")).Text());
+  EXPECT_EQ(coord.at("content").at("cdn"), Json::array({cdn}));
+  const Json months = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/dc-content")).Text());
+  ASSERT_EQ(months.size(), 1);
+  EXPECT_EQ(Get(cdn + "/" + months[0].at("dc_path").get<std::string>()).Text(), "pack");
+  EXPECT_EQ(Get(UrlOf(servers, "Live ops", "/api/v1/event")).Text(), R"({"content": []})");
+  EXPECT_EQ(Json::parse(Get(UrlOf(servers, "Live ops", "/api/coord")).Text()).at("content").at("api"),
+            Json::array({cdn}));
+  EXPECT_EQ(Post(UrlOf(servers, "Tournaments", "/2.0"), "").Text(), R"({"username": "Ann"})");
+
+  const std::vector<std::string> requests = servers.TakeRequests();
+  EXPECT_THAT(requests, testing::Contains("daily challenge: GET /dc/api/v1/dc-content"));
+  EXPECT_THAT(requests, testing::Contains("content: GET /cdn/dc/3_2024.zor"));
+  EXPECT_EQ(requests.size(), 8);
+  EXPECT_TRUE(servers.TakeRequests().empty());
+}
+
+TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
+  SampleServers servers("../../../content/sample_servers", {});
+  const std::pair<std::string_view, std::string_view> documents[] = {
+      {"Daily challenge", "/api/v1/dc-content"}, {"Live ops", "/api/v1/event"}};
+  for (const auto& [name, path] : documents) {
+    const HttpResponse answer = Get(UrlOf(servers, name, path));
+    EXPECT_EQ(answer.Code, 200) << name;
+    EXPECT_TRUE(Json::accept(answer.Text())) << name;
+  }
+  const HttpResponse state = Post(UrlOf(servers, "Tournaments", "/2.0"), "");
+  EXPECT_FALSE(Json::parse(state.Text()).at("username").get<std::string>().empty());
+}
+
+TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {
+  Write("daily_challenge/months.json", R"([{"date": "3_2024"}])");
+  try {
+    SampleServers servers(Folder().Path(), {});
+    ADD_FAILURE() << "No error";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("months.json"));
+  }
+}
+
+}  // namespace
+}  // namespace plumbay
