@@ -1,5 +1,6 @@
 #include "tests/module_servers/scripted_service.h"
 
+#include "tests/http_support/certificate_authority.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/tests/service_test.h"
 
@@ -77,6 +78,22 @@ TEST_F(ScriptedServiceTest, EachFailureReachesTheClientAsItWouldFromAFailingServ
     EXPECT_EQ(response.IsNetworkError, expected.isNetworkError);
   }
   EXPECT_EQ(Get(_cdn.Url("/file")).Text(), File);
+}
+
+TEST_F(ScriptedServiceTest, BreaksTheConnectionOverHttpsAsWell) {
+  const CertificateAuthority authority(Folder().Path());
+  LoopbackServer secure(authority.Issue("server"));
+  CdnService cdn(secure);
+  cdn.Put("/file", ToBytes(File));
+  cdn.Fail("/file", Failure::HangUp);
+  cdn.Fail("/file", Failure::CutHalfway);
+  const std::pair<int64_t, std::string> expected[] = {{0, ""}, {200, "01234"}, {200, std::string(File)}};
+  for (const auto& [code, body] : expected) {
+    const HttpResponse response =
+        Fetch({.Url = cdn.Url("/file"), .TrustedAuthorities = authority.CertificateFile()});
+    EXPECT_EQ(response.Code, code);
+    EXPECT_EQ(response.Text(), body);
+  }
 }
 
 TEST_F(ScriptedServiceTest, SilenceAndStallsLastUntilTheServerIsReleased) {
