@@ -8,12 +8,17 @@ void Text3D::Describe(TypeBuilder<Text3D>& type) {
       .Field("color", &Text3D::_color)
       .Field("size", &Text3D::_size)
       .Field("sortingOrder", &Text3D::_sortingOrder)
+      .OptionalField("hiddenByMeshes", &Text3D::_isHiddenByMeshes)
       .OptionalField("material", &Text3D::_material);
 }
 
 void Text3D::Draw(DrawList& list) {
   if (_color.a <= 0 || GetText().empty()) return;
-  if (!list.BeginGroup({Owner().Layer(), _sortingOrder, Owner().Position()})) return;
+  if (!list.BeginGroup({.Layer = Owner().Layer(),
+                        .SortingOrder = _sortingOrder,
+                        .Position = Owner().Position(),
+                        .IsHiddenByMeshes = _isHiddenByMeshes}))
+    return;
   // Alpha goes in as a tint, so that a fade does not rebuild the mesh.
   const TextMesh& mesh = Mesh(_color.WithAlpha(1));
   const Material* material = _material ? _material.Get() : TextMaterial().get();

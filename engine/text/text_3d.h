@@ -23,6 +23,9 @@ class Text3D : public Component, public TextBlock, private Drawable {
   void SetSize(Vector2 size) { _size = size; }
   int SortingOrder() const { return _sortingOrder; }
   void SetSortingOrder(int order) { _sortingOrder = order; }
+  // A label that must stay readable is drawn over the meshes in front of it.
+  bool IsHiddenByMeshes() const { return _isHiddenByMeshes; }
+  void SetHiddenByMeshes(bool isHidden) { _isHiddenByMeshes = isHidden; }
 
  private:
   void OnEnabled() override { StartDrawing(); }
@@ -33,6 +36,7 @@ class Text3D : public Component, public TextBlock, private Drawable {
   Color _color;
   Vector2 _size{0};
   int _sortingOrder = 0;
+  bool _isHiddenByMeshes = true;
   Ref<Material> _material;
 };
 

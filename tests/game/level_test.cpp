@@ -103,7 +103,7 @@ TEST_F(LevelTest, AFullBoardLeadsToTheSameLevel) {
     Resume({"a1 . / c1 d1", "e1 e1 e1"});
     Player.Drop(0, 0, 1);
     EXPECT_EQ(Result(), opponent == Opponent::Bot ? "tie" : "lose");
-    EXPECT_EQ(Shows("It’s a Tie!"), opponent == Opponent::Bot);
+    EXPECT_EQ(Shows("The Board Is Full!"), opponent == Opponent::Bot);
     EXPECT_FALSE(NextIsAnotherLevel());
     EXPECT_EQ(Level()->Scores, 0) << "The save is gone";
   }

@@ -1,3 +1,7 @@
+#include "game/board/tutorial/tutorial.h"
+
+#include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/graphics/graphic.h"
 #include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
@@ -18,7 +22,36 @@ class TutorialTest : public GameTest {
     Player.Drop(1, 4, 1);
     Player.Drop(2, 5, 1);
   }
+
+  // Where the pointing hand's fingertip rests while fully shown in one loop: first where it presses, last
+  // where it lets go.
+  std::pair<Vector2, Vector2> WatchTheHand() {
+    const SceneObject& hand = Scene::FindComponent<TutorialHandAnimation>()->Owner().Child(0);
+    const auto fingertip = [&]() -> std::optional<Vector2> {
+      if (!hand.IsActiveInHierarchy() || hand.GetComponent<Graphic>()->Alpha() < 1) return std::nullopt;
+      return ScreenSpace::FromLocal(hand, Vector2(0));
+    };
+    Player.WaitFor("the pointing hand to fade", [&] { return !fingertip(); });
+    std::vector<Vector2> rests;
+    std::optional<Vector2> last;
+    Player.WaitFor("a loop of the pointing hand", [&] {
+      const std::optional<Vector2> now = fingertip();
+      if (now && now == last) rests.push_back(*now);
+      last = now;
+      return !now && !rests.empty();
+    });
+    return {rests.front(), rests.back()};
+  }
 };
+
+TEST_F(TutorialTest, ReleasingWhereTheHandLetsGoCompletesIt) {
+  for (int step = 0; step < 3; ++step) {
+    const auto [press, release] = WatchTheHand();
+    Player.Drag(press, release);
+    ASSERT_EQ(Level()->StacksPutCount, step + 1) << "The drop of step " << step + 1 << " was refused";
+  }
+  EXPECT_TRUE(Profile().IsTutorialCompleted());
+}
 
 TEST_F(TutorialTest, TakesOnlyTheStackAndTheCellThatItShows) {
   const std::string before = Standing();

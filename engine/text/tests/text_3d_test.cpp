@@ -2,6 +2,8 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/render/camera.h"
+#include "engine/render/components/mesh_renderer.h"
+#include "engine/render/rounded_box_mesh.h"
 #include "engine/text/register_types.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/render_support/render_test.h"
@@ -41,6 +43,25 @@ TEST_F(Text3DTest, DrawsUprightInItsColourAndFades) {
 
   text->SetAlpha(0.5f);
   EXPECT_THAT(InkAt({0.1f, 0.8f}), IsColor(Lerp(ToColor(background), Color{1, 0, 0, 1}, 0.5f)));
+}
+
+TEST_F(Text3DTest, AMeshInFrontHidesItUnlessItIsToStayReadable) {
+  text->SetText("L");
+  text->SetColor({1, 0, 0, 1});
+  // The renderer does not own them.
+  const auto box = std::make_shared<RoundedBoxMesh>(RoundedBoxMesh::Shape{});
+  const auto opaque = std::make_shared<Material>(Shader::Unlit, BlendMode::Opaque);
+  const Ref<MeshRenderer> wall = SceneObject::Create("Wall")->AddComponent<MeshRenderer>();
+  wall->Owner().SetPosition({0, 0, -2});
+  wall->Owner().SetLocalScale({50, 50, 0.1f});
+  wall->SetMesh(box);
+  wall->SetMaterial(opaque);
+  wall->OwnMaterial()->SetColor({0, 0, 1, 1});
+  EXPECT_THAT(InkAt({0.1f, 0.8f}), IsColor("#0000ff"));
+
+  text->SetHiddenByMeshes(false);
+  EXPECT_THAT(InkAt({0.1f, 0.8f}), IsColor("#ff0000"));
+  EXPECT_THAT(InkAt({0.8f, 0.8f}), IsColor("#0000ff"));
 }
 
 TEST_F(Text3DTest, OutlivesTheBundleOfItsFont) {

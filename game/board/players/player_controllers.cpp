@@ -69,15 +69,27 @@ Vector3 InputPlayerController::GroundUnder(Vector2 screenPoint) const {
   return ray.GetPoint(-ray.Origin.y / ray.Direction.y);
 }
 
-void InputPlayerController::OnTileStackDragStarted(TileStackView& stack) {
-  using namespace Constants::Animations;
-  DragStarted();
-  PickUp(stack);
+Vector3 InputPlayerController::LiftOffset(const TileStackView& stack, Vector2 grip) const {
   // It rises clear of the finger.
   Vector3 lifted = stack.Owner().Position();
-  lifted.z = GroundUnder(Input::PointerPosition() + Vector2(0, StackSelectionLiftDelta)).z;
-  stack.SetMotion(Tweens::Move(stack.Owner(), lifted, StackSelectionTime));
-  _dragOffset = lifted - GroundUnder(Input::PointerPosition());
+  lifted.z = GroundUnder(grip + Vector2(0, Constants::Animations::StackSelectionLiftDelta)).z;
+  return lifted - GroundUnder(grip);
+}
+
+Vector2 InputPlayerController::ReleasePointFor(const TileStackView& stack, Vector2 grip,
+                                               Vector3 ground) const {
+  const Vector3 offset = LiftOffset(stack, grip);
+  return _cameraController->MainCamera().WorldToScreenPoint(
+      Vector3(ground.x - offset.x, 0, ground.z - offset.z));
+}
+
+void InputPlayerController::OnTileStackDragStarted(TileStackView& stack) {
+  DragStarted();
+  PickUp(stack);
+  const Vector2 grip = Input::PointerPosition();
+  _dragOffset = LiftOffset(stack, grip);
+  const Vector3 lifted = GroundUnder(grip) + _dragOffset;
+  stack.SetMotion(Tweens::Move(stack.Owner(), lifted, Constants::Animations::StackSelectionTime));
 }
 
 void InputPlayerController::OnTileStackDragged(TileStackView& stack) {

@@ -65,11 +65,17 @@ class InputPlayerController : public PlayerController {
   void FinishTurn() override;
   void Stop() override;
 
+  // The screen point at which a pointer that took the stack at `grip` lets go for the stack, lifted clear of
+  // the pointer, to cover the cell at `ground`.
+  Vector2 ReleasePointFor(const TileStackView& stack, Vector2 grip, Vector3 ground) const;
+
  private:
   void OnTileStackDragStarted(TileStackView& stack);
   void OnTileStackDragged(TileStackView& stack);
   void OnTileStackDragEnded(TileStackView& stack);
   Vector3 GroundUnder(Vector2 screenPoint) const;
+  // From the ground under the pointer to the stack that a press at `grip` lifted.
+  Vector3 LiftOffset(const TileStackView& stack, Vector2 grip) const;
   void CalculatePath(Vector2SByte cell);
   void ApplySimplePath();
 

@@ -1,5 +1,7 @@
 #include "game/board/stacks/tile_stack_view.h"
 
+#include "engine/render/camera.h"
+#include "engine/text/layout/text_layout.h"
 #include "engine/text/text_3d.h"
 #include "game/board/stacks/tile_catalogues.h"
 #include "game/rules/constants.h"
@@ -90,6 +92,26 @@ void TileStackView::UpdateTopTilesCounter() const {
 void TileStackView::UpdateTopTileCounterRotation() const {
   _topTileCounterContainer->SetEulerAngles({0, CounterYaw, 0});
 }
+
+Rect TileStackView::CounterOnScreen(const Camera& camera) const {
+  const Text3D& counter = *_topTilesCounter;
+  if (counter.Alpha() <= 0 || counter.GetText().empty()) return {};
+  // Round the ink of the digits: their line box reaches well beyond it.
+  Vector2 min(INFINITY), max(-INFINITY);
+  const TextLayout& layout = counter.Layout();
+  for (const PlacedGlyph& glyph : layout.Glyphs) {
+    const Rect ink = glyph.Face->InkOf(glyph.Glyph);
+    for (const Vector2 share : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
+      const Vector2 local = glyph.Origin + (ink.Min() + share * ink.Size()) * layout.FontSize;
+      const Vector2 point(camera.WorldToScreenPoint(counter.Owner().TransformPoint(Vector3(local, 0))));
+      min = glm::min(min, point);
+      max = glm::max(max, point);
+    }
+  }
+  return layout.Glyphs.empty() ? Rect{} : Rect::FromCorners(min, max);
+}
+
+void TileStackView::SetCounterCovered(bool isCovered) const { _topTilesCounter->SetEnabled(!isCovered); }
 
 Tween TileStackView::GetSpawnAnimation(int index) {
   const Sequence spawn = Tweens::NewSequence(this).AppendInterval(index * StackSpawnInterval);

@@ -10,6 +10,7 @@
 
 namespace plumbay {
 
+class Camera;
 class Text3D;
 class TileColorsScriptable;
 class TileMeshesScriptable;
@@ -48,6 +49,11 @@ class TileStackView : public Component {
   // For a picture taken in this frame, whatever the reasons are.
   void ShowCounterNow() const;
   void UpdateTopTileCounterRotation() const;
+  // The counter's box on the screen; empty while it shows nothing.
+  Rect CounterOnScreen(const Camera& camera) const;
+  // Counters are drawn over every stack, so one that a nearer counter covers is left out, not shown in
+  // pieces.
+  void SetCounterCovered(bool isCovered) const;
 
   Tween GetSpawnAnimation(int index);
   // Back into its place under its parent.

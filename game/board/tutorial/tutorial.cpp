@@ -71,9 +71,9 @@ TutorialController::TutorialController(std::shared_ptr<GameProfileManager> profi
 }
 
 void TutorialController::Guide(InputPlayerController& player) {
-  _hand = &player.Hand();
-  _hand->StacksAdded.Add(this, &TutorialController::OfferStack);
-  _hand->StackRemoved.Add(this, &TutorialController::OfferStack);
+  _player = &player;
+  player.Hand().StacksAdded.Add(this, &TutorialController::OfferStack);
+  player.Hand().StackRemoved.Add(this, &TutorialController::OfferStack);
   player.DragStarted.Add(this, &TutorialController::OnDragging);
   player.BecameIdle.Add(this, &TutorialController::OnIdle);
   player.DropAccepted.Add(this, &TutorialController::IncrementTutorialStep);
@@ -99,7 +99,7 @@ void TutorialController::IncrementTutorialStep() {
 
 void TutorialController::OfferStack() const {
   if (IsOver()) return;
-  if (const Ref<TileStackView>& stack = _hand->TileStacksViews[Steps[_step].HandStackIndex])
+  if (const Ref<TileStackView>& stack = _player->Hand().TileStacksViews[Steps[_step].HandStackIndex])
     stack->SetCollider(true);
 }
 
@@ -115,12 +115,16 @@ void TutorialController::OnDragging() {
 
 void TutorialController::Refresh() {
   if (IsOver() || !_isIdle) return;
-  const Ref<TileStackView>& stack = _hand->TileStacksViews[Steps[_step].HandStackIndex];
+  const Ref<TileStackView>& stack = _player->Hand().TileStacksViews[Steps[_step].HandStackIndex];
   const Ref<FieldCellView> cell = _field->CellAt(Steps[_step].FieldCellCoordinates);
   if (!stack || !cell) return;
+  // The finger takes the stack by its top and lets go where the lifted stack covers the cell, which is below
+  // the cell on the screen.
   const Camera& camera = _cameraController->MainCamera();
-  _handAnimation->ShowAnimation(camera.WorldToViewportPoint(stack->TopTile()->Owner().Position()),
-                                camera.WorldToViewportPoint(cell->Owner().Position()));
+  const Vector3 grip = camera.WorldToScreenPoint(stack->TopTile()->Owner().Position());
+  const Vector2 release = _player->ReleasePointFor(*stack, Vector2(grip), cell->Owner().Position());
+  _handAnimation->ShowAnimation(Vector2(camera.ScreenToViewportPoint(grip)),
+                                Vector2(camera.ScreenToViewportPoint(Vector3(release, grip.z))));
 }
 
 }  // namespace plumbay

@@ -50,7 +50,7 @@ class TutorialController : public virtual Tracked {
   Ref<HudController> _hudController;
   Ref<CameraController> _cameraController;
   Ref<TutorialHandAnimation> _handAnimation;
-  Ref<HandView> _hand;
+  Ref<InputPlayerController> _player;
   std::size_t _step = 0;
   bool _isIdle = false;
 };

@@ -19,6 +19,10 @@ float OverlapOf(Vector3 a, Vector3 b) {
   return shared.x * shared.z;
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+}
+
 }  // namespace
 
 void GameFieldView::Describe(TypeBuilder<GameFieldView>& type) {
@@ -124,6 +128,29 @@ Tween GameFieldView::AnimateTile(TileView& tile, const Move& move, int index, Ti
   // Clears overlap, so its stack may be gone before it is.
   tile.Owner().SetParent(_tilesContainer);
   return tile.GetDestroyAnimation(index * TileDisappearingInterval);
+}
+
+void GameFieldView::LeaveOutCoveredCounters() const {
+  const Camera& camera = _cameraController->MainCamera();
+  struct Counter {
+    float Distance;
+    Rect Box;
+    const TileStackView* Stack;
+  };
+  std::vector<Counter> counters;
+  for (const auto& cell : _actualTiles) {
+    if (const TileStackView* stack = cell->TileStack.Get())
+      counters.push_back(
+          {camera.WorldToScreenPoint(stack->Owner().Position()).z, stack->CounterOnScreen(camera), stack});
+  }
+  std::ranges::sort(counters, {}, &Counter::Distance);
+  std::vector<Rect> shown;
+  for (const Counter& counter : counters) {
+    const bool isCovered =
+        std::ranges::any_of(shown, [&](const Rect& nearer) { return Overlap(nearer, counter.Box); });
+    counter.Stack->SetCounterCovered(isCovered);
+    if (!isCovered && counter.Box.width > 0) shown.push_back(counter.Box);
+  }
 }
 
 void GameFieldView::RotateLockedCellsContent(Quaternion boardRotation) const {

@@ -51,6 +51,9 @@ class GameFieldView : public Component, public IMovableView {
   void MoveView(Vector3 point) override;
 
  private:
+  void OnAfterUpdate() override { LeaveOutCoveredCounters(); }
+  // Of two counters that meet on the screen, only the nearer is shown.
+  void LeaveOutCoveredCounters() const;
   Tween AnimateTile(TileView& tile, const Move& move, int index, TileStackView& destination);
   void OnCellClicked(FieldCellView& cell);
 

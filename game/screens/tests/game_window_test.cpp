@@ -249,14 +249,38 @@ class ScreensEverywhereTest : public LevelScreensTest,
       }
     }
   }
+
+  // Its digits stand clear above the bar and the dot that rides on it.
+  static void ExpectAboveItsBar(std::string_view score, std::string_view bar) {
+    const auto boundsOf = [](std::string_view path) { return ScreenSpace::BoundsOf(RectOf(Visible(path))); };
+    const float barTop = std::max(boundsOf(bar).Max().y, boundsOf(std::string(bar) + "/Dot").Max().y);
+    EXPECT_GE(boundsOf(score).y + 0.01f, barTop) << score;
+  }
+
+  void OpenOnTheDevice(const char* configJson) {
+    const auto [device, language] = GetParam();
+    if (device != Device::Phone) UseTablet(device == Device::TabletOnItsSide);
+    OpenLevel(configJson, language);
+  }
 };
+
+TEST_P(ScreensEverywhereTest, TheScoresStandAboveTheirBars) {
+  OpenOnTheDevice(AgainstBot);
+  ExpectAboveItsBar("You/Score/Number", "You/Bar");
+  ExpectAboveItsBar("Bot/Score/Number", "Bot/Bar");
+}
+
+TEST_P(ScreensEverywhereTest, TheScoreAndTheGoalStandAboveTheBar) {
+  OpenOnTheDevice(PlayAlone);
+  ExpectAboveItsBar("Player/Number", "Bar");
+  ExpectAboveItsBar("Goal/Number", "Bar");
+}
 
 // The two that a desktop game seldom or never shows: the interlude leads into an advert, and a draw needs a
 // full board.
 TEST_P(ScreensEverywhereTest, TheInterludeAndADrawFitTheScreen) {
+  OpenOnTheDevice(AgainstBot);
   const auto [device, language] = GetParam();
-  if (device != Device::Phone) UseTablet(device == Device::TabletOnItsSide);
-  OpenLevel(AgainstBot, language);
   const std::string name = std::string(device == Device::Phone    ? "phone"
                                        : device == Device::Tablet ? "tablet"
                                                                   : "landscape") +

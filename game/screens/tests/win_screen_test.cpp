@@ -161,7 +161,7 @@ TEST_P(WinScreenOutcomeTest, BothScoresShowWithTheWinnersBadge) {
 INSTANTIATE_TEST_SUITE_P(AgainstBot, WinScreenOutcomeTest,
                          testing::Values(Outcome{WinnerType::Player, "You Won!", "Level 1"},
                                          Outcome{WinnerType::Opponent, "Try Again", "Try Again"},
-                                         Outcome{WinnerType::Draw, "It’s a Tie!", "Try Again"}));
+                                         Outcome{WinnerType::Draw, "The Board Is Full!", "Try Again"}));
 
 TEST_F(WinScreenTest, ATabletOnItsSideHasRoomForEverything) {
   UseTablet(/*isLandscape=*/true);
