@@ -29,6 +29,8 @@ void GraphicsDevice::RequireFormat(TextureFormat format) const {
 DrawReport GraphicsDevice::DrawScreen(Vector2Int size) {
   _copies.SetUnsampledLevels(UnsampledLevels(static_cast<float>(size.x) / Screen::Width()));
   _frame.RecordScreen();
+  // Between scenes a frame may have nothing on it yet: the last picture stays until the next scene draws.
+  if (_screen && _screen->Surface.Size == size && !_frame.PaintsScreen()) return {};
   const bool isSameScene = std::exchange(_screenPrint, _frame.Print()) == _frame.Print();
   if (!_screen || _screen->Surface.Size != size) {
     _screen.emplace(size);
