@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "engine/platform/application.h"
 #include "engine/scene/frame_loop.h"
+#include "modules/core/screen/screen_utils.h"
 
 namespace plumbay {
 namespace {
@@ -24,10 +25,16 @@ std::filesystem::path ProgramFolder(DesktopHost::Display display) {
   return cache / "programs";
 }
 
+// From the squarest to the longest of the phones and tablets that the layouts are made for. A phone stays
+// longer than 3:2, which would make it a tablet.
+constexpr AspectRange PhoneAspects{1.6f, 2.34f};
+constexpr AspectRange TabletAspects{4.0f / 3, 16.0f / 9};
+
 WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
   return {.Title = "Plumbay",
           .Icon = ShippedIcon,
           .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
+          .Aspects = options.IsTablet ? TabletAspects : PhoneAspects,
           .CanRotate = options.IsTablet,
           .IsOffscreen = display == DesktopHost::Display::Offscreen,
           .ProgramFolder = ProgramFolder(display)};
@@ -49,6 +56,12 @@ DesktopHost::DesktopHost(const Options& options, Display display)
   if (options.Seed) SharedRandom::Seed(*options.Seed);
   NativeBridge::SetHost(_native);
   _native->BackgroundRequested.Add(&_window, &Window::Minimize);
+  // A phone's shape is known for the whole run, but a window's changes: a new detector measures it afresh,
+  // and the safe area, kept for a while unless the width changes, is measured again.
+  _window.ScreenReshaped.Add(&_window, [] {
+    ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorCommon>());
+    ScreenUtils::SafeAreaForce();
+  });
 }
 
 DesktopHost::~DesktopHost() { FrameLoop::Shutdown(); }

@@ -29,6 +29,7 @@ struct Loader : Tracked {
       if (!std::exchange(begun, true)) beforeFirstScene();
       const Ref<SceneObject> scene = Assets::Load<SceneObject>("scenes/" + names[request.index]);
       if (!scene) return;
+      changing();
       Scene::Clear();
       current = request.index;
       SceneObject::CloneChildren(*scene);
@@ -44,6 +45,7 @@ struct Loader : Tracked {
   bool begun = false;
   bool loading = false;
   Event<> beforeFirstScene;
+  Event<> changing;
   Event<int> loaded;
 };
 
@@ -80,6 +82,7 @@ int CurrentIndex() { return Global<Loader>().current; }
 std::string CurrentName() { return CurrentIndex() < 0 ? "" : List()[CurrentIndex()]; }
 
 Event<>& BeforeFirstScene() { return Global<Loader>().beforeFirstScene; }
+Event<>& Changing() { return Global<Loader>().changing; }
 Event<int>& Loaded() { return Global<Loader>().loaded; }
 
 }  // namespace plumbay::Scenes

@@ -28,6 +28,8 @@ std::string CurrentName();
 
 // Raised once, before the first scene's objects exist.
 Event<>& BeforeFirstScene();
+// Before each load's old roots go and its new ones are made.
+Event<>& Changing();
 // With the scene's index, after its OnCreated hooks and before any OnStart.
 Event<int>& Loaded();
 

@@ -5,6 +5,10 @@
 #include <fmt/format.h>
 #include <link.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/scenes.h"
 #include "engine/base/global.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -25,6 +29,20 @@ struct AttachedWindow {
 Vector2Int Fit(Vector2 shape, Vector2 room) {
   const float scale = std::min(room.x / shape.x, room.y / shape.y);
   return glm::max(Vector2Int(shape * scale + 0.5f), 1);
+}
+
+// The device's shorter side and density stay; its longer one follows the window within the range.
+ScreenMetrics Shaped(const ScreenMetrics& device, Vector2Int window, AspectRange aspects) {
+  if (aspects.Greatest <= 0) return device;
+  const bool isUpright = device.Height >= device.Width;
+  const float windowAspect = isUpright ? static_cast<float>(window.y) / static_cast<float>(window.x)
+                                       : static_cast<float>(window.x) / static_cast<float>(window.y);
+  const float aspect = std::clamp(windowAspect, aspects.Least, aspects.Greatest);
+  const int shorter = std::min(device.Width, device.Height);
+  const int longer = static_cast<int>(std::lround(static_cast<float>(shorter) * aspect));
+  ScreenMetrics shaped = device;
+  (isUpright ? shaped.Height : shaped.Width) = longer;
+  return shaped;
 }
 
 Vector2Int ComfortableSize(Vector2 shape) {
@@ -156,6 +174,10 @@ GraphicsDevice& Window::Device() {
 
 void Window::Attach() {
   Global<AttachedWindow>().Value = this;
+  _scenesChanging = Scenes::Changing().Connect([this] {
+    _mayReshape = true;
+    FitScreen();
+  });
   if (!_options.IsOffscreen)
     Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   FitScreen();
@@ -166,14 +188,22 @@ Window* Window::Attached() { return Global<AttachedWindow>().Value.Get(); }
 void Window::FitScreen() {
   // With both allowed the window decides; with neither, the device stays as it lies.
   const bool portrait = Screen::AllowsPortrait(), landscape = Screen::AllowsLandscape();
-  if (_options.CanRotate && (portrait || landscape))
-    _isLandscape = landscape && (!portrait || _size.x > _size.y);
-  Screen::SetMetrics(_isLandscape ? _options.Device.Rotated() : _options.Device);
+  if (_options.CanRotate && (portrait || landscape) &&
+      std::exchange(_isLandscape, landscape && (!portrait || _size.x > _size.y)) != _isLandscape) {
+    _mayReshape = true;
+  }
+  // The game lays itself out when a scene starts and when the screen turns, so only then may the screen take
+  // the window's shape; in between the picture is scaled and the margins filled.
+  const ScreenMetrics shape =
+      Shaped(_isLandscape ? _options.Device.Rotated() : _options.Device, _size, _options.Aspects);
+  const bool isReshaped = std::exchange(_mayReshape, false) && std::exchange(_shape, shape) != shape;
+  Screen::SetMetrics(_shape);
 
   Vector2Int size = Fit(Screen::Size(), _size);
   // Rounding must not leave a black line along an edge.
   if (glm::all(glm::lessThanEqual(_size - size, Vector2Int(2)))) size = _size;
   _picture = {(_size.x - size.x) / 2, (_size.y - size.y) / 2, size.x, size.y};
+  if (isReshaped) ScreenReshaped();
 }
 
 void Window::Minimize() {
@@ -198,11 +228,20 @@ DrawReport Window::Draw() {
   return report;
 }
 
-Bitmap Window::Capture() {
+void Window::DrawForCapture() {
   // The scene may have been changed since the last frame.
   if (!FrameLoop::IsInFrame()) FrameLoop::On(Phase::Layout)();
   Draw();
+}
+
+Bitmap Window::Capture() {
+  DrawForCapture();
   return _device->ReadScreen();
+}
+
+Bitmap Window::CaptureWindow() {
+  DrawForCapture();
+  return _device->ReadWindow(_size, _picture);
 }
 
 bool Window::PollEvents() {

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/platform/screen.h"
 #include "engine/render/image_file.h"
 #include "engine/render/texture.h"
@@ -18,12 +19,22 @@ namespace plumbay {
 
 class GraphicsDevice;
 
+// Shapes of a screen, as its longer side over its shorter.
+struct AspectRange {
+  float Least = 0;
+  float Greatest = 0;
+};
+
 struct WindowOptions {
   std::string Title;
   // Asked for in the first frame that has nothing new to show, since decoding it would delay a picture. May
   // be empty, and may give an empty picture.
   std::function<Bitmap()> Icon;
   ScreenMetrics Device;
+  // The shapes that the game can lay itself out for. Within them the virtual screen takes the window's shape,
+  // keeping the device's shorter side and density; beyond them the picture's edges fill the rest of the
+  // window. Empty: only the device's own shape.
+  AspectRange Aspects;
   // Whether the device turns to landscape, if the game allows it, when the window is wider than high.
   bool CanRotate = false;
   bool IsOffscreen = false;
@@ -61,6 +72,8 @@ class Window : public virtual Tracked {
   DrawReport Draw();
   // The virtual screen as it is now, at the resolution it has in the window.
   Bitmap Capture();
+  // All that the window shows: the same with what fills the window round it.
+  Bitmap CaptureWindow();
 
   // Passes the system's events on to Input, FrameLoop and Application, and follows the game's wishes for the
   // Screen. Returns whether there were any events.
@@ -73,11 +86,15 @@ class Window : public virtual Tracked {
 
   GraphicsDevice& Device();
 
+  // After the virtual screen has taken a new shape, at the start of a scene or when it turned.
+  Event<> ScreenReshaped;
+
  private:
   class Native;
 
   void Open();
   void FitScreen();
+  void DrawForCapture();
   void Handle(const SDL_Event& event);
   void HandleWindowEvent(int kind);
   void SetFocus(bool hasFocus);
@@ -91,6 +108,9 @@ class Window : public virtual Tracked {
   PixelRect _picture;   // Where the virtual screen lies in the window.
   Vector2 _pointer{0};
   bool _isLandscape = false;
+  ScreenMetrics _shape;  // The screen as the game last laid itself out for it.
+  bool _mayReshape = true;
+  Connection _scenesChanging;
   bool _needsShowing = true;
   bool _hasFocus = true;
   bool _isMinimized = false;

@@ -51,11 +51,15 @@ void RenderTest::Restart() {
 
 void RenderTest::UseDevice(const ScreenMetrics& device, Vector2Int windowSize,
                            std::filesystem::path programFolder) {
-  _window.emplace(WindowOptions{.Device = device,
-                                .CanRotate = device == ScreenMetrics::Tablet(),
-                                .IsOffscreen = true,
-                                .Size = windowSize,
-                                .ProgramFolder = std::move(programFolder)});
+  UseWindow({.Device = device,
+             .CanRotate = device == ScreenMetrics::Tablet(),
+             .Size = windowSize,
+             .ProgramFolder = std::move(programFolder)});
+}
+
+void RenderTest::UseWindow(WindowOptions options) {
+  options.IsOffscreen = true;
+  _window.emplace(std::move(options));
 }
 
 Color32 RenderTest::PixelAt(Vector2 position) {

@@ -19,6 +19,8 @@ class RenderTest : public EngineTest {
   // high. The window's device keeps its compiled programs in the folder, if one is given.
   void UseDevice(const ScreenMetrics& device, Vector2Int windowSize = Vector2Int(0),
                  std::filesystem::path programFolder = {});
+  // The same with any options; the window is offscreen whatever they say.
+  void UseWindow(WindowOptions options);
   Window& GetWindow() { return *_window; }
 
   // These draw the scene as it is now.

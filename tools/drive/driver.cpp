@@ -105,7 +105,7 @@ void Driver::ResizeWindow(int width, int height) {
 
 void Driver::Shot(const std::filesystem::path& file) {
   if (!Window::Attached()) throw DriveError("There is no window to take a picture of");
-  SavePng(Window::Attached()->Capture(), file);
+  SavePng(Window::Attached()->CaptureWindow(), file);
 }
 
 void Driver::Tree(std::ostream& out) {

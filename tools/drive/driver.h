@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "engine/base/math.h"
 #include "engine/base/random.h"
@@ -32,6 +33,8 @@ class Driver {
 
   // Until that screen takes input.
   void Await(const std::string& screenId);
+  // Whether that screen is on top and takes input.
+  static bool TakesInput(std::string_view screenId);
 
   // The visible object of that name.
   void Tap(const std::string& name);
@@ -59,6 +62,7 @@ class Driver {
   // What comes before each frame: while a worker is busy, it gets up to a frame of real time.
   static void PaceWorkers();
 
+  // All that the window shows.
   void Shot(const std::filesystem::path& file);
   // The visible objects, with their rectangles and texts.
   void Tree(std::ostream& out);

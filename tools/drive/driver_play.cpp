@@ -22,12 +22,6 @@ constexpr double SearchSeconds = 0.55;  // By then a drop has its path, however 
 constexpr float TurnRadius = 0.25f;     // Of the screen's shorter side.
 constexpr Vector2SByte TutorialCells[] = {{4, 0}, {4, 1}, {5, 1}};
 
-bool TakesInput(std::string_view screenId) {
-  const auto windows = ProjectContext::TryGetInstance<WindowsManager>();
-  const auto top = windows ? windows->GetTop() : nullptr;
-  return top && top->ScreenId() == screenId && top->IsSubscribed();
-}
-
 Ref<TileStackView> StackIn(int slot) {
   const auto hand = Scene::FindComponent<PlayerHandView>();
   return hand && slot >= 0 && slot < std::ssize(hand->TileStacksViews) ? hand->TileStacksViews[slot]
@@ -35,7 +29,7 @@ Ref<TileStackView> StackIn(int slot) {
 }
 
 bool IsPlayersTurn() {
-  if (!TakesInput(Constants::ScreenId::GameScreen)) return false;
+  if (!Driver::TakesInput(Constants::ScreenId::GameScreen)) return false;
   for (int slot = 0; slot < Constants::Plumbay::TileStacksInHand; ++slot) {
     if (StackIn(slot) && StackIn(slot)->GetCollider().IsEnabled()) return true;
   }
@@ -62,6 +56,12 @@ Vector2 CellOnScreen(int row, int column) {
 }
 
 }  // namespace
+
+bool Driver::TakesInput(std::string_view screenId) {
+  const auto windows = ProjectContext::TryGetInstance<WindowsManager>();
+  const auto top = windows ? windows->GetTop() : nullptr;
+  return top && top->ScreenId() == screenId && top->IsSubscribed();
+}
 
 void Driver::Await(const std::string& screenId) {
   WaitFor("the screen " + screenId, [&] { return TakesInput(screenId); });
@@ -103,7 +103,7 @@ void Driver::Autoplay(Play play) {
   // Once the game has decided, what follows is the ending's to show.
   const auto isOver = [] {
     const auto game = ProjectContext::TryGetInstance<GameController>();
-    return (game && game->IsOver()) || TakesInput(Constants::ScreenId::WinScreen);
+    return (game && game->IsOver()) || Driver::TakesInput(Constants::ScreenId::WinScreen);
   };
   AutomaticPlayer player;
   while (true) {

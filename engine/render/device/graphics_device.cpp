@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/platform/screen.h"
@@ -28,6 +29,8 @@ void GraphicsDevice::RequireFormat(TextureFormat format) const {
 DrawReport GraphicsDevice::DrawScreen(Vector2Int size) {
   _copies.SetUnsampledLevels(UnsampledLevels(static_cast<float>(size.x) / Screen::Width()));
   _frame.RecordScreen();
+  // Between scenes a frame may have nothing on it yet: the last picture stays until the next scene draws.
+  if (_screen && _screen->Surface.Size == size && !_frame.PaintsScreen()) return {};
   const bool isSameScene = std::exchange(_screenPrint, _frame.Print()) == _frame.Print();
   if (!_screen || _screen->Surface.Size != size) {
     _screen.emplace(size);
@@ -64,11 +67,27 @@ DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* ta
 
 void GraphicsDevice::CopyToWindow(Vector2Int windowSize, const PixelRect& place) {
   if (!_windowCopy) _windowCopy.emplace(_programCache);
-  _windowCopy->Draw(_screen.value().Surface, windowSize, place);
+  _windowCopy->Draw(_screen.value().Surface, 0, windowSize, place);
 }
 
-Bitmap GraphicsDevice::ReadScreen() const {
-  const FlatSurface& surface = _screen.value().Surface;
+Bitmap GraphicsDevice::ReadScreen() const { return Read(_screen.value().Surface); }
+
+Bitmap GraphicsDevice::ReadWindow(Vector2Int windowSize, const PixelRect& place) {
+  if (!_windowCopy) _windowCopy.emplace(_programCache);
+  const FlatSurface window(windowSize);
+  _windowCopy->Draw(_screen.value().Surface, window.Framebuffer, windowSize, place);
+  Bitmap bitmap = Read(window);
+  // The window's first row is its bottom.
+  const size_t row = static_cast<size_t>(windowSize.x) * 4;
+  for (int y = 0; y < windowSize.y / 2; ++y) {
+    std::swap_ranges(bitmap.Rgba.begin() + static_cast<ptrdiff_t>(y * row),
+                     bitmap.Rgba.begin() + static_cast<ptrdiff_t>((y + 1) * row),
+                     bitmap.Rgba.end() - static_cast<ptrdiff_t>((y + 1) * row));
+  }
+  return bitmap;
+}
+
+Bitmap GraphicsDevice::Read(const FlatSurface& surface) {
   const Vector2Int size = surface.Size;
   Bitmap bitmap{size.x, size.y, Bytes(Texture::ByteCount(size.x, size.y, TextureFormat::Rgba32))};
   glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer);

@@ -26,13 +26,16 @@ class GraphicsDevice {
   DrawReport DrawScreen(Vector2Int size);
   void DrawCamera(const Camera& camera);
 
-  // Both need a drawn screen. `place` is where the picture goes in the window.
+  // These need a drawn screen. `place` is where the picture goes in the window.
   void CopyToWindow(Vector2Int windowSize, const PixelRect& place);
   Bitmap ReadScreen() const;
+  // What CopyToWindow would show.
+  Bitmap ReadWindow(Vector2Int windowSize, const PixelRect& place);
 
  private:
   void DrawTargets();
   DrawReport Refresh(KeptPicture& picture, const RenderTexture* target, Color background);
+  static Bitmap Read(const FlatSurface& surface);
 
   DeviceCopies _copies;
   ProgramCache _programCache;

@@ -5,51 +5,146 @@
 namespace plumbay {
 namespace {
 
-// Four corners from the vertex number, as a strip. The picture's first row is its top, and the window's is
-// its bottom.
-constexpr const char* VertexSource = R"(#version 300 es
-uniform vec4 corners;  // Left, bottom, right and top, from -1 to 1.
+// Steps of the smoothed colours along a side; the texture between them is blended.
+constexpr int SideSteps = 64;
+
+// Four corners of the window from the vertex number, as a strip. The picture's first row is its top, and the
+// window's is its bottom.
+constexpr const char* CopyVertexSource = R"(#version 300 es
+uniform vec4 place;  // Left, top, width and height of the picture, in shares of the window from its top left.
 out vec2 uv;
 void main() {
   vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
-  uv = vec2(corner.x, 1.0 - corner.y);
-  gl_Position = vec4(mix(corners.xy, corners.zw, corner), 0.0, 1.0);
+  uv = (vec2(corner.x, 1.0 - corner.y) - place.xy) / place.zw;
+  gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-constexpr const char* FragmentSource = R"(#version 300 es
+// Beyond the picture, `uv` is outside 0 to 1, by shares of the picture's width or height.
+constexpr const char* CopyFragmentSource = R"(#version 300 es
 precision mediump float;
+const float Blend = 0.08;  // Of the picture's width or height, from its own edge to the smoothed colours.
 uniform sampler2D picture;
+uniform sampler2D sides;  // Column 0 the left or top side, column 1 the right or bottom, along each side.
+uniform bool isSideBySide;  // Whether the margins are to the left and right.
 in vec2 uv;
 out vec4 color;
-void main() { color = texture(picture, uv); }
+void main() {
+  vec2 inside = clamp(uv, 0.0, 1.0);
+  color = texture(picture, inside);
+  float across = isSideBySide ? uv.x : uv.y;
+  float beyond = max(-across, across - 1.0);
+  if (beyond <= 0.0) return;
+  vec2 side = vec2(across < 0.0 ? 0.25 : 0.75, isSideBySide ? inside.y : inside.x);
+  color = mix(color, texture(sides, side), smoothstep(0.0, Blend, beyond));
+}
 )";
+
+// Over the whole of the sides' texture: x picks the side, y runs along it as the picture's rows or columns
+// do.
+constexpr const char* MeasureVertexSource = R"(#version 300 es
+out vec2 uv;
+void main() {
+  uv = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  gl_Position = vec4(uv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+// The mean of the middle half of a band along the side, by brightness: the sparks, rays and buttons that
+// touch the side are the band's extremes, and drop out.
+constexpr const char* MeasureFragmentSource = R"(#version 300 es
+precision mediump float;
+const int Deep = 4;
+const int Long = 16;
+const int Taps = Deep * Long;
+const float Depth = 0.015;  // Of the picture's width or height, in from the side: short of the buttons.
+const float Length = 0.15;  // Along the side.
+uniform sampler2D picture;
+uniform bool isSideBySide;
+in vec2 uv;
+out vec4 color;
+void main() {
+  vec4 taps[Taps];
+  float brightness[Taps];
+  for (int i = 0; i < Deep; ++i) {
+    float depth = (float(i) + 0.5) / float(Deep) * Depth;
+    float across = uv.x < 0.5 ? depth : 1.0 - depth;
+    for (int j = 0; j < Long; ++j) {
+      float along = uv.y + ((float(j) + 0.5) / float(Long) - 0.5) * Length;
+      int k = i * Long + j;
+      taps[k] = texture(picture, isSideBySide ? vec2(across, along) : vec2(along, across));
+      brightness[k] = dot(taps[k].rgb, vec3(0.3, 0.59, 0.11));
+    }
+  }
+  vec4 sum = vec4(0.0);
+  float count = 0.0;
+  for (int k = 0; k < Taps; ++k) {
+    int rank = 0;
+    for (int m = 0; m < Taps; ++m) {
+      if (brightness[m] < brightness[k] || (brightness[m] == brightness[k] && m < k)) ++rank;
+    }
+    if (rank >= Taps / 4 && rank < Taps * 3 / 4) {
+      sum += taps[k];
+      count += 1.0;
+    }
+  }
+  color = sum / count;
+}
+)";
+
+void DrawQuad(GLuint framebuffer, Vector2Int size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+  SetScissor({0, 0, size.x, size.y});
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+}
 
 }  // namespace
 
 WindowCopy::WindowCopy(ProgramCache& programs)
-    : _program(programs.Link("window copy", VertexSource, FragmentSource)) {
-  _corners = glGetUniformLocation(_program, "corners");
-  glUseProgram(_program);
-  glUniform1i(glGetUniformLocation(_program, "picture"), ImageUnit);
+    : _programs(programs), _copy(programs.Link("window copy", CopyVertexSource, CopyFragmentSource)) {
+  _place = glGetUniformLocation(_copy, "place");
+  _isSideBySide = glGetUniformLocation(_copy, "isSideBySide");
+  glUseProgram(_copy);
+  glUniform1i(glGetUniformLocation(_copy, "picture"), ImageUnit);
+  glUniform1i(glGetUniformLocation(_copy, "sides"), MaskUnit);
 }
 
-WindowCopy::~WindowCopy() { glDeleteProgram(_program); }
+WindowCopy::~WindowCopy() {
+  glDeleteProgram(_copy);
+  if (_measure) glDeleteProgram(_measure);
+}
 
-void WindowCopy::Draw(const FlatSurface& picture, Vector2Int windowSize, const PixelRect& place) const {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, windowSize.x, windowSize.y);
-  SetScissor({0, 0, windowSize.x, windowSize.y});
-  if (picture.Size != windowSize) ClearSurface(GL_COLOR_BUFFER_BIT, Color::Black());
+void WindowCopy::Draw(const FlatSurface& picture, GLuint framebuffer, Vector2Int windowSize,
+                      const PixelRect& place) {
   for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
+  glBindVertexArray(_layout);
+  glBindTexture(GL_TEXTURE_2D, picture.Pixels);
+  const bool isSideBySide = place.Width < windowSize.x;
+  if (isSideBySide || place.Height < windowSize.y) MeasureSides(picture, isSideBySide);
 
   const Vector2 size(windowSize);
-  const Vector2 topLeft = Vector2(place.X, place.Y) / size;
-  const Vector2 bottomRight = Vector2(place.X + place.Width, place.Y + place.Height) / size;
-  glUseProgram(_program);
-  glUniform4f(_corners, topLeft.x * 2 - 1, 1 - bottomRight.y * 2, bottomRight.x * 2 - 1, 1 - topLeft.y * 2);
+  glUseProgram(_copy);
+  glUniform4f(_place, static_cast<float>(place.X) / size.x, static_cast<float>(place.Y) / size.y,
+              static_cast<float>(place.Width) / size.x, static_cast<float>(place.Height) / size.y);
+  glUniform1i(_isSideBySide, isSideBySide ? 1 : 0);
+  DrawQuad(framebuffer, windowSize);
+}
+
+void WindowCopy::MeasureSides(const FlatSurface& picture, bool isSideBySide) {
+  if (!_measure) {
+    _measure = _programs.Link("window sides", MeasureVertexSource, MeasureFragmentSource);
+    _measureIsSideBySide = glGetUniformLocation(_measure, "isSideBySide");
+    glUseProgram(_measure);
+    glUniform1i(glGetUniformLocation(_measure, "picture"), ImageUnit);
+  }
+  if (!_sides) _sides.emplace(Vector2Int(2, SideSteps));
   glBindTexture(GL_TEXTURE_2D, picture.Pixels);
-  glBindVertexArray(_layout);
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  glUseProgram(_measure);
+  glUniform1i(_measureIsSideBySide, isSideBySide ? 1 : 0);
+  DrawQuad(_sides->Framebuffer, _sides->Size);
+
+  glActiveTexture(GL_TEXTURE0 + MaskUnit);
+  glBindTexture(GL_TEXTURE_2D, _sides->Pixels);
+  glActiveTexture(GL_TEXTURE0 + ImageUnit);
 }
 
 }  // namespace plumbay

@@ -1,7 +1,14 @@
 // Puts the kept picture of the screen into the window by drawing it. A software driver blits by building
 // shaders of its own, which holds up the first frame by tens of milliseconds; a draw with this small shader
 // costs a fraction of that.
+//
+// Where the window is longer or wider than any screen the game lays itself out for, the picture's backdrop
+// goes on to the window's edges: each margin takes the colours along the picture's side, smoothed so that a
+// spark or a ray that touches the side does not run across the margin as a streak, and blended from the
+// picture's own edge so that no seam shows.
 #pragma once
+
+#include <optional>
 
 #include "engine/render/device/gl_object.h"
 #include "engine/render/device/program_cache.h"
@@ -11,19 +18,28 @@ namespace plumbay {
 
 class WindowCopy {
  public:
-  // Throws std::runtime_error if the driver refuses the shader.
+  // Throws std::runtime_error if the driver refuses a shader.
   explicit WindowCopy(ProgramCache& programs);
   WindowCopy(const WindowCopy&) = delete;
   WindowCopy& operator=(const WindowCopy&) = delete;
   ~WindowCopy();
 
-  // Into the window's framebuffer, at `place` in pixels from its top left corner; the rest turns black. It
-  // leaves its program, arrays and switches behind, which the painter sets again for each batch.
-  void Draw(const FlatSurface& picture, Vector2Int windowSize, const PixelRect& place) const;
+  // Into a framebuffer of the window's size (0: the window's own), at `place` in pixels from its top left
+  // corner, with the margins round it filled. It leaves its program, arrays and switches behind, which the
+  // painter sets again for each batch.
+  void Draw(const FlatSurface& picture, GLuint framebuffer, Vector2Int windowSize, const PixelRect& place);
 
  private:
-  GLuint _program;
-  GLint _corners;
+  // Into `_sides`: for the two sides that have margins, the smoothed colours along them.
+  void MeasureSides(const FlatSurface& picture, bool isSideBySide);
+
+  ProgramCache& _programs;
+  GLuint _copy;
+  GLint _place;
+  GLint _isSideBySide;
+  GLuint _measure = 0;  // Linked when a window first has margins.
+  GLint _measureIsSideBySide = -1;
+  std::optional<FlatSurface> _sides;
   GlVertexArray _layout;
 };
 

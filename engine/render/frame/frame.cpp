@@ -78,6 +78,15 @@ bool Frame::Shows(const View& view, const Group& group) {
          (!group.Order.OnlyCamera || group.Order.OnlyCamera == view.Source);
 }
 
+bool Frame::PaintsScreen() const {
+  return std::ranges::any_of(_views, [this](const View& view) {
+    if (view.Target) return false;
+    return view.Clear == CameraClear::Color || std::ranges::any_of(_groups, [&](const Group& group) {
+             return group.ShapeCount > 0 && Shows(view, group);
+           });
+  });
+}
+
 bool Frame::BeginGroup(const DrawOrder& order) { return Begin({.Order = order}); }
 
 bool Frame::BeginOverlay(int sortingOrder) {

@@ -67,6 +67,8 @@ class Frame final : public DrawList {
   std::span<const uint16_t> IndicesOf(const Shape& shape) const;
   const ClipBox& Clip(int index) const { return _clips[index]; }
   static bool Shows(const View& view, const Group& group);
+  // Whether a camera paints the screen or anything is drawn on it.
+  bool PaintsScreen() const;
 
   // Equal for frames that look the same.
   uint64_t Print() const { return _print.Value(); }

@@ -254,6 +254,25 @@ TEST_F(DrawingTest, TransparentThingsSortByOrderThenDistanceBehindOpaqueOnes) {
   EXPECT_THAT(PixelAt(_middle), IsColor("#800080"));
 }
 
+// As between two scenes, when the old one has gone and the new one has yet to draw.
+TEST_F(DrawingTest, AFrameWithNothingOnItLeavesTheLastPictureOnTheScreen) {
+  const Ref<Camera> old = AddCamera();
+  old->SetBackgroundColor(Red);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Red));
+  old->Owner().DestroyNow();
+  EXPECT_THAT(PixelAt(_middle), IsColor(Red));
+  const Ref<Camera> next = AddCamera();
+  next->SetClear(CameraClear::Depth);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Red)) << "A camera that paints nothing is nothing";
+
+  AddSprite({0, 0, 0}, Green);
+  EXPECT_THAT(PixelAt(_middle), IsColor(Green));
+  EXPECT_THAT(PixelAt({10, 10}), IsColor(Color::Black())) << "What the scene draws, it draws afresh";
+  next->SetClear(CameraClear::Color);
+  next->SetBackgroundColor(Blue);
+  EXPECT_THAT(PixelAt({10, 10}), IsColor(Blue));
+}
+
 TEST_F(DrawingTest, CamerasDrawTheirLayersInOrderOfDepth) {
   const Ref<Camera> board = AddCamera(), dragging = AddCamera();
   board->SetCullingMask(MaskOf(0));

@@ -1,11 +1,19 @@
 #include <SDL.h>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
+#include "engine/base/files.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
+#include "engine/render/components/sprite_renderer.h"
 #include "engine/render/run_loop.h"
 #include "tests/render_support/render_test.h"
 
 namespace plumbay {
 namespace {
+
+constexpr AspectRange PhoneShapes{1.6f, 2.34f};
+constexpr AspectRange TabletShapes{4.0f / 3, 16.0f / 9};
 
 class WindowTest : public RenderTest {
  protected:
@@ -70,6 +78,87 @@ TEST_F(WindowTest, TheLoopRunsUntilTheWindowIsClosed) {
   RunLoop(GetWindow());
   EXPECT_EQ(Time::FrameCount(), 4);
   EXPECT_TRUE(GetWindow().Draw().Area.IsEmpty()) << "The loop has drawn the picture";
+}
+
+TEST_F(WindowTest, TheScreenTakesTheWindowsShapeWithinTheShapesTheGameLaysItselfOutFor) {
+  const struct {
+    ScreenMetrics device;
+    Vector2Int window;
+    Vector2 screen;
+    bool fills;
+  } cases[] = {
+      {ScreenMetrics::Phone(), {450, 975}, {1080, 2340}, true},
+      {ScreenMetrics::Phone(), {500, 950}, {1080, 2052}, true},
+      {ScreenMetrics::Phone(), {700, 922}, {1080, 1728}, false},    // Squarer than any phone.
+      {ScreenMetrics::Phone(), {1600, 1003}, {1080, 1728}, false},  // A phone stays upright.
+      {ScreenMetrics::Phone(), {300, 1000}, {1080, 2527}, false},   // Longer than any phone.
+      {ScreenMetrics::Tablet(), {1280, 800}, {2458, 1536}, true},
+      {ScreenMetrics::Tablet(), {800, 1280}, {1536, 2458}, true},
+      {ScreenMetrics::Tablet(), {1000, 1000}, {1536, 2048}, false},
+  };
+  for (const auto& [device, window, screen, fills] : cases) {
+    SCOPED_TRACE(testing::Message() << window.x << " by " << window.y);
+    const bool isTablet = device == ScreenMetrics::Tablet();
+    UseWindow({.Device = device,
+               .Aspects = isTablet ? TabletShapes : PhoneShapes,
+               .CanRotate = isTablet,
+               .Size = window});
+    EXPECT_EQ(Screen::Size(), screen);
+    EXPECT_EQ(Screen::Density(), device.Density);
+    const Bitmap picture = Capture();
+    EXPECT_EQ(picture.Width == window.x && picture.Height == window.y, fills);
+    const Bitmap shown = GetWindow().CaptureWindow();
+    EXPECT_EQ(Vector2Int(shown.Width, shown.Height), window);
+  }
+}
+
+// The game lays itself out when a scene starts and when the screen turns, and only then.
+TEST_F(WindowTest, AResizedWindowShapesTheScreenWhenTheNextSceneStartsOrTheScreenTurns) {
+  ASSERT_FALSE(WriteFile(Folder() / "assets/scenes/Next.json", AsBytes(R"({"children": []})")));
+  Assets::AddFolder(Folder() / "assets");
+  Scenes::SetList({"Next"});
+  UseWindow({.Device = ScreenMetrics::Phone(), .Aspects = PhoneShapes, .Size = {450, 975}});
+  int reshaped = 0;
+  const Connection counter = GetWindow().ScreenReshaped.Connect([&] { ++reshaped; });
+
+  GetWindow().Resize({700, 922});
+  GetWindow().PollEvents();
+  EXPECT_EQ(Screen::Size(), Vector2(1080, 2340));
+  Scenes::Load("Next");
+  EXPECT_EQ(Screen::Size(), Vector2(1080, 1728));
+  Scenes::Load("Next");
+  EXPECT_EQ(reshaped, 1) << "A scene that finds the shape unchanged is no new shape";
+
+  UseWindow(
+      {.Device = ScreenMetrics::Tablet(), .Aspects = TabletShapes, .CanRotate = true, .Size = {800, 1280}});
+  GetWindow().Resize({1280, 800});
+  EXPECT_EQ(Screen::Size(), Vector2(2458, 1536));
+}
+
+TEST_F(WindowTest, TheMarginsCarryTheBackdropAlongThePicturesSidesButNotWhatTouchesThem) {
+  constexpr Color backdrop = Color::FromBytes(0x33, 0x66, 0xcc);
+  GetWindow().Resize({1000, 780});  // The phone is a third of its size, between margins 320 wide.
+  const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+  camera->Owner().SetPosition({0, 0, -10});
+  camera->SetOrthographicSize(Screen::Size().y / 2);  // A unit is a virtual pixel, from the middle.
+  camera->SetBackgroundColor(backdrop);
+  // A spark on the left side, a sixth of the length that the margin's colours are taken from.
+  const auto white = std::make_shared<Sprite>(Texture::FromRawData(1, 1, TextureFormat::Alpha8, Bytes{255}),
+                                              SpriteLayout{.PixelsPerUnit = 1});
+  const Ref<SpriteRenderer> spark = SceneObject::Create("Spark")->AddComponent<SpriteRenderer>();
+  spark->SetSprite(white);
+  spark->Owner().SetPosition({-Screen::Size().x / 2, 0, 0});
+  spark->Owner().SetLocalScale(Vector3(60));
+  spark->SetColor(Color::White());
+  RunFrames();
+
+  const Bitmap shown = GetWindow().CaptureWindow();
+  EXPECT_THAT(shown.At(325, 390), IsColor(Color::White())) << "The spark is in the picture";
+  for (const int x : {0, 160, 280, 999}) {
+    for (int y = 0; y < shown.Height; y += 15) {
+      EXPECT_THAT(shown.At(x, y), IsColor(backdrop, 4)) << x << ", " << y;
+    }
+  }
 }
 
 TEST(WindowDeathTest, WithoutADisplayThereIsOneSentence) {
