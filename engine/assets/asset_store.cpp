@@ -56,15 +56,28 @@ std::vector<std::string> AssetStore::Names(std::string_view folder) const {
   return names;
 }
 
-Object* AssetStore::Pick(Object& object, Accepts accepts) {
+std::vector<Object*> AssetStore::Parts(Object& object) {
   std::vector<Object*> candidates{&object};
   if (const auto* root = dynamic_cast<SceneObject*>(&object)) {
     for (const auto& component : root->Components()) candidates.push_back(component.get());
   } else if (auto* asset = dynamic_cast<Asset*>(&object)) {
     std::ranges::copy(asset->SubAssets(), std::back_inserter(candidates));
   }
+  return candidates;
+}
+
+Object* AssetStore::Pick(Object& object, Accepts accepts) {
+  const std::vector<Object*> candidates = Parts(object);
   const auto found = std::ranges::find_if(candidates, [&](Object* candidate) { return accepts(*candidate); });
   return found == candidates.end() ? nullptr : *found;
+}
+
+bool AssetStore::Unload(const Object& asset) const {
+  const auto found = std::ranges::find_if(
+      _loaded, [&](const auto& loaded) { return std::ranges::count(Parts(*loaded.second), &asset) != 0; });
+  if (found == _loaded.end()) return false;
+  _loaded.erase(found);
+  return true;
 }
 
 Object& AssetStore::Resolve(const std::string& name, Accepts accepts) const {

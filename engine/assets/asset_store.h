@@ -67,6 +67,10 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
     return found.empty() ? nullptr : found.front();
   }
 
+  // Frees the loaded asset that is, or holds, this object, as a sprite holds its texture: references to it
+  // test as gone, and the next Load reads it again. The other assets stay. False if it is not loaded here.
+  bool Unload(const Object& asset) const;
+
   Object& Resolve(const std::string& name, Accepts accepts) const override;
   std::function<Object*()> ResolveLater(const std::string& name, Accepts accepts) const override;
 
@@ -77,6 +81,8 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   static Object* Pick(Object& object, Accepts accepts);
 
  private:
+  // The object, its components or its sub-assets.
+  static std::vector<Object*> Parts(Object& object);
   const AssetStore& HolderOf(const std::string& name) const;
   Object* LoadLogged(const std::string& name, Accepts accepts) const;
   Object& LoadOnce(const std::string& name) const;

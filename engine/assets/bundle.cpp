@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/zip_library.h"
 #include "engine/base/global.h"
@@ -104,6 +106,13 @@ void Bundle::FromFileAsync(std::filesystem::path path, Callback done) {
 
 void Bundle::FromBytesAsync(Bytes bytes, Callback done) {
   OpenAsync([bytes = std::move(bytes)] { return Unpack(bytes); }, std::move(done));
+}
+
+bool Bundle::UnloadAsset(const Object& asset) {
+  const auto& open = Global<OpenBundles>();
+  return std::ranges::any_of(open.bundles,
+                             [&](const auto& bundle) { return bundle->Assets().Unload(asset); }) ||
+         std::ranges::any_of(open.keptStores, [&](const auto& store) { return store->Unload(asset); });
 }
 
 void Bundle::Unload(Objects objects) {

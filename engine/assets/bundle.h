@@ -27,6 +27,10 @@ class Bundle : public virtual Tracked {
   // Ends the bundle. Kept objects go on working, their lazy references too; destroyed ones test as gone.
   void Unload(Objects objects);
 
+  // Frees one asset loaded from a bundle, open or unloaded with its objects kept, as AssetStore::Unload does.
+  // False if no bundle loaded it.
+  static bool UnloadAsset(const Object& asset);
+
  private:
   std::unique_ptr<AssetStore> _store;
 };

@@ -2,6 +2,8 @@
 // effect at the start of the next frame. Positions are virtual pixels from the screen's bottom left corner.
 #pragma once
 
+#include <string>
+
 #include "engine/base/event.h"
 #include "engine/base/math.h"
 
@@ -14,10 +16,23 @@ enum class PointerAction {
   Scroll,
 };
 
+// The finger is the primary button. The others reach only the interface, for the drags that ask which it is.
+enum class PointerButton { Primary, Secondary, Middle };
+
 struct PointerInput {
   PointerAction Action = PointerAction::Move;
   Vector2 Position{0};
-  Vector2 Scroll{0};  // Notches of the wheel; y is positive away from the user.
+  Vector2 Scroll{0};                              // Notches of the wheel; y is positive away from the user.
+  PointerButton Button = PointerButton::Primary;  // The one held, or pressed or released now.
+};
+
+// The keys that edit a line of text.
+enum class EditKey { None, Backspace, Enter };
+
+// Typed text in UTF-8, or one editing key.
+struct KeyboardInput {
+  std::string Text;
+  EditKey Key = EditKey::None;
 };
 
 // What lies over the scene and takes the pointer before it: the canvases.
@@ -31,19 +46,24 @@ class IPointerOverlay {
   virtual void HandlePointer(const PointerInput& input) = 0;
   // Once a frame, after the events.
   virtual void UpdatePointer() {}
+  // Typing, after the pointer's events of the frame.
+  virtual void HandleKeyboard(const KeyboardInput& /*input*/) {}
 };
 
 namespace Input {
 
 // A press and its release never fall into one frame, so that whoever polls sees both.
-void PostPress(Vector2 position);
+// A press while another button is held is ignored, and so is the release of a button that is not held.
+void PostPress(Vector2 position, PointerButton button = PointerButton::Primary);
 void PostMove(Vector2 position);
-void PostRelease(Vector2 position);
+void PostRelease(Vector2 position, PointerButton button = PointerButton::Primary);
 void PostScroll(Vector2 position, Vector2 notches);
 void PostBackKey();
+void PostText(std::string text);
+void PostEditKey(EditKey key);
 bool HasPendingEvents();
 
-// The state during this frame.
+// The state during this frame. Presses and releases are those of the primary button.
 Vector2 PointerPosition();
 bool IsPointerHeld();
 bool WasPointerPressed();

@@ -26,6 +26,31 @@ struct AttachedWindow {
   Ref<Window> Value;
 };
 
+std::optional<PointerButton> PointerButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return PointerButton::Primary;
+    case SDL_BUTTON_RIGHT:
+      return PointerButton::Secondary;
+    case SDL_BUTTON_MIDDLE:
+      return PointerButton::Middle;
+    default:
+      return std::nullopt;
+  }
+}
+
+EditKey EditKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE:
+      return EditKey::Backspace;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return EditKey::Enter;
+    default:
+      return EditKey::None;
+  }
+}
+
 Vector2Int Fit(Vector2 shape, Vector2 room) {
   const float scale = std::min(room.x / shape.x, room.y / shape.y);
   return glm::max(Vector2Int(shape * scale + 0.5f), 1);
@@ -257,14 +282,14 @@ void Window::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       _pointer = ToScreen(event.button.x, event.button.y);
-      if (event.button.button == SDL_BUTTON_LEFT &&
-          Rect::FromCorners({0, 0}, Screen::Size()).Contains(_pointer)) {
-        Input::PostPress(_pointer);
+      if (const auto button = PointerButtonOf(event.button.button);
+          button && Rect::FromCorners({0, 0}, Screen::Size()).Contains(_pointer)) {
+        Input::PostPress(_pointer, *button);
       }
       break;
     case SDL_MOUSEBUTTONUP:
-      if (event.button.button == SDL_BUTTON_LEFT)
-        Input::PostRelease(ToScreen(event.button.x, event.button.y));
+      if (const auto button = PointerButtonOf(event.button.button))
+        Input::PostRelease(ToScreen(event.button.x, event.button.y), *button);
       break;
     case SDL_MOUSEMOTION:
       _pointer = ToScreen(event.motion.x, event.motion.y);
@@ -275,6 +300,10 @@ void Window::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::PostBackKey();
+      Input::PostEditKey(EditKeyOf(event.key.keysym.sym));
+      break;
+    case SDL_TEXTINPUT:
+      Input::PostText(event.text.text);
       break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window.event);
@@ -313,7 +342,11 @@ void Window::HandleWindowEvent(int kind) {
 void Window::SetFocus(bool hasFocus) {
   if (std::exchange(_hasFocus, hasFocus) == hasFocus) return;
   // The real release would go to another window.
-  if (!hasFocus) Input::PostRelease(_pointer);
+  if (!hasFocus) {
+    for (const PointerButton button :
+         {PointerButton::Primary, PointerButton::Secondary, PointerButton::Middle})
+      Input::PostRelease(_pointer, button);
+  }
   FrameLoop::SetFocus(hasFocus);
 }
 

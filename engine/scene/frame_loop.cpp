@@ -37,6 +37,7 @@ void RunFrame(double realSeconds) {
   Raise(On(Phase::Input));
   MainThread::RunQueued();
   world.RunStarts();
+  for (int step = 0; step < Time::FixedStepsThisFrame(); ++step) Raise(On(Phase::FixedStep));
   world.RunUpdates();
   Raise(On(Phase::Update));
   detail::ResumeRoutines();

@@ -8,10 +8,11 @@ namespace plumbay {
 
 // Where the engine's other parts join the frame, in order.
 enum class Phase {
-  Begin,   // Scene loads.
-  Input,   // Followed by the main-thread queue and the components' OnUpdate.
-  Update,  // Followed by routines.
-  Tweens,  // Followed by OnAfterUpdate and by the destruction of what was asked to go.
+  Begin,      // Scene loads.
+  Input,      // Followed by the main-thread queue.
+  FixedStep,  // Once for each fixed step due (Time::FixedStep), before the components' OnUpdate.
+  Update,     // Followed by routines.
+  Tweens,     // Followed by OnAfterUpdate and by the destruction of what was asked to go.
   Layout,
   Draw,
   End,  // After OnEndOfFrame and the routines that waited for it.

@@ -18,6 +18,12 @@ void SetScale(float scale);
 // The number of the frame under way, from 1.
 std::int64_t FrameCount();
 
+// Game seconds between fixed steps: Phase::FixedStep runs once for each whole step that game time has passed,
+// so several times in a long frame and in none of a short one. 0.02 unless set.
+float FixedStep();
+void SetFixedStep(float seconds);
+int FixedStepsThisFrame();
+
 // Only the frame loop calls this.
 void Advance(double realSeconds);
 

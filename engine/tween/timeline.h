@@ -44,6 +44,7 @@ class Timeline : public Tracked {
   Loop loopKind = Loop::Restart;
   Easing easing;
   bool unscaled = false;
+  bool fixedStep = false;
   bool paused = false;
   bool autoKill = true;
   std::optional<Lifetime> target, boundTo;

@@ -19,27 +19,45 @@ ValueTween<float> TweenAxis(SceneObject& object, VectorGetter get, VectorSetter 
       &object, [&object, get, axis] { return (object.*get)()[axis]; }, setAxis, to, seconds);
 }
 
+enum class PathCurve {
+  CatmullRom,   // Through every point.
+  CubicBezier,  // Each span ends at every third point and is drawn towards the two before it.
+};
+
+constexpr int BezierPointsPerSpan = 3;
+
 class PathTimeline : public Timeline {
  public:
   PathTimeline(SceneObject& object, VectorGetter get, VectorSetter set, std::vector<Vector3> points,
-               float seconds, int subdivisions)
+               float seconds, int subdivisions, PathCurve curve = PathCurve::CatmullRom)
       : Timeline(&object, seconds),
         _object(object),
         _get(get),
         _set(set),
         _points(std::move(points)),
-        _subdivisions(std::max(subdivisions, 1)) {}
+        _subdivisions(std::max(subdivisions, 1)),
+        _curve(curve) {
+    if (curve == PathCurve::CubicBezier && _points.size() % BezierPointsPerSpan != 0)
+      throw std::invalid_argument("A Bézier path needs three points for each span");
+  }
 
  private:
   void Begin() override {
     constexpr float SamePlace = 1e-5f;
     const Vector3 start = (_object.*_get)();
-    if (_points.empty() || glm::distance(_points.front(), start) > SamePlace)
+    if (_curve == PathCurve::CubicBezier || _points.empty() ||
+        glm::distance(_points.front(), start) > SamePlace) {
       _points.insert(_points.begin(), start);
+    }
     _distances = {0};
-    for (int piece = 1; piece <= (std::ssize(_points) - 1) * _subdivisions; ++piece) {
+    for (int piece = 1; piece <= Spans() * _subdivisions; ++piece) {
       _distances.push_back(_distances.back() + glm::distance(PointAt(piece - 1), PointAt(piece)));
     }
+  }
+
+  int Spans() const {
+    const auto after = static_cast<int>(_points.size()) - 1;
+    return _curve == PathCurve::CubicBezier ? after / BezierPointsPerSpan : after;
   }
 
   void Rewind() override { (_object.*_set)(_points.front()); }
@@ -62,8 +80,13 @@ class PathTimeline : public Timeline {
 
   Vector3 PointAt(float piece) const {
     const float position = piece / _subdivisions;
-    const int span = std::min(static_cast<int>(position), static_cast<int>(_points.size()) - 2);
+    const int span = std::clamp(static_cast<int>(position), 0, std::max(Spans() - 1, 0));
     const float t = position - span;
+    if (_curve == PathCurve::CubicBezier) {
+      const Vector3* p = &_points[span * BezierPointsPerSpan];
+      const float u = 1 - t;
+      return u * u * u * p[0] + 3 * u * u * t * p[1] + 3 * u * t * t * p[2] + t * t * t * p[3];
+    }
     const Vector3 a = ControlPoint(span - 1), b = ControlPoint(span), c = ControlPoint(span + 1),
                   d = ControlPoint(span + 2);
     return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
@@ -74,6 +97,7 @@ class PathTimeline : public Timeline {
   VectorSetter _set;
   std::vector<Vector3> _points;
   int _subdivisions;
+  PathCurve _curve;
   std::vector<float> _distances;  // Along the curve, to the end of each piece.
 };
 
@@ -111,6 +135,15 @@ ValueTween<Quaternion> Tweens::RotateLocal(SceneObject& object, Quaternion to, f
   return Property(object, &SceneObject::LocalRotation, &SceneObject::SetLocalRotation, to, seconds);
 }
 
+ValueTween<Vector3> Tweens::RotateAngles(SceneObject& object, Vector3 toDegrees, float seconds) {
+  return Property(object, &SceneObject::EulerAngles, &SceneObject::SetEulerAngles, toDegrees, seconds);
+}
+
+ValueTween<Vector3> Tweens::RotateLocalAngles(SceneObject& object, Vector3 toDegrees, float seconds) {
+  return Property(object, &SceneObject::LocalEulerAngles, &SceneObject::SetLocalEulerAngles, toDegrees,
+                  seconds);
+}
+
 Tween Tweens::FollowPath(SceneObject& object, std::vector<Vector3> points, float seconds, int subdivisions) {
   return Tween(Play(std::make_unique<PathTimeline>(object, &SceneObject::Position, &SceneObject::SetPosition,
                                                    std::move(points), seconds, subdivisions)));
@@ -121,6 +154,20 @@ Tween Tweens::FollowLocalPath(SceneObject& object, std::vector<Vector3> points, 
   return Tween(
       Play(std::make_unique<PathTimeline>(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition,
                                           std::move(points), seconds, subdivisions)));
+}
+
+Tween Tweens::FollowBezierPath(SceneObject& object, std::vector<Vector3> points, float seconds,
+                               int subdivisions) {
+  return Tween(
+      Play(std::make_unique<PathTimeline>(object, &SceneObject::Position, &SceneObject::SetPosition,
+                                          std::move(points), seconds, subdivisions, PathCurve::CubicBezier)));
+}
+
+Tween Tweens::FollowLocalBezierPath(SceneObject& object, std::vector<Vector3> points, float seconds,
+                                    int subdivisions) {
+  return Tween(
+      Play(std::make_unique<PathTimeline>(object, &SceneObject::LocalPosition, &SceneObject::SetLocalPosition,
+                                          std::move(points), seconds, subdivisions, PathCurve::CubicBezier)));
 }
 
 }  // namespace plumbay

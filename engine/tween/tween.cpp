@@ -24,17 +24,24 @@ void SeekAndDispose(Timeline& timeline, double elapsed) {
 // Owns the tweens that are not steps of a sequence. Callbacks make and kill tweens while the list is walked,
 // so walks go by index, and slots are only given up after the frame's own walk.
 struct Player : Tracked {
-  Player() { FrameLoop::On(Phase::Tweens).Add(this, &Player::Advance); }
+  Player() {
+    FrameLoop::On(Phase::Tweens).Add(this, [this] { Advance(false, Time::Delta(), Time::RealDelta()); });
+    // A step stands for more real time when the game runs slow; at a scale of 0 there are no steps.
+    FrameLoop::On(Phase::FixedStep).Add(this, [this] {
+      Advance(true, Time::FixedStep(), Time::FixedStep() / std::max(Time::Scale(), MinScale));
+    });
+  }
 
-  void Advance() {
-    const float delta = Time::Delta(), realDelta = Time::RealDelta();
+  static constexpr float MinScale = 1e-6f;
+
+  void Advance(bool fixedStep, float delta, float realDelta) {
     // What a callback makes starts with the next frame.
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
       Timeline* timeline = timelines[i].get();
       if (!timeline || timeline->IsKilled()) continue;
       if (timeline->IsOrphaned()) {
         timeline->Kill();
-      } else if (!timeline->paused && !timeline->IsComplete()) {
+      } else if (timeline->fixedStep == fixedStep && !timeline->paused && !timeline->IsComplete()) {
         SeekAndDispose(*timeline, timeline->Elapsed() + (timeline->unscaled ? realDelta : delta));
       }
     }

@@ -74,6 +74,9 @@ class TweenSettings : public TweenHandle {
   }
   // Runs on real time, whatever the time scale.
   Self SetUnscaled(bool unscaled = true) const { return With(&Timeline::unscaled, unscaled); }
+  // Moves in the fixed steps (Time::FixedStep) rather than once a frame: a step of game time, or the real
+  // time that it stands for when unscaled.
+  Self InFixedSteps(bool fixedSteps = true) const { return With(&Timeline::fixedStep, fixedSteps); }
   // Keeps it after completion, to be restarted.
   Self KeepAfterCompletion() const { return With(&Timeline::autoKill, false); }
   // It dies with this, as well as with its target.
@@ -207,14 +210,25 @@ ValueTween<float> MoveAlong(SceneObject& object, int axis, float to, float secon
 ValueTween<float> MoveLocalAlong(SceneObject& object, int axis, float to, float seconds);
 ValueTween<Vector3> Scale(SceneObject& object, Vector3 to, float seconds);
 ValueTween<float> ScaleAlong(SceneObject& object, int axis, float to, float seconds);
-// The short way round. For whole turns, tween the angle with Value.
+// The short way round.
 ValueTween<Quaternion> Rotate(SceneObject& object, Quaternion to, float seconds);
 ValueTween<Quaternion> RotateLocal(SceneObject& object, Quaternion to, float seconds);
+// Every degree of the way, from the object's present angles: 0 to 720 about z turns it twice. The start is
+// read back from the rotation, as one of the angles that give it, so turns in a row are each made relative
+// (SetRelative: the end is a turn by so much).
+ValueTween<Vector3> RotateAngles(SceneObject& object, Vector3 toDegrees, float seconds);
+ValueTween<Vector3> RotateLocalAngles(SceneObject& object, Vector3 toDegrees, float seconds);
 
 // From where the object then is, through the points on a Catmull-Rom curve, at an even speed. The curve is
 // measured in `subdivisions` straight pieces per span.
 Tween FollowPath(SceneObject& object, std::vector<Vector3> points, float seconds, int subdivisions = 10);
 Tween FollowLocalPath(SceneObject& object, std::vector<Vector3> points, float seconds, int subdivisions = 10);
+// From where the object then is, along cubic Bézier spans at an even speed: each three points are a span's
+// two control points and its end. Throws std::invalid_argument unless the points come in threes.
+Tween FollowBezierPath(SceneObject& object, std::vector<Vector3> points, float seconds,
+                       int subdivisions = 10);
+Tween FollowLocalBezierPath(SceneObject& object, std::vector<Vector3> points, float seconds,
+                            int subdivisions = 10);
 
 bool IsTweening(const Tracked& target);
 void KillAllOf(const Tracked& target, Finish finish = Finish::Abandon);

@@ -5,7 +5,9 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/text_input.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/layout/layout_element.h"
@@ -21,6 +23,7 @@ void RegisterUiTypes() {
                 ContentSizeFitter, AspectRatioFitter>();
   RegisterTypes<Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, RectMask, Mask>();
   RegisterTypes<Image, RawImage, EmptyGraphic, Text, PlainText, Button, ScrollView>();
+  RegisterTypes<Toggle, Dropdown, TextInput, Scrollbar>();
 }
 
 }  // namespace plumbay

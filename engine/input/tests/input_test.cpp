@@ -63,5 +63,40 @@ TEST_F(InputTest, TheOverlayHearsEverythingAndKeepsItsPressesFromTheScene) {
   EXPECT_THAT(scene, testing::ElementsAre(Move, Release, Press));
 }
 
+// The finger is the primary button: the scene and the polled state never see the others, the overlay does.
+TEST_F(InputTest, OtherButtonsReachOnlyTheOverlayWithTheirName) {
+  struct Listener : IPointerOverlay, Tracked {
+    bool BlocksPointer(Vector2 /*position*/) override { return false; }
+    void HandlePointer(const PointerInput& input) override {
+      if (input.Action != Move) Heard.emplace_back(input.Action, input.Button);
+    }
+    void HandleKeyboard(const KeyboardInput& input) override { Typed += input.Text; }
+    std::vector<std::pair<PointerAction, PointerButton>> Heard;
+    std::string Typed;
+  } overlay;
+  Input::SetOverlay(&overlay);
+  std::vector<PointerAction> scene;
+  const Connection listener = Input::ScenePointer().Connect([&](const PointerInput& input) {
+    if (input.Action != Move) scene.push_back(input.Action);
+  });
+  using enum PointerButton;
+  Input::PostPress({1, 1}, Secondary);
+  Input::PostText("a");
+  Input::PostPress({1, 1}, Primary);    // Another is held.
+  Input::PostRelease({2, 2}, Primary);  // Not held.
+  Input::PostRelease({2, 2}, Secondary);
+  Input::PostPress({3, 3}, Primary);
+  Input::PostRelease({3, 3}, Primary);
+  EXPECT_TRUE(Input::HasPendingEvents());
+  RunFrames();
+  EXPECT_FALSE(Input::WasPointerPressed() || Input::IsPointerHeld());
+  EXPECT_EQ(overlay.Typed, "");  // Typing keeps its place after the press.
+  RunFrames(5);
+  EXPECT_EQ(overlay.Typed, "a");
+  EXPECT_THAT(overlay.Heard, testing::ElementsAre(std::pair(Press, Secondary), std::pair(Release, Secondary),
+                                                  std::pair(Press, Primary), std::pair(Release, Primary)));
+  EXPECT_THAT(scene, testing::ElementsAre(Press, Release));
+}
+
 }  // namespace
 }  // namespace plumbay

@@ -1,9 +1,11 @@
 #include "engine/assets/assets.h"
 
+#include "engine/assets/bundle.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/mesh_renderer.h"
 #include "engine/render/sprite.h"
 #include "engine/render/tests/sample_images.h"
+#include "tests/bundle_support/make_bundle.h"
 #include "tests/render_support/render_test.h"
 
 namespace plumbay {
@@ -61,6 +63,27 @@ TEST_F(RenderAssetsTest, ATemplateNamesItsCameraMeshMaterialAndSymbol) {
   stage->Find("Tile")->SetEulerAngles({90, 0, 0});
   const Bounds bounds = stage->GetComponentInChildren<MeshRenderer>()->WorldBounds();
   EXPECT_LT(glm::distance(bounds.Size(), Vector3(2, 2, 0.5f)), 1e-4f);
+}
+
+TEST_F(RenderAssetsTest, OneSpriteOfABundleIsUnloadedWhileTheRestStay) {
+  const std::string png(AsText(SamplePng()));
+  const Ref<Bundle> bundle = Bundle::FromBytes(MakeBundle({{"cup.png", png}, {"medal.png", png}}));
+  const Ref<Sprite> cup = bundle->Assets().Load<Sprite>("cup"),
+                    medal = bundle->Assets().Load<Sprite>("medal");
+  const Ref<Texture> medalTexture = bundle->Assets().Load<Texture>("medal");
+  EXPECT_TRUE(Bundle::UnloadAsset(*cup));
+  EXPECT_FALSE(cup);
+  EXPECT_TRUE(medal && medalTexture);
+  const Ref<Sprite> again = bundle->Assets().Load<Sprite>("cup");
+  EXPECT_TRUE(again);
+
+  // After the bundle, by the texture that the sprite holds.
+  bundle->Unload(Bundle::Objects::Keep);
+  EXPECT_TRUE(medal && again);
+  EXPECT_TRUE(Bundle::UnloadAsset(*medalTexture));
+  EXPECT_FALSE(medal || medalTexture);
+  EXPECT_TRUE(again);
+  EXPECT_FALSE(Bundle::UnloadAsset(*Assets::Load<Sprite>("art/icons/play")));  // Shipped.
 }
 
 TEST_F(RenderAssetsTest, DamagedPicturesAreRefusedWithOneLine) {

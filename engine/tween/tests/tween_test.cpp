@@ -120,6 +120,62 @@ TEST_F(TweenTest, APathPassesThroughItsPoints) {
   EXPECT_EQ(_object->Position(), Vector3(2, 0, 0));
 }
 
+TEST_F(TweenTest, ABezierPathKeepsAnEvenSpeedAndEndsOnItsLastPoint) {
+  // Symmetric about x = 0.5, so its middle by length is the curve's middle.
+  Tweens::FollowBezierPath(*_object, {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, 1, 40).SetEase(Ease::Linear);
+  RunFor(0.5);
+  EXPECT_LT(glm::distance(_object->Position(), Vector3(0.5f, 0.75f, 0)), 1e-2f);
+  RunFor(0.5);
+  EXPECT_EQ(_object->Position(), Vector3(1, 0, 0));
+
+  // Control points bunched near the start would make a plain parameter rush through the rest.
+  _object->SetLocalPosition(Vector3(0));
+  Tweens::FollowLocalBezierPath(*_object, {{0.1f, 0, 0}, {0.2f, 0, 0}, {4, 0, 0}}, 1, 40)
+      .SetEase(Ease::Linear);
+  RunFor(0.25);
+  EXPECT_NEAR(X(), 1, 0.02);
+  EXPECT_THROW(Tweens::FollowBezierPath(*_object, {{1, 1, 0}, {2, 0, 0}}, 1), std::invalid_argument);
+}
+
+TEST_F(TweenTest, AnglesTurnPastAWholeTurn) {
+  // Whether the object stands turned by so many degrees about z, after so many frames more.
+  const auto turnedAfter = [this](int frames, float degrees) {
+    RunFrames(frames);
+    return std::abs(glm::dot(_object->LocalRotation(), FromEulerAngles({0, 0, degrees}))) > 1 - 1e-4f;
+  };
+  // Ten degrees a frame.
+  Tweens::RotateLocalAngles(*_object, {0, 0, 720}, 1.2f).SetEase(Ease::Linear);
+  EXPECT_TRUE(turnedAfter(9, 90));
+  EXPECT_TRUE(turnedAfter(9, 180));
+  EXPECT_TRUE(turnedAfter(27, 90));
+  RunFor(1);
+
+  // A spinner: two half turns, at five degrees a frame. The second starts where the first ended, whichever of
+  // its equal angles the rotation gives back.
+  _object->SetLocalRotation(Quaternion(1, 0, 0, 0));
+  Tweens::NewSequence(_object.Get())
+      .Append(Tweens::RotateLocalAngles(*_object, {0, 0, -180}, 0.6f).SetRelative().SetEase(Ease::Linear))
+      .Append(Tweens::RotateLocalAngles(*_object, {0, 0, -180}, 0.6f).SetRelative().SetEase(Ease::Linear));
+  EXPECT_TRUE(turnedAfter(45, -225));
+  EXPECT_TRUE(turnedAfter(9, -270));
+}
+
+TEST_F(TweenTest, InFixedStepsItMovesOnlyAsTheStepsFall) {
+  Time::SetFixedStep(0.25f);
+  Ref<SceneObject> other = SceneObject::Create("Other");
+  Slide(1, 1).InFixedSteps();
+  Tweens::MoveLocalAlong(*other, 0, 1, 1).SetEase(Ease::Linear).InFixedSteps().SetUnscaled();
+  FrameLoop::RunFrame(0.125);
+  EXPECT_EQ(X(), 0);
+  FrameLoop::RunFrame(0.125);
+  EXPECT_FLOAT_EQ(X(), 0.25f);
+  // At half speed a step of game time stands for twice as much real time.
+  Time::SetScale(0.5f);
+  FrameLoop::RunFrame(0.5);
+  EXPECT_FLOAT_EQ(X(), 0.5f);
+  EXPECT_FLOAT_EQ(other->LocalPosition().x, 0.75f);
+}
+
 TEST(Easing, MatchesKnownValues) {
   const std::tuple<const char*, float, float> cases[] = {
       {R"("OutQuad")", 0.5f, 0.75f},      {R"("InOutCubic")", 0.25f, 0.0625f},

@@ -45,9 +45,9 @@ class Button : public UiComponent, public IPointerPressHandler, public IPointerH
  protected:
   void OnEnabled() override;
   void OnDisabled() override;
+  bool CanBeClicked() const;
 
  private:
-  bool CanBeClicked() const;
   Color StateColor() const;
   void ShowState(float fadeSeconds);
 

@@ -2,6 +2,7 @@
 // object with an enabled listener of its kind, and reaches every such listener there.
 #pragma once
 
+#include "engine/input/input.h"
 #include "engine/scene/component.h"
 
 namespace plumbay {
@@ -12,6 +13,8 @@ struct PointerEvent {
   Vector2 Delta{0};  // Since the last event of the press.
   Vector2 PressPosition{0};
   Vector2 Scroll{0};  // Notches of the wheel.
+  // Presses, releases and clicks are the primary button's; a drag may be another's.
+  PointerButton Button = PointerButton::Primary;
 };
 
 class IPointerHoverHandler {
@@ -39,6 +42,17 @@ class IDragHandler {
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& /*event*/) {}
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}
+};
+
+// What the last press of the primary button went to, or inside, is selected until a press lands elsewhere.
+// Only the selected object hears the keyboard.
+class ISelectHandler {
+ public:
+  virtual ~ISelectHandler() = default;
+  // At each press on it, also when it is selected already.
+  virtual void OnSelect(const PointerEvent& /*event*/) {}
+  virtual void OnDeselect() {}
+  virtual void OnKeyboard(const KeyboardInput& /*input*/) {}
 };
 
 class IScrollHandler {

@@ -40,7 +40,8 @@ bool PointerRouter::BlocksPointer(Vector2 position) {
 }
 
 void PointerRouter::HandlePointer(const PointerInput& input) {
-  _event = {input.Position, input.Position - _event.Position, _event.PressPosition, input.Scroll};
+  _event = {input.Position, input.Position - _event.Position, _event.PressPosition, input.Scroll,
+            input.Button};
   const Ref<Graphic> graphic = ScreenSpace::GraphicAt(input.Position);
   const Ref<SceneObject> hit = graphic ? &graphic->Owner() : nullptr;
   Hover(hit);
@@ -63,14 +64,35 @@ void PointerRouter::Hover(const Ref<SceneObject>& hit) {
   Send(hovered, &IPointerHoverHandler::OnPointerEnter, _event);
 }
 
+void PointerRouter::HandleKeyboard(const KeyboardInput& input) {
+  if (!_selected) return;
+  for (const Ref<ISelectHandler>& handler : _selected->GetComponents<ISelectHandler>()) {
+    if (IsListening(handler)) RunLogged("a keyboard handler", [&] { handler->OnKeyboard(input); });
+  }
+}
+
 void PointerRouter::Press(const Ref<SceneObject>& hit) {
   _event.PressPosition = _event.Position;
   _event.Delta = Vector2(0);
-  _pressed = NearestListener<IPointerPressHandler>(hit);
+  const bool isPrimary = _event.Button == PointerButton::Primary;
+  _pressed = isPrimary ? NearestListener<IPointerPressHandler>(hit) : nullptr;
   _dragged = NearestListener<IDragHandler>(hit);
   _isDragging = false;
+  if (isPrimary) Select(hit);
   Send(_pressed, &IPointerPressHandler::OnPointerDown, _event);
   Send(_dragged, &IDragHandler::OnPotentialDrag, _event);
+}
+
+void PointerRouter::Select(const Ref<SceneObject>& hit) {
+  const Ref<SceneObject> selected = NearestListener<ISelectHandler>(hit);
+  if (selected != _selected) {
+    if (_selected) {
+      for (const Ref<ISelectHandler>& handler : _selected->GetComponents<ISelectHandler>())
+        RunLogged("a select handler", [&] { handler->OnDeselect(); });
+    }
+    _selected = selected;
+  }
+  Send(selected, &ISelectHandler::OnSelect, _event);
 }
 
 void PointerRouter::Move() {

@@ -10,10 +10,12 @@ class PointerRouter : public IPointerOverlay, public virtual Tracked {
  public:
   bool BlocksPointer(Vector2 position) override;
   void HandlePointer(const PointerInput& input) override;
+  void HandleKeyboard(const KeyboardInput& input) override;
 
  private:
   void Hover(const Ref<SceneObject>& hit);
   void Press(const Ref<SceneObject>& hit);
+  void Select(const Ref<SceneObject>& hit);
   void Move();
   void Release(const Ref<SceneObject>& hit);
 
@@ -21,6 +23,7 @@ class PointerRouter : public IPointerOverlay, public virtual Tracked {
   Ref<SceneObject> _hovered;
   Ref<SceneObject> _pressed;
   Ref<SceneObject> _dragged;  // From the press on, although the drag begins later.
+  Ref<SceneObject> _selected;
   bool _isDragging = false;
 };
 

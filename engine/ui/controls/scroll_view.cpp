@@ -37,7 +37,50 @@ void ScrollView::Describe(TypeBuilder<ScrollView>& type) {
       .Field("inertia", &ScrollView::_hasInertia)
       .Field("decelerationRate", &ScrollView::_decelerationRate)
       .Field("elasticity", &ScrollView::_elasticity)
-      .Field("wheelStep", &ScrollView::_wheelStep);
+      .Field("wheelStep", &ScrollView::_wheelStep)
+      .OptionalField("horizontalScrollbar", &ScrollView::_horizontalBar)
+      .OptionalField("verticalScrollbar", &ScrollView::_verticalBar);
+}
+
+void ScrollView::OnAttached() {
+  UiComponent::OnAttached();
+  ListenTo(AxisX);
+  ListenTo(AxisY);
+}
+
+void ScrollView::SetContent(Ref<RectTransform> content) {
+  _content = std::move(content);
+  _isDragging = false;
+  StopMovement();
+  if (!_content) return;
+  _lastPosition = _content->AnchoredPosition();
+  ReportChanges();
+}
+
+void ScrollView::SetScrollbar(Axis axis, Ref<Scrollbar> scrollbar) {
+  (axis == AxisX ? _horizontalBar : _verticalBar) = std::move(scrollbar);
+  ListenTo(axis);
+  ShowOnScrollbars();
+}
+
+void ScrollView::ListenTo(Axis axis) {
+  _scrollbarLinks[axis] = {};
+  if (!GetScrollbar(axis)) return;
+  _scrollbarLinks[axis] = GetScrollbar(axis)->ValueChanged.Connect(
+      [this, axis](float value) { SetNormalizedPosition(axis, value); });
+}
+
+void ScrollView::ShowOnScrollbars() const {
+  if (!_content) return;
+  const Rect content = ContentBounds(), view = Viewport().GetRect();
+  const Vector2 position = NormalizedPosition();
+  for (const Axis axis : {AxisX, AxisY}) {
+    const Ref<Scrollbar>& bar = GetScrollbar(axis);
+    if (!bar) continue;
+    const float length = content.Size()[axis];
+    bar->SetHandleSize(length > 0 ? view.Size()[axis] / length : 1);
+    bar->SetValue(position[axis]);
+  }
 }
 
 // In the viewport's space. Content that is smaller than the view counts as padded out round its pivot.
@@ -77,17 +120,25 @@ Vector2 ScrollView::NormalizedPosition() const {
 
 void ScrollView::SetNormalizedPosition(Axis axis, float position) {
   if (!_content) return;
+  MoveToNormalized(axis, position);
+  ReportChanges();
+}
+
+void ScrollView::SetNormalizedPosition(Vector2 position) {
+  if (!_content) return;
+  MoveToNormalized(AxisX, position.x);
+  MoveToNormalized(AxisY, position.y);
+  ReportChanges();
+}
+
+void ScrollView::MoveToNormalized(Axis axis, float position) {
   Layout::RebuildDirty();
   const Rect content = ContentBounds(), view = Viewport().GetRect();
   Vector2 shift(0);
   shift[axis] = view.Min()[axis] - position * (content.Size() - view.Size())[axis] - content.Min()[axis];
   _content->SetAnchoredPosition(_content->AnchoredPosition() + shift);
   _velocity[axis] = 0;
-}
-
-void ScrollView::SetNormalizedPosition(Vector2 position) {
-  SetNormalizedPosition(AxisX, position.x);
-  SetNormalizedPosition(AxisY, position.y);
+  _lastPosition = _content->AnchoredPosition();
 }
 
 ValueTween<float> ScrollView::ScrollTo(Axis axis, float normalizedPosition, float seconds) {
@@ -99,7 +150,7 @@ ValueTween<float> ScrollView::ScrollTo(Axis axis, float normalizedPosition, floa
 void ScrollView::OnPotentialDrag(const PointerEvent& /*event*/) { StopMovement(); }
 
 void ScrollView::OnBeginDrag(const PointerEvent& event) {
-  if (!_content || !IsActiveAndEnabled()) return;
+  if (!_content || !IsActiveAndEnabled() || event.Button != PointerButton::Primary) return;
   _isDragging = true;
   _pointerAtDragStart = ScreenSpace::ToLocal(Viewport().Owner(), event.Position);
   _contentAtDragStart = _content->AnchoredPosition();
@@ -175,6 +226,7 @@ void ScrollView::ReportChanges() {
   if (content == _reportedContent && view == _reportedView) return;
   _reportedContent = content;
   _reportedView = view;
+  ShowOnScrollbars();
   ValueChanged(NormalizedPosition());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/controls/scrollbar.h"
 #include "engine/ui/tests/ui_test.h"
 
 namespace plumbay {
@@ -133,6 +134,88 @@ TEST_F(ScrollViewTest, AMirroredStripFollowsThePointer) {
   _view->SetMovement(ScrollMovement::Unrestricted);
   Drag(Middle, Middle + Vector2(300, 0));
   EXPECT_GT(BoundsOf("content").x, 240);
+}
+
+TEST_F(ScrollViewTest, CodeThatSetsThePositionHearsOfItAtOnceEvenWhileTheViewIsOff) {
+  RunFrames();
+  std::vector<float> heard;
+  const Connection reporting = _view->ValueChanged.Connect([&](Vector2 position) {
+    heard.push_back(position.y);
+    if (position.y < 0.5f) _view->SetNormalizedPosition(AxisY, 0.5f);  // A handler may set it again.
+  });
+  _view->SetNormalizedPosition({0, 0.25f});
+  EXPECT_THAT(heard, testing::ElementsAre(0.25f, 0.5f));
+  EXPECT_FLOAT_EQ(Scrolled(), 1500);
+  _view->SetEnabled(false);
+  _view->SetNormalizedPosition(AxisY, 1);
+  EXPECT_FLOAT_EQ(Scrolled(), 0);
+  _view->Owner().SetActive(false);
+  _view->SetNormalizedPosition(AxisY, 0.75f);
+  EXPECT_FLOAT_EQ(Scrolled(), 750);
+  RunFrames(3);
+  EXPECT_THAT(heard, testing::ElementsAre(0.25f, 0.5f, 1, 0.75f));
+}
+
+TEST_F(ScrollViewTest, ANewContentScrollsInPlaceOfTheOld) {
+  const Ref<RectTransform> old = Get("content");
+  const Ref<RectTransform> other = Instantiate(old, &_view->Owner());
+  old->Owner().SetActive(false);
+  _view->SetContent(other);
+  Drag(Middle, Middle + Vector2(0, 300));
+  EXPECT_GT(other->AnchoredPosition().y, 200);
+  EXPECT_EQ(old->AnchoredPosition().y, 0);
+}
+
+TEST_F(ScrollViewTest, OnlyThePrimaryButtonDragsIt) {
+  Input::PostPress(Middle, PointerButton::Secondary);
+  for (int step = 1; step <= 10; ++step) {
+    Input::PostMove(Middle + Vector2(0, 30.0f * step));
+    RunFrames();
+  }
+  Input::PostRelease(Middle + Vector2(0, 300), PointerButton::Secondary);
+  RunFrames(3);
+  EXPECT_EQ(Scrolled(), 0);
+}
+
+// The view of 1000 over 4000 with a bar at its right edge.
+class ScrollbarTest : public UiTest {
+ protected:
+  ScrollbarTest() {
+    Build(
+        R"({"name": "view", "components": {"RectTransform": {"size": 1000}, "RectMask": {}, "EmptyGraphic": {},
+                                             "ScrollView": {"content": "#content", "verticalScrollbar": "#bar"}},
+      "children": [
+        {"name": "content", "components": {"RectTransform": {"anchor": "top-stretch", "size": [0, 4000]}}},
+        {"name": "bar", "components": {"RectTransform": {"anchor": "right-stretch", "size": [40, 0]}, "Image": {},
+                                       "Scrollbar": {"handle": "#handle"}},
+         "children": [{"name": "handle", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {}}}]}]})");
+    _view = Get<ScrollView>("view");
+    _bar = Get<Scrollbar>("bar");
+    RunFrames();
+  }
+  float Scrolled() const { return Get("content")->AnchoredPosition().y; }
+
+  Ref<ScrollView> _view;
+  Ref<Scrollbar> _bar;
+};
+
+TEST_F(ScrollbarTest, TheHandleShowsTheShareInViewAndWhereItIs) {
+  const Rect view = BoundsOf("view");
+  EXPECT_FLOAT_EQ(_bar->HandleSize(), 0.25f);
+  EXPECT_THAT(BoundsOf("handle"), IsRect(view.x + 960, view.y + 750, 40, 250));
+  _view->SetNormalizedPosition(AxisY, 0);
+  RunFrames();
+  EXPECT_THAT(BoundsOf("handle"), IsRect(view.x + 960, view.y, 40, 250));
+}
+
+TEST_F(ScrollbarTest, DraggingTheHandleOrPressingTheTrackMovesTheContent) {
+  const Vector2 handle = BoundsOf("handle").Center();
+  Drag(handle, handle - Vector2(0, 375));
+  EXPECT_NEAR(Scrolled(), 1500, 1);
+  EXPECT_NEAR(_bar->Value(), 0.5f, 0.001f);
+  EXPECT_EQ(_view->Velocity(), Vector2(0));
+  Tap(BoundsOf("view").Min() + Vector2(980, 50));
+  EXPECT_NEAR(Scrolled(), 3000, 1);
 }
 
 }  // namespace
