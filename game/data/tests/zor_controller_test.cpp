@@ -20,7 +20,7 @@ class ZorControllerTest : public DataTest {
  protected:
   static std::shared_ptr<ZorController> Prepare(const fs::path& shippedFolder = ShippedFolder()) {
     auto controller = std::make_shared<ZorController>(shippedFolder);
-    RoutineManager::StartCor(controller->PrepareSettingsZor());
+    const RoutineScope preparing = RoutineManager::StartCor(controller->PrepareSettingsZor());
     EXPECT_FALSE(controller->GameSettings());
     RunFrames(2);
     return controller;
