@@ -32,7 +32,7 @@ std::vector<TestGroup> ParseUpdate(std::string_view text) {
 
 }  // namespace
 
-MirelAbController::MirelAbController() { WrapperContext::Bind<IMirelAbController>(this); }
+MirelAbController::MirelAbController() { WrapperContext::BindWithImplementation<IMirelAbController>(this); }
 
 std::optional<std::string> MirelAbController::GetGroup(std::string_view testName) const {
   if (!IsInitialized())

@@ -43,8 +43,8 @@ bool IsForThisVersion(const Json& config) {
 }  // namespace
 
 MirelConfig::MirelConfig() {
-  WrapperContext::Bind<IConfigController>(this);
-  WrapperContext::Bind<ConfigTimeoutHandler>(&_timeoutHandler);
+  WrapperContext::BindWithImplementation<IConfigController>(this);
+  WrapperContext::BindWithImplementation<ConfigTimeoutHandler>(&_timeoutHandler);
   _timeoutHandler.TimeoutReached.Add(this, &MirelConfig::InvokeConfigUpdate);
   _timeoutHandler.Start(UpdateTimeoutSeconds);
 }

@@ -33,7 +33,7 @@ NativeValue FieldsAsJson(const std::vector<TicketField>& fields) {
 
 }  // namespace
 
-MirelHelpDesk::MirelHelpDesk() { WrapperContext::Bind<IMirelHelpDesk>(this); }
+MirelHelpDesk::MirelHelpDesk() { WrapperContext::BindWithImplementation<IMirelHelpDesk>(this); }
 
 void MirelHelpDesk::ShowHelpCenter(int /*themeId*/) { Show("ShowHelpCenter"); }
 void MirelHelpDesk::ShowUserTickets(int /*themeId*/) { Show("ShowUserTickets"); }
