@@ -11,11 +11,17 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/platform/application.h"
+#include "modules/wrappers/config/config_controller.h"
 
 namespace plumbay {
 namespace {
 
 Json ReadValues(const std::filesystem::path& file) {
+  std::error_code error;
+  if (const auto size = std::filesystem::file_size(file, error); !error && size > MaxConfigurationBytes) {
+    throw StartError(fmt::format("The configuration file {} holds {} bytes, more than the {} allowed.",
+                                 file.string(), size, MaxConfigurationBytes));
+  }
   const std::optional<std::string> text = ReadTextFile(file);
   if (!text) throw StartError(fmt::format("The configuration file {} cannot be read.", file.string()));
   try {
@@ -30,7 +36,7 @@ Json ReadValues(const std::filesystem::path& file) {
 
 std::string ReadConfiguration(const std::filesystem::path& overrides) {
   Json values = ReadValues(ShippedFolder() / "settings/remote_config.json");
-  if (!overrides.empty()) values.update(ReadValues(overrides));
+  if (!overrides.empty()) MergeJsonObject(values, ReadValues(overrides));
   return values.dump();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
+#include "modules/wrappers/config/config_controller.h"
 #include "modules/wrappers/crash_reports/crash_reporter.h"
 #include "tests/native_support/native_services.h"
 #include "tests/support/engine_test.h"
@@ -37,6 +38,8 @@ TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
       {{"--config", Folder() / "absent.json"}, "absent.json"},
       {{"--config", FileWith("broken.json", "{")}, "broken.json"},
       {{"--config", FileWith("list.json", "[]")}, "list.json"},
+      {{"--config", FileWith("huge.json", "{" + std::string(MaxConfigurationBytes, ' ') + "}")},
+       "bytes, more than"},
       {{"--events", Folder() / "no/folder"}, "no/folder"},
   };
   for (const auto& refused : cases) {
