@@ -6,6 +6,7 @@
 #include "desktop/shipped_files.h"
 #include "desktop/start_error.h"
 #include "engine/base/random.h"
+#include "engine/base/threads.h"
 #include "engine/platform/application.h"
 #include "engine/scene/frame_loop.h"
 
@@ -33,6 +34,10 @@ WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
           .ProgramFolder = ProgramFolder(display)};
 }
 
+void BringWindowToFront() {
+  if (Window* window = Window::Attached()) window->BringToFront();
+}
+
 int Refuse(const ProgramInfo& program, const std::exception& reason) {
   std::cerr << program.Name << ": " << reason.what() << '\n';
   return EXIT_FAILURE;
@@ -41,7 +46,7 @@ int Refuse(const ProgramInfo& program, const std::exception& reason) {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options, Display display)
-    : _lock(options.DataFolder),
+    : _lock(options.DataFolder, [] { MainThread::Post(BringWindowToFront); }),
       _native(std::make_shared<DesktopStandIn>(options)),
       _window(WindowFor(options, display)) {
   Application::SetDataFolder(options.DataFolder);
@@ -51,7 +56,10 @@ DesktopHost::DesktopHost(const Options& options, Display display)
   _native->BackgroundRequested.Add(&_window, &Window::Minimize);
 }
 
-DesktopHost::~DesktopHost() { FrameLoop::Shutdown(); }
+DesktopHost::~DesktopHost() {
+  _lock.StopAnswering();
+  FrameLoop::Shutdown();
+}
 
 int RunProgram(const ProgramInfo& program, int argumentCount, char** arguments,
                const std::function<int(const Options&)>& run) {
@@ -60,6 +68,9 @@ int RunProgram(const ProgramInfo& program, int argumentCount, char** arguments,
     if (!options) return EXIT_SUCCESS;
     CheckShippedFiles(ShippedFolder());
     return run(*options);
+  } catch (const BroughtToFront& running) {
+    std::cout << program.Name << ": " << running.what() << '\n';
+    return EXIT_SUCCESS;
   } catch (const StartError& error) {
     return Refuse(program, error);
   } catch (const WindowError& error) {

@@ -1,5 +1,7 @@
+#include <future>
 #include <sstream>
 
+#include "desktop/data_folder_lock.h"
 #include "desktop/desktop_host.h"
 #include "desktop/start_error.h"
 #include "engine/base/files.h"
@@ -45,11 +47,28 @@ TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
   }
 }
 
-TEST_F(DesktopTest, OneCopyAtATimeUsesADataFolder) {
+TEST_F(DesktopTest, OneCopyAtATimeUsesADataFolderAndASecondStartCallsItForward) {
   auto first = Start();
-  EXPECT_THAT([&] { Start(); }, ThrowsMessage<StartError>(HasSubstr("already running")));
+  EXPECT_THAT([&] { Start(); }, ThrowsMessage<BroughtToFront>(HasSubstr((Folder() / "data").string())));
   first.reset();
   EXPECT_NO_THROW(Start());
+}
+
+TEST_F(DesktopTest, TheRunningCopyIsCalledOnceForEachStartAndAClosingOneIsWaitedFor) {
+  const std::filesystem::path folder = Folder() / "data";
+  std::atomic<int> calls = 0;
+  auto running = std::make_unique<DataFolderLock>(folder, [&] { ++calls; });
+  for (int start = 1; start <= 2; ++start) {
+    EXPECT_THROW(DataFolderLock(Folder() / "data/../data", [] {}), BroughtToFront);
+    EXPECT_EQ(calls, start);
+  }
+
+  Application::Quit();  // As when its window has been closed.
+  auto next = std::async(std::launch::async, [&] { return DataFolderLock(folder, [] {}), true; });
+  EXPECT_EQ(next.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+  running.reset();
+  EXPECT_TRUE(next.get());
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_F(DesktopTest, StartsTheServicesAtOnceWithTheGivenValuesOverTheShippedOnes) {

@@ -180,6 +180,12 @@ void Window::Minimize() {
   if (!_options.IsOffscreen) SDL_MinimizeWindow(_native->Handle());
 }
 
+void Window::BringToFront() {
+  if (_options.IsOffscreen) return;
+  SDL_RestoreWindow(_native->Handle());
+  SDL_RaiseWindow(_native->Handle());
+}
+
 void Window::Resize(Vector2Int size) {
   if (!_options.IsOffscreen) SDL_SetWindowSize(_native->Handle(), size.x, size.y);
   _size = _options.IsOffscreen ? size : _native->PixelSize();
