@@ -3,6 +3,7 @@
 
 #include "desktop/data_folder_lock.h"
 #include "desktop/desktop_host.h"
+#include "desktop/json_fault.h"
 #include "desktop/start_error.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
@@ -36,8 +37,11 @@ TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
       {{"--colour"}, "--colour"},
       {{"--device", "watch"}, "watch"},
       {{"--seed", "-1"}, "--seed"},
-      {{"--config", Folder() / "absent.json"}, "absent.json"},
-      {{"--config", FileWith("broken.json", "{")}, "broken.json"},
+      {{"--config", Folder() / "absent.json"}, "absent.json cannot be read: No such file or directory"},
+      {{"--config", Folder() / "."}, "cannot be read: it is a folder"},
+      {{"--config", FileWith("broken.json", "{")},
+       "broken.json is not valid JSON: at line 1, column 2, the text ends where a name in double quotes or } "
+       "was expected"},
       {{"--config", FileWith("list.json", "[]")}, "list.json"},
       {{"--events", Folder() / "no/folder"}, "no/folder"},
   };
@@ -45,6 +49,29 @@ TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
     EXPECT_THAT([&] { Start(refused.first); },
                 ThrowsMessage<StartError>(AllOf(HasSubstr(refused.second), Not(HasSubstr("\n")))));
   }
+}
+
+TEST(JsonFaultTest, SaysWhereATextGoesWrongAndWhatBelongedThere) {
+  const std::vector<std::pair<std::string_view, std::string>> cases{
+      {"", "at line 1, column 1, the text ends where a JSON object in braces was expected"},
+      {"{\"a\": 1,\n  \"b\" 2}", "at line 2, column 7, 2 stands where a colon after the name was expected"},
+      {"{\"a\": 1 \"b\": 2}", "at line 1, column 9, \"b\" stands where a comma or } was expected"},
+      {"// a note\n{\"a\": [1, ]}", "at line 2, column 11, ] stands where a value was expected"},
+      {"{\"a\": 1,}", "at line 1, column 9, } stands where a name in double quotes was expected"},
+      {"{\"a\":}", "at line 1, column 6, } stands where a value was expected"},
+      {"{} {}", "at line 1, column 4, { stands where nothing more was expected"},
+  };
+  for (const auto& [text, fault] : cases) EXPECT_EQ(DescribeJsonFault(text), fault) << text;
+  EXPECT_EQ(DescribeJsonFault("/* allowed */ {\"a\": [1, {}]}"), std::nullopt);
+}
+
+TEST_F(DesktopTest, ALanguageWithoutTextsIsNamedWithThoseThatHaveThem) {
+  for (const char* language : {"de-AT", "pt_br", "ar"}) Start({"--lang", language}).reset();
+  EXPECT_THAT(TakeLog(), Not(Contains(HasSubstr("no texts"))));
+  Start({"--lang", "xx"});
+  EXPECT_THAT(TakeLog(),
+              Contains(HasSubstr("The game has no texts in the language xx, only in en, ar, de, es, "
+                                 "fr, pt-BR, ru: it is shown in English (en).")));
 }
 
 TEST_F(DesktopTest, OneCopyAtATimeUsesADataFolderAndASecondStartCallsItForward) {
