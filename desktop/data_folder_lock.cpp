@@ -108,6 +108,21 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder, std::functio
       [this, onCalled = std::move(onCalled)](const std::stop_token& stop) { Answer(stop, onCalled); });
 }
 
+std::optional<std::string> DataFolderLock::WhyNotWritable(const std::filesystem::path& folder) {
+  for (const std::filesystem::path& place : {folder, folder / "files"}) {
+    std::error_code error;
+    std::filesystem::create_directories(place, error);
+    if (error) return fmt::format("{}: {}", place.string(), error.message());
+    // A name of its own, so that no file of the game's is touched.
+    const std::filesystem::path probe = place / fmt::format(".writable-{}", getpid());
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (file < 0) return fmt::format("{}: {}", place.string(), Reason(errno));
+    close(file);
+    unlink(probe.c_str());
+  }
+  return std::nullopt;
+}
+
 DataFolderLock::~DataFolderLock() {
   StopAnswering();
   close(_file);

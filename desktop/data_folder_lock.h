@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace plumbay {
@@ -27,6 +29,10 @@ class DataFolderLock {
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   ~DataFolderLock();
+
+  // Why the game's files cannot be written in the folder and in its persistent folder `files`, which it
+  // makes if need be; nothing if they can.
+  static std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
 
   // From now on a new start waits for the lock rather than calling on a window that is about to close.
   void StopAnswering();

@@ -1,10 +1,13 @@
 #include "desktop/desktop_host.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <iostream>
 
 #include "desktop/shipped_files.h"
 #include "desktop/start_error.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/threads.h"
 #include "engine/platform/application.h"
@@ -50,6 +53,12 @@ DesktopHost::DesktopHost(const Options& options, Display display)
       _native(std::make_shared<DesktopStandIn>(options)),
       _window(WindowFor(options, display)) {
   Application::SetDataFolder(options.DataFolder);
+  if (const auto why = DataFolderLock::WhyNotWritable(options.DataFolder)) {
+    Log::Warning(
+        fmt::format("Progress cannot be saved: the data folder {} cannot be written ({}). The game "
+                    "can be played, but nothing of it is kept.",
+                    options.DataFolder.string(), *why));
+  }
   if (!options.Language.empty()) Application::SetPreferredLanguages({options.Language});
   if (options.Seed) SharedRandom::Seed(*options.Seed);
   NativeBridge::SetHost(_native);
