@@ -1,4 +1,6 @@
 #include <future>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 #include "desktop/data_folder_lock.h"
@@ -6,6 +8,8 @@
 #include "desktop/json_fault.h"
 #include "desktop/start_error.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/strings.h"
 #include "engine/platform/application.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/crash_reports/crash_reporter.h"
@@ -63,6 +67,19 @@ TEST(JsonFaultTest, SaysWhereATextGoesWrongAndWhatBelongedThere) {
   };
   for (const auto& [text, fault] : cases) EXPECT_EQ(DescribeJsonFault(text), fault) << text;
   EXPECT_EQ(DescribeJsonFault("/* allowed */ {\"a\": [1, {}]}"), std::nullopt);
+}
+
+TEST(ShippedLanguagesTest, AreThoseWhoseTextsShip) {
+  const Json files =
+      ParseJson(ReadTextFile(ShippedFolder() / "settings/languages.json").value()).at("filesList");
+  std::set<std::string> shipped;
+  for (const Json& file : files) {
+    const Json& language = file.at("languages").at(0);
+    shipped.insert(
+        language.at("code").get<std::string>() +
+        (language.contains("country") ? "-" + ToUpper(language.at("country").get<std::string>()) : ""));
+  }
+  EXPECT_EQ(shipped, std::set<std::string>(ShippedLanguages.begin(), ShippedLanguages.end()));
 }
 
 TEST_F(DesktopTest, ALanguageWithoutTextsIsNamedWithThoseThatHaveThem) {
