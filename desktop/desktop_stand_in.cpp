@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "desktop/installation.h"
+#include "desktop/json_fault.h"
 #include "desktop/start_error.h"
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
@@ -16,6 +18,17 @@
 namespace plumbay {
 namespace {
 
+// ReadTextFile says only that it could not.
+std::string WhyUnreadable(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (error) return error.message();
+  if (std::filesystem::is_directory(status)) return "it is a folder";
+  if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
+  std::ifstream probe(file);
+  return probe ? "it could not be read to its end" : std::generic_category().message(errno);
+}
+
 Json ReadValues(const std::filesystem::path& file) {
   std::error_code error;
   if (const auto size = std::filesystem::file_size(file, error); !error && size > MaxConfigurationBytes) {
@@ -23,11 +36,15 @@ Json ReadValues(const std::filesystem::path& file) {
                                  file.string(), size, MaxConfigurationBytes));
   }
   const std::optional<std::string> text = ReadTextFile(file);
-  if (!text) throw StartError(fmt::format("The configuration file {} cannot be read.", file.string()));
+  if (!text) {
+    throw StartError(
+        fmt::format("The configuration file {} cannot be read: {}.", file.string(), WhyUnreadable(file)));
+  }
   try {
     if (Json values = ParseJson(*text); values.is_object()) return values;
   } catch (const JsonError& error) {
-    throw StartError(fmt::format("The configuration file {} is not JSON: {}.", file.string(), error.what()));
+    throw StartError(fmt::format("The configuration file {} is not valid JSON: {}.", file.string(),
+                                 DescribeJsonFault(*text).value_or(error.what())));
   }
   throw StartError(fmt::format("The configuration file {} must hold a JSON object.", file.string()));
 }

@@ -32,10 +32,11 @@ class Descriptor {
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
 std::error_code WriteAndFlush(const fs::path& path, ByteSpan bytes) {
-  std::error_code reportedByOpen;
-  fs::create_directories(path.parent_path(), reportedByOpen);
+  // A folder that cannot be made is the reason, not the missing folder that the open then finds.
+  std::error_code folderError;
+  fs::create_directories(path.parent_path(), folderError);
   const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (!file.IsOpen()) return LastError();
+  if (!file.IsOpen()) return folderError ? folderError : LastError();
   while (!bytes.empty()) {
     const ssize_t written = write(file.Number(), bytes.data(), bytes.size());
     if (written < 0 && errno != EINTR) return LastError();
