@@ -93,8 +93,10 @@ class LazyDataWrapper : public DataWrapperBase {
   // Whether a record that decoded can be what was written. Files carry no checksum, so damage that still
   // decodes is caught here, and such a file is passed over as one that does not decode.
   virtual bool IsPlausible(const T& /*data*/) const { return true; }
-  // Whether the latest file can have followed the one before it, which is plausible itself.
+  // Whether the latest file can have followed the one before it, which is plausible itself: by their records,
+  // and by their bytes.
   virtual bool CanFollow(const T& /*latest*/, const T& /*previous*/) const { return true; }
+  virtual bool CanFollowFile(ByteSpan /*latest*/, ByteSpan /*previous*/) const { return true; }
   // For a record written seldom: after a read, it is written again until the ring holds all its copies.
   virtual bool KeepsEveryCopy() const { return false; }
   // The record to go on with when there are files but none is usable. If the latest could be read but not
@@ -104,13 +106,15 @@ class LazyDataWrapper : public DataWrapperBase {
   virtual std::shared_ptr<T> ReadOrCreate() {
     const std::optional<local_storage::ReadResult> read = ReadBytes();
     if (!read) return Create();
-    const std::shared_ptr<T> previous = DecodePrevious(*read);
+    std::shared_ptr<T> previous;
+    const std::optional<Bytes> previousBytes = read->IsSuccess() ? ReadPrevious(*read) : std::nullopt;
+    if (previousBytes && !Decode(*previousBytes, previous)) previous.reset();
     bool isLatest = true;
     std::shared_ptr<T> data;
     const auto accept = [&](ByteSpan bytes) {
       const bool wasLatest = std::exchange(isLatest, false);
       if (!Decode(bytes, data)) return false;
-      return !wasLatest || !previous || CanFollow(*data, *previous);
+      return !wasLatest || !previous || (CanFollow(*data, *previous) && CanFollowFile(bytes, *previousBytes));
     };
     if (!HandleReadResult(*read, accept)) return OnReadFailed(*read);
     ValidateDataAfterRead(data);
@@ -124,12 +128,6 @@ class LazyDataWrapper : public DataWrapperBase {
  private:
   bool Decode(ByteSpan bytes, std::shared_ptr<T>& data) {
     return TryDeserialize(bytes, data) && data && IsPlausible(*data);
-  }
-
-  std::shared_ptr<T> DecodePrevious(const local_storage::ReadResult& read) {
-    std::shared_ptr<T> previous;
-    const std::optional<Bytes> bytes = read.IsSuccess() ? ReadPrevious(read) : std::nullopt;
-    return bytes && Decode(*bytes, previous) ? previous : nullptr;
   }
 
   std::shared_ptr<T> _data;

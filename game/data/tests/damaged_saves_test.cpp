@@ -3,6 +3,8 @@
 // damaged copies, so that the ring's earlier copy is read instead. What is left is counted and printed.
 #include <fmt/format.h>
 
+#include <fstream>
+
 #include "engine/platform/application.h"
 #include "game/data/level/game_data_manager.h"
 #include "game/data/migration/migration_manager.h"
@@ -88,11 +90,23 @@ class DamagedSavesTest : public DataTest {
 
   static fs::path SaveOf(std::string_view name) { return ApplicationUtils::SaveDirectory() / name; }
 
+  // The save's file written last.
+  static fs::path NewestOf(std::string_view name) {
+    fs::path newest;
+    for (const auto& entry : fs::directory_iterator(ApplicationUtils::SaveDirectory())) {
+      if (entry.path().filename().native().starts_with(std::string(name) + "_back") &&
+          (newest.empty() || fs::last_write_time(entry.path()) > fs::last_write_time(newest))) {
+        newest = entry.path();
+      }
+    }
+    return newest;
+  }
+
   // Writes the states through the storage, the last one newest, and answers the newest file.
   void WriteRing(std::string_view name, const std::vector<Bytes>& states) {
     fs::remove_all(ApplicationUtils::SaveDirectory());
     for (const Bytes& state : states) ASSERT_TRUE(Storage->IO().Write(SaveOf(name), state).IsSuccess());
-    _newest = SaveOf(name).concat("_back02");
+    _newest = NewestOf(name);
     ASSERT_EQ(ReadFile(_newest), states.back());
   }
 
@@ -104,7 +118,9 @@ class DamagedSavesTest : public DataTest {
     for (std::size_t bit = 0; bit < intact.size() * 8; ++bit) {
       Bytes damaged = intact;
       damaged[bit / 8] ^= static_cast<std::uint8_t>(1U << (bit % 8));
-      ASSERT_FALSE(WriteFile(_newest, damaged));
+      // Without flushing each to the disk, which would make the sweep slow.
+      std::ofstream(_newest, std::ios::binary | std::ios::trunc)
+          .write(reinterpret_cast<const char*>(damaged.data()), std::ssize(damaged));
       fs::last_write_time(_newest, time);
       check(bit);
     }
@@ -220,7 +236,8 @@ class DamagedUserProfileTest : public DamagedSavesTest {
                       .IsSuccess());
     }
     Relaunch();
-    _newest = SaveOf("UserProfileData").concat("_back02");
+    Workers::WaitUntilIdle();
+    _newest = NewestOf("UserProfileData");
   }
 
   // A start after the damage keeps the player's progress.
