@@ -12,6 +12,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "modules/wrappers/config/config_controller.h"
 
@@ -102,11 +103,15 @@ void DesktopStandIn::RecordEventsIn(const std::filesystem::path& file) {
 }
 
 void DesktopStandIn::WriteCrashLog(const NativeThrowable& throwable) {
-  const std::lock_guard lock(_filesMutex);
-  std::ofstream log(_dataFolder / "crashes.log", std::ios::app);
-  log << Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") << ' ' << throwable.Message << '\n';
+  std::string entry = Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") + ' ' + throwable.Message + '\n';
   for (const NativeStackFrame& frame : throwable.StackTrace) {
-    log << fmt::format("  at {}.{} ({}:{})\n", frame.ClassName, frame.MethodName, frame.FileName, frame.Line);
+    entry +=
+        fmt::format("  at {}.{} ({}:{})\n", frame.ClassName, frame.MethodName, frame.FileName, frame.Line);
+  }
+  const std::lock_guard lock(_filesMutex);
+  // A log that cannot be written is no reason to stop.
+  if (const std::error_code error = AppendToFile(_dataFolder / "crashes.log", AsBytes(entry))) {
+    Log::Warning("The crash log cannot be written: " + error.message());
   }
 }
 

@@ -155,5 +155,13 @@ TEST_F(DesktopTest, WritesEventsAndCrashesToFiles) {
               Optional(AllOf(HasSubstr("Failure : why."), HasSubstr("  at Board.Drop (board.cpp:12)"))));
 }
 
+TEST_F(DesktopTest, TheCrashLogIsNeverWrittenThroughALink) {
+  std::filesystem::create_directories(Folder() / "data");
+  std::filesystem::create_symlink(FileWith("letter", "the user's"), Folder() / "data/crashes.log");
+  const auto host = Start();
+  MirelCrashReporter::LogException("Failure: why", "Board.Drop () (at game/board.cpp:12)");
+  EXPECT_EQ(ReadTextFile(Folder() / "letter"), "the user's");
+}
+
 }  // namespace
 }  // namespace plumbay
