@@ -12,6 +12,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "modules/wrappers/config/config_controller.h"
 
@@ -92,7 +93,10 @@ void DesktopStandIn::AnswerWithPages() {
 
 void DesktopStandIn::RecordEventsIn(const std::filesystem::path& file) {
   _events.open(file, std::ios::app);
-  if (!_events) throw StartError(fmt::format("The events file {} cannot be written.", file.string()));
+  if (!_events) {
+    throw StartError(fmt::format("The events file {} cannot be written: {}.", file.string(),
+                                 std::generic_category().message(errno)));
+  }
   OnCall("AnalyticsSendEvent", [this](auto& arguments) {
     const std::lock_guard lock(_filesMutex);
     _events << std::get<std::string>(arguments.at(0)) << '\t' << std::get<std::string>(arguments.at(1))
@@ -103,7 +107,13 @@ void DesktopStandIn::RecordEventsIn(const std::filesystem::path& file) {
 
 void DesktopStandIn::WriteCrashLog(const NativeThrowable& throwable) {
   const std::lock_guard lock(_filesMutex);
-  std::ofstream log(_dataFolder / "crashes.log", std::ios::app);
+  const std::filesystem::path file = _dataFolder / "crashes.log";
+  std::ofstream log(file, std::ios::app);
+  // Lest the failure be lost with its log.
+  if (!log) {
+    Log::Error(fmt::format("{} cannot be written ({}), so here is the failure: {}", file.string(),
+                           std::generic_category().message(errno), throwable.Message));
+  }
   log << Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") << ' ' << throwable.Message << '\n';
   for (const NativeStackFrame& frame : throwable.StackTrace) {
     log << fmt::format("  at {}.{} ({}:{})\n", frame.ClassName, frame.MethodName, frame.FileName, frame.Line);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -13,7 +14,10 @@
 namespace plumbay {
 namespace {
 
-constexpr std::string_view CannotWriteError = "Cannot write the download's file";
+std::error_code LastError() { return {errno, std::generic_category()}; }
+
+// Followed by the system's reason. The path stays out: errors are reported, and it may hold a user's name.
+constexpr std::string_view CannotWriteError = "Cannot write the download's file: ";
 constexpr long MaxRedirects = 10;
 constexpr int FirstErrorStatus = 400;
 // An endless answer must not take all the memory.
@@ -29,10 +33,12 @@ HttpTransfer::HttpTransfer(HttpOptions options, Action onEnded)
                                             : std::numeric_limits<double>::infinity()),
       _onEnded(std::move(onEnded)) {
   if (_options.DownloadPath.empty()) return;
-  std::error_code reportedByOpen;
-  std::filesystem::create_directories(_options.DownloadPath.parent_path(), reportedByOpen);
+  std::error_code folderError;
+  std::filesystem::create_directories(_options.DownloadPath.parent_path(), folderError);
   _file.open(_options.DownloadPath, std::ios::binary);
   _ownsFile = _file.is_open();
+  // A folder that cannot be made is the reason, not the missing folder that the open then finds.
+  if (!_ownsFile) NoteFileFailure(folderError ? folderError : LastError());
 }
 
 void HttpTransfer::Abort() {
@@ -135,8 +141,11 @@ bool HttpTransfer::OnBody(std::string_view piece) {
   _downloaded += piece.size();
 
   const std::lock_guard lock(_mutex);
-  if (!_options.DownloadPath.empty())
-    return _file.write(piece.data(), static_cast<std::streamsize>(piece.size())).good();
+  if (!_options.DownloadPath.empty()) {
+    if (_file.write(piece.data(), static_cast<std::streamsize>(piece.size())).good()) return true;
+    NoteFileFailure(LastError());
+    return false;
+  }
   _response.Body.insert(_response.Body.end(), piece.begin(), piece.end());
   return _response.Body.size() <= MaxBodyInMemory;
 }
@@ -144,7 +153,7 @@ bool HttpTransfer::OnBody(std::string_view piece) {
 std::optional<std::string_view> HttpTransfer::ReasonToStop() {
   const std::lock_guard lock(_mutex);
   if (_aborted) return HttpRequest::AbortedError;
-  if (_file.fail()) return CannotWriteError;
+  if (!_fileFailure.empty()) return _fileFailure;
   if (Clock::SteadySeconds() >= _deadline) return HttpRequest::TimeoutError;
   return std::nullopt;
 }
@@ -155,14 +164,21 @@ void HttpTransfer::End(std::string_view failure) {
   _easy.reset();
 
   const std::lock_guard lock(_mutex);
-  if (_file.is_open()) _file.close();
+  if (_file.is_open()) {
+    _file.close();
+    if (_file.fail()) NoteFileFailure(LastError());
+  }
   _response.Code = status;
-  _response.Error = _file.fail() ? CannotWriteError : failure;
+  _response.Error = _fileFailure.empty() ? failure : _fileFailure;
   _response.IsNetworkError = !_response.Error.empty();
   if (!_response.IsNetworkError && status >= FirstErrorStatus)
     _response.Error = Format("HTTP status {0}", status);
   if (!_response.Succeeded()) RemoveFile();
   MainThread::Post(std::move(_onEnded));
+}
+
+void HttpTransfer::NoteFileFailure(std::error_code error) {
+  if (_fileFailure.empty()) _fileFailure = std::string(CannotWriteError) + error.message();
 }
 
 void HttpTransfer::RemoveFile() {

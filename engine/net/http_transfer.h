@@ -4,6 +4,8 @@
 #include <atomic>
 #include <fstream>
 #include <mutex>
+#include <string>
+#include <system_error>
 
 #include "engine/net/curl_library.h"
 #include "engine/net/http_request.h"
@@ -39,6 +41,8 @@ class HttpTransfer {
   void SetHeaders();
   void OnHeaderLine(std::string_view line);
   bool OnBody(std::string_view piece);
+  // Keeps the first reason, which the later ones follow from.
+  void NoteFileFailure(std::error_code error);
   void RemoveFile();
 
   const HttpOptions _options;
@@ -55,6 +59,7 @@ class HttpTransfer {
   bool _aborted = false;
   bool _ownsFile = false;
   std::ofstream _file;
+  std::string _fileFailure;  // Empty while the file takes what comes.
   HttpResponse _response;
 };
 

@@ -23,9 +23,8 @@ void Report(HandledExceptionReason reason, std::string_view object, TovanikAnaly
 
 fs::path Slot(const fs::path& folder, int number) { return folder / fmt::format("{}{}", number, Extension); }
 
-// The slot to write, and the other one.
+// The slot to write, and the other one, in a folder that exists.
 std::pair<fs::path, fs::path> ChooseSlot(const fs::path& folder) {
-  fs::create_directories(folder);
   const fs::path first = Slot(folder, 0), second = Slot(folder, 1);
   if (!fs::exists(first)) return {first, second};
   if (!fs::exists(second) || fs::last_write_time(second) < fs::last_write_time(first)) return {second, first};
@@ -61,6 +60,9 @@ fs::path GetDirectory(std::string_view key) {
 
 void Save(std::string_view key, ByteSpan value) {
   if (value.empty()) return Delete(key);
+  std::error_code folderError;
+  fs::create_directories(GetDirectory(key), folderError);
+  if (folderError) return Report(HandledExceptionReason::write_exception, key, folderError.message());
   const auto [slot, other] = ChooseSlot(GetDirectory(key));
   if (const std::error_code error = WriteFile(slot, value)) {
     return Report(HandledExceptionReason::write_exception, key, error.message());
