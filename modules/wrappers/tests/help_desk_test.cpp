@@ -109,6 +109,14 @@ TEST_F(SaveHelperTest, NeverWritesOrDeletesThroughALink) {
   EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 1);
 }
 
+TEST_F(SaveHelperTest, AFolderThatCannotBeMadeIsReportedWithItsReason) {
+  std::filesystem::create_directories(WrapperSaveHelper::GetDirectory("key").parent_path());
+  ASSERT_FALSE(WriteFile(WrapperSaveHelper::GetDirectory("key"), AsBytes("a file where the folder goes")));
+  WrapperSaveHelper::Save("key", AsBytes("value"));
+  EXPECT_THAT(Native().EventParameters("game_handled_exception"),
+              ElementsAre(AllOf(HasSubstr("\"reason\":\"write_exception\""), HasSubstr("Not a directory"))));
+}
+
 TEST_F(SaveHelperTest, StoresADateAsUniversalTicksAndItsKind) {
   WrapperSaveHelper::Save("utc", DateTime(0x0102, DateTimeKind::Utc));
   EXPECT_EQ(WrapperSaveHelper::TryToRead("utc"), (Bytes{2, 1, 0, 0, 0, 0, 0, 0x40}));
