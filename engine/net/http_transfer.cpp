@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <limits>
 #include <utility>
 
@@ -13,8 +12,6 @@
 
 namespace plumbay {
 namespace {
-
-std::error_code LastError() { return {errno, std::generic_category()}; }
 
 // Followed by the system's reason. The path stays out: errors are reported, and it may hold a user's name.
 constexpr std::string_view CannotWriteError = "Cannot write the download's file: ";
