@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -159,10 +160,28 @@ std::string ToText(const FieldState& board) {
   return Join(board.FieldCells, " / ", [](const auto& row) { return Join(row, " ", CellText); });
 }
 
+// Written by hand, because a long path is thousands of numbers.
 std::string ToText(std::span<const Move> moves) {
-  return Join(moves, " ", [](const Move& move) {
-    return fmt::format("{}>{}:{}", ToText(move.From), ToText(move.To), GroupText(move.Type, move.Amount));
-  });
+  if (moves.empty()) return std::string(Nothing);
+  std::string text;
+  const auto append = [&text](int number) {
+    char digits[4];
+    text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+  };
+  for (const Move& move : moves) {
+    if (!text.empty()) text += ' ';
+    append(move.From.x);
+    text += ',';
+    append(move.From.y);
+    text += '>';
+    append(move.To.x);
+    text += ',';
+    append(move.To.y);
+    text += ':';
+    text += static_cast<char>('a' + static_cast<int>(move.Type));
+    append(move.Amount);
+  }
+  return text;
 }
 
 }  // namespace plumbay::BoardNotation

@@ -19,7 +19,10 @@ void PackedBoard::Load(const FieldState& field) {
   _stacks.assign(cellsCount, Stack());
   _matches.assign(cellsCount, 0);
   _buried.clear();
-  for (const Vector2SByte place : field.AllCoordinates()) Put(ToCell(place), Pack(field.At(place).StackData));
+  for (int row = 0; row < field.RowsCount(); ++row) {
+    for (int column = 0; column < field.ColumnsCount(); ++column)
+      Put(ToCell({row, column}), Pack(field.FieldCells[row][column].StackData));
+  }
 }
 
 PackedBoard::Stack PackedBoard::Pack(const TileStackData& stack) {

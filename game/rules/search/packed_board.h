@@ -74,9 +74,9 @@ class PackedBoard {
     Put(step.From, step.Source);
   }
 
- private:
   static constexpr int Directions = static_cast<int>(NeighbourSteps.size());
 
+ private:
   int _stride = 0;
   std::array<int, Directions> _offsets{};
   std::vector<Stack> _stacks;
