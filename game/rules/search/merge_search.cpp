@@ -58,7 +58,6 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
 void MergeSearch::Start(const PackedBoard& board) {
   _visited.Clear();
   _pendingCount = 0;
-  _expanded = 0;
   _current.Steps.clear();
   _current.Destructions = _current.EmptiedCells = 0;
   _best = _current;

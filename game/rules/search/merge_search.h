@@ -30,7 +30,7 @@ class MergeSearch {
   // way the board is left as it was.
   const Path* Run(PackedBoard& board, PackedBoard::Cell dropped, const std::stop_token& stop);
 
-  // The boards that the last run went on from: what its time grows with.
+  // The boards that all runs so far went on from: what the time of a search grows with.
   std::uint64_t ExpandedCount() const { return _expanded; }
 
  private:
