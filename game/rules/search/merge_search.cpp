@@ -85,6 +85,7 @@ void MergeSearch::PushMoves(const PackedBoard& board) {
     share.Weight = weight;
     share.LaterCells = sum;
     sum += Term(stack, share.Rank) * weight;
+    share.FromHere = sum;
     weight *= Factor(stack);
     targets[targetsCount] = *cell;  // Written either way, because a branch here is unpredictable.
     targetsCount += (board.Matches(*cell) | unsigned{stack.Amount >= TilesThreshold}) != 0;
@@ -111,7 +112,14 @@ void MergeSearch::PushMoves(const PackedBoard& board) {
     }
     if (board[to].Amount >= TilesThreshold) push(to, to);
   }
-  _pendingCount = static_cast<size_t>(pending - _pending.data());
+  // A board that is known now is known when its turn comes, so its move is dropped now. By this time the
+  // memory for the first of them has arrived.
+  Candidate* kept = _pending.data() + _pendingCount;
+  for (const Candidate* move = kept; move != pending; ++move) {
+    *kept = *move;
+    kept += !_visited.Contains(move->Hash);
+  }
+  _pendingCount = static_cast<size_t>(kept - _pending.data());
 }
 
 [[gnu::always_inline]] inline std::uint32_t MergeSearch::HashAfter(const PackedBoard& board,
@@ -123,8 +131,7 @@ void MergeSearch::PushMoves(const PackedBoard& board) {
 
   const std::uint32_t grownAmount = static_cast<std::uint8_t>(board[to].Amount + source.Amount);
   const std::uint32_t gain = ((grownAmount - board[to].Amount) << AmountShift) * _shares[to].Weight;
-  const std::uint32_t earlier =
-      hash - share.LaterCells - Term(source, share.Rank) * share.Weight + gain * (to < from);
+  const std::uint32_t earlier = hash - share.FromHere + gain * (to < from);
   const std::uint32_t later = share.LaterCells + gain * (to > from);
   return earlier * (rest.IsEmpty() ? EmptyingScale : 1) + Term(rest, share.Rank) * share.Weight + later;
 }

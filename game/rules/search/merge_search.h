@@ -46,6 +46,7 @@ class MergeSearch {
   struct Share {
     std::uint32_t Weight;      // What the cell's term is multiplied by.
     std::uint32_t LaterCells;  // The sum of the cells after it.
+    std::uint32_t FromHere;    // The same with its own term.
     std::uint32_t Rank;        // Its place among those cells.
   };
 
