@@ -21,7 +21,15 @@ void PackedBoard::Load(const FieldState& field) {
   _buried.clear();
   for (int row = 0; row < field.RowsCount(); ++row) {
     for (int column = 0; column < field.ColumnsCount(); ++column)
-      Put(ToCell({row, column}), Pack(field.FieldCells[row][column].StackData));
+      _stacks[ToCell({row, column})] = Pack(field.FieldCells[row][column].StackData);
+  }
+  // With every stack in place, each cell can look at its neighbours alone.
+  for (int cell = 0; cell < cellsCount; ++cell) {
+    if (_stacks[cell].IsEmpty()) continue;
+    for (int direction = 0; direction < Directions; ++direction) {
+      const int neighbour = cell + _offsets[direction];
+      _matches[cell] |= unsigned{_stacks[neighbour].Color == _stacks[cell].Color} << direction;
+    }
   }
 }
 

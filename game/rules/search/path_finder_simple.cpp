@@ -16,7 +16,10 @@ class Greedy {
  public:
   explicit Greedy(const FieldState& field) {
     _board.Load(field);
-    for (const Vector2SByte place : field.AllCoordinates()) _rowByRow.push_back(_board.ToCell(place));
+    for (int row = 0; row < field.RowsCount(); ++row) {
+      for (int column = 0; column < field.ColumnsCount(); ++column)
+        _rowByRow.push_back(_board.ToCell({row, column}));
+    }
     _participant.resize(_board.CellsCount());
     _member.resize(_board.CellsCount());
     _contacts.resize(_board.CellsCount());
