@@ -39,9 +39,8 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
   // Looking at the stop token costs a shared load, so it is looked at once in a while: a few microseconds.
   constexpr unsigned StopCheckMask = 0xFF;
   unsigned round = 0;
-  bool stopped = false;
   while (_pendingCount != 0) {
-    if ((++round & StopCheckMask) == 0 && (stopped = stop.stop_requested())) break;
+    if ((++round & StopCheckMask) == 0 && stop.stop_requested()) break;
     const Candidate move = _pending[--_pendingCount];
     if (!_visited.AddIfNotPresent(move.Hash)) continue;
     ++_expanded;
@@ -50,9 +49,8 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
     PushMoves(board);
     if (_visited.IsFull()) _visited.Grow(stop);
   }
-  stopped = stopped || stop.stop_requested();
   BackUpTo(board, 0);
-  return stopped ? nullptr : &_best;
+  return stop.stop_requested() ? nullptr : &_best;
 }
 
 void MergeSearch::Start(const PackedBoard& board) {
