@@ -19,6 +19,11 @@ void PackedBoard::Load(const FieldState& field) {
   _stacks.assign(cellsCount, Stack());
   _matches.assign(cellsCount, 0);
   _buried.clear();
+  size_t groupsCount = 0;
+  for (const auto& row : field.FieldCells) {
+    for (const FieldCellData& cell : row) groupsCount += cell.StackData.Tiles.size();
+  }
+  _buried.reserve(groupsCount);
   for (int row = 0; row < field.RowsCount(); ++row) {
     for (int column = 0; column < field.ColumnsCount(); ++column)
       _stacks[ToCell({row, column})] = Pack(field.FieldCells[row][column].StackData);

@@ -16,6 +16,7 @@ class Greedy {
  public:
   explicit Greedy(const FieldState& field) {
     _board.Load(field);
+    _rowByRow.reserve(static_cast<size_t>(field.RowsCount()) * field.ColumnsCount());
     for (int row = 0; row < field.RowsCount(); ++row) {
       for (int column = 0; column < field.ColumnsCount(); ++column)
         _rowByRow.push_back(_board.ToCell({row, column}));
