@@ -116,6 +116,9 @@ namespace detail {
 void StartRoutine(Routine routine, const std::function<void(RoutineHandle)>& onStarted);
 void ResumeRoutines();
 void ResumeRoutinesAtEndOfFrame();
+// Real seconds until a routine may resume: zero if one waits for a frame or a condition, which is asked every
+// frame; infinite if none waits. For a host that sleeps while nothing moves.
+double SecondsUntilRoutineDue();
 
 }  // namespace detail
 
