@@ -32,6 +32,7 @@ namespace {
 struct MainQueue {
   std::mutex mutex;
   std::deque<Action> actions;
+  Action wake;
 
   Action Take() {
     const std::lock_guard lock(mutex);
@@ -110,6 +111,8 @@ void MainThread::Post(Action action) {
   auto& queue = Global<MainQueue>();
   const std::lock_guard lock(queue.mutex);
   queue.actions.push_back(std::move(action));
+  // Under the lock, so that the waker cannot be taken away while it runs.
+  if (queue.wake) queue.wake();
 }
 
 void MainThread::RunQueued() {
@@ -122,6 +125,12 @@ bool MainThread::HasQueued() {
   auto& queue = Global<MainQueue>();
   const std::lock_guard lock(queue.mutex);
   return !queue.actions.empty();
+}
+
+void MainThread::SetWaker(Action wake) {
+  auto& queue = Global<MainQueue>();
+  const std::lock_guard lock(queue.mutex);
+  queue.wake = std::move(wake);
 }
 
 bool Job::IsRunning() const { return _state && !_state->done; }

@@ -21,6 +21,9 @@ void RunQueued();
 
 bool HasQueued();
 
+// Called by Post, on the posting thread, so that a host asleep until its next frame wakes up. Empty: nothing.
+void SetWaker(Action wake);
+
 }  // namespace MainThread
 
 // A handle on work given to the pool. Dropping it leaves the work running.

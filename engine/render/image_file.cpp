@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/render/texture.h"
@@ -30,39 +31,44 @@ uint32_t BigEndian(ByteSpan file, size_t offset, size_t count) {
 }
 
 // A few bytes of header could otherwise make the decoder ask for gigabytes.
-void CheckSize(uint32_t width, uint32_t height) {
+Vector2Int CheckedSize(uint32_t width, uint32_t height) {
   if (width > Texture::MaxSide || height > Texture::MaxSide)
     throw std::runtime_error("the image is too large");
+  return {static_cast<int>(width), static_cast<int>(height)};
 }
 
-void CheckPng(ByteSpan file) {
-  constexpr size_t WidthOffset = 16, HeightOffset = 20;
-  CheckSize(BigEndian(file, WidthOffset, 4), BigEndian(file, HeightOffset, 4));
+// The last chunk's name, so that a file cut short is refused before its pixels are needed.
+Vector2Int CheckPng(ByteSpan file) {
+  constexpr size_t WidthOffset = 16, HeightOffset = 20, ChunksOffset = 33;
+  const Vector2Int size = CheckedSize(BigEndian(file, WidthOffset, 4), BigEndian(file, HeightOffset, 4));
+  const size_t end = AsText(file).rfind("IEND");
+  if (end == std::string_view::npos || end < ChunksOffset) throw std::runtime_error("the file is cut short");
+  return size;
 }
 
 // Walks the segments up to the picture data. The decoder would fill a missing end with grey, without
 // complaint.
-void CheckJpeg(ByteSpan file) {
+Vector2Int CheckJpeg(ByteSpan file) {
   constexpr uint32_t Padding = 0xffff, StartOfScan = 0xffda;
+  std::optional<Vector2Int> size;
   size_t offset = 2;
   for (uint32_t marker; (marker = BigEndian(file, offset, 2)) != StartOfScan;) {
     if (marker < 0xffc0) throw std::runtime_error("a segment is damaged");
     const bool isFrameHeader = marker <= 0xffcf && marker != 0xffc4 && marker != 0xffc8 && marker != 0xffcc;
-    if (isFrameHeader) CheckSize(BigEndian(file, offset + 7, 2), BigEndian(file, offset + 5, 2));
+    if (isFrameHeader) size = CheckedSize(BigEndian(file, offset + 7, 2), BigEndian(file, offset + 5, 2));
     offset += marker == Padding ? 1 : 2 + BigEndian(file, offset + 2, 2);
   }
+  if (!size) throw std::runtime_error("a segment is damaged");
   if (AsText(file).find("\xff\xd9", offset) == std::string_view::npos) {
     throw std::runtime_error("the file is cut short");
   }
+  return *size;
 }
 
 // Only these two decoders ever see outside data, although the library has many more.
 Surface Load(ByteSpan file) {
+  ReadImageSize(file);
   const bool isPng = AsText(file).starts_with("\x89PNG");
-  const bool isJpeg = AsText(file).starts_with("\xff\xd8");
-  if ((!isPng && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("it is neither PNG nor JPEG");
-  isPng ? CheckPng(file) : CheckJpeg(file);
-
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
   return Own(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
@@ -74,6 +80,13 @@ Color32 Bitmap::At(int x, int y) const {
   if (x < 0 || y < 0 || x >= Width || y >= Height) throw std::out_of_range("The pixel is outside the bitmap");
   const uint8_t* pixel = &Rgba[(static_cast<size_t>(y) * Width + x) * BytesPerPixel];
   return {pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+Vector2Int ReadImageSize(ByteSpan file) {
+  const bool isPng = AsText(file).starts_with("\x89PNG");
+  const bool isJpeg = AsText(file).starts_with("\xff\xd8");
+  if ((!isPng && !isJpeg) || file.size() > INT_MAX) throw std::runtime_error("it is neither PNG nor JPEG");
+  return isPng ? CheckPng(file) : CheckJpeg(file);
 }
 
 Bitmap DecodeImage(ByteSpan file) {

@@ -21,6 +21,9 @@ struct Bitmap {
 
 // Throws std::runtime_error, saying why, for anything but a whole PNG or JPEG file of a texture's size.
 Bitmap DecodeImage(ByteSpan file);
+// The picture's width and height from the file's headers alone, with the checks of DecodeImage that need no
+// decoding.
+Vector2Int ReadImageSize(ByteSpan file);
 Bytes EncodePng(const Bitmap& bitmap);
 // Throws std::system_error if the file cannot be written.
 void SavePng(const Bitmap& bitmap, const std::filesystem::path& path);

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
+#include "engine/base/threads.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/scene/routine.h"
+#include "engine/tween/tween.h"
 
 namespace plumbay {
 namespace {
@@ -21,11 +25,22 @@ constexpr int RestingFrameRate = 25;
 constexpr int MinimizedFrameRate = 10;
 // Long enough to bridge the pauses within an animation.
 constexpr auto QuietBeforeRest = 1s;
+// Asleep, the loop still turns this often, for what follows the clock in its updates: a countdown on the
+// screen, a time limit.
+constexpr auto LongestSleep = 1s;
 
 int FrameRate(const Window& window, SteadyClock::duration quiet) {
   if (window.IsMinimized()) return MinimizedFrameRate;
   const int wanted = Application::TargetFrameRate() > 0 ? Application::TargetFrameRate() : UsualFrameRate;
   return quiet < QuietBeforeRest ? wanted : std::min(wanted, RestingFrameRate);
+}
+
+// Until something that need not show on the screen wants a frame: at once while a tween moves something, an
+// action is queued or a routine waits for a frame; otherwise when the next timed routine or tween is due.
+SteadyClock::duration UntilWanted() {
+  if (MainThread::HasQueued()) return SteadyClock::duration::zero();
+  const double seconds = std::min({detail::SecondsUntilRoutineDue(), Tweens::SecondsUntilChange(), 1e6});
+  return std::chrono::ceil<SteadyClock::duration>(std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
@@ -36,17 +51,29 @@ void RunLoop(Window& window) {
   const Connection drawing = FrameLoop::On(Phase::Draw).Connect([&] {
     if (!window.IsMinimized() && !window.Draw().Area.IsEmpty()) lastActivity = frameStart;
   });
+  // A worker's answer ends the sleep, as input does.
+  MainThread::SetWaker(&Window::WakeUp);
 
+  bool isAsleep = false;
   while (!Application::IsQuitRequested()) {
-    std::this_thread::sleep_until(due);
+    if (!isAsleep) std::this_thread::sleep_until(due);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now());
+    const bool hadEvents = window.PollEvents(isAsleep ? std::max(wait, 1ms) : 0ms);
     const SteadyClock::time_point previousStart = std::exchange(frameStart, SteadyClock::now());
-    if (window.PollEvents() || Input::IsPointerHeld()) lastActivity = frameStart;
+    if (hadEvents || Input::IsPointerHeld()) lastActivity = frameStart;
     FrameLoop::RunFrame(std::chrono::duration<double>(frameStart - previousStart).count());
 
     // A late frame is not made up for by hurrying the next ones.
-    const auto period = SteadyClock::duration(1s) / FrameRate(window, frameStart - lastActivity);
-    due = std::max(due + period, SteadyClock::now());
+    const auto quiet = frameStart - lastActivity;
+    const auto period = SteadyClock::duration(1s) / FrameRate(window, quiet);
+    const auto wanted = UntilWanted();
+    // While nothing moves, the loop sleeps in the window system's wait until input, an answer or the next
+    // thing that is due, rather than turning frames that would show nothing new.
+    isAsleep = quiet >= QuietBeforeRest && wanted > period;
+    due = isAsleep ? SteadyClock::now() + std::min(wanted, SteadyClock::duration(LongestSleep))
+                   : std::max(due + period, SteadyClock::now());
   }
+  MainThread::SetWaker(nullptr);
 }
 
 }  // namespace plumbay

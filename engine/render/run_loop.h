@@ -1,5 +1,5 @@
-// The game on the real clock. Timers and routines need frames even when nothing moves, so at rest the loop
-// keeps turning, but more slowly and without drawing.
+// The game on the real clock. While nothing moves the loop sleeps in the window system's wait, until input, a
+// worker's answer or the next timed routine, and at most a second, since updates may follow the clock.
 #pragma once
 
 namespace plumbay {

@@ -50,9 +50,10 @@ Texture::Texture(int width, int height, TextureFormat format) : Texture(width, h
 
 std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> file) {
   try {
-    Bitmap bitmap = DecodeImage(file);
-    std::shared_ptr<Texture> texture(new Texture(bitmap.Width, bitmap.Height, WithoutPixels{}));
-    texture->_pixels = std::move(bitmap.Rgba);
+    // Decoded when the device first needs the pixels, and dropped once it has them, so that only one picture
+    // at a time is held decoded, and one that is never shown is never decoded.
+    const Vector2Int size = ReadImageSize(file);
+    std::shared_ptr<Texture> texture(new Texture(size.x, size.y, WithoutPixels{}));
     texture->_file.assign(file.begin(), file.end());
     texture->_filter = TextureFilter::Mipmapped;
     return texture;
@@ -95,8 +96,21 @@ size_t Texture::ByteCount(int width, int height, TextureFormat format) {
 }
 
 std::span<const uint8_t> Texture::Pixels() const {
-  if (_pixels.empty() && !_file.empty()) _pixels = DecodeImage(_file).Rgba;
+  if (_pixels.empty() && !_file.empty()) _pixels = DecodeFile();
   return _pixels;
+}
+
+Bytes Texture::DecodeFile() const {
+  try {
+    Bitmap bitmap = DecodeImage(_file);
+    if (bitmap.Width == _width && bitmap.Height == _height) return std::move(bitmap.Rgba);
+    Log::Warning("An image was refused: its pixels are not the size that its header gives");
+  } catch (const std::exception& error) {
+    Log::Warning(fmt::format("An image was refused: {}", error.what()));
+  }
+  // Damaged past its headers: it shows as nothing, and is not decoded again.
+  _file = {};
+  return Bytes(ByteCount(_width, _height, _format));
 }
 
 void Texture::SetPixels(const PixelRect& area, std::span<const uint8_t> pixels) {

@@ -68,7 +68,8 @@ class Texture : public Asset {
   // All zeros. Throws std::invalid_argument for a side outside 1 to MaxSide.
   Texture(int width, int height, TextureFormat format = TextureFormat::Rgba32);
 
-  // From a PNG or JPEG file's bytes. Null, with a log line, if they are damaged.
+  // From a PNG or JPEG file's bytes. Null, with a log line, if their headers are damaged; damage beyond them
+  // is logged when the pixels are first needed, and leaves the picture transparent.
   static std::shared_ptr<Texture> Decode(std::span<const uint8_t> file);
   // From pixels or compressed blocks; what follows the largest level is ignored. Throws std::invalid_argument
   // if there are too few, and std::runtime_error if the open window's driver lacks the format.
@@ -111,7 +112,9 @@ class Texture : public Asset {
   TextureFormat _format = TextureFormat::Rgba32;
   TextureFilter _filter = TextureFilter::Bilinear;
   TextureWrap _wrap = TextureWrap::Clamp;
-  std::vector<uint8_t> _file;  // What an unedited texture was decoded from.
+  std::vector<uint8_t> DecodeFile() const;
+
+  mutable std::vector<uint8_t> _file;  // What an unedited texture is decoded from.
   mutable std::vector<uint8_t> _pixels;
   uint64_t _revision = 0;
   mutable PixelRect _edited;

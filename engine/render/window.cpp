@@ -294,13 +294,24 @@ Bitmap Window::CaptureWindow() {
   return _device->ReadWindow(_size, _picture);
 }
 
-bool Window::PollEvents() {
+bool Window::PollEvents(std::chrono::milliseconds wait) {
   Open();
   bool hadEvents = false;
-  for (SDL_Event event; SDL_PollEvent(&event); hadEvents = true) Handle(event);
+  SDL_Event event;
+  if (wait > wait.zero() && SDL_WaitEventTimeout(&event, static_cast<int>(wait.count())) == 1) {
+    Handle(event);
+    hadEvents = true;
+  }
+  for (; SDL_PollEvent(&event); hadEvents = true) Handle(event);
   FitScreen();
   Screen::GetSleepTimeout() == SleepTimeout::NeverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
   return hadEvents;
+}
+
+void Window::WakeUp() {
+  SDL_Event event{};
+  event.type = SDL_USEREVENT;
+  SDL_PushEvent(&event);
 }
 
 void Window::Handle(const SDL_Event& event) {

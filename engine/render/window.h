@@ -2,6 +2,7 @@
 // offscreen window is the same without a display, and costs nothing until pixels are needed. One at a time.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -76,8 +77,11 @@ class Window : public virtual Tracked {
   Bitmap CaptureWindow();
 
   // Passes the system's events on to Input, FrameLoop and Application, and follows the game's wishes for the
-  // Screen. Returns whether there were any events.
-  bool PollEvents();
+  // Screen. Returns whether there were any events. With a wait, sleeps until the first event or WakeUp, for
+  // that long at most.
+  bool PollEvents(std::chrono::milliseconds wait = {});
+  // Ends the wait of PollEvents early. Any thread may call it.
+  static void WakeUp();
   void Minimize();
   // Shows a minimised window again, above the others.
   void BringToFront();

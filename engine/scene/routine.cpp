@@ -1,5 +1,7 @@
 #include "engine/scene/routine.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -30,6 +32,19 @@ struct RoutineState {
     wait = &reason;
     since = AwaitsEndOfFrame() ? Global<Scheduler>().endOfFramePasses : Time::FrameCount();
     deadline = reason._seconds + (reason._kind == Wait::Kind::Seconds ? Time::Now() : Time::RealNow());
+  }
+
+  double SecondsUntilDue() const {
+    switch (wait ? wait->_kind : Wait::Kind::NextFrame) {
+      case Wait::Kind::Seconds:
+        // Game time stands still at a scale of zero.
+        return Time::Scale() > 0 ? std::max(deadline - Time::Now(), 0.0) / Time::Scale()
+                                 : std::numeric_limits<double>::infinity();
+      case Wait::Kind::RealSeconds:
+        return std::max(deadline - Time::RealNow(), 0.0);
+      default:
+        return 0;
+    }
   }
 
   bool AwaitsEndOfFrame() const { return wait->_kind == Wait::Kind::EndOfFrame; }
@@ -132,6 +147,14 @@ void Resume(bool atEndOfFrame) {
 }  // namespace
 
 void detail::ResumeRoutines() { Resume(/*atEndOfFrame=*/false); }
+
+double detail::SecondsUntilRoutineDue() {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& routine : Global<Scheduler>().routines) {
+    if (!routine->stopped) soonest = std::min(soonest, routine->SecondsUntilDue());
+  }
+  return soonest;
+}
 
 void detail::ResumeRoutinesAtEndOfFrame() {
   ++Global<Scheduler>().endOfFramePasses;

@@ -146,6 +146,9 @@ void ResumeRoutines();
 void ResumeRoutinesAtEndOfFrame();
 // At the end of a run, before the workers and the globals go, whoever still owns the routines.
 void StopAllRoutines();
+// Real seconds until a routine may resume: zero if one waits for a frame or a condition, which is asked every
+// frame; infinite if none waits. For a host that sleeps while nothing moves.
+double SecondsUntilRoutineDue();
 
 }  // namespace detail
 

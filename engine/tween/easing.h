@@ -68,6 +68,7 @@ class Easing {
 
   // `time` is in [0, 1].
   float operator()(float time) const;
+  bool IsLinear() const { return !_curve && _ease == Ease::Linear; }
 
  private:
   friend struct Codec<Easing>;

@@ -29,6 +29,14 @@ bool Timeline::IsOrphaned() const {
          (_parent && _parent->IsOrphaned());
 }
 
+double Timeline::UntilChange(double elapsed) const { return std::max(delay - elapsed, 0.0); }
+
+double IntervalTimeline::UntilChange(double elapsed) const {
+  if (onUpdate || seconds <= 0) return 0;
+  if (elapsed < delay) return delay - elapsed;
+  return seconds - std::fmod(elapsed - delay, seconds);
+}
+
 void Timeline::Seek(double elapsed) {
   const bool forward = elapsed >= _elapsed;
   const bool atEnd = elapsed + Tolerance >= TotalSeconds();
@@ -99,6 +107,23 @@ void SequenceTimeline::Insert(double at, std::unique_ptr<Timeline> step) {
   seconds = std::max(seconds, at + step->TotalSeconds());
   const auto later = std::ranges::upper_bound(_steps, at + Tolerance, {}, &Step::at);
   _steps.insert(later, {at, std::move(step)});
+}
+
+double SequenceTimeline::UntilChange(double elapsed) const {
+  // Eased or played backwards, its steps' times are not its own.
+  if (elapsed < delay || onUpdate || !easing.IsLinear() || loopKind == Loop::ThereAndBack)
+    return Timeline::UntilChange(elapsed);
+  // Each loop starts by showing its first steps again.
+  const double time = std::isinf(seconds) ? elapsed - delay : std::fmod(elapsed - delay, seconds);
+  double soonest = seconds - time;
+  for (const Step& step : _steps) {
+    const double stepTime = time - step.at;
+    soonest =
+        std::min(soonest, stepTime < 0                               ? -stepTime
+                          : stepTime < step.timeline->TotalSeconds() ? step.timeline->UntilChange(stepTime)
+                                                                     : soonest);
+  }
+  return soonest;
 }
 
 void SequenceTimeline::Show(double share, int /*loopsBefore*/) {

@@ -33,6 +33,10 @@ class Timeline : public Tracked {
   // Its target, or what it is bound to, is gone.
   bool IsOrphaned() const;
 
+  // Seconds of its own time from `elapsed` until it may next change anything: zero while it moves something.
+  // Its delay is the only pause it knows of, unless it says otherwise.
+  virtual double UntilChange(double elapsed) const;
+
   // Callbacks run on the way forward only.
   void Seek(double elapsed);
   void Restart();
@@ -75,11 +79,21 @@ class Timeline : public Tracked {
   bool _killed = false;
 };
 
+// An interval or a delayed call: it moves nothing, and acts only through its callbacks, which come as its
+// delay and each loop end.
+class IntervalTimeline : public Timeline {
+ public:
+  using Timeline::Timeline;
+
+  double UntilChange(double elapsed) const override;
+};
+
 class SequenceTimeline : public Timeline {
  public:
   explicit SequenceTimeline(const Tracked* target);
 
   void Insert(double at, std::unique_ptr<Timeline> step);
+  double UntilChange(double elapsed) const override;
 
   double lastAppendedAt = 0;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
@@ -139,6 +140,17 @@ bool Tweens::IsTweening(const Tracked& target) {
 
 void Tweens::KillAllOf(const Tracked& target, Finish finish) {
   for (const TweenHandle& tween : Global<Player>().Select(&target)) tween.Kill(finish);
+}
+
+double Tweens::SecondsUntilChange() {
+  double soonest = std::numeric_limits<double>::infinity();
+  for (const auto& timeline : Global<Player>().timelines) {
+    if (!timeline || timeline->paused || timeline->IsComplete() || timeline->IsKilled()) continue;
+    const double seconds = timeline->UntilChange(timeline->Elapsed());
+    const float scale = timeline->unscaled ? 1.0f : Time::Scale();
+    if (scale > 0) soonest = std::min(soonest, seconds / scale);
+  }
+  return soonest;
 }
 
 int Tweens::PlayingCount() {

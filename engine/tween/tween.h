@@ -231,6 +231,9 @@ Tween FollowLocalBezierPath(SceneObject& object, std::vector<Vector3> points, fl
 bool IsTweening(const Tracked& target);
 void KillAllOf(const Tracked& target, Finish finish = Finish::Abandon);
 int PlayingCount();
+// Real seconds until a playing tween may change anything: zero while one moves something, infinite if none
+// plays.
+double SecondsUntilChange();
 
 }  // namespace Tweens
 

@@ -76,6 +76,7 @@ inline long Calls() { return detail::calls; }
   X(void, glDepthFunc, (GLenum func), (func)) \
   X(void, glDepthMask, (GLboolean flag), (flag)) \
   X(void, glDisable, (GLenum cap), (cap)) \
+  X(void, glDrawArrays, (GLenum mode, GLint first, GLsizei count), (mode, first, count)) \
   X(void, glDrawElements, (GLenum mode, GLsizei count, GLenum type, const void *indices), (mode, count, type, indices)) \
   X(void, glEnable, (GLenum cap), (cap)) \
   X(void, glEnableVertexAttribArray, (GLuint index), (index)) \
@@ -90,12 +91,16 @@ inline long Calls() { return detail::calls; }
   X(void, glGenVertexArrays, (GLsizei n, GLuint *arrays), (n, arrays)) \
   X(void, glGenerateMipmap, (GLenum target), (target)) \
   X(void, glGetIntegerv, (GLenum pname, GLint *data), (pname, data)) \
+  X(void, glGetProgramBinary, (GLuint program, GLsizei bufSize, GLsizei *length, GLenum *binaryFormat, void *binary), (program, bufSize, length, binaryFormat, binary)) \
   X(void, glGetProgramiv, (GLuint program, GLenum pname, GLint *params), (program, pname, params)) \
+  X(const GLubyte*, glGetString, (GLenum name), (name)) \
   X(const GLubyte*, glGetStringi, (GLenum name, GLuint index), (name, index)) \
   X(void, glGetShaderInfoLog, (GLuint shader, GLsizei bufSize, GLsizei *length, GLchar *infoLog), (shader, bufSize, length, infoLog)) \
   X(GLint, glGetUniformLocation, (GLuint program, const GLchar *name), (program, name)) \
   X(void, glLinkProgram, (GLuint program), (program)) \
   X(void, glPixelStorei, (GLenum pname, GLint param), (pname, param)) \
+  X(void, glProgramBinary, (GLuint program, GLenum binaryFormat, const void *binary, GLsizei length), (program, binaryFormat, binary, length)) \
+  X(void, glProgramParameteri, (GLuint program, GLenum pname, GLint value), (program, pname, value)) \
   X(void, glReadPixels, (GLint x, GLint y, GLsizei width, GLsizei height, GLenum format, GLenum type, void *pixels), (x, y, width, height, format, type, pixels)) \
   X(void, glRenderbufferStorageMultisample, (GLenum target, GLsizei samples, GLenum internalformat, GLsizei width, GLsizei height), (target, samples, internalformat, width, height)) \
   X(void, glScissor, (GLint x, GLint y, GLsizei width, GLsizei height), (x, y, width, height)) \

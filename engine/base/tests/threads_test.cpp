@@ -25,5 +25,20 @@ TEST(Workers, ALongJobHoldsNoOtherUpAndShutdownStopsIt) {
   EXPECT_FALSE(endless.IsRunning());
 }
 
+TEST(MainThread, APostWakesTheHostFromTheThreadThatPosted) {
+  std::thread::id wokenOn;
+  MainThread::SetWaker([&] { wokenOn = std::this_thread::get_id(); });
+  std::thread::id posterId;
+  Workers::Run([&] {
+    posterId = std::this_thread::get_id();
+    MainThread::Post([] {});
+  }).Wait();
+  EXPECT_EQ(wokenOn, posterId);
+  MainThread::SetWaker(nullptr);
+  MainThread::Post([] {});
+  EXPECT_EQ(wokenOn, posterId);
+  ResetGlobals();
+}
+
 }  // namespace
 }  // namespace plumbay

@@ -11,8 +11,10 @@
 namespace plumbay {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 class RenderAssetsTest : public RenderTest {
  protected:
@@ -101,6 +103,22 @@ TEST_F(RenderAssetsTest, DamagedPicturesAreRefusedWithOneLine) {
     EXPECT_FALSE(Texture::Decode(file));
     EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr(complaint)));
   }
+}
+
+TEST_F(RenderAssetsTest, APictureDamagedPastItsHeadersIsRefusedWhenItsPixelsAreNeeded) {
+  Bytes png = SamplePng();
+  const size_t data = AsText(png).find("IDAT");
+  ASSERT_NE(data, std::string_view::npos);
+  std::fill_n(png.begin() + static_cast<std::ptrdiff_t>(data) + 4, 8, uint8_t{0xee});
+  const std::shared_ptr<Texture> texture = Texture::Decode(png);
+  ASSERT_TRUE(texture);
+  EXPECT_THAT(TakeLog(), IsEmpty());
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_THAT(texture->Pixels(), Each(0));
+    EXPECT_EQ(texture->Pixels().size(), 4u * texture->Width() * texture->Height());
+    texture->DropDecodedPixels();
+  }
+  EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("refused")));
 }
 
 TEST_F(RenderAssetsTest, RawDataMustFitItsTexture) {

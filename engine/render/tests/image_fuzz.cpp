@@ -9,7 +9,8 @@ std::vector<Bytes> FuzzSeeds() { return {SamplePng(), SampleJpeg()}; }
 
 void FuzzOne(ByteSpan input) {
   Log::SetEcho(false);
-  Texture::Decode(input);
+  // The pixels are decoded when first needed.
+  if (const auto texture = Texture::Decode(input)) texture->Pixels();
 }
 
 }  // namespace plumbay

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/support/engine_test.h"
 
 namespace plumbay {
@@ -66,6 +68,25 @@ TEST_F(RoutineTest, WaitsOnScaledOrRealTimeForDays) {
   EXPECT_EQ(_said, "rs");
   RunFrames();
   EXPECT_EQ(_said, "rsw");
+}
+
+// A host that sleeps while nothing moves must wake for the first routine that is due.
+TEST_F(RoutineTest, SaysWhenTheNextIsDueInRealTime) {
+  EXPECT_TRUE(std::isinf(detail::SecondsUntilRoutineDue()));
+  Time::SetScale(0.5f);
+  _host->StartRoutine(SayAfter(Seconds(2), 's'));
+  _host->StartRoutine(SayAfter(RealSeconds(5), 'r'));
+  RunFor(1);
+  EXPECT_NEAR(detail::SecondsUntilRoutineDue(), 3, 1e-3);
+  Time::SetScale(0);
+  EXPECT_NEAR(detail::SecondsUntilRoutineDue(), 4, 1e-3);
+  for (Wait wait : {NextFrame(), EndOfFrame(), Until([] { return false; })}) {
+    const RoutineHandle waiting = _host->StartRoutine(SayAfter(std::move(wait), 'x'));
+    EXPECT_EQ(detail::SecondsUntilRoutineDue(), 0);
+    waiting.Stop();
+  }
+  EXPECT_NEAR(detail::SecondsUntilRoutineDue(), 4, 1e-3);
+  EXPECT_EQ(_said, "");
 }
 
 TEST_F(RoutineTest, OneThatStopsItselfNeverResumes) {

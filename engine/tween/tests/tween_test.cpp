@@ -1,5 +1,8 @@
 #include "engine/tween/tween.h"
 
+#include <cmath>
+#include <functional>
+
 #include "tests/support/engine_test.h"
 
 namespace plumbay {
@@ -174,6 +177,41 @@ TEST_F(TweenTest, InFixedStepsItMovesOnlyAsTheStepsFall) {
   FrameLoop::RunFrame(0.5);
   EXPECT_FLOAT_EQ(X(), 0.5f);
   EXPECT_FLOAT_EQ(other->LocalPosition().x, 0.75f);
+}
+
+// A host that sleeps while nothing moves wakes when a tween next changes something, and not before.
+TEST_F(TweenTest, SaysWhenItNextChangesAnything) {
+  EXPECT_TRUE(std::isinf(Tweens::SecondsUntilChange()));
+  const auto ticker = [] {
+    return Tweens::NewSequence(nullptr).AppendInterval(1).AppendCallback([] {}).SetLoops(Endless);
+  };
+  const struct {
+    const char* name;
+    std::function<TweenHandle()> start;
+    double after, expected;
+  } cases[] = {
+      {"a delayed call", [] { return Tweens::NewSequence(nullptr).AppendInterval(2).AppendCallback([] {}); }, 0.25, 1.75},
+      {"an endless ticker, in its second loop", ticker, 1.25, 0.75},
+      {"a slide in its delay", [this] { return Slide(1, 1).SetDelay(3); }, 0.25, 2.75},
+      {"a slide under way", [this] { return Slide(1, 1); }, 0.25, 0},
+      {"a sequence before its slide",
+       [this] { return Tweens::NewSequence(nullptr).AppendInterval(0.5f).Append(Slide(1, 1)); }, 0.25, 0.25},
+      {"an eased ticker", [&] { return ticker().SetEase(Ease::InQuad); }, 0.25, 0},
+      {"a delayed call at half speed",
+       [] {
+         Time::SetScale(0.5f);
+         return Tweens::NewSequence(nullptr).AppendInterval(2).AppendCallback([] {});
+       },
+       0.25, 3.75},
+  };
+  for (const auto& [name, start, after, expected] : cases) {
+    const TweenHandle tween = start();
+    RunFor(after);
+    EXPECT_NEAR(Tweens::SecondsUntilChange(), expected, 1e-3) << name;
+    tween.Kill();
+    Time::SetScale(1);
+    RunFrames();
+  }
 }
 
 TEST(Easing, MatchesKnownValues) {
