@@ -130,7 +130,10 @@ void DailyChallengeNoContent(PopupReason reason) {
 }
 
 void DailyChallengeError(ErrorCode errorCode, std::string_view context, ErrorType errorType) {
-  const std::u32string message = ToUtf32(fmt::format("{}:{}", static_cast<int>(errorCode), context));
+  // Contexts quote servers and files, whose control characters would break the event's text.
+  std::string text = fmt::format("{}:{}", static_cast<int>(errorCode), context);
+  std::erase_if(text, [](char character) { return static_cast<unsigned char>(character) < ' '; });
+  const std::u32string message = ToUtf32(text);
   Send(Create(Events::dc_error)
            .AddParam("type", errorType)
            .AddParam("message", ToUtf8(std::u32string_view(message).substr(0, MessageLength))));

@@ -129,7 +129,8 @@ void DailyChallengeDownloadPackStart(std::string_view month);
 void DailyChallengeDownloadPackFinish(std::string_view month, bool success, std::string_view error);
 void DailyChallengeBanner(LoadingState state);
 void DailyChallengeNoContent(PopupReason reason);
-// The message is the code, ":" and the context, cut to 32 characters without splitting one.
+// The message is the code, ":" and the context without control characters, cut to 32 characters without
+// splitting one.
 void DailyChallengeError(ErrorCode errorCode, std::string_view context, ErrorType errorType);
 void DailyChallengeLoseScreen(const std::optional<std::vector<std::string>>& widgetsNames,
                               int completedPercent, std::string_view levelId, DateTime month, SelectedDay day,
