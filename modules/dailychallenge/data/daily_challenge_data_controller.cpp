@@ -1,15 +1,13 @@
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "engine/base/log.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/data/stored_date.h"
+#include "modules/dailychallenge/data/stored_record.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 
 namespace plumbay {
@@ -24,20 +22,8 @@ DailyChallengeDataController::DailyChallengeDataController(DailyChallengeSetting
 }
 
 void DailyChallengeDataController::Load() {
-  const std::string key(DataKey);
-  if (!_dataProvider->HasKey(key)) return;
-  try {
-    _data = _dataProvider->GetValue<DailyChallengeCommonData>(key);
-  } catch (const std::exception& error) {
-    Log::Warning(fmt::format("[dailychallenge] The stored progress cannot be read and is set aside: {}",
-                             error.what()));
-    try {
-      _dataProvider->SetValue(std::string(UnreadableDataKey), _dataProvider->GetValue<std::string>(key));
-    } catch (const std::exception& keepError) {
-      Log::Warning(fmt::format("[dailychallenge] Its text cannot be kept either: {}", keepError.what()));
-    }
-    _data = {};
-  }
+  _data = ReadStoredRecord<DailyChallengeCommonData>(*_dataProvider, std::string(DataKey))
+              .value_or(DailyChallengeCommonData{});
   std::erase_if(_data.Months, [](const auto& entry) { return entry.second == nullptr; });
 }
 

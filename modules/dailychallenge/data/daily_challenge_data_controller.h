@@ -19,8 +19,6 @@ class IDataProvider;
 class DailyChallengeDataController : public virtual Tracked {
  public:
   static constexpr std::string_view DataKey = "DailyChallenge_Data";
-  // Where the text of a record that could not be read is kept.
-  static constexpr std::string_view UnreadableDataKey = "DailyChallenge_Data.Unreadable";
 
   DailyChallengeDataController(DailyChallengeSettings settings, std::shared_ptr<IDataProvider> dataProvider);
   ~DailyChallengeDataController() override = default;

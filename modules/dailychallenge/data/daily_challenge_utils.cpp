@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/format.h"
 
 namespace plumbay::DailyChallengeUtils {
@@ -18,6 +20,12 @@ std::optional<DateTime> FromDateStringBackend(std::string_view text) {
   const std::optional<int> year = ParseNumber<int>(text.substr(split + 1));
   if (!month || !year) return std::nullopt;
   return DateTime::TryCreate(*year, *month, 1);
+}
+
+std::string ToDateTimeStringNormalized(std::string_view updatedAt) {
+  std::string normalized(updatedAt);
+  std::ranges::replace(normalized, ':', '_');
+  return normalized;
 }
 
 }  // namespace plumbay::DailyChallengeUtils

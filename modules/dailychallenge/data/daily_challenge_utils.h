@@ -13,5 +13,7 @@ namespace plumbay::DailyChallengeUtils {
 std::string ToDateStringBackend(DateTime dateTime);
 // The first day of the month, at 00:00; none unless the text is two decimal numbers that form a date.
 std::optional<DateTime> FromDateStringBackend(std::string_view text);
+// A version stamp fit for a file name: every ":" becomes "_".
+std::string ToDateTimeStringNormalized(std::string_view updatedAt);
 
 }  // namespace plumbay::DailyChallengeUtils
