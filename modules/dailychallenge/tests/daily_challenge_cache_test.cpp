@@ -6,7 +6,7 @@
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
-#include "modules/zor/zor_package_writer.h"
+#include "modules/dailychallenge/tests/test_month_pack.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -16,13 +16,6 @@ namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
-
-// A month pack whose one text names the level of day 1.
-Bytes Pack(std::string_view level) {
-  ZorPackageWriter writer;
-  writer.AddResource("dc03_2024", AsBytes(level));
-  return writer.Build();
-}
 
 DailyChallengeContent Entry(std::string date, std::string updatedAt = "2024-03-01T00:00:00Z") {
   return {std::move(date), "packs/p", std::move(updatedAt), 9};
@@ -58,7 +51,7 @@ class MonthPacks : public NativeServicesTest {
 
 TEST_F(MonthPacks, ALivePackIsRecordedAndReadBackByName) {
   auto cache = Make();
-  ASSERT_TRUE(cache->SaveToCache(Entry("3_2024"), Pack("level_a")));
+  ASSERT_TRUE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("level_a")));
   EXPECT_THAT(PackFiles(), ElementsAre("3_2024"));
   EXPECT_TRUE(cache->IsPackExist("3_2024"));
   EXPECT_EQ(cache->GetVersion("3_2024"), "2024-03-01T00:00:00Z");
@@ -68,7 +61,8 @@ TEST_F(MonthPacks, ALivePackIsRecordedAndReadBackByName) {
   EXPECT_EQ(reader.GetResourceString("3_2024", std::string_view("dc03_2024")), "level_a");
   EXPECT_EQ(reader.GetResourceBytes("3_2024", std::string_view("dc04_2024")), std::nullopt);
   EXPECT_EQ(reader.GetResourceString("4_2024", std::string_view("dc03_2024")), "");
-  EXPECT_EQ(DailyChallengeZorResourceManager::GetResourceString(Pack("level_m"), "dc03_2024"), "level_m");
+  EXPECT_EQ(DailyChallengeZorResourceManager::GetResourceString(TestMonthPack("level_m"), "dc03_2024"),
+            "level_m");
 
   // The record lives on in the store.
   EXPECT_TRUE(Make()->IsPackContentExist("3_2024"));
@@ -76,8 +70,8 @@ TEST_F(MonthPacks, ALivePackIsRecordedAndReadBackByName) {
 
 TEST_F(MonthPacks, ANewVersionIsStagedBesideTheLivePackAndSwappedInOnTheNextUpdate) {
   auto cache = Make();
-  ASSERT_TRUE(cache->SaveToCache(Entry("3_2024"), Pack("old")));
-  ASSERT_TRUE(cache->AddToUpdate(Pack("new"), Entry("3_2024", "2024-03-01T10:20:30Z")));
+  ASSERT_TRUE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("old")));
+  ASSERT_TRUE(cache->AddToUpdate(TestMonthPack("new"), Entry("3_2024", "2024-03-01T10:20:30Z")));
   EXPECT_THAT(PackFiles(), UnorderedElementsAre("3_2024", "3_2024_2024-03-01T10_20_30Z"));
   const auto& staged = cache->Data().PacksToUpdates;
   ASSERT_EQ(staged.size(), 1U);
@@ -95,9 +89,9 @@ TEST_F(MonthPacks, ANewVersionIsStagedBesideTheLivePackAndSwappedInOnTheNextUpda
 
 TEST_F(MonthPacks, AStagedFileThatVanishedChangesNothingAndAStagedMonthWithoutEntryGetsOne) {
   auto cache = Make();
-  ASSERT_TRUE(cache->SaveToCache(Entry("3_2024"), Pack("old")));
-  ASSERT_TRUE(cache->AddToUpdate(Pack("new"), Entry("3_2024", "v2")));
-  ASSERT_TRUE(cache->AddToUpdate(Pack("april"), Entry("4_2024", "v1")));
+  ASSERT_TRUE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("old")));
+  ASSERT_TRUE(cache->AddToUpdate(TestMonthPack("new"), Entry("3_2024", "v2")));
+  ASSERT_TRUE(cache->AddToUpdate(TestMonthPack("april"), Entry("4_2024", "v1")));
   fs::remove(DailyChallengeCacheManager::GetPath("3_2024_v2"));
   cache->ApplyPackagesUpdate();
   EXPECT_EQ(cache->GetVersion("3_2024"), "2024-03-01T00:00:00Z");
@@ -110,10 +104,10 @@ TEST_F(MonthPacks, AFailedWriteRecordsNothingAndLeavesNoPartialPack) {
   auto cache = Make();
   fs::create_directories(
       DailyChallengeCacheManager::GetPath("3_2024"));  // A folder where the file should go.
-  EXPECT_FALSE(cache->SaveToCache(Entry("3_2024"), Pack("lost")));
+  EXPECT_FALSE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("lost")));
   EXPECT_FALSE(cache->IsPackContentExist("3_2024"));
   fs::create_directories(DailyChallengeCacheManager::GetPath("4_2024_v"));
-  EXPECT_FALSE(cache->AddToUpdate(Pack("lost"), Entry("4_2024", "v")));
+  EXPECT_FALSE(cache->AddToUpdate(TestMonthPack("lost"), Entry("4_2024", "v")));
   EXPECT_THAT(cache->Data().PacksToUpdates, IsEmpty());
   EXPECT_THAT(PackFiles(), UnorderedElementsAre("3_2024", "4_2024_v"));
   EXPECT_THAT(Messages(), testing::StartsWith("2:FileWriteError;2:"));
@@ -124,10 +118,10 @@ TEST_F(MonthPacks, AHostileVersionOrMonthWritesNothingOutsideThePackFolder) {
   const fs::path outside = DailyChallengeCacheManager::SavePath().parent_path();
   for (const std::string& updatedAt :
        std::vector<std::string>{"/../../escaped", "a/b", std::string("v\0/x", 4)}) {
-    EXPECT_FALSE(cache->AddToUpdate(Pack("evil"), Entry("3_2024", updatedAt))) << updatedAt;
+    EXPECT_FALSE(cache->AddToUpdate(TestMonthPack("evil"), Entry("3_2024", updatedAt))) << updatedAt;
   }
-  EXPECT_FALSE(cache->SaveToCache(Entry("../escaped"), Pack("evil")));
-  EXPECT_FALSE(cache->SaveToCache(Entry("/tmp/escaped"), Pack("evil")));
+  EXPECT_FALSE(cache->SaveToCache(Entry("../escaped"), TestMonthPack("evil")));
+  EXPECT_FALSE(cache->SaveToCache(Entry("/tmp/escaped"), TestMonthPack("evil")));
   EXPECT_THAT(PackFiles(), IsEmpty());
   EXPECT_FALSE(fs::exists(outside / "escaped"));
   EXPECT_FALSE(fs::exists(outside.parent_path() / "escaped"));
@@ -136,9 +130,9 @@ TEST_F(MonthPacks, AHostileVersionOrMonthWritesNothingOutsideThePackFolder) {
 TEST_F(MonthPacks, DeletingAFileKeepsItsRecordAndUnusedMonthsGoEntirely) {
   auto cache = Make();
   for (const char* month : {"2_2024", "3_2024", "4_2024", "5_2024"})
-    ASSERT_TRUE(cache->SaveToCache(Entry(month), Pack(month)));
-  ASSERT_TRUE(cache->AddToUpdate(Pack("x"), Entry("4_2024", "v2")));
-  ASSERT_TRUE(cache->AddToUpdate(Pack("x"), Entry("5_2024", "v2")));
+    ASSERT_TRUE(cache->SaveToCache(Entry(month), TestMonthPack(month)));
+  ASSERT_TRUE(cache->AddToUpdate(TestMonthPack("x"), Entry("4_2024", "v2")));
+  ASSERT_TRUE(cache->AddToUpdate(TestMonthPack("x"), Entry("5_2024", "v2")));
   cache->DeleteResourceFile("2_2024");
   EXPECT_TRUE(cache->IsPackContentExist("2_2024"));
   EXPECT_FALSE(cache->IsPackExist("2_2024"));
@@ -162,21 +156,21 @@ TEST_F(MonthPacks, AnUnreadableRecordCountsAsEmpty) {
 
 TEST_F(MonthPacks, TheOlderVersionsFolderIsMovedOnceReplacingThePackFolder) {
   const fs::path legacy = DailyChallengeCacheManager::LegacyPath();
-  ASSERT_TRUE(!WriteFile(legacy / "3_2024", Pack("legacy")));
-  ASSERT_TRUE(!WriteFile(DailyChallengeCacheManager::GetPath("9_2023"), Pack("stale")));
+  ASSERT_TRUE(!WriteFile(legacy / "3_2024", TestMonthPack("legacy")));
+  ASSERT_TRUE(!WriteFile(DailyChallengeCacheManager::GetPath("9_2023"), TestMonthPack("stale")));
   Make();
   EXPECT_THAT(PackFiles(), ElementsAre("3_2024"));
   EXPECT_FALSE(fs::exists(legacy));
   EXPECT_TRUE(progress->Data().IsCompletedFileMigrationFor270);
 
-  ASSERT_TRUE(!WriteFile(legacy / "4_2024", Pack("later")));
+  ASSERT_TRUE(!WriteFile(legacy / "4_2024", TestMonthPack("later")));
   Make();
   EXPECT_THAT(PackFiles(), ElementsAre("3_2024"));
   EXPECT_TRUE(fs::exists(legacy / "4_2024"));
 }
 
 TEST_F(MonthPacks, ADamagedPackReadsAsNothing) {
-  Bytes damaged = Pack("level");
+  Bytes damaged = TestMonthPack("level");
   damaged.resize(damaged.size() / 2);
   for (const Bytes& bytes : {damaged, ToBytes("not a package"), Bytes{}}) {
     ASSERT_TRUE(!WriteFile(DailyChallengeCacheManager::GetPath("3_2024"), bytes));
@@ -188,11 +182,11 @@ TEST_F(MonthPacks, ADamagedPackReadsAsNothing) {
 }
 
 TEST_F(MonthPacks, TheKeepingReaderOpensAPackOnceUntilReleased) {
-  ASSERT_TRUE(!WriteFile(DailyChallengeCacheManager::GetPath("3_2024"), Pack("first")));
+  ASSERT_TRUE(!WriteFile(DailyChallengeCacheManager::GetPath("3_2024"), TestMonthPack("first")));
   DailyChallenge::ZorResourceManager reader(nullptr);
   EXPECT_EQ(reader.GetResourceString("3_2024", std::string_view("dc03_2024")), "first");
   EXPECT_THROW(reader.GetResourceString("4_2024", std::string_view("dc03_2024")), std::runtime_error);
-  ASSERT_TRUE(!ReplaceFile(DailyChallengeCacheManager::GetPath("3_2024"), Pack("second")));
+  ASSERT_TRUE(!ReplaceFile(DailyChallengeCacheManager::GetPath("3_2024"), TestMonthPack("second")));
   EXPECT_EQ(reader.GetResourceString("3_2024", std::string_view("dc03_2024")), "first");
   reader.ReleaseResource("3_2024");
   EXPECT_EQ(reader.GetResourceString("3_2024", std::string_view("dc03_2024")), "second");
