@@ -13,10 +13,8 @@ namespace {
 
 DailyChallengeAwardValue ValueOf(uint32_t awardId, const DailyChallengeMonthData& month, DateTime monthDate) {
   const int length = DateTime::DaysInMonth(monthDate.Year(), monthDate.Month());
-  const int completed = month.IsCompletedMonth
-                            ? length
-                            : static_cast<int>(std::ranges::count_if(
-                                  month.Days(), DailyChallengeDataController::IsDayCompleted));
+  const int completed =
+      month.IsCompletedMonth ? length : DailyChallengeDataController::CompletedDaysOf(month);
   return {awardId, completed, length};
 }
 

@@ -35,13 +35,15 @@ struct DailyChallengeAwardValue {
 };
 
 // What the bridge calls on the awards module.
-class IDailyChallengeAwards {
+class IDailyChallengeAwards : public virtual Tracked {
  public:
-  virtual ~IDailyChallengeAwards() = default;
   virtual void ClaimAwards(const std::vector<DailyChallengeAwardClaim>& claims, bool saveAwardsData) = 0;
   virtual void SetChallengeAwardsValues(const std::vector<DailyChallengeAwardValue>& values) = 0;
   virtual void ClaimAward(const DailyChallengeAwardClaim& claim) = 0;
   virtual void SetChallengeAwardValues(const DailyChallengeAwardValue& value) = 0;
+
+  // The player asked the awards screen to retry the challenge cups.
+  Event<> ShowChallengesAwardsRetry;
 };
 
 class DailyChallengeAwardsManager : public virtual Tracked {

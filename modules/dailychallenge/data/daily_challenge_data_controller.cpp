@@ -59,6 +59,11 @@ bool DailyChallengeDataController::IsDayCompleted(float progress) {
   return std::abs(1.0F - progress) < Epsilon;
 }
 
+int DailyChallengeDataController::CompletedDaysOf(const DailyChallengeMonthData& month) {
+  return month.IsCompletedMonth ? month.Count()
+                                : static_cast<int>(std::ranges::count_if(month.Days(), IsDayCompleted));
+}
+
 std::shared_ptr<DailyChallengeMonthData> DailyChallengeDataController::FindMonth(DateTime date) const {
   return _data.FindMonth(DailyChallengeUtils::ToDateStringBackend(date));
 }
@@ -128,9 +133,7 @@ std::vector<std::pair<DateTime, int>> DailyChallengeDataController::GetAllMonthP
   for (const auto& [key, month] : _data.Months) {
     const std::optional<DateTime> date = month->GetDateFromKey();
     if (!date) continue;
-    const int completed = month->IsCompletedMonth
-                              ? month->Count()
-                              : static_cast<int>(std::ranges::count_if(month->Days(), IsDayCompleted));
+    const int completed = CompletedDaysOf(*month);
     progress.emplace_back(*date, completed);
   }
   return progress;

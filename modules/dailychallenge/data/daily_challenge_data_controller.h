@@ -46,6 +46,8 @@ class DailyChallengeDataController : public virtual Tracked {
   void CompleteMigrationFor270();
 
   static bool IsDayCompleted(float progress);
+  // Its completed days; a month marked complete counts all its days, whatever they hold.
+  static int CompletedDaysOf(const DailyChallengeMonthData& month);
 
   Event<std::shared_ptr<DailyChallengeMonthData>, DateTime> ProgressChanged;
   Event<DateTime, float> LevelComplete;
