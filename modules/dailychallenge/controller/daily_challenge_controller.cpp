@@ -64,11 +64,15 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     _notifications = std::make_shared<DailyChallengeNotificationController>(_data.NotificationAdapter,
                                                                             _data.LocalizationController);
   }
+  if (_data.Host)
+    _sounds = std::make_shared<DailyChallengeSoundController>(_data.AppStateSender, _data.SoundSettings,
+                                                              _data.Host);
   _today = DailyChallengeTimeManager::Today();
 
   _calendarData->Initialize(_dataController, OnDateChanged);
   _resourceManager->Initialize(OnDateChanged);
   _awardsBridge->Initialize();
+  if (_sounds) _sounds->Initialize();
 
   _dataController->CompletedMonth.Add(this, &DailyChallengeController::OnCompletedMonth);
   _dataController->ProgressChanged.Add(this, &DailyChallengeController::OnMonthProgressChanged);

@@ -16,6 +16,7 @@
 #include "engine/scene/routine_scope.h"
 #include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
+#include "modules/dailychallenge/sounds/daily_challenge_sound_controller.h"
 
 namespace plumbay {
 
@@ -40,6 +41,9 @@ struct DailyChallengeCommonData;
 
 struct DailyChallengeInitializationData {
   DailyChallengeSettings Settings;
+  DailyChallengeSoundSettings SoundSettings;
+  // The game's persistent object of the module, below which its sounds live; without it there are none.
+  Ref<SceneObject> Host;
   std::shared_ptr<IDataProvider> DataProvider;
   std::shared_ptr<IDailyChallengeAppStateSender> AppStateSender;
   std::shared_ptr<ILocalizationController> LocalizationController;
@@ -116,6 +120,7 @@ class DailyChallengeController : public virtual Tracked {
   std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
   std::shared_ptr<DailyChallengeAwardsManager> _awardsBridge;
   std::shared_ptr<DailyChallengeNotificationController> _notifications;
+  std::shared_ptr<DailyChallengeSoundController> _sounds;
   RoutineScope _routines;  // Last, so that its tick stops before the members it uses go.
 };
 
