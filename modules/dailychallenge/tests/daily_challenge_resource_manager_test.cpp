@@ -150,19 +150,19 @@ TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {
   std::vector<double> retries;
   const double started = Clock::SteadySeconds();
   int seen = 0;
-  while (retries.size() < 5) {
+  while (retries.size() < 6) {
     RunFor(1);
     const auto events = Native().Events("dc_download_catalog_finish");
     if (static_cast<int>(events.size()) > seen) {
       seen = static_cast<int>(events.size());
       retries.push_back(Clock::SteadySeconds() - started);
     }
-    ASSERT_LT(Clock::SteadySeconds() - started, 1000);
+    ASSERT_LT(Clock::SteadySeconds() - started, 1200);
   }
   std::vector<int> waits;
   for (std::size_t i = 1; i < retries.size(); ++i)
     waits.push_back(static_cast<int>(retries[i] - retries[i - 1] + 0.5));
-  EXPECT_THAT(waits, ElementsAre(30, 60, 120, 300));
+  EXPECT_THAT(waits, ElementsAre(30, 60, 120, 300, 300));
   EXPECT_EQ(Native().Events("dc_download_catalog_finish").at(0).Parameter("error"), "no internet");
   EXPECT_EQ(popups.at(0), PopupReason::no_internet);
   EXPECT_THAT(_service.History(), IsEmpty());
