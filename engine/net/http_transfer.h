@@ -2,9 +2,11 @@
 #pragma once
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
+#include <optional>
+#include <string>
 
+#include "engine/base/files.h"
 #include "engine/net/curl_library.h"
 #include "engine/net/http_request.h"
 
@@ -40,6 +42,8 @@ class HttpTransfer {
   void OnHeaderLine(std::string_view line);
   bool OnBody(std::string_view piece);
   void RemoveFile();
+  // Keeps the file's first failure, with the system's reason, which the later ones follow from.
+  bool FileFailed();
 
   const HttpOptions _options;
   const double _deadline;
@@ -54,7 +58,8 @@ class HttpTransfer {
   std::mutex _mutex;  // Guards the rest.
   bool _aborted = false;
   bool _ownsFile = false;
-  std::ofstream _file;
+  std::optional<WritableFile> _file;
+  std::string _fileFailure;  // Empty while the file takes what comes.
   HttpResponse _response;
 };
 

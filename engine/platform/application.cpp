@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -20,6 +21,7 @@ namespace fs = std::filesystem;
 
 struct ApplicationState {
   fs::path DataFolder;
+  std::optional<Application::UnwritableFolder> UnwritableDataFolder;
   std::string Version = PLUMBAY_VERSION;
   std::vector<std::string> Languages;
   std::function<bool(const std::string&)> UrlOpener;
@@ -62,11 +64,21 @@ fs::path Application::CacheFolder() {
   return home.is_absolute() ? home / ".cache/plumbay" : fs::path();
 }
 
-void Application::SetDataFolder(const fs::path& folder) { State().DataFolder = fs::absolute(folder); }
+void Application::SetDataFolder(const fs::path& folder) {
+  State().DataFolder = fs::absolute(folder);
+  SetKeptFolders({State().DataFolder, CacheFolder()});
+}
 
 fs::path Application::DataFolder() {
   if (State().DataFolder.empty()) throw std::logic_error("Application::SetDataFolder has not been called");
   return State().DataFolder;
+}
+
+std::optional<Application::UnwritableFolder> Application::UnwritableDataFolder() {
+  return State().UnwritableDataFolder;
+}
+void Application::SetUnwritableDataFolder(UnwritableFolder found) {
+  State().UnwritableDataFolder = std::move(found);
 }
 
 std::string Application::Version() { return State().Version; }

@@ -87,7 +87,9 @@ TEST_F(HttpRequestTest, LeavesAFileOnlyAfterSuccess) {
   const HttpOptions options{.Url = _server.Url("/a"), .DownloadPath = file};
   Fetch(options);
   EXPECT_EQ(ReadTextFile(file), "whole");
-  EXPECT_TRUE(Fetch({.Url = _server.Url("/a"), .DownloadPath = file / "below a file"}).IsNetworkError);
+  const HttpResponse refused = Fetch({.Url = _server.Url("/a"), .DownloadPath = file / "below a file"});
+  EXPECT_TRUE(refused.IsNetworkError);
+  EXPECT_EQ(refused.Error, "Cannot write the download's file: Not a directory") << "the system's reason";
   Fetch(options);
   EXPECT_FALSE(exists(file));
 
@@ -96,6 +98,15 @@ TEST_F(HttpRequestTest, LeavesAFileOnlyAfterSuccess) {
   aborted.Abort();
   EXPECT_FALSE(exists(file));
   EXPECT_TRUE(RunNetworkUntilQuiet());
+}
+
+TEST_F(HttpRequestTest, NeverDownloadsThroughALink) {
+  const auto letter = Folder() / "letter";
+  ASSERT_FALSE(WriteFile(letter, AsBytes("the user's")));
+  std::filesystem::create_symlink(letter, Folder() / "download");
+  _server.Serve("/a", {200, "there"});
+  EXPECT_TRUE(Fetch({.Url = _server.Url("/a"), .DownloadPath = Folder() / "download"}).IsNetworkError);
+  EXPECT_EQ(ReadTextFile(letter), "the user's");
 }
 
 TEST_F(HttpRequestTest, ReachesOnlyWhatItWasAllowedTo) {

@@ -22,10 +22,19 @@ class Dial {
 
 }  // namespace
 
+namespace outer::inner {
+struct Gauge {
+  std::int32_t Level = 0;
+};
+}  // namespace outer::inner
+
 template <>
-struct MirelSerializer::Table<Dial> {
-  static constexpr std::uint8_t ClassId = 9;
-  static constexpr std::string_view Name = "Dial";
+struct MirelSerializer::Table<outer::inner::Gauge> : MirelSerializer::RecordTable<outer::inner::Gauge, 1> {
+  static constexpr std::tuple Fields{Field(1, &outer::inner::Gauge::Level)};
+};
+
+template <>
+struct MirelSerializer::Table<Dial> : MirelSerializer::RecordTable<Dial, 9> {
   static constexpr std::tuple Fields{
       Property<std::int32_t>(1, &Dial::Degrees, &Dial::SetDegrees),
       Property<List<std::int16_t>>(
@@ -191,6 +200,13 @@ TEST(Serializer, SaysWhyAReadFailed) {
               HasSubstr("does not fit"));
 }
 
+TEST(Serializer, NamesARecordAfterItsTypeWithoutNamespaces) {
+  EXPECT_EQ(Table<Dial>::Name, "Dial");
+  using GaugeContainer = GeneratedContainer<outer::inner::Gauge, 1>;
+  EXPECT_EQ(ReadError<GaugeContainer>(HandMade({}, {})),
+            "[Serializer] Can't find deserialization description for type 'Gauge'");
+}
+
 TEST(Serializer, SaysWhyAWriteFailed) {
   EXPECT_EQ(WriteError<ExampleContainer>(ExampleRecord{std::string(65535, 'x')}), "");
   EXPECT_EQ(WriteError<ExampleContainer>(ExampleRecord{std::string(65536, 'x')}),
@@ -222,9 +238,7 @@ TEST(Serializer, RefusesHostileDescriptions) {
   EXPECT_THAT(ReadError<EverythingContainer>(GridOfEmptyClasses()), HasSubstr("too many empty values"));
 }
 
-struct SampleFacade : SerializationFacade<SampleFacade, BranchContainer, ExampleContainer> {
-  static constexpr std::string_view Name = "SampleFacade";
-};
+struct SampleFacade : SerializationFacade<SampleFacade, BranchContainer, ExampleContainer> {};
 
 TEST(SerializationFacade, PicksTheContainerByType) {
   EXPECT_THAT(SampleFacade::SupportedTypes, testing::ElementsAre("Branch", "ExampleRecord"));

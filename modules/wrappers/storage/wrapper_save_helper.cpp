@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/byte_cursor.h"
 #include "modules/core/application/application_utils.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
@@ -12,10 +13,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Extension = ".bytes";
 
-// A stored date is its ticks, with its kind in the two highest bits; local times are stored as universal.
-constexpr int KindShift = 62;
-constexpr std::uint64_t TicksMask = (std::uint64_t{1} << KindShift) - 1;
-constexpr std::size_t DateBytes = 8;
+// A stored date is its binary form, little-endian.
+constexpr std::size_t DateBytes = sizeof(std::int64_t);
 
 void Report(HandledExceptionReason reason, std::string_view object, TovanikAnalytics::OptionalText message) {
   TovanikAnalytics::WrappersException("WrapperSaveHelper", reason, object, message);
@@ -23,12 +22,16 @@ void Report(HandledExceptionReason reason, std::string_view object, TovanikAnaly
 
 fs::path Slot(const fs::path& folder, int number) { return folder / fmt::format("{}{}", number, Extension); }
 
-// The slot to write, and the other one.
+// The slot to write, and the other one: a missing slot, or one that cannot be dated, first. The writing
+// makes the folder.
 std::pair<fs::path, fs::path> ChooseSlot(const fs::path& folder) {
-  fs::create_directories(folder);
+  const auto writtenAt = [](const fs::path& slot) {
+    std::error_code missing;
+    const fs::file_time_type time = fs::last_write_time(slot, missing);
+    return missing ? fs::file_time_type::min() : time;
+  };
   const fs::path first = Slot(folder, 0), second = Slot(folder, 1);
-  if (!fs::exists(first)) return {first, second};
-  if (!fs::exists(second) || fs::last_write_time(second) < fs::last_write_time(first)) return {second, first};
+  if (writtenAt(second) < writtenAt(first)) return {second, first};
   return {first, second};
 }
 
@@ -69,16 +72,20 @@ void Save(std::string_view key, ByteSpan value) {
 }
 
 void Save(std::string_view key, DateTime value) {
-  const DateTime stored = value.Kind() == DateTimeKind::Local ? value.ToUniversalTime() : value;
-  const std::uint64_t bits = stored.Ticks() | static_cast<std::uint64_t>(value.Kind()) << KindShift;
+  const auto bits = static_cast<std::uint64_t>(value.ToBinary());
   Bytes bytes(DateBytes);
   for (std::size_t i = 0; i < DateBytes; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
   Save(key, bytes);
 }
 
 void Delete(std::string_view key) {
+  const fs::path folder = GetDirectory(key);
+  if (!IsReachedWithoutLinks(folder)) {
+    return Report(HandledExceptionReason::write_exception, key,
+                  "Delete. The folder is reached through a link");
+  }
   try {
-    for (const fs::directory_entry& entry : fs::directory_iterator(GetDirectory(key))) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
       if (!entry.is_directory()) fs::remove(entry);
     }
   } catch (const fs::filesystem_error& error) {
@@ -107,14 +114,7 @@ std::optional<DateTime> TryToReadDateTime(std::string_view key) {
   const std::optional<Bytes> bytes = TryToRead(key);
   if (bytes && bytes->empty()) return DateTime::MinValue();
   if (!bytes || bytes->size() != DateBytes) return std::nullopt;
-
-  std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < DateBytes; ++i) bits |= std::uint64_t{(*bytes)[i]} << (8 * i);
-  const auto ticks = static_cast<std::int64_t>(bits & TicksMask);
-  if (ticks > DateTime::MaxTicks) return std::nullopt;
-  const auto kind = static_cast<DateTimeKind>(bits >> KindShift);
-  return kind < DateTimeKind::Local ? DateTime(ticks, kind)
-                                    : DateTime(ticks, DateTimeKind::Utc).ToLocalTime();
+  return DateTime::FromBinary(ByteCursor(*bytes).Read<std::int64_t>());
 }
 
 }  // namespace plumbay::WrapperSaveHelper
