@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/date_time_calendar.h"
 #include "engine/base/format.h"
+#include "engine/platform/application.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/dailychallenge/awards/daily_challenge_awards_manager.h"
 #include "modules/dailychallenge/backend/daily_challenge_backend_api.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
+#include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
@@ -17,6 +20,7 @@
 #include "modules/dailychallenge/resources/daily_challenge_resource_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/localization/localization_controller.h"
 #include "modules/wrappers/app/app_controller.h"
 
 namespace plumbay {
@@ -44,6 +48,9 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
   _data = std::move(data);
   const DailyChallengeSettings& settings = _data.Settings;
   _dataController = std::make_shared<DailyChallengeDataController>(settings, _data.DataProvider);
+  if (!_data.FirstDayOfWeek) {
+    _data.FirstDayOfWeek = [] { return FirstDayOfWeek(Application::PreferredLanguages().front()); };
+  }
   _calendarData = std::make_shared<DailyChallengeCalendarDataController>(_data.FirstDayOfWeek);
   _cacheManager = std::make_shared<DailyChallengeCacheManager>(_data.DataProvider, settings, _dataController);
   _backendApi = std::make_shared<DailyChallengeBackendApi>(settings, _data.JsonProvider,
@@ -68,6 +75,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     _sounds = std::make_shared<DailyChallengeSoundController>(_data.AppStateSender, _data.SoundSettings,
                                                               _data.Host);
   _today = DailyChallengeTimeManager::Today();
+  BindServices();
 
   _calendarData->Initialize(_dataController, OnDateChanged);
   _resourceManager->Initialize(OnDateChanged);
@@ -92,6 +100,28 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
 
   _initialized = true;
   if (_data.InitializedCallback) _data.InitializedCallback();
+}
+
+// Before the services initialise, so that one that looks another up while it does finds it.
+void DailyChallengeController::BindServices() {
+  const auto bind = [](const auto& service) {
+    using Service = typename std::remove_cvref_t<decltype(service)>::element_type;
+    if (service) DailyChallengeContext::Bind<Service>(service);
+  };
+  bind(_notifications);
+  bind(_dataController);
+  bind(_calendarData);
+  bind(_resourceManager);
+  bind(_cacheManager);
+  bind(_sounds);
+  bind(std::make_shared<DailyChallengeSettings>(_data.Settings));
+  bind(_data.AppStateSender);
+  bind(_data.MirelAppController);
+  bind(_data.NotificationAdapter);
+  bind(_data.LocalizationController);
+  bind(_data.JsonProvider);
+  bind(_data.DataProvider);
+  DailyChallengeContext::Bind<DailyChallengeController>(this);
 }
 
 void DailyChallengeController::CheckDate() {

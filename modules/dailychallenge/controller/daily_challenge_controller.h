@@ -55,7 +55,7 @@ struct DailyChallengeInitializationData {
   std::shared_ptr<IDailyChallengeAwards> Awards;
   bool EnabledAutorotation = false;
   std::string AppVersion;
-  // The device culture's first day of the week.
+  // The device culture's first day of the week; by default that of the player's favourite language.
   std::function<DayOfWeek()> FirstDayOfWeek;
   Action InitializedCallback;
 };
@@ -101,6 +101,7 @@ class DailyChallengeController : public virtual Tracked {
   Event<int, int> OnResourceBecameAvailable;
 
  private:
+  void BindServices();
   void CheckDate();
   void OnLevelStarted(DateTime date, float progress, DailyChallengeAnalytics::PlayClickSource source);
   void OnLevelProgress(DateTime date, float progress);

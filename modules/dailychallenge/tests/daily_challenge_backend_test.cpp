@@ -172,9 +172,8 @@ TEST_F(ContentService, TheCatalogueRequestSaysWhoAsksAndKeepsOnlyUsableEntries) 
 
   const HttpHeaders headers = _service.Requests(DailyChallengeService::ContentPath).back().Headers;
   std::vector<std::string> names;
-  for (const HttpHeader& header : headers) {
-    if (header.Name.starts_with("x-mirel") || header.Name == "user-agent")
-      names.push_back(header.Name + "=" + header.Value);
+  for (const auto& [name, value] : headers) {
+    if (name.starts_with("x-mirel") || name == "user-agent") names.push_back(name + "=" + value);
   }
   EXPECT_THAT(names,
               testing::IsSupersetOf({"x-mirel-from=2_2024", "x-mirel-to=6_2024", "x-mirel-status=published",

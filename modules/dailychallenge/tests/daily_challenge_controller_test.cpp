@@ -7,7 +7,9 @@
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
+#include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
+#include "modules/dailychallenge/notifications/daily_challenge_notification_controller.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -98,6 +100,10 @@ TEST_F(ModuleController, AFirstStartBuildsTheMonthsFromThreeMonthsBackAndSavesTh
   for (const auto& month : controller.CalendarData()->GetMonthsData()) months.push_back(month->DateKey);
   EXPECT_THAT(months, ElementsAre("2_2024", "3_2024", "4_2024", "5_2024"));
   EXPECT_TRUE(Preferences::HasKey("DailyChallenge_Data"));
+  EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeController>().Get(), &controller);
+  EXPECT_EQ(DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>().Get(),
+            controller.CalendarData().get());
+  EXPECT_FALSE(DailyChallengeContext::GetInstance<IDailyChallengeNotificationAdapter>());
 }
 
 TEST_F(ModuleController, AMalformedProgressRecordStillLetsTheModuleStart) {
