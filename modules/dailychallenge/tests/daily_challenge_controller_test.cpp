@@ -1,5 +1,6 @@
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/net/reachability.h"

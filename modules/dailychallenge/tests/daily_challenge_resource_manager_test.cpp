@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "engine/net/reachability.h"
 #include "engine/platform/preferences.h"
 #include "modules/core/data/preferences_data_provider.h"
@@ -161,7 +163,7 @@ TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {
   }
   std::vector<int> waits;
   for (std::size_t i = 1; i < retries.size(); ++i)
-    waits.push_back(static_cast<int>(retries[i] - retries[i - 1] + 0.5));
+    waits.push_back(static_cast<int>(std::lround(retries[i] - retries[i - 1])));
   EXPECT_THAT(waits, ElementsAre(30, 60, 120, 300, 300));
   EXPECT_EQ(Native().Events("dc_download_catalog_finish").at(0).Parameter("error"), "no internet");
   EXPECT_EQ(popups.at(0), PopupReason::no_internet);
