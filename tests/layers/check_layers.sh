@@ -17,4 +17,9 @@ forbid 'engine/(scene|render|ui)/|game/(data|services)/' game/rules
 forbid 'game/(board|screens|app)/' game/rules game/data game/services
 forbid 'game/(screens|app)/' game/board
 forbid 'game/(board|app)/' game/screens
+# The feature modules know none of each other but the awards module, which knows none of them.
+for module in modules/*/; do
+  [[ $module == modules/dailychallenge/ ]] || forbid 'modules/dailychallenge/' "$module"
+done
+forbid 'modules/(liveops|tournaments)/' modules/dailychallenge
 exit $status

@@ -1,0 +1,259 @@
+#include "modules/dailychallenge/controller/daily_challenge_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/date_time_calendar.h"
+#include "engine/base/format.h"
+#include "engine/platform/application.h"
+#include "modules/core/data/data_provider.h"
+#include "modules/dailychallenge/awards/daily_challenge_awards_manager.h"
+#include "modules/dailychallenge/backend/daily_challenge_backend_api.h"
+#include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
+#include "modules/dailychallenge/controller/daily_challenge_context.h"
+#include "modules/dailychallenge/daily_challenge_constants.h"
+#include "modules/dailychallenge/data/daily_challenge_data_controller.h"
+#include "modules/dailychallenge/data/daily_challenge_utils.h"
+#include "modules/dailychallenge/notifications/daily_challenge_notification_controller.h"
+#include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
+#include "modules/dailychallenge/resources/daily_challenge_resource_manager.h"
+#include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
+#include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/localization/localization_controller.h"
+#include "modules/wrappers/app/app_controller.h"
+
+namespace plumbay {
+
+using DailyChallengeAnalytics::PlayClickSource;
+using DailyChallengeConstants::Epsilon;
+
+DailyChallengeController::DailyChallengeController() {
+  // Also before Initialize: the first frame only records the day.
+  _routines.EachFrame([this] { CheckDate(); });
+}
+
+DailyChallengeController::~DailyChallengeController() {
+  if (!_initialized) return;
+  if (const auto& sender = _data.AppStateSender) {
+    sender->LevelStarted.RemoveAll(this);
+    sender->LevelProgressChanged.RemoveAll(this);
+    sender->LevelComplete.RemoveAll(this);
+  }
+  if (_data.Awards) _data.Awards->ShowChallengesAwardsRetry.RemoveAll(this);
+}
+
+void DailyChallengeController::Initialize(DailyChallengeInitializationData data) {
+  if (_initialized) return;
+  _data = std::move(data);
+  const DailyChallengeSettings& settings = _data.Settings;
+  _dataController = std::make_shared<DailyChallengeDataController>(settings, _data.DataProvider);
+  if (!_data.FirstDayOfWeek) {
+    _data.FirstDayOfWeek = [] { return FirstDayOfWeek(Application::PreferredLanguages().front()); };
+  }
+  _calendarData = std::make_shared<DailyChallengeCalendarDataController>(_data.FirstDayOfWeek);
+  _cacheManager = std::make_shared<DailyChallengeCacheManager>(_data.DataProvider, settings, _dataController);
+  _backendApi = std::make_shared<DailyChallengeBackendApi>(settings, _data.JsonProvider,
+                                                           _data.MirelAppController, _data.MirelAbController);
+  _zorReader = std::make_shared<DailyChallengeZorResourceManager>(_cacheManager);
+  _resourceManager = std::make_shared<DailyChallengeResourceManager>(
+      DailyChallengeResourceManager::Collaborators{.Settings = settings,
+                                                   .DataController = _dataController,
+                                                   .CacheManager = _cacheManager,
+                                                   .DataProvider = _data.DataProvider,
+                                                   .BackendApi = _backendApi,
+                                                   .ZorReader = _zorReader,
+                                                   .App = _data.MirelAppController,
+                                                   .AppVersion = _data.AppVersion});
+  _awardsBridge =
+      std::make_shared<DailyChallengeAwardsManager>(_data.Awards, _dataController, _resourceManager);
+  if (_data.NotificationAdapter && _data.LocalizationController) {
+    _notifications = std::make_shared<DailyChallengeNotificationController>(_data.NotificationAdapter,
+                                                                            _data.LocalizationController);
+  }
+  if (_data.Host)
+    _sounds = std::make_shared<DailyChallengeSoundController>(_data.AppStateSender, _data.SoundSettings,
+                                                              _data.Host);
+  _today = DailyChallengeTimeManager::Today();
+  BindServices();
+
+  _calendarData->Initialize(_dataController, OnDateChanged);
+  _resourceManager->Initialize(OnDateChanged);
+  _awardsBridge->Initialize();
+  if (_sounds) _sounds->Initialize();
+
+  _dataController->CompletedMonth.Add(this, &DailyChallengeController::OnCompletedMonth);
+  _dataController->ProgressChanged.Add(this, &DailyChallengeController::OnMonthProgressChanged);
+  if (const auto& sender = _data.AppStateSender) {
+    sender->LevelStarted.Add(this, &DailyChallengeController::OnLevelStarted);
+    sender->LevelProgressChanged.Add(this, &DailyChallengeController::OnLevelProgress);
+    sender->LevelComplete.Add(this, &DailyChallengeController::OnLevelProgress);
+  }
+  if (_notifications) {
+    _data.NotificationAdapter->NotificationsRequest.Add(
+        _notifications.get(), &DailyChallengeNotificationController::OnNotificationRequest);
+  }
+  _resourceManager->OnContentUpdated.Add(this, [this] { OnContentUpdated(); });
+  _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeController::OnZorDownloaded);
+  if (_data.Awards)
+    _data.Awards->ShowChallengesAwardsRetry.Add(this, &DailyChallengeController::OnAwardsRetry);
+
+  _initialized = true;
+  if (_data.InitializedCallback) _data.InitializedCallback();
+}
+
+// Before the services initialise, so that one that looks another up while it does finds it.
+void DailyChallengeController::BindServices() {
+  const auto bind = [](const auto& service) {
+    using Service = typename std::remove_cvref_t<decltype(service)>::element_type;
+    if (service) DailyChallengeContext::Bind<Service>(service);
+  };
+  bind(_notifications);
+  bind(_dataController);
+  bind(_calendarData);
+  bind(_resourceManager);
+  bind(_cacheManager);
+  bind(_sounds);
+  bind(std::make_shared<DailyChallengeSettings>(_data.Settings));
+  bind(_data.AppStateSender);
+  bind(_data.MirelAppController);
+  bind(_data.NotificationAdapter);
+  bind(_data.LocalizationController);
+  bind(_data.JsonProvider);
+  bind(_data.DataProvider);
+  DailyChallengeContext::Bind<DailyChallengeController>(this);
+}
+
+void DailyChallengeController::CheckDate() {
+  const DateTime today = DailyChallengeTimeManager::Today();
+  if (!_today) {
+    _today = today;
+    return;
+  }
+  if (*_today == today) return;
+  _today = today;
+  OnDateChanged();
+}
+
+void DailyChallengeController::OnLevelStarted(DateTime date, float progress, PlayClickSource source) {
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const DateTime day = date.Date();
+  const int length = DateTime::DaysInMonth(day.Year(), day.Month());
+  const bool complete = std::abs(1.0F - progress) < Epsilon;
+  const bool thisMonth = day.Year() == today.Year() && day.Month() == today.Month();
+  const auto state = progress > 0 && progress < 1 ? DailyChallengeAnalytics::SelectedDayState::inprogress
+                     : complete                   ? DailyChallengeAnalytics::SelectedDayState::completed
+                                                  : DailyChallengeAnalytics::SelectedDayState::new_;
+  int userLevel = 0;
+  if (const auto parsed = ParseNumber<int>(_data.AppStateSender->UserLevel())) userLevel = *parsed;
+  DailyChallengeAnalytics::DailyChallengeCalendarPlay({
+      .Day = day == today ? DailyChallengeAnalytics::SelectedDay::current
+                          : DailyChallengeAnalytics::SelectedDay::past,
+      .DayDiff = -(today - day).Days(),
+      .MonthDiff = -DailyChallengeTimeManager::MonthDifference(today, day),
+      .Month = day,
+      .State = state,
+      .Progress =
+          static_cast<float>(_dataController->GetCompletedDaysForMonth(day)) / static_cast<float>(length),
+      .Available = thisMonth ? static_cast<float>(today.Day()) / static_cast<float>(length) : 1.0F,
+      .Source = source,
+      .Type = complete ? DailyChallengeAnalytics::PlayClickType::restart
+                       : DailyChallengeAnalytics::PlayClickType::start,
+      .UserLevel = userLevel,
+      .LevelId = _data.AppStateSender->LevelId(),
+  });
+}
+
+void DailyChallengeController::OnLevelProgress(DateTime date, float progress) {
+  _dataController->UpdateProgressForDay(date, progress);
+}
+
+void DailyChallengeController::OnMonthProgressChanged(const std::shared_ptr<DailyChallengeMonthData>& month,
+                                                      DateTime date) {
+  if (!_data.AppStateSender) return;
+  const int completed = DailyChallengeDataController::CompletedDaysOf(*month);
+  _data.AppStateSender->OnMonthProgressChanged(date, completed);
+}
+
+void DailyChallengeController::OnCompletedMonth(DateTime date) {
+  if (_data.AppStateSender) _data.AppStateSender->OnCompletedMonth(date);
+}
+
+void DailyChallengeController::OnZorDownloaded(const std::string& key) {
+  if (const std::optional<DateTime> month = DailyChallengeUtils::FromDateStringBackend(key)) {
+    OnResourceBecameAvailable(month->Month(), month->Year());
+  }
+}
+
+void DailyChallengeController::OnAwardsRetry() {
+  if (_initialized && _resourceManager->Data().Content.empty()) _resourceManager->DownloadContent();
+}
+
+// Whatever day was lost, it is today's level that starts again.
+void DailyChallengeController::RestartLevelFromLoseScreen() {
+  if (!_initialized || !_data.AppStateSender) return;
+  const DateTime today = DailyChallengeTimeManager::Today();
+  LastRequestedLevelDate = today;
+  _data.AppStateSender->RequestLevelStart(today, _dataController->GetProgressForDay(today),
+                                          PlayClickSource::lose_screen, _data.Settings.UseLocalZor);
+}
+
+float DailyChallengeController::GetProgressForDay(DateTime date) {
+  return _initialized ? _dataController->GetProgressForDay(date) : 0.0F;
+}
+
+bool DailyChallengeController::IsAvailableDaysInCurrentMonth() {
+  if (!_initialized) return false;
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const auto month = _dataController->GetProgressForMonth(today);
+  for (int day = 1; day <= today.Day(); ++day) {
+    if (std::abs(month->Day(day) - 1.0F) > Epsilon) return true;
+  }
+  return false;
+}
+
+int DailyChallengeController::GetAvailableDays() const {
+  return _initialized ? _dataController->GetAvailableDays() : 0;
+}
+
+int DailyChallengeController::GetCompletedDaysForMonth(DateTime date) const {
+  return _initialized ? _dataController->GetCompletedDaysForMonth(date) : 0;
+}
+
+std::vector<DateTime> DailyChallengeController::GetCompletedMonthsDates() const {
+  return _initialized ? _dataController->GetCompletedMonthsDates() : std::vector<DateTime>{};
+}
+
+std::vector<std::pair<DateTime, int>> DailyChallengeController::GetAllAvailableMonthsDates() const {
+  return _initialized ? _dataController->GetAllMonthProgress() : std::vector<std::pair<DateTime, int>>{};
+}
+
+std::optional<std::string> DailyChallengeController::GetResourceString(DateTime date,
+                                                                       std::string_view assetName) const {
+  if (!_initialized) return std::string();
+  return _resourceManager->GetResourceString(date, assetName);
+}
+
+std::optional<Bytes> DailyChallengeController::GetResourceBytes(DateTime date,
+                                                                std::string_view assetName) const {
+  if (!_initialized) return std::nullopt;
+  return _resourceManager->GetResourceBytes(date, assetName);
+}
+
+void DailyChallengeController::ForceUpdateContentForMonth(DateTime date) {
+  if (_initialized) _resourceManager->ForceUpdateContentForMonth(date);
+}
+
+void DailyChallengeController::ClearCacheManagerData(IDataProvider& dataProvider) {
+  DailyChallengeCacheManager::RemoveAllCache(dataProvider);
+}
+
+void DailyChallengeController::SetCommonDailyChallengeDataAfterMigration(DailyChallengeCommonData data) {
+  if (_initialized) _dataController->SetCommonDailyChallengeDataAfterMigration(std::move(data));
+}
+
+const DailyChallengeCommonData* DailyChallengeController::Data() const {
+  return _initialized ? &_dataController->Data() : nullptr;
+}
+
+}  // namespace plumbay

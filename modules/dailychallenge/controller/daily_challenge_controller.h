@@ -1,0 +1,128 @@
+// The daily challenge's facade. Initialize builds the module's services from what the game hands over, in a
+// fixed order, and joins them to the game's interfaces; from then on the controller watches the date each
+// frame, records the game's level events and answers the game's questions. Before Initialize every operation
+// that needs a service answers a neutral value.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/date_time.h"
+#include "engine/base/event.h"
+#include "engine/base/files.h"
+#include "engine/scene/routine_scope.h"
+#include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
+#include "modules/dailychallenge/settings/daily_challenge_settings.h"
+#include "modules/dailychallenge/sounds/daily_challenge_sound_controller.h"
+
+namespace plumbay {
+
+class DailyChallengeAwardsManager;
+class DailyChallengeBackendApi;
+class DailyChallengeCacheManager;
+class DailyChallengeCalendarDataController;
+class DailyChallengeDataController;
+class DailyChallengeMonthData;
+class DailyChallengeNotificationController;
+class DailyChallengeResourceManager;
+class DailyChallengeZorResourceManager;
+class IDailyChallengeAppStateSender;
+class IDailyChallengeAwards;
+class IDailyChallengeNotificationAdapter;
+class IDataProvider;
+class IJsonProvider;
+class ILocalizationController;
+class IMirelAbController;
+class IMirelAppController;
+struct DailyChallengeCommonData;
+
+struct DailyChallengeInitializationData {
+  DailyChallengeSettings Settings;
+  DailyChallengeSoundSettings SoundSettings;
+  // The game's persistent object of the module, below which its sounds live; without it there are none.
+  Ref<SceneObject> Host;
+  std::shared_ptr<IDataProvider> DataProvider;
+  std::shared_ptr<IDailyChallengeAppStateSender> AppStateSender;
+  std::shared_ptr<ILocalizationController> LocalizationController;
+  std::shared_ptr<IDailyChallengeNotificationAdapter> NotificationAdapter;
+  std::shared_ptr<IJsonProvider> JsonProvider;
+  std::shared_ptr<IMirelAppController> MirelAppController;
+  std::shared_ptr<IMirelAbController> MirelAbController;
+  // Missing in a configuration without the awards module.
+  std::shared_ptr<IDailyChallengeAwards> Awards;
+  bool EnabledAutorotation = false;
+  std::string AppVersion;
+  // The device culture's first day of the week; by default that of the player's favourite language.
+  std::function<DayOfWeek()> FirstDayOfWeek;
+  Action InitializedCallback;
+};
+
+class DailyChallengeController : public virtual Tracked {
+ public:
+  DailyChallengeController();
+  ~DailyChallengeController() override;
+
+  void Initialize(DailyChallengeInitializationData data);
+  bool IsInitialized() const { return _initialized; }
+
+  void RestartLevelFromLoseScreen();
+  float GetProgressForDay(DateTime date);
+  bool IsAvailableDaysInCurrentMonth();
+  int GetAvailableDays() const;
+  int GetCompletedDaysForMonth(DateTime date) const;
+  std::vector<DateTime> GetCompletedMonthsDates() const;
+  std::vector<std::pair<DateTime, int>> GetAllAvailableMonthsDates() const;
+  // Before initialization the empty text; after it none for a month the catalogue does not list.
+  std::optional<std::string> GetResourceString(DateTime date, std::string_view assetName) const;
+  std::optional<Bytes> GetResourceBytes(DateTime date, std::string_view assetName) const;
+  void ForceUpdateContentForMonth(DateTime date);
+  static void ClearCacheManagerData(IDataProvider& dataProvider);
+  void SetCommonDailyChallengeDataAfterMigration(DailyChallengeCommonData data);
+  bool UseCustomImageForDays() const { return _initialized && _data.Settings.UseCustomImagesForDays; }
+  const DailyChallengeCommonData* Data() const;
+
+  const std::shared_ptr<DailyChallengeCalendarDataController>& CalendarData() const { return _calendarData; }
+  const std::shared_ptr<DailyChallengeResourceManager>& ResourceManager() const { return _resourceManager; }
+  const std::shared_ptr<IDailyChallengeAppStateSender>& AppStateSender() const {
+    return _data.AppStateSender;
+  }
+
+  DailyChallengeAnalytics::ShowCalendarPlacement ActualPlacement =
+      DailyChallengeAnalytics::ShowCalendarPlacement::banner;
+  DateTime LastRequestedLevelDate;
+
+  // Raised on the first frame of a new day, also when the clock was set back.
+  Event<> OnDateChanged;
+  Event<> OnContentUpdated;
+  // Month, year: a month pack is on disk.
+  Event<int, int> OnResourceBecameAvailable;
+
+ private:
+  void BindServices();
+  void CheckDate();
+  void OnLevelStarted(DateTime date, float progress, DailyChallengeAnalytics::PlayClickSource source);
+  void OnLevelProgress(DateTime date, float progress);
+  void OnMonthProgressChanged(const std::shared_ptr<DailyChallengeMonthData>& month, DateTime date);
+  void OnCompletedMonth(DateTime date);
+  void OnZorDownloaded(const std::string& key);
+  void OnAwardsRetry();
+
+  DailyChallengeInitializationData _data;
+  bool _initialized = false;
+  std::optional<DateTime> _today;
+  std::shared_ptr<DailyChallengeDataController> _dataController;
+  std::shared_ptr<DailyChallengeCalendarDataController> _calendarData;
+  std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
+  std::shared_ptr<DailyChallengeBackendApi> _backendApi;
+  std::shared_ptr<DailyChallengeZorResourceManager> _zorReader;
+  std::shared_ptr<DailyChallengeResourceManager> _resourceManager;
+  std::shared_ptr<DailyChallengeAwardsManager> _awardsBridge;
+  std::shared_ptr<DailyChallengeNotificationController> _notifications;
+  std::shared_ptr<DailyChallengeSoundController> _sounds;
+  RoutineScope _routines;  // Last, so that its tick stops before the members it uses go.
+};
+
+}  // namespace plumbay

@@ -1,0 +1,180 @@
+#include "modules/dailychallenge/data/daily_challenge_data_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "modules/core/data/data_provider.h"
+#include "modules/dailychallenge/daily_challenge_constants.h"
+#include "modules/dailychallenge/data/daily_challenge_utils.h"
+#include "modules/dailychallenge/data/stored_date.h"
+#include "modules/dailychallenge/data/stored_record.h"
+#include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+
+namespace plumbay {
+
+using DailyChallengeConstants::Epsilon;
+
+DailyChallengeDataController::DailyChallengeDataController(DailyChallengeSettings settings,
+                                                           std::shared_ptr<IDataProvider> dataProvider)
+    : _settings(std::move(settings)), _dataProvider(std::move(dataProvider)) {
+  Load();
+  FillMissingDates();
+}
+
+void DailyChallengeDataController::Load() {
+  _data = ReadStoredRecord<DailyChallengeCommonData>(*_dataProvider, std::string(DataKey))
+              .value_or(DailyChallengeCommonData{});
+  std::erase_if(_data.Months, [](const auto& entry) { return entry.second == nullptr; });
+}
+
+// A new record, or one that lost its dates, gets them as a first start would.
+void DailyChallengeDataController::FillMissingDates() {
+  if (!StoredDate::FromText(_data.InstallDateRaw))
+    _data.InstallDateRaw = StoredDate::ToText(DailyChallengeTimeManager::Now());
+  if (!StoredDate::FromText(_data.FirstMonthRaw)) _data.FirstMonthRaw = StoredDate::ToText(NewFirstMonth());
+}
+
+DateTime DailyChallengeDataController::NewFirstMonth() const {
+  const DateTime now = DailyChallengeTimeManager::Now();
+  if (_settings.UseStaticData) {
+    const std::optional<DateTime> fixed =
+        DateTime::TryCreate(_settings.InstallDateYear, _settings.InstallDateMonth, 1);
+    if (fixed && *fixed <= DailyChallengeTimeManager::Today()) return *fixed;
+    return DailyChallengeTimeManager::Today();
+  }
+  return now.AddMonths(-_settings.MonthBeforeInstallDate);
+}
+
+DateTime DailyChallengeDataController::FirstMonthData() {
+  if (!_firstMonth) _firstMonth = StoredDate::FromText(_data.FirstMonthRaw).value_or(NewFirstMonth());
+  return *_firstMonth;
+}
+
+void DailyChallengeDataController::SetTutorialShown(bool shown) {
+  _data.IsTutorialShown = shown;
+  Save();
+}
+
+bool DailyChallengeDataController::IsDayCompleted(float progress) {
+  return std::abs(1.0F - progress) < Epsilon;
+}
+
+int DailyChallengeDataController::CompletedDaysOf(const DailyChallengeMonthData& month) {
+  return month.IsCompletedMonth ? month.Count()
+                                : static_cast<int>(std::ranges::count_if(month.Days(), IsDayCompleted));
+}
+
+std::shared_ptr<DailyChallengeMonthData> DailyChallengeDataController::FindMonth(DateTime date) const {
+  return _data.FindMonth(DailyChallengeUtils::ToDateStringBackend(date));
+}
+
+std::shared_ptr<DailyChallengeMonthData> DailyChallengeDataController::GetProgressForMonth(
+    DateTime monthDate) {
+  const int dayCount = DateTime::DaysInMonth(monthDate.Year(), monthDate.Month());
+  const std::string key = DailyChallengeUtils::ToDateStringBackend(monthDate);
+  std::shared_ptr<DailyChallengeMonthData> month = _data.FindMonth(key);
+  if (!month) {
+    month = std::make_shared<DailyChallengeMonthData>(key, dayCount);
+    _data.Months.emplace_back(key, month);
+    Save();
+  } else if (month->Count() != dayCount) {
+    month->ResetDays(dayCount);
+    Save();
+  }
+  return month;
+}
+
+float DailyChallengeDataController::GetProgressForDay(DateTime day) {
+  return GetProgressForMonth(day)->Day(day.Day());
+}
+
+void DailyChallengeDataController::UpdateProgressForDay(DateTime date, float progress) {
+  if (date.Date() > DailyChallengeTimeManager::Today()) return;
+  const std::shared_ptr<DailyChallengeMonthData> month = FindMonth(date);
+  if (!month || !month->ValidateIndex(date.Day() - 1)) return;
+  const float stored = month->Day(date.Day());
+  if (std::abs(stored - 1.0F) <= Epsilon) return;
+  const float clamped = std::clamp(progress, 0.0F, 1.0F);
+  if (std::abs(clamped - stored) <= Epsilon) return;
+  month->SetDay(date.Day(), clamped);
+  // The month needs every day at a full 1.0, not merely within the tolerance.
+  const bool allFull = std::ranges::all_of(month->Days(), [](float day) { return day >= 1.0F; });
+  if (IsDayCompleted(clamped) && !month->IsCompletedMonth && allFull) {
+    month->IsCompletedMonth = true;
+    OnCompletedMonth(date);
+  }
+  Save();
+  OnLevelComplete(date, clamped);
+  ProgressChanged(month, date);
+}
+
+int DailyChallengeDataController::GetCompletedDaysForMonth(DateTime month) const {
+  const std::shared_ptr<DailyChallengeMonthData> record = FindMonth(month);
+  if (!record) return 0;
+  return static_cast<int>(std::ranges::count_if(record->Days(), IsDayCompleted));
+}
+
+int DailyChallengeDataController::GetCompletedCupsCount() const {
+  return static_cast<int>(
+      std::ranges::count_if(_data.Months, [](const auto& entry) { return entry.second->IsAwardReceived; }));
+}
+
+std::vector<DateTime> DailyChallengeDataController::GetCompletedMonthsDates() const {
+  std::vector<DateTime> dates;
+  for (const auto& [key, month] : _data.Months) {
+    if (!month->IsCompletedMonth) continue;
+    if (const std::optional<DateTime> date = month->GetDateFromKey()) dates.push_back(*date);
+  }
+  return dates;
+}
+
+std::vector<std::pair<DateTime, int>> DailyChallengeDataController::GetAllMonthProgress() const {
+  std::vector<std::pair<DateTime, int>> progress;
+  for (const auto& [key, month] : _data.Months) {
+    const std::optional<DateTime> date = month->GetDateFromKey();
+    if (!date) continue;
+    const int completed = CompletedDaysOf(*month);
+    progress.emplace_back(*date, completed);
+  }
+  return progress;
+}
+
+int DailyChallengeDataController::GetAvailableDays() const {
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const std::string todayKey = DailyChallengeUtils::ToDateStringBackend(today);
+  int available = 0;
+  for (const auto& [key, month] : _data.Months) {
+    if (month->IsCompletedMonth) continue;
+    const int lastDay = key == todayKey ? std::min(today.Day(), month->Count()) : month->Count();
+    for (int day = 1; day <= lastDay; ++day) {
+      if (std::abs(month->Day(day) - 1.0F) > Epsilon) ++available;
+    }
+  }
+  return available;
+}
+
+void DailyChallengeDataController::UpdateAwardStateForMonth(DateTime date, bool state) {
+  const std::shared_ptr<DailyChallengeMonthData> month = FindMonth(date);
+  if (!month) return;
+  month->IsAwardReceived = state;
+  UpdateAwardState(month, date);
+  Save();
+}
+
+void DailyChallengeDataController::SetCommonDailyChallengeDataAfterMigration(DailyChallengeCommonData data) {
+  _data = std::move(data);
+  std::erase_if(_data.Months, [](const auto& entry) { return entry.second == nullptr; });
+  FillMissingDates();
+  if (!FirstMonthDataFixed) _firstMonth = StoredDate::FromText(_data.FirstMonthRaw);
+  Save();
+  MigrationCompleted();
+}
+
+void DailyChallengeDataController::CompleteMigrationFor270() {
+  _data.IsCompletedFileMigrationFor270 = true;
+  Save();
+}
+
+void DailyChallengeDataController::Save() { _dataProvider->SetValue(std::string(DataKey), _data); }
+
+}  // namespace plumbay

@@ -1,0 +1,213 @@
+#include "modules/dailychallenge/resources/daily_challenge_resource_manager.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "engine/net/reachability.h"
+#include "engine/platform/preferences.h"
+#include "modules/core/data/preferences_data_provider.h"
+#include "modules/core/failure/fallback_data.h"
+#include "modules/dailychallenge/backend/daily_challenge_backend_api.h"
+#include "modules/dailychallenge/data/daily_challenge_data_controller.h"
+#include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
+#include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
+#include "modules/dailychallenge/tests/test_month_pack.h"
+#include "tests/http_support/network_frames.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/daily_challenge_service.h"
+#include "tests/native_support/native_services_test.h"
+
+namespace plumbay {
+namespace {
+
+namespace fs = std::filesystem;
+using DailyChallengeAnalytics::PopupReason;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class ContentUpdates : public NativeServicesTest {
+ protected:
+  ContentUpdates() {
+    StartServices();
+    SetToday({2024, 3, 15, 12, 0, 0});
+    _service.SetServerMonth(3, 2024);
+    _service.SetCdns({_cdnA.Link(), _cdnB.Link()}, "cdn-1");
+    _service.SetMonths({{"3_2024", "packs/3_2024", "2024-03-01T00:00:00Z", 31}}, "cat-1");
+    _cdnB.Put("/packs/3_2024", TestMonthPack("march"));
+  }
+
+  static void SetToday(DateTime local) {
+    Clock::SetUtcOffset(TimeSpan(0, 0, 0));
+    Clock::SetVirtual(local.WithKind(DateTimeKind::Utc));
+  }
+
+  void Start() {
+    const DailyChallengeSettings settings{.Url = _service.Link()};
+    progress = std::make_shared<DailyChallengeDataController>(settings, store);
+    cache = std::make_shared<DailyChallengeCacheManager>(store, settings, progress);
+    manager = std::make_shared<DailyChallengeResourceManager>(DailyChallengeResourceManager::Collaborators{
+        .Settings = settings,
+        .DataController = progress,
+        .CacheManager = cache,
+        .DataProvider = store,
+        .BackendApi = std::make_shared<DailyChallengeBackendApi>(
+            settings, std::make_shared<LibraryJsonProvider>(), Services().App, Services().Ab),
+        .ZorReader = std::make_shared<DailyChallengeZorResourceManager>(cache),
+        .App = Services().App,
+        .AppVersion = "1.1.0"});
+    manager->OnZorDownloaded.Add(&listener, [this](const std::string& key) { downloaded.push_back(key); });
+    manager->OnDownloadError.Add(
+        &listener, [this](const DailyChallengeMirelPopupData& popup, const IFallbackData& payload) {
+          popups.push_back(popup.Reason);
+          const auto* package = dynamic_cast<const PackageFallbackData*>(&payload);
+          failedMonths.push_back(package != nullptr ? package->Id : "");
+        });
+    manager->Initialize(dateChanged);
+  }
+
+  // An update starts a frame after it is asked for.
+  bool RunUntilIdle() {
+    RunFrames(2);
+    return RunNetworkUntil([this] { return !manager->IsDownloading(); }) && RunNetworkUntilQuiet();
+  }
+
+  std::vector<std::string> PackEvents() {
+    std::vector<std::string> events;
+    for (const AnalyticsEvent& event : Native().Events()) {
+      if (event.Name == "dc_download_pack_start") events.push_back("start " + event.Parameter("month"));
+      if (event.Name == "dc_download_pack_finish") {
+        events.push_back("finish " + event.Parameter("success") + " " + event.Parameter("error"));
+      }
+    }
+    return events;
+  }
+
+  LoopbackServer _server;
+  DailyChallengeService _service{_server};
+  CdnService _cdnA{_server, "/cdn-a"};
+  CdnService _cdnB{_server, "/cdn-b"};
+  std::shared_ptr<IDataProvider> store =
+      std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
+  std::shared_ptr<DailyChallengeDataController> progress;
+  std::shared_ptr<DailyChallengeCacheManager> cache;
+  std::shared_ptr<DailyChallengeResourceManager> manager;
+  Event<> dateChanged;
+  Tracked listener;
+  std::vector<std::string> downloaded;
+  std::vector<PopupReason> popups;
+  std::vector<std::string> failedMonths;
+};
+
+TEST_F(ContentUpdates, TheCatalogueIsAskedFromTheFirstMonthToThisOneOrFromTheTwentiethTheNext) {
+  struct Case {
+    int day;
+    std::string to;
+  };
+  for (const Case& c : {Case{31, "6_2024"}, Case{20, "6_2024"}, Case{19, "5_2024"}}) {
+    Preferences::DeleteAll();
+    SetToday({2024, 5, c.day, 9, 0, 0});
+    Start();
+    ASSERT_TRUE(RunUntilIdle());
+    ASSERT_FALSE(_service.Requests(DailyChallengeService::ContentPath).empty());
+    const HttpHeaders headers = _service.Requests(DailyChallengeService::ContentPath).back().Headers;
+    EXPECT_EQ(headers.Find("x-mirel-from"), "2_2024") << c.day;
+    EXPECT_EQ(headers.Find("x-mirel-to"), c.to) << c.day;
+    manager.reset();
+  }
+}
+
+TEST_F(ContentUpdates, APackComesFromTheNextCdnWhenTheFirstFailsAndANewVersionWaitsForTheNextUpdate) {
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 0 404", "start 2024_03", "finish 1 "));
+  EXPECT_TRUE(fs::is_regular_file(DailyChallengeCacheManager::GetPath("3_2024")));
+  EXPECT_THAT(downloaded, ElementsAre("3_2024"));
+  EXPECT_THAT(popups, ElementsAre(PopupReason::no_content));
+  EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
+  EXPECT_EQ(manager->GetResourceString({2024, 4, 9}, "dc03_2024"), std::nullopt);
+
+  // The last month that made a request succeeded, so no retry follows.
+  RunFor(35);
+  EXPECT_FALSE(manager->IsDownloading());
+  EXPECT_EQ(_service.Requests(DailyChallengeService::CoordPath).size(), 1U);
+
+  _service.SetMonths({{"3_2024", "packs/3_2024v2", "2024-03-01T10:20:30Z", 31}}, "cat-2");
+  _cdnA.Put("/packs/3_2024v2", TestMonthPack("march, again"));
+  manager->DownloadContent();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(fs::is_regular_file(DailyChallengeCacheManager::GetPath("3_2024_2024-03-01T10_20_30Z")));
+  EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
+  EXPECT_THAT(downloaded, ElementsAre("3_2024"));
+
+  manager->DownloadContent();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march, again");
+  EXPECT_EQ(cache->GetVersion("3_2024"), "2024-03-01T10:20:30Z");
+}
+
+TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {
+  Reachability::Override(false);
+  Start();
+  std::vector<double> retries;
+  const double started = Clock::SteadySeconds();
+  int seen = 0;
+  while (retries.size() < 6) {
+    RunFor(1);
+    const auto events = Native().Events("dc_download_catalog_finish");
+    if (static_cast<int>(events.size()) > seen) {
+      seen = static_cast<int>(events.size());
+      retries.push_back(Clock::SteadySeconds() - started);
+    }
+    ASSERT_LT(Clock::SteadySeconds() - started, 1200);
+  }
+  std::vector<int> waits;
+  for (std::size_t i = 1; i < retries.size(); ++i)
+    waits.push_back(static_cast<int>(std::lround(retries[i] - retries[i - 1])));
+  EXPECT_THAT(waits, ElementsAre(30, 60, 120, 300, 300));
+  EXPECT_EQ(Native().Events("dc_download_catalog_finish").at(0).Parameter("error"), "no internet");
+  EXPECT_EQ(popups.at(0), PopupReason::no_internet);
+  EXPECT_THAT(_service.History(), IsEmpty());
+}
+
+TEST_F(ContentUpdates, APackThatCannotBeWrittenIsAFailureOfItsMonthAndIsRetried) {
+  fs::create_directories(DailyChallengeCacheManager::GetPath("3_2024"));
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_THAT(downloaded, IsEmpty());
+  EXPECT_THAT(PackEvents(),
+              ElementsAre("start 2024_03", "finish 0 404", "start 2024_03", "finish 0 write failed"));
+  EXPECT_THAT(failedMonths, ElementsAre("3_2024", "3_2024"));
+  EXPECT_FALSE(cache->IsPackContentExist("3_2024"));
+  RunFor(25);
+  EXPECT_FALSE(manager->IsDownloading());
+  EXPECT_TRUE(RunNetworkUntil(
+      [this] { return _service.Requests(DailyChallengeService::CoordPath).size() == 2; }, 60));
+}
+
+TEST_F(ContentUpdates, AStalledCdnIsLeftForTheNextAndTheFailureNamesItsMonth) {
+  _cdnA.Put("/packs/3_2024", TestMonthPack("march from a"));
+  _cdnA.Fail("/packs/3_2024", Failure::StallHalfway);
+  Start();
+  RunFrames(2);
+  ASSERT_TRUE(RunNetworkUntil([this] { return !manager->IsDownloading(); }, 60));
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 0 timeout", "start 2024_03", "finish 1 "));
+  EXPECT_THAT(failedMonths, ElementsAre("3_2024"));
+  EXPECT_THAT(popups, ElementsAre(PopupReason::no_content));
+  EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
+  _server.Release();
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+}
+
+TEST_F(ContentUpdates, AWrongDeviceMonthShowsTheDateErrorOnceTheServerMonthIsKnown) {
+  SetToday({2024, 7, 15, 12, 0, 0});
+  _service.FailWithStatus(DailyChallengeService::ContentPath, 500, 10);
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_TRUE(manager->HeldServerTime());
+  EXPECT_EQ(popups.back(), PopupReason::incorrect_date);
+  EXPECT_EQ(manager->LastErrorPopupData()->ScreenId, "dc_wrong_time");
+}
+
+}  // namespace
+}  // namespace plumbay
