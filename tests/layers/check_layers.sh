@@ -17,4 +17,9 @@ forbid 'engine/(scene|render|ui)/|game/(data|services)/' game/rules
 forbid 'game/(board|screens|app)/' game/rules game/data game/services
 forbid 'game/(screens|app)/' game/board
 forbid 'game/(board|app)/' game/screens
+# Live-ops events sit above the awards module and below the game, and know no other feature module.
+forbid 'modules/(dailychallenge|tournaments)/' modules/liveops
+for module in modules/*/; do
+  [[ $module == modules/liveops/ ]] || forbid 'modules/liveops/' "$module"
+done
 exit $status
