@@ -1,5 +1,6 @@
 #include "modules/liveops/conditions/live_ops_condition.h"
 
+#include "engine/base/format.h"
 #include "modules/liveops/utils/live_ops_values.h"
 
 namespace plumbay {
@@ -22,9 +23,9 @@ bool LiveOpsCondition::IsConvertible() const {
     case LiveOpsConditionType::start_date:
       return true;
     case LiveOpsConditionType::after_completing_tutorial:
-      return _value.empty() || LiveOpsValues::ToFlag(_value).has_value();
+      return _value.empty() || ParseBool(_value).has_value();
     default:
-      return _value.empty() || LiveOpsValues::ToInt(_value).has_value();
+      return _value.empty() || ParseNumber<std::int32_t>(_value).has_value();
   }
 }
 

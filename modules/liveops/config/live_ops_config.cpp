@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/format.h"
 #include "modules/liveops/utils/live_ops_values.h"
 
 namespace plumbay {
@@ -102,7 +103,7 @@ LiveopsEventConditionsMeta LiveOpsEventConfig::GetConditionsMeta() const {
     const std::string& value = condition.Value();
     // An empty or unreadable value leaves its target unset; an entry with an unreadable one never passed
     // Validate, so this only spares callers that skipped it.
-    const std::int32_t number = LiveOpsValues::ToInt(value).value_or(0);
+    const std::int32_t number = ParseNumber<std::int32_t>(value).value_or(0);
     switch (condition.ConditionType()) {
       case LiveOpsConditionType::None:
         break;
@@ -125,7 +126,7 @@ LiveopsEventConditionsMeta LiveOpsEventConfig::GetConditionsMeta() const {
         meta.levels_need = number;
         break;
       case LiveOpsConditionType::after_completing_tutorial:
-        meta.after_completing_tutorial = LiveOpsValues::ToFlag(value).value_or(false);
+        meta.after_completing_tutorial = ParseBool(value).value_or(false);
         break;
     }
   }

@@ -1,6 +1,5 @@
-// Texts from the configuration are converted the way its authors expect: numbers in the invariant culture
-// (blanks around and a sign allowed, nothing else), flags as "true" or "false" in any case. A text that does
-// not convert gives nothing, so a caller can tell "unset" from "wrong" instead of stopping on an exception.
+// Texts of the configuration that need more than the project's number reader: start dates and names in any
+// case.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +11,6 @@
 #include "modules/liveops/config/live_ops_enums.h"
 
 namespace plumbay::LiveOpsValues {
-
-std::optional<std::int32_t> ToInt(std::string_view text);
-std::optional<bool> ToFlag(std::string_view text);
 
 // The start-date rule: exactly "yyyy-MM-ddTHH:mm:ssZ", both letters literal, so the result names the device's
 // wall clock with no zone conversion; otherwise the general date reader. Nothing for an empty text.
