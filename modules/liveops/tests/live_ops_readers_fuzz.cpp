@@ -1,9 +1,11 @@
-// Each input is read as a configuration, a level sequence and a stored event record, and everything the
-// module derives from them is asked for. Bad input may only be refused, never crash.
+// Each input is read as a configuration, a level sequence, a stored event record and a levels pack, and
+// everything the module derives from them is asked for. Bad input may only be refused, never crash.
 #include "engine/base/files.h"
 #include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/config/live_ops_sequence.h"
 #include "modules/liveops/data/live_ops_progress.h"
+#include "modules/liveops/resources/zor_resource_manager.h"
+#include "modules/zor/zor_package_writer.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace plumbay {
@@ -32,10 +34,22 @@ std::optional<T> Read(std::string_view text) {
 
 }  // namespace
 
-std::vector<Bytes> FuzzSeeds() { return {ToBytes(Config), ToBytes(Sequence), ToBytes(Record)}; }
+Bytes LevelsPack() {
+  ZorPackageWriter writer;
+  writer.AddResource("LiveOpsSequence", AsBytes(Sequence));
+  writer.AddResource("a", AsBytes("level"));
+  return writer.Build();
+}
+
+std::vector<Bytes> FuzzSeeds() { return {ToBytes(Config), ToBytes(Sequence), ToBytes(Record), LevelsPack()}; }
 
 void FuzzOne(ByteSpan input) {
   const std::string_view text = AsText(input);
+  // A levels pack, and the sequence inside it.
+  if (const auto sequence = Read<LiveOpsSequence>(LiveOps::ZorResourceManager::GetResourceString(
+          Bytes(input.begin(), input.end()), "LiveOpsSequence"))) {
+    ValidateSequenceData(&*sequence);
+  }
   if (auto config = Read<LiveOpsConfig>(text); config && config->content) {
     LiveOpsConfig::Equals(&*config, &*config);
     for (const auto& entry : *config->content) {
