@@ -50,6 +50,8 @@ class LiveOpsEvent : public std::enable_shared_from_this<LiveOpsEvent> {
                                               std::shared_ptr<const LiveOpsEventInitializationData> data);
 
   const LiveOpsEventConfig& Config() const { return *_config; }
+  // The entry itself, which a newer configuration refreshes in place.
+  const std::shared_ptr<LiveOpsEventConfig>& Entry() const { return _config; }
   int Id() const { return _config->id; }
   const std::string& AnalyticsId() const { return _config->analytics_id; }
   LiveOpsEventType EventType() const { return _config->seasonal_type; }
