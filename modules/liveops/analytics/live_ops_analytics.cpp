@@ -145,6 +145,15 @@ void LiveOpsState(std::string_view analyticsId, int uid, AnalyticsEventState sta
   sent.Send();
 }
 
+void LiveopsDownloadError(std::string_view analyticsId, int uid, FailReason reason, std::string_view message,
+                          float time1s) {
+  Create("liveops_download_error", analyticsId, uid)
+      .AddParam("reason", reason)
+      .AddParam("time_1s", time1s)
+      .AddParam("message", message)
+      .Send();
+}
+
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message) {
   Create("liveops_validation_error", analyticsId, uid)
       .AddParam("reason", reason)

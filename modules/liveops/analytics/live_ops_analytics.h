@@ -44,6 +44,16 @@ constexpr auto NamesOf(AnalyticsEventState) {
                                                        {state_disappeared, "state_disappeared"}});
 }
 
+enum class FailReason { server = 1, disk_space = 2, config_error = 3, content = 4, level_pack = 5 };
+constexpr auto NamesOf(FailReason) {
+  using enum FailReason;
+  return std::to_array<EnumName<FailReason>>({{server, "server"},
+                                              {disk_space, "disk_space"},
+                                              {config_error, "config_error"},
+                                              {content, "content"},
+                                              {level_pack, "level_pack"}});
+}
+
 struct LiveOpsStateEventData {
   std::int32_t Uid = 0;
   AnalyticsEventState State = AnalyticsEventState::state_new;
@@ -79,7 +89,9 @@ void LiveopsSegmentChanged(std::string_view analyticsId, int uid, std::string_vi
                            int segmentFrom);
 void LiveOpsState(std::string_view analyticsId, int uid, AnalyticsEventState state, int segmentId,
                   std::string_view message = {});
-// `reason` goes out as its number: content 4, configuration 3.
+void LiveopsDownloadError(std::string_view analyticsId, int uid, FailReason reason, std::string_view message,
+                          float time1s);
+// `reason` goes out as its FailReason number.
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message);
 void LiveOpsHandledException(std::string_view message);
 

@@ -10,7 +10,7 @@ namespace plumbay {
 namespace {
 using enum LiveOpsEventState;
 using LiveOpsAnalytics::AnalyticsEventState;
-constexpr int ConfigFailure = 3;  // Sent as its number.
+constexpr int ConfigFailure = static_cast<int>(LiveOpsAnalytics::FailReason::config_error);
 constexpr int NoConditionsPriority = 60;
 }  // namespace
 

@@ -10,7 +10,7 @@ namespace plumbay {
 
 namespace {
 using enum LiveOpsResourceType;
-constexpr int ContentFailure = 4;  // Sent as its number.
+constexpr int ContentFailure = static_cast<int>(LiveOpsAnalytics::FailReason::content);
 }  // namespace
 
 LiveOpsEventPackagesValidationManager::LiveOpsEventPackagesValidationManager(
