@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/global.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay::LiveOpsAnalytics {
@@ -46,7 +47,7 @@ TovanikAnalytics Create(std::string_view name, std::string_view analyticsId, int
   return TovanikAnalytics::Create(name)
       .AddParam("id", analyticsId)
       .AddParam("uid", uid)
-      .AddParam("module_ver", ModuleVersion);
+      .AddParam("module_ver", LiveOpsConstants::Version);
 }
 
 }  // namespace
@@ -154,6 +155,18 @@ void LiveopsDownloadError(std::string_view analyticsId, int uid, FailReason reas
       .Send();
 }
 
+void LiveopsPackageDownloadSuccess(std::string_view analyticsId, int uid, int time1s,
+                                   std::int64_t diskSpaceMb, std::string_view url, std::string_view category,
+                                   bool isUpdate) {
+  Create("liveops_package_download_success", analyticsId, uid)
+      .AddParam("time_1s", time1s)
+      .AddParam("disk_space", diskSpaceMb)
+      .AddParam("url", url)
+      .AddParam("category", category)
+      .AddParam("update", isUpdate)
+      .Send();
+}
+
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message) {
   Create("liveops_validation_error", analyticsId, uid)
       .AddParam("reason", reason)
@@ -162,7 +175,8 @@ void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, s
 }
 
 void LiveOpsHandledException(std::string_view message) {
-  TovanikAnalytics::HandledException("liveops", "config", "no_data", ModuleVersion, "reward", message);
+  TovanikAnalytics::HandledException("liveops", "config", "no_data", LiveOpsConstants::Version, "reward",
+                                     message);
 }
 
 }  // namespace plumbay::LiveOpsAnalytics

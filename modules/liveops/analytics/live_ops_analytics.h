@@ -20,7 +20,6 @@ class IDataProvider;
 
 namespace LiveOpsAnalytics {
 
-inline constexpr std::string_view ModuleVersion = "3.0.5";
 inline constexpr char StateKey[] = "liveops_state_2.3";
 
 enum class FinishReason { win, timeout };
@@ -91,6 +90,9 @@ void LiveOpsState(std::string_view analyticsId, int uid, AnalyticsEventState sta
                   std::string_view message = {});
 void LiveopsDownloadError(std::string_view analyticsId, int uid, FailReason reason, std::string_view message,
                           float time1s);
+void LiveopsPackageDownloadSuccess(std::string_view analyticsId, int uid, int time1s,
+                                   std::int64_t diskSpaceMb, std::string_view url, std::string_view category,
+                                   bool isUpdate);
 // `reason` goes out as its FailReason number.
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message);
 void LiveOpsHandledException(std::string_view message);

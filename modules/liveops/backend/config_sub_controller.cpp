@@ -3,6 +3,7 @@
 #include "modules/core/data/data_provider.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/backend/url_builder.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/wrappers/ab/ab_controller.h"
 
 namespace plumbay {
@@ -59,7 +60,7 @@ void LiveOpsSubControllerConfig::RequestConfig() {
   _isRetryPending = false;
   UrlBuilder url(_configUrl);
   if (_currentEventId != -1) url.AddParameter("cached", std::to_string(_currentEventId));
-  if (_abProvider) url.AddParameter("ab", _abProvider->GetGroup(AbTest).value_or(""));
+  if (_abProvider) url.AddParameter("ab", _abProvider->GetGroup(LiveOpsConstants::AbTest).value_or(""));
   url.AddParameter("banner_type", _bannerType);
   const std::weak_ptr<bool> alive = _alive;
   _backendApi->RequestConfig(

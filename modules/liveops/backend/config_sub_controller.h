@@ -28,7 +28,6 @@ struct LiveOpsSubControllerConfigData {
 class LiveOpsSubControllerConfig {
  public:
   static constexpr char SaveKey[] = "LiveOpsSubControllerConfig_Data";
-  static constexpr char AbTest[] = "ab_liveops_event";
   static constexpr std::array<double, 4> TriesDelays = {30, 60, 120, 300};
 
   // The configuration in force (never null), whether it is the saved one, and whether it is new to the

@@ -7,6 +7,7 @@
 #include "engine/base/strings.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/screen.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
 
 namespace plumbay {
@@ -80,7 +81,7 @@ void LiveOpsSubControllerBackendApi::RequestConfig(const std::string& url, const
   HttpHeaders headers;
   headers.Set("x-mirel-vaid", std::to_string(_appIdGet ? _appIdGet() : 0));
   headers.Set("x-mirel-version", appVersion);
-  headers.Set("x-mirel-module-version", ModuleVersion);
+  headers.Set("x-mirel-module-version", std::string(LiveOpsConstants::Version));
   headers.Set("x-mirel-screen-resolution", Format("{0}x{1}", Screen::Width(), Screen::Height()));
   if (configHash.empty()) headers.Set("etag", "new");
   const DateTime start = LiveOpsTimeManager::Now();

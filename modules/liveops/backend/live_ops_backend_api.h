@@ -35,7 +35,6 @@ class LiveOpsSubControllerBackendApi {
  public:
   static constexpr int NotModified = 304;
   static constexpr int WrongResponseData = 1001;  // A CDN answer without a list.
-  static constexpr char ModuleVersion[] = "3.0.5";
 
   // A configuration of nothing: not modified.
   using ConfigResult = std::function<void(std::shared_ptr<LiveOpsConfig> config, const std::string& hash)>;

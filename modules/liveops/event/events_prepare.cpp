@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/liveops/analytics/live_ops_analytics.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
 
 namespace plumbay {
@@ -105,12 +106,12 @@ bool LiveOpsSubControllerEventsPrepare::IsEventSelectableByTime(const LiveOpsEve
   }
   LiveOpsCommonProgress& common = _host.CommonProgress();
   if (!common.IsOldUser && _data->AppStateSender) {
-    common.IsOldUser =
-        _data->AppStateSender->InstallDate().AddSeconds(OldUserSeconds) < LiveOpsTimeManager::Now();
+    common.IsOldUser = _data->AppStateSender->InstallDate().AddSeconds(LiveOpsConstants::OldUserTime) <
+                       LiveOpsTimeManager::Now();
     _host.SaveCommonProgress();
   }
   const bool bannerShown = progress && progress->IsCustomValue(LiveOpsEventProgress::BannerShowed);
-  const double length = started && bannerShown ? entry.duration + LiveOpsEvent::ShowFinishUiSeconds
+  const double length = started && bannerShown ? entry.duration + LiveOpsConstants::ShowFinishUiTime
                                                : entry.duration - (common.IsOldUser ? 0 : entry.duration_min);
   if (begin.AddSeconds(length) >= LiveOpsTimeManager::Now()) return true;
 

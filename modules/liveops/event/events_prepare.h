@@ -10,6 +10,7 @@
 
 #include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/event/live_ops_event.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 
 namespace plumbay {
 
@@ -39,8 +40,6 @@ class ILiveOpsPackDownloads {
 
 class LiveOpsSubControllerEventsPrepare {
  public:
-  static constexpr double OldUserSeconds = 1209600;  // 14 days after install.
-
   LiveOpsSubControllerEventsPrepare(ILiveOpsSelectionHost& host,
                                     std::shared_ptr<const LiveOpsEventInitializationData> data,
                                     std::shared_ptr<ILiveOpsPackDownloads> downloads)

@@ -4,6 +4,7 @@
 
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/event/stage_based_event.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
 
 namespace plumbay {
@@ -182,9 +183,9 @@ bool LiveOpsEvent::CheckWinCondition() const {
 }
 
 bool LiveOpsEvent::IsLastChance() const {
-  const bool uiTimeOver = _data->Controller
-                              ? _data->Controller->IsUiTimeFinished(FinishDate())
-                              : LiveOpsTimeManager::Now() > FinishDate().AddSeconds(ShowFinishUiSeconds);
+  const bool uiTimeOver = _data->Controller ? _data->Controller->IsUiTimeFinished(FinishDate())
+                                            : LiveOpsTimeManager::Now() >
+                                                  FinishDate().AddSeconds(LiveOpsConstants::ShowFinishUiTime);
   return _implementation->IsLastChance() && !uiTimeOver;
 }
 

@@ -18,6 +18,7 @@
 #include "modules/liveops/event/live_ops_implementation.h"
 #include "modules/liveops/event/packages_validation_manager.h"
 #include "modules/liveops/integration/live_ops_app_state_sender.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/integration/live_ops_event_host.h"
 #include "modules/liveops/integration/live_ops_progress_collection.h"
 
@@ -42,8 +43,6 @@ struct LiveOpsEventInitializationData {
 
 class LiveOpsEvent : public std::enable_shared_from_this<LiveOpsEvent> {
  public:
-  static constexpr double ShowFinishUiSeconds = 172800;  // The finished event's UI stays 48 hours.
-
   static std::shared_ptr<LiveOpsEvent> Create(std::shared_ptr<LiveOpsEventConfig> config,
                                               std::shared_ptr<LiveOpsEventProgress> progress,
                                               ConditionCheckers checkers,

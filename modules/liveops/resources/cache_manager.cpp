@@ -5,6 +5,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
 
 namespace plumbay::LiveOps {
@@ -19,10 +20,6 @@ void CacheManagerData::Describe(TypeBuilder<CacheManagerData>& type) {
   type.Field("Versions", &CacheManagerData::Versions)
       .Field("PackToUpdates", &CacheManagerData::PackToUpdates);
 }
-
-namespace {
-constexpr char VersionPattern[] = "yyyy-MM-ddTHH:mm:ssZ";
-}  // namespace
 
 CacheManager::CacheManager(std::filesystem::path prePath, std::shared_ptr<IDataProvider> dataProvider)
     : _prePath(std::move(prePath)), _dataProvider(std::move(dataProvider)) {
@@ -64,7 +61,7 @@ std::optional<std::string> CacheManager::GetVersion(const std::string& filePathN
   if (!IsResourceExists(filePathName)) return std::nullopt;
   const std::string& version = *StoredVersion(filePathName);
   // A stamp that cannot be compared would stop the next comparison; it is as good as none.
-  if (!DateTime::ParseExact(version, VersionPattern)) return std::nullopt;
+  if (!DateTime::ParseExact(version, LiveOpsConstants::DateTimeServerFormat)) return std::nullopt;
   return version;
 }
 

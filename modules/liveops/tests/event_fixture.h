@@ -10,6 +10,7 @@
 
 #include "modules/liveops/event/live_ops_event.h"
 #include "modules/liveops/event/stage_based_event.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/tests/fake_app_state_sender.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "tests/native_support/native_services_test.h"
@@ -53,7 +54,7 @@ struct RecordingHost : ILiveOpsEventHost {
     ++SequenceUpdates;
   }
   bool IsUiTimeFinished(DateTime finishDate) override {
-    return LiveOpsTimeManager::Now() > finishDate.AddSeconds(LiveOpsEvent::ShowFinishUiSeconds);
+    return LiveOpsTimeManager::Now() > finishDate.AddSeconds(LiveOpsConstants::ShowFinishUiTime);
   }
   void OnConditionsReached(LiveOpsEvent& /*event*/) override { ++ConditionsReached; }
   void InitializeEventBannerData(LiveOpsEvent& /*event*/) override {}
