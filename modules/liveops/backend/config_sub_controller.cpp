@@ -106,6 +106,7 @@ void LiveOpsSubControllerConfig::OnError(const IFallbackData& fallback) {
       } catch (const std::exception& exception) {
         message = exception.what();
       } catch (...) {
+        message = "unknown exception";  // The payload holds something that is no std::exception.
       }
       LiveOpsAnalytics::LiveopsDownloadError({}, -1, LiveOpsAnalytics::FailReason::config_error, message, 0);
     }

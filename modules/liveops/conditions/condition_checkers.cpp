@@ -169,7 +169,9 @@ void LiveOpsEventStartConditionsManager::StartChecking(const LiveopsEventConditi
 }
 
 void LiveOpsEventStartConditionsManager::OnCheckerReached() {
-  if (_outstanding == 0 || --_outstanding > 0) return;
+  if (_outstanding == 0) return;
+  --_outstanding;
+  if (_outstanding > 0) return;
   _checkers.clear();
   OnReached();
 }

@@ -9,8 +9,6 @@
 namespace plumbay {
 namespace {
 
-using testing::ElementsAre;
-
 class BackendApiTest : public EngineTest {
  protected:
   // As the settings come: no time limit for the service's requests.
