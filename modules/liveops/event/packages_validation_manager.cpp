@@ -84,8 +84,11 @@ bool LiveOpsEventPackagesValidationManager::CheckBundle(const BundleCheck& check
   return check && pack && check(PackId{type, pack->id});
 }
 
-void LiveOpsEventPackagesValidationManager::Fail(const std::string& message) const {
+void LiveOpsEventPackagesValidationManager::Fail(LiveOpsResourceType type,
+                                                 const std::optional<LiveOpsConfigResource>& pack,
+                                                 const std::string& message) const {
   LiveOpsAnalytics::LiveopsValidationError(_config->analytics_id, _config->id, ContentFailure, message);
+  if (pack && _checks.RemoveFromCache) _checks.RemoveFromCache(PackId{type, pack->id});
 }
 
 void LiveOpsEventPackagesValidationManager::Validate(LiveOpsResourceType type) {
@@ -93,23 +96,25 @@ void LiveOpsEventPackagesValidationManager::Validate(LiveOpsResourceType type) {
   switch (type) {
     case Banner:
       if (!CheckBundle(_checks.Banner, _config->banner_pack, Banner)) {
-        Fail(_bannerType && !_bannerType->empty() ? "wrong_banner_type_" + *_bannerType : "wrong_banner");
+        Fail(Banner, _config->banner_pack,
+             _bannerType && !_bannerType->empty() ? "wrong_banner_type_" + *_bannerType : "wrong_banner");
         return;
       }
       break;
     case ResourcePack:
       if (!CheckBundle(_checks.Resources, _config->resource_pack, ResourcePack))
-        return Fail("wrong_resources");
+        return Fail(ResourcePack, _config->resource_pack, "wrong_resources");
       break;
     case Localization:
       if (!CheckBundle(_checks.Localization, _config->localization, Localization)) {
-        return Fail("wrong_localization");
+        return Fail(Localization, _config->localization, "wrong_localization");
       }
       break;
     case LevelsPack: {
       const LevelPackCheck check = _validateLevels ? _validateLevels() : LevelPackCheck{};
       if (!check.ok || !check.sequence)
-        return Fail(check.error.empty() ? "wrong_levels_sequence_null" : check.error);
+        return Fail(LevelsPack, _config->level_pack,
+                    check.error.empty() ? "wrong_levels_sequence_null" : check.error);
       _valid[Index(type)] = true;
       if (_onValidatedLevels) _onValidatedLevels(*check.sequence);
       return;

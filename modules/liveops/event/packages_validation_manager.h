@@ -31,6 +31,8 @@ struct PackChecks {
   BundleCheck Banner;
   BundleCheck Resources;
   BundleCheck Localization;
+  // Drops a pack that failed, so that the next download fetches it again instead of keeping a bad answer.
+  std::function<void(const PackId&)> RemoveFromCache;
 };
 
 class LiveOpsEventPackagesValidationManager {
@@ -61,7 +63,8 @@ class LiveOpsEventPackagesValidationManager {
   void Validate(LiveOpsResourceType type);
   bool CheckBundle(const BundleCheck& check, const std::optional<LiveOpsConfigResource>& pack,
                    LiveOpsResourceType type) const;
-  void Fail(const std::string& message) const;
+  void Fail(LiveOpsResourceType type, const std::optional<LiveOpsConfigResource>& pack,
+            const std::string& message) const;
 
   std::shared_ptr<const LiveOpsEventConfig> _config;
   PackChecks _checks;

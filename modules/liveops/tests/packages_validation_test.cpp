@@ -23,8 +23,9 @@ class PackagesValidationTest : public NativeServicesTest {
       opened.push_back(id.FileName());
       return id.Type != broken;
     };
+    const auto remove = [this](const PackId& id) { removed.push_back(id.FileName()); };
     return LiveOpsEventPackagesValidationManager(
-        config, {check, check, check}, std::move(bannerType),
+        config, {check, check, check, remove}, std::move(bannerType),
         [this] {
           opened.emplace_back("levels");
           return LevelPackCheck{true, LiveOpsSequence{}, "", 0};
@@ -36,6 +37,7 @@ class PackagesValidationTest : public NativeServicesTest {
   std::optional<LiveOpsResourceType> broken;
   std::vector<std::string> opened;
   std::vector<LiveOpsResourceType> validated;
+  std::vector<std::string> removed;
 };
 
 TEST_F(PackagesValidationTest, WithoutABannerPackTheResourcePackCarriesTheBanner) {
@@ -52,6 +54,7 @@ TEST_F(PackagesValidationTest, WithoutABannerPackTheResourcePackCarriesTheBanner
   EXPECT_TRUE(packs.CanShowBanner());
   EXPECT_TRUE(packs.IsPackagesValidAll());
   EXPECT_FALSE(packs.GetAllowedToUpdatePacks());
+  EXPECT_TRUE(removed.empty());
   packs.SetPackageDownloaded(LevelsPack);
   EXPECT_EQ(opened.size(), 3U);
   EXPECT_THROW(packs.SetPackageDownloaded(LiveOpsResourceType{4}), std::out_of_range);
@@ -72,6 +75,7 @@ TEST_F(PackagesValidationTest, AFailedPackIsReportedAndOfferedForUpdates) {
   for (const PackId& id : allowed.value()) offered.push_back(id.ToString());
   EXPECT_THAT(offered, ElementsAre("Banner/7", "ResourcePack/8", "Localization/9"));
   EXPECT_THAT(validated, ElementsAre());
+  EXPECT_THAT(removed, ElementsAre("Banner/7"));  // Fetched again next time, not kept bad for good.
 }
 
 }  // namespace
