@@ -6,6 +6,7 @@
 #include "engine/base/global.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/liveops/integration/live_ops_constants.h"
+#include "modules/liveops/utils/live_ops_time.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay::LiveOpsAnalytics {
@@ -119,6 +120,68 @@ void LiveopsSegmentChanged(std::string_view analyticsId, int uid, std::string_vi
       .Send();
 }
 
+namespace {
+// Only the event; the stored state stays.
+void SendLiveOpsState(std::string_view analyticsId, int uid, AnalyticsEventState state, int segmentId,
+                      std::string_view message) {
+  const std::string_view name = NameOf(state);
+  TovanikAnalytics sent = Create("liveops_state", analyticsId, uid);
+  sent.AddParam("state", name.substr(name.find('_') + 1)).AddParam("segment_id", segmentId);
+  if (!message.empty()) sent.AddParam("message", message);
+  sent.Send();
+}
+}  // namespace
+
+void ConfigUpdated(const LiveOpsConfig& config, bool fromCache, int currentEventId) {
+  using enum AnalyticsEventState;
+  auto& events = Shared().data.Events;
+  bool changed = false;
+  for (LiveOpsStateEventData& event : events) event.IsUpdated = false;
+  for (const auto& entry : config.content.value_or(std::vector<std::shared_ptr<LiveOpsEventConfig>>{})) {
+    if (!entry) continue;
+    if (LiveOpsStateEventData* known = Find(entry->id)) {
+      known->IsUpdated = true;
+      continue;
+    }
+    LiveOpsStateEventData made;
+    made.Uid = entry->id;
+    made.AnalyticsId = entry->analytics_id;
+    made.IsStartEvent = entry->start_event;
+    made.IsUpdated = true;
+    if (const std::optional<DateTime> start = entry->GetStartDate()) {
+      made.FinishDate = LiveOpsTimeManager::ToLiveOpsLong(start->AddSeconds(entry->duration));
+    }
+    events.push_back(made);
+    changed = true;
+    SendLiveOpsState(made.AnalyticsId, made.Uid, state_new, 0, {});
+  }
+  if (!fromCache) {
+    const DateTime now = LiveOpsTimeManager::Now();
+    for (LiveOpsStateEventData& event : events) {
+      if (event.IsUpdated || event.State == state_disappeared) continue;
+      changed = true;
+      if (event.FinishDate <= 0) {
+        SendLiveOpsState(event.AnalyticsId, event.Uid, event.State, event.SegmentId, "unpublished");
+        continue;
+      }
+      const bool over = LiveOpsTimeManager::FromLiveopsLong(event.FinishDate) < now;
+      if (over && event.Uid != currentEventId) {
+        if (event.State == state_active) {
+          SendLiveOpsState(event.AnalyticsId, event.Uid, state_completed, event.SegmentId, "time");
+          event.State = state_completed;
+        }
+        if (event.State == state_completed) {
+          SendLiveOpsState(event.AnalyticsId, event.Uid, state_finished, event.SegmentId, "hidden");
+        }
+      }
+      event.State = state_disappeared;
+      SendLiveOpsState(event.AnalyticsId, event.Uid, state_disappeared, event.SegmentId,
+                       over ? "completed" : "unpublished");
+    }
+  }
+  if (changed) Save();
+}
+
 void LiveOpsState(std::string_view analyticsId, int uid, AnalyticsEventState state, int segmentId,
                   std::string_view message) {
   if (LiveOpsStateEventData* stored = Find(uid)) {
@@ -139,11 +202,7 @@ void LiveOpsState(std::string_view analyticsId, int uid, AnalyticsEventState sta
     Shared().data.Events.push_back(std::move(made));
     Save();
   }
-  const std::string_view name = NameOf(state);
-  TovanikAnalytics sent = Create("liveops_state", analyticsId, uid);
-  sent.AddParam("state", name.substr(name.find('_') + 1)).AddParam("segment_id", Find(uid)->SegmentId);
-  if (!message.empty()) sent.AddParam("message", message);
-  sent.Send();
+  SendLiveOpsState(analyticsId, uid, state, Find(uid)->SegmentId, message);
 }
 
 void LiveopsDownloadError(std::string_view analyticsId, int uid, FailReason reason, std::string_view message,

@@ -11,6 +11,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/type_table.h"
+#include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/config/live_ops_enums.h"
 #include "modules/liveops/data/live_ops_progress.h"
 
@@ -96,6 +97,10 @@ void LiveopsPackageDownloadSuccess(std::string_view analyticsId, int uid, int ti
 // `reason` goes out as its FailReason number.
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message);
 void LiveOpsHandledException(std::string_view message);
+
+// A configuration was handled: new entries are reported "new"; after a server's one, events that left it are
+// reported gone ("disappeared"), with the ends they had not reported yet. `currentEventId` is -1 for none.
+void ConfigUpdated(const LiveOpsConfig& config, bool fromCache, int currentEventId);
 
 // "Hint:3,Medal:77": each reward's type and amount, an award's id for a medal.
 std::string RewardsMessage(const std::vector<LiveOpsRewardItem_v3>& rewards);
