@@ -17,9 +17,13 @@ forbid 'engine/(scene|render|ui)/|game/(data|services)/' game/rules
 forbid 'game/(board|screens|app)/' game/rules game/data game/services
 forbid 'game/(screens|app)/' game/board
 forbid 'game/(board|app)/' game/screens
-# The feature modules know none of each other but the awards module, which knows none of them.
+# The feature modules know none of each other but the awards module, which knows none of them; no other
+# module knows any of the four.
 for module in modules/*/; do
-  [[ $module == modules/dailychallenge/ ]] || forbid 'modules/dailychallenge/' "$module"
+  for feature in awards dailychallenge liveops tournaments; do
+    [[ $module == modules/$feature/ ]] && continue
+    [[ $feature == awards && $module =~ ^modules/(dailychallenge|liveops|tournaments)/$ ]] && continue
+    forbid "modules/$feature/" "$module"
+  done
 done
-forbid 'modules/(liveops|tournaments)/' modules/dailychallenge
 exit $status

@@ -1,0 +1,436 @@
+#include "modules/liveops/resources/resource_manager.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/format.h"
+#include "modules/core/data/data_provider.h"
+#include "modules/liveops/analytics/live_ops_analytics.h"
+#include "modules/liveops/integration/live_ops_constants.h"
+#include "modules/liveops/utils/live_ops_time.h"
+
+namespace plumbay {
+
+namespace {
+using enum LiveOpsResourceType;
+using State = EventToDownload::DownloadState;
+constexpr std::int64_t BytesPerMegabyte = 1048576;
+
+std::string Category(LiveOpsResourceType type) {
+  switch (type) {
+    case ResourcePack:
+      return "resources";
+    case LevelsPack:
+      return "levels";
+    case Localization:
+      return "localization";
+    case Banner:
+      return "banner";
+  }
+  throw std::out_of_range("resourceType");
+}
+
+// CDN paths are joined as text: one "/" between them.
+std::string JoinUrl(const std::string& base, const std::string& path) {
+  if (base.ends_with('/') || path.starts_with('/')) return base + path;
+  return base + "/" + path;
+}
+
+bool IsVersionStamp(const std::string& text) {
+  return DateTime::ParseExact(text, LiveOpsConstants::DateTimeServerFormat).has_value();
+}
+}  // namespace
+
+EventToDownload::DownloadState EventToDownload::State() const {
+  if (Packages.empty()) return DownloadState::Complete;
+  const bool allUpdates = std::ranges::all_of(Packages, &PackageData::IsUpdate);
+  return allUpdates ? DownloadState::Update : DownloadState::Progress;
+}
+
+void EventToDownload::StartDownload() {
+  if (std::exchange(_isStarted, true)) return;
+  IsUpdate = State() == DownloadState::Update;
+  StartDownloadTime = LiveOpsTimeManager::Now();
+}
+
+std::string PackageFallbackData::Members() const {
+  return Format(",\"Time1s\":{0},\"Id\":\"{1}\",\"InternalFallBackData\":{2}", Time1s, Id,
+                InternalFallBackData ? InternalFallBackData->ToString() : "null");
+}
+
+void ResourceManagerData::Describe(TypeBuilder<ResourceManagerData>& type) {
+  type.Field("CdnHash", &ResourceManagerData::CdnHash)
+      .Field("Cdn", &ResourceManagerData::Cdn)
+      .Field("CdnIndex", &ResourceManagerData::CdnIndex);
+}
+
+LiveOpsResourceManager::LiveOpsResourceManager(std::shared_ptr<IDataProvider> dataProvider,
+                                               std::shared_ptr<LiveOpsSubControllerBackendApi> backend,
+                                               std::string cdnUrl,
+                                               std::function<std::int64_t()> freeDiskBytes,
+                                               std::filesystem::path packFolder, Callbacks callbacks)
+    : _dataProvider(std::move(dataProvider)),
+      _backend(std::move(backend)),
+      _cdnUrl(std::move(cdnUrl)),
+      _freeDiskBytes(std::move(freeDiskBytes)),
+      _callbacks(std::move(callbacks)),
+      _cache(std::make_shared<LiveOps::CacheManager>(std::move(packFolder), _dataProvider)),
+      _zor(_cache) {
+  try {
+    _data = _dataProvider->GetValue<ResourceManagerData>(SaveKey);
+  } catch (const std::exception&) {
+    _data = {};
+  }
+}
+
+void LiveOpsResourceManager::Save() { _dataProvider->SetValue(SaveKey, _data); }
+
+std::optional<std::string> LiveOpsResourceManager::CdnUrl() const {
+  if (_data.Cdn.empty() || _data.CdnIndex < 0 || _data.CdnIndex >= static_cast<int>(_data.Cdn.size())) {
+    return std::nullopt;
+  }
+  return _data.Cdn[static_cast<std::size_t>(_data.CdnIndex)];
+}
+
+std::optional<EventToDownload> LiveOpsResourceManager::GetEventToDownload(
+    const LiveOpsEventConfig& config) const {
+  EventToDownload event;
+  event.Id = config.id;
+  event.AnalyticsId = config.analytics_id;
+  const std::pair<LiveOpsResourceType, const std::optional<LiveOpsConfigResource>*> packs[] = {
+      {Banner, &config.banner_pack},
+      {ResourcePack, &config.resource_pack},
+      {Localization, &config.localization},
+      {LevelsPack, &config.level_pack}};
+  for (const auto& [type, pack] : packs) {
+    if (!*pack) {
+      event.UpToDatePackages.push_back(type);
+      continue;
+    }
+    // A stamp that cannot be compared names no version: such a pack is left alone and reported.
+    if (!IsVersionStamp((*pack)->updated_at)) {
+      LiveOpsAnalytics::LiveopsDownloadError(
+          config.analytics_id, config.id, LiveOpsAnalytics::FailReason::config_error,
+          PackId{type, (*pack)->id}.ToString() + " updated_at " + (*pack)->updated_at, 0);
+      continue;
+    }
+    const std::optional<std::string> stored = _cache->GetVersion(PackId{type, (*pack)->id}.FileName());
+    if (LiveOpsUtils::TimeVersionCompare(stored.value_or(""), (*pack)->updated_at,
+                                         LiveOpsConstants::DateTimeServerFormat) != 1) {
+      event.UpToDatePackages.push_back(type);
+      continue;
+    }
+    PackageData package;
+    package.ResourceType = type;
+    package.RequiredResource = **pack;
+    package.IsUpdate = stored.has_value();
+    package.Size = (*pack)->size;
+    event.Packages.push_back(std::move(package));
+  }
+  event.TotalPackagesCount = static_cast<int>(event.Packages.size());
+  return event;
+}
+
+void LiveOpsResourceManager::DownloadDependencies(
+    const std::vector<std::shared_ptr<LiveOpsEventConfig>>& entries) {
+  for (std::size_t index = 0; index < entries.size(); ++index)
+    DownloadDependencies(entries[index].get(), index == 0);
+}
+
+void LiveOpsResourceManager::DownloadDependencies(const LiveOpsEventConfig* eventConfig, bool isCurrent) {
+  if (!eventConfig) throw std::invalid_argument("eventConfig");
+  std::optional<EventToDownload> made = GetEventToDownload(*eventConfig);
+  EventToDownload& event = *made;
+  for (const LiveOpsResourceType type : event.UpToDatePackages) {
+    if (_callbacks.OnPackageDownloaded) _callbacks.OnPackageDownloaded(event, type);
+  }
+  for (const PackageData& package : event.Packages) {
+    if (package.IsUpdate && _callbacks.OnPackageDownloaded)
+      _callbacks.OnPackageDownloaded(event, package.ResourceType);
+  }
+  const State state = event.State();
+  if (state != State::Progress) {
+    event.StartDownload();
+    if (_callbacks.OnDownloadComplete) _callbacks.OnDownloadComplete(event);
+    if (state == State::Complete) return;
+  }
+  std::erase_if(_eventsToLoad, [&](const EventToDownload& queued) { return queued.Id == event.Id; });
+  if (isCurrent) {
+    _eventsToLoad.insert(_eventsToLoad.begin(), std::move(event));
+  } else {
+    _eventsToLoad.push_back(std::move(event));
+  }
+  StartDownload(false);
+}
+
+void LiveOpsResourceManager::ClearQueue() {
+  _eventsToLoad.clear();
+  _isCdnUpdated = false;
+}
+
+void LiveOpsResourceManager::StartDownloadOnNewSession() {
+  for (EventToDownload& event : _eventsToLoad) {
+    event.IsFailed = false;
+    for (PackageData& package : event.Packages) package.Tries = 0;
+  }
+  StartDownload(false);
+}
+
+void LiveOpsResourceManager::StartDownload(bool afterError) {
+  if (_isLoading) return;
+  _retry.Stop();
+  InnerStartDownload(afterError);
+}
+
+EventToDownload* LiveOpsResourceManager::Current() {
+  if (!_currentEvent) return nullptr;
+  const auto found = std::ranges::find(_eventsToLoad, *_currentEvent, &EventToDownload::Id);
+  return found == _eventsToLoad.end() ? nullptr : &*found;
+}
+
+void LiveOpsResourceManager::FinishEvent() {
+  EventToDownload* event = Current();
+  if (!event) return;
+  const EventToDownload finished = *event;
+  std::erase_if(_eventsToLoad, [&](const EventToDownload& queued) { return queued.Id == finished.Id; });
+  _currentEvent.reset();
+  if (_callbacks.OnDownloadComplete) _callbacks.OnDownloadComplete(finished);
+}
+
+void LiveOpsResourceManager::InnerStartDownload(bool afterError) {
+  for (;;) {
+    _isLoading = false;
+    if (!_isCdnUpdated) _currentEvent.reset();
+    // A retry after a failure before the CDN list arrived has no current event: it takes the first that
+    // has not failed, as a fresh start does.
+    if (!afterError || !Current()) {
+      const auto first =
+          std::ranges::find_if(_eventsToLoad, [](const EventToDownload& event) { return !event.IsFailed; });
+      if (first == _eventsToLoad.end()) {
+        _currentEvent.reset();
+        return;
+      }
+      _currentEvent = first->Id;
+    }
+    EventToDownload* event = Current();
+    if (!event) return;
+    event->StartDownload();
+    if (event->State() == State::Complete) {
+      FinishEvent();
+      afterError = false;
+      continue;
+    }
+    _isLoading = true;
+    _isNoDiskSpace = false;
+    const std::weak_ptr<bool> alive = _alive;
+    RunChain({[this](StepResult done) {
+                if (_backend->IsInternetConnection()) {
+                  done(nullptr);
+                } else {
+                  done(std::make_shared<NetworkFallbackData>());
+                }
+              },
+              [this](StepResult done) { CheckCdnList(done); },
+              [this](StepResult done) {
+                if (CdnUrl()) {
+                  done(nullptr);
+                } else {
+                  done(std::make_shared<ExceptionFallbackData>(
+                      std::make_exception_ptr(std::runtime_error("[liveops] no cdn url"))));
+                }
+              },
+              [this](StepResult done) { CheckDisk(done); }, [this](StepResult done) { Download(done); }},
+             0, [this, alive](const std::shared_ptr<IFallbackData>& failure) {
+               if (alive.lock()) OnChainEnded(failure);
+             });
+    return;
+  }
+}
+
+void LiveOpsResourceManager::RunChain(std::vector<std::function<void(StepResult)>> steps, std::size_t next,
+                                      StepResult done) {
+  if (next >= steps.size()) {
+    done(nullptr);
+    return;
+  }
+  const auto step = steps[next];
+  const std::weak_ptr<bool> alive = _alive;
+  step([this, alive, steps = std::move(steps), next, done](std::shared_ptr<IFallbackData> failure) {
+    if (!alive.lock()) return;
+    if (failure) {
+      done(failure);
+    } else {
+      RunChain(steps, next + 1, done);
+    }
+  });
+}
+
+void LiveOpsResourceManager::CheckCdnList(const StepResult& done) {
+  if (_isCdnUpdated) {
+    done(nullptr);
+    return;
+  }
+  const std::weak_ptr<bool> alive = _alive;
+  _backend->RequestCdn(
+      _cdnUrl, _data.CdnHash,
+      [done](const IFallbackData& failure) {
+        if (const auto* server = dynamic_cast<const ServerFallbackData*>(&failure)) {
+          done(std::make_shared<ServerFallbackData>(*server));
+        } else if (const auto* exception = dynamic_cast<const ExceptionFallbackData*>(&failure)) {
+          done(std::make_shared<ExceptionFallbackData>(*exception));
+        } else {
+          done(std::make_shared<MessageFallbackData>(failure.ToString()));
+        }
+      },
+      [this, alive, done](std::optional<std::vector<std::string>> urls, const std::string& hash) {
+        if (!alive.lock()) return;
+        if (urls) {
+          const std::optional<std::string> inUse = _data.CdnIndex != 0 ? CdnUrl() : std::nullopt;
+          _data.Cdn = std::move(*urls);
+          _data.CdnHash = hash;
+          const auto found = inUse ? std::ranges::find(_data.Cdn, *inUse) : _data.Cdn.end();
+          _data.CdnIndex = found == _data.Cdn.end() ? 0 : static_cast<int>(found - _data.Cdn.begin());
+          Save();
+        }
+        _isCdnUpdated = true;
+        done(nullptr);
+      });
+}
+
+void LiveOpsResourceManager::CheckDisk(const StepResult& done) {
+  const EventToDownload* event = Current();
+  const std::int64_t free = _freeDiskBytes ? _freeDiskBytes() : 0;
+  const std::int64_t size = event && !event->Packages.empty() ? event->Packages.front().Size : 0;
+  if (size < free) {
+    _isNoDiskSpace = false;
+    done(nullptr);
+    return;
+  }
+  _isNoDiskSpace = true;
+  auto failure = std::make_shared<StorageFallbackData>();
+  failure->RequiredStorageSpace = size;
+  failure->AvailableSpace = free;
+  done(failure);
+}
+
+void LiveOpsResourceManager::Download(const StepResult& done) {
+  EventToDownload* event = Current();
+  if (!event || event->Packages.empty()) {
+    done(nullptr);
+    return;
+  }
+  PackageData& package = event->Packages.front();
+  const std::string url = JoinUrl(*CdnUrl(), package.RequiredResource.url);
+  package.StartDownloadTime = LiveOpsTimeManager::Now();
+  const int eventId = event->Id;
+  const std::weak_ptr<bool> alive = _alive;
+  _backend->RequestResource(url, [this, alive, done, url, eventId](const WebRequestResponse& response) {
+    if (!alive.lock()) return;
+    EventToDownload* current = Current();
+    if (!current || current->Id != eventId || current->Packages.empty()) {
+      done(std::make_shared<MessageFallbackData>("the download has no event"));
+      return;
+    }
+    const PackageData package = current->Packages.front();
+    const int seconds = LiveOpsTimeManager::GetTime1s(package.StartDownloadTime);
+    if (!response.Success) {
+      auto server = std::make_shared<ServerFallbackData>();
+      server->Url = url;
+      server->Message = response.Error;
+      server->ServerCode = static_cast<int>(response.Code);
+      auto failure = std::make_shared<PackageFallbackData>();
+      failure->InternalFallBackData = server;
+      failure->Id = package.Id().ToString();
+      failure->Time1s = seconds;
+      if (_backend->IsInternetConnection() && !_data.Cdn.empty()) {
+        _data.CdnIndex = (_data.CdnIndex + 1) % static_cast<int>(_data.Cdn.size());
+        Save();
+      }
+      done(failure);
+      return;
+    }
+    const std::string name = package.Id().FileName();
+    const std::string& version = package.RequiredResource.updated_at;
+    const bool stored = package.IsUpdate ? _cache->AddToUpdate(name, response.Bytes, version)
+                                         : _cache->SaveToCache(name, response.Bytes, version);
+    if (!stored) {
+      // Not the server's fault nor the CDN's: counted as a failure of this pack, and nothing is reported.
+      done(std::make_shared<MessageFallbackData>("the pack could not be written: " + name));
+      return;
+    }
+    const std::int64_t free = _freeDiskBytes ? _freeDiskBytes() : 0;
+    LiveOpsAnalytics::LiveopsPackageDownloadSuccess(current->AnalyticsId, current->Id, seconds,
+                                                    free / BytesPerMegabyte, url,
+                                                    Category(package.ResourceType), package.IsUpdate);
+    if (!package.IsUpdate && _callbacks.OnPackageDownloaded)
+      _callbacks.OnPackageDownloaded(*current, package.ResourceType);
+    current = Current();
+    if (current && !current->Packages.empty()) current->Packages.erase(current->Packages.begin());
+    if (current && current->State() == State::Complete) FinishEvent();
+    done(nullptr);
+  });
+}
+
+void LiveOpsResourceManager::OnChainEnded(const std::shared_ptr<IFallbackData>& failure) {
+  _isLoading = false;
+  if (!failure) {
+    StartDownload(false);
+    return;
+  }
+  EventToDownload* event = Current();
+  if (_callbacks.OnDownloadError) {
+    _callbacks.OnDownloadError(event ? *event : EventToDownload{}, *failure);
+  }
+}
+
+void LiveOpsResourceManager::Retry(bool isFixableReason) {
+  EventToDownload* event = Current();
+  if (event && !event->IsFailed && !event->Packages.empty()) {
+    PackageData& package = event->Packages.front();
+    const int tries = package.Tries;
+    if (tries < static_cast<int>(TriesDelays.size())) {
+      if (!isFixableReason) ++package.Tries;
+      _retry.Start(CallAfterRealSeconds(TriesDelays[static_cast<std::size_t>(tries)],
+                                        [this] { StartDownload(true); }));
+      return;
+    }
+    event->IsFailed = true;
+    _currentEvent.reset();
+  }
+  StartDownload(false);
+}
+
+std::string LiveOpsResourceManager::GetResourceVersion(int packId, LiveOpsResourceType type) {
+  return _cache->GetVersion(PackId{type, packId}.FileName()).value_or("");
+}
+
+std::string LiveOpsResourceManager::LoadZorString(int packId, LiveOpsResourceType type,
+                                                  std::string_view name) {
+  return _zor.GetResourceString(PackId{type, packId}.FileName(), name);
+}
+
+std::filesystem::path LiveOpsResourceManager::GetResourceFile(int packId, LiveOpsResourceType type) const {
+  return _cache->GetFilePath(PackId{type, packId}.FileName());
+}
+
+void LiveOpsResourceManager::ApplyUpdates(const std::vector<PackId>& packs) {
+  std::vector<std::string> names;
+  for (const PackId& pack : packs) names.push_back(pack.FileName());
+  _cache->ApplyUpdates(names);
+}
+
+void LiveOpsResourceManager::RemoveUnusedPackages(const LiveOpsEventConfig* current,
+                                                  const LiveOpsConfig& config,
+                                                  const std::vector<int>& finishedEventIds) {
+  std::vector<std::string> used;
+  const auto use = [&](const LiveOpsEventConfig& entry) {
+    for (const PackId& pack : entry.GetPackIds()) used.push_back(pack.FileName());
+  };
+  for (const auto& entry : config.content.value_or(std::vector<std::shared_ptr<LiveOpsEventConfig>>{})) {
+    if (entry && std::ranges::find(finishedEventIds, entry->id) == finishedEventIds.end()) use(*entry);
+  }
+  if (current) use(*current);
+  _cache->RemoveUnusedCache(used);
+}
+
+}  // namespace plumbay

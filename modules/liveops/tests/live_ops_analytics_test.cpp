@@ -1,0 +1,84 @@
+#include "modules/liveops/analytics/live_ops_analytics.h"
+
+#include <gmock/gmock.h>
+
+#include "modules/core/data/preferences_data_provider.h"
+#include "modules/core/json/json_provider.h"
+#include "tests/native_support/native_services_test.h"
+
+namespace plumbay {
+namespace {
+
+using testing::ElementsAre;
+using namespace LiveOpsAnalytics;
+
+class LiveOpsAnalyticsTest : public NativeServicesTest {
+ protected:
+  LiveOpsAnalyticsTest() {
+    Clock::SetVirtual(DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Utc));
+    Clock::SetUtcOffset(TimeSpan());
+    Initialize(store);
+  }
+
+  static LiveOpsConfig Config(const std::vector<int>& ids) {
+    LiveOpsConfig config;
+    for (const int id : ids) {
+      auto entry = std::make_shared<LiveOpsEventConfig>();
+      entry->id = id;
+      entry->analytics_id = "e" + std::to_string(id);
+      entry->duration = 86400;
+      entry->conditions = LiveOpsConditionsObject{{"start_date", "2024-04-01T10:00:00Z"}};
+      config.content->push_back(entry);
+    }
+    return config;
+  }
+
+  // Each "liveops_state" as "uid state message".
+  std::vector<std::string> States() {
+    std::vector<std::string> sent;
+    for (const AnalyticsEvent& event : Native().Events("liveops_state")) {
+      sent.push_back(event.Parameter("uid") + " " + event.Parameter("state") + " " +
+                     event.Parameter("message"));
+    }
+    Native().Forget();
+    return sent;
+  }
+
+  std::shared_ptr<IDataProvider> store =
+      std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
+};
+
+TEST_F(LiveOpsAnalyticsTest, NewEntriesAreReportedOnceWithTheirFinish) {
+  ConfigUpdated(Config({1}), true, -1);
+  ConfigUpdated(Config({1}), false, -1);
+  EXPECT_THAT(States(), ElementsAre("1 new "));
+  EXPECT_EQ(States().size(), 0U);
+  EXPECT_EQ(store->GetValue<LiveOpsStateData>(StateKey).Events.at(0).FinishDate, 20240402100000);
+}
+
+TEST_F(LiveOpsAnalyticsTest, EventsThatLeftTheConfigurationAreReportedGone) {
+  ConfigUpdated(Config({1, 2}), false, -1);
+  LiveOpsState("e1", 1, AnalyticsEventState::state_active, 0);
+  LiveOpsState("e1", 1, AnalyticsEventState::state_wait, 0);
+  LiveOpsState("e2", 2, AnalyticsEventState::state_active, 0);
+  EXPECT_EQ(States().size(), 5U);
+  EXPECT_EQ(States().size(), 0U);
+  EXPECT_EQ(States().size(), 0U);
+
+  ConfigUpdated(Config({}), true, -1);  // A saved configuration never says an event is gone.
+  EXPECT_EQ(States().size(), 0U);
+  ConfigUpdated(Config({}), false, 2);
+  EXPECT_THAT(States(), ElementsAre("1 completed time", "1 finished hidden", "1 disappeared completed",
+                                    "2 disappeared completed"));
+  ConfigUpdated(Config({}), false, -1);
+  EXPECT_EQ(States().size(), 0U);
+}
+
+TEST_F(LiveOpsAnalyticsTest, RewardMessagesNameEachReward) {
+  EXPECT_EQ(RewardsMessage({{0, LiveOpsRewardType::Hint, 3}, {77, LiveOpsRewardType::Medal, 2}}),
+            "Hint:3,Medal:77");
+  EXPECT_EQ(RewardsMessage({}), "");
+}
+
+}  // namespace
+}  // namespace plumbay

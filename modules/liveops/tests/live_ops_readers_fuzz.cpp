@@ -1,0 +1,75 @@
+// Each input is read as a configuration, a level sequence, a stored event record and a levels pack, and
+// everything the module derives from them is asked for. Bad input may only be refused, never crash.
+#include "engine/base/files.h"
+#include "modules/liveops/config/live_ops_config.h"
+#include "modules/liveops/config/live_ops_sequence.h"
+#include "modules/liveops/data/live_ops_progress.h"
+#include "modules/liveops/resources/zor_resource_manager.h"
+#include "modules/zor/zor_package_writer.h"
+#include "tests/fuzz/fuzz_target.h"
+
+namespace plumbay {
+namespace {
+
+constexpr const char* Config = R"({"content": [null, {"id": 5, "updated_at": "2024-02-01T00:00:00Z",
+  "local_prefix": "p", "analytics_id": "a", "duration": 600, "duration_min": 60, "seasonal_type": "postcard",
+  "custom_awards": {"id": 1, "awards": [{"external_id": 77, "value": 2}]},
+  "resource_pack": {"id": 8, "updated_at": "a", "url": "r/8", "size": 10}, "localization": {"id": 9},
+  "level_pack": {"id": 12}, "banner_pack": {"id": 7},
+  "conditions": {"start_date": "2024-03-01T07:00:00Z", "levels_need": "5", "after_completing_tutorial": "x"}}]})";
+constexpr const char* Sequence = R"({"Levels": [{"S": 0, "D": 1, "Id": "a"}, {"S": 1, "D": 2, "Id": "b"}],
+  "Rewards": [{"type": "award", "level": 1, "value": 2}, {"type": "hint", "level": 2, "value": 3}]})";
+constexpr const char* Record = R"({"EventId": "5", "State": 20, "Current": {"levels_need": 3},
+  "CustomValues": [{"Key": "HasDoneLevels", "Value": null}], "NotVisitedRewards": [{"Id": 0, "Type": 0, "Data": 1}],
+  "Levels": [{"Stage": 0, "LevelId": "a", "State": 3, "Progress": 1}]})";
+
+template <class T>
+std::optional<T> Read(std::string_view text) {
+  try {
+    return FromJsonText<T>(text);
+  } catch (const JsonError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+Bytes LevelsPack() {
+  ZorPackageWriter writer;
+  writer.AddResource("LiveOpsSequence", AsBytes(Sequence));
+  writer.AddResource("a", AsBytes("level"));
+  return writer.Build();
+}
+
+std::vector<Bytes> FuzzSeeds() { return {ToBytes(Config), ToBytes(Sequence), ToBytes(Record), LevelsPack()}; }
+
+void FuzzOne(ByteSpan input) {
+  const std::string_view text = AsText(input);
+  // A levels pack, and the sequence inside it.
+  if (const auto sequence = Read<LiveOpsSequence>(LiveOps::ZorResourceManager::GetResourceString(
+          Bytes(input.begin(), input.end()), "LiveOpsSequence"))) {
+    ValidateSequenceData(&*sequence);
+  }
+  if (auto config = Read<LiveOpsConfig>(text); config && config->content) {
+    LiveOpsConfig::Equals(&*config, &*config);
+    for (const auto& entry : *config->content) {
+      if (!entry) continue;
+      entry->IsValidStartDate();
+      entry->GetConditionsMeta().GetStartDate();
+      entry->GetPackIds();
+      std::optional<std::string> error;
+      entry->IsValid(error);
+      entry->Update(entry.get());
+    }
+  }
+  if (const auto sequence = Read<LiveOpsSequence>(text)) ValidateSequenceData(&*sequence);
+  if (auto record = Read<LiveOpsEventProgress>(text)) record->Merge(&*record);
+  if (auto levels = Read<MapProgress>(text)) {
+    levels->GetStagesCount();
+    levels->GetIncompleteCount(0);
+    levels->Merge(&*levels);
+    levels->ResetProgressForIncompleteLevels();
+  }
+}
+
+}  // namespace plumbay

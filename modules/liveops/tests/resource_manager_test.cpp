@@ -1,0 +1,198 @@
+#include "modules/liveops/resources/resource_manager.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/net/reachability.h"
+#include "modules/backend/engine_web_request_provider.h"
+#include "modules/core/data/preferences_data_provider.h"
+#include "modules/core/json/json_provider.h"
+#include "tests/http_support/network_frames.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/live_ops_service.h"
+#include "tests/native_support/native_services_test.h"
+
+namespace plumbay {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum LiveOpsResourceType;
+
+constexpr char March[] = "2024-03-01T07:00:00Z";
+
+class ResourceManagerTest : public NativeServicesTest {
+ protected:
+  ResourceManagerTest() {
+    Reachability::Override(true);
+    backend->Initialize([] { return 100100; }, 0, 180, std::make_shared<EngineWebRequestProvider>());
+    service.SetCdns({first.Link(), second.Link()}, "c1");
+    for (CdnService* cdn : {&first, &second}) {
+      cdn->Put("/banner/7", ToBytes("banner"));
+      cdn->Put("/res/8", ToBytes("resources"));
+      cdn->Put("/loc/9", ToBytes("texts"));
+      cdn->Put("/lev/12", ToBytes("levels"));
+    }
+    entry->id = 5;
+    entry->analytics_id = "spring";
+    entry->banner_pack = LiveOpsConfigResource{{7, March}, "banner/7", 10};
+    entry->resource_pack = LiveOpsConfigResource{{8, March}, "res/8", 10};
+    entry->localization = LiveOpsConfigResource{{9, March}, "loc/9", 10};
+    entry->level_pack = LiveOpsConfigResource{{12, March}, "lev/12", 10};
+    Make();
+  }
+
+  void Make() {
+    LiveOpsResourceManager::Callbacks callbacks;
+    callbacks.OnPackageDownloaded = [this](const EventToDownload& event, LiveOpsResourceType type) {
+      arrived.push_back(std::to_string(event.Id) + " " + std::string(NameOf(type)));
+    };
+    callbacks.OnDownloadComplete = [this](const EventToDownload& event) { complete.push_back(event.Id); };
+    callbacks.OnDownloadError = [this](const EventToDownload& /*event*/, const IFallbackData& failure) {
+      failures.push_back(failure.Code());
+      const bool fixable = failure.Code() == static_cast<int>(FallbackReason::Network) ||
+                           failure.Code() == static_cast<int>(FallbackReason::Storage);
+      manager->Retry(fixable);
+    };
+    manager = std::make_unique<LiveOpsResourceManager>(
+        store, backend, service.Link() + std::string(LiveOpsService::CoordPath), [this] { return freeBytes; },
+        Folder() / "packs", callbacks);
+  }
+
+  std::vector<std::string> Served() const {
+    std::vector<std::string> paths;
+    for (const CdnService* cdn : {&first, &second}) {
+      for (const ReceivedRequest& request : cdn->History()) paths.push_back(cdn->Link() + request.Path);
+    }
+    return paths;
+  }
+
+  void Answer() { ASSERT_TRUE(RunNetworkUntilQuiet()); }
+
+  LoopbackServer server;
+  LiveOpsService service{server};
+  CdnService first{server, "/cdn1"};
+  CdnService second{server, "/cdn2"};
+  std::shared_ptr<IDataProvider> store =
+      std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
+  std::shared_ptr<LiveOpsSubControllerBackendApi> backend =
+      std::make_shared<LiveOpsSubControllerBackendApi>();
+  std::shared_ptr<LiveOpsEventConfig> entry = std::make_shared<LiveOpsEventConfig>();
+  std::int64_t freeBytes = 1 << 30;
+  std::unique_ptr<LiveOpsResourceManager> manager;
+  std::vector<std::string> arrived;
+  std::vector<int> complete;
+  std::vector<int> failures;
+};
+
+TEST_F(ResourceManagerTest, FetchesThePacksOneByOneAndThenReportsThemCurrent) {
+  manager->DownloadDependencies({entry});
+  Answer();
+  EXPECT_THAT(arrived, ElementsAre("5 Banner", "5 ResourcePack", "5 Localization", "5 LevelsPack"));
+  EXPECT_THAT(complete, ElementsAre(5));
+  EXPECT_EQ(manager->LoadZorString(12, LevelsPack, "x"), "");  // Not a package, so no entries.
+  EXPECT_EQ(manager->GetResourceVersion(12, LevelsPack), March);
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "packs/LevelsPack/12.zor"));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "packs/Banner/7"));
+  EXPECT_EQ(Native().Events("liveops_package_download_success").size(), 4U);
+
+  arrived.clear();
+  Make();
+  manager->DownloadDependencies({entry});
+  EXPECT_THAT(arrived, ElementsAre("5 Banner", "5 ResourcePack", "5 Localization", "5 LevelsPack"));
+  EXPECT_THAT(complete, ElementsAre(5, 5));
+  EXPECT_TRUE(manager->Queue().empty());
+}
+
+TEST_F(ResourceManagerTest, ANewerPackIsStagedAndTheOldOneStaysUsable) {
+  manager->DownloadDependencies({entry});
+  Answer();
+  arrived.clear();
+  entry->level_pack->updated_at = "2024-05-01T10:00:00Z";
+  manager->DownloadDependencies({entry});
+  EXPECT_THAT(complete, ElementsAre(5, 5));  // Complete at once: only an update is left.
+  Answer();
+  EXPECT_THAT(arrived, ElementsAre("5 Banner", "5 ResourcePack", "5 Localization", "5 LevelsPack"));
+  EXPECT_TRUE(std::filesystem::exists(Folder() / "packs/LevelsPack/12.zor_2024-05-01T10_00_00Z"));
+  EXPECT_EQ(manager->GetResourceVersion(12, LevelsPack), March);
+  manager->ApplyUpdates();
+  EXPECT_EQ(manager->GetResourceVersion(12, LevelsPack), "2024-05-01T10:00:00Z");
+}
+
+TEST_F(ResourceManagerTest, AFailingPackIsRetriedOnTheNextCdnThenGivenUp) {
+  entry->banner_pack.reset();
+  entry->resource_pack.reset();
+  entry->localization.reset();
+  for (CdnService* cdn : {&first, &second}) cdn->FailWithStatus("/lev/12", 500, 10);
+  manager->DownloadDependencies({entry});
+  Answer();
+  for (const double pause : LiveOpsResourceManager::TriesDelays) {
+    const std::size_t before = Served().size();
+    FrameLoop::RunFrame(pause - 1);
+    Answer();
+    EXPECT_EQ(Served().size(), before) << pause;
+    FrameLoop::RunFrame(1);
+    Answer();
+    EXPECT_EQ(Served().size(), before + 1) << pause;
+  }
+  FrameLoop::RunFrame(3600);
+  Answer();
+  EXPECT_EQ(Served().size(), 5U);
+  EXPECT_EQ(first.History().size(), 3U);  // The CDNs take turns.
+  EXPECT_EQ(second.History().size(), 2U);
+  EXPECT_EQ(failures.size(), 5U);
+  EXPECT_TRUE(manager->Queue().front().IsFailed);
+
+  manager->StartDownloadOnNewSession();
+  Answer();
+  EXPECT_EQ(Served().size(), 6U);
+}
+
+TEST_F(ResourceManagerTest, WithoutAConnectionTheRetryStartsTheEventAgain) {
+  Reachability::Override(false);
+  manager->DownloadDependencies({entry});
+  Answer();
+  EXPECT_THAT(failures, ElementsAre(static_cast<int>(FallbackReason::Network)));
+  Reachability::Override(true);
+  FrameLoop::RunFrame(30);
+  Answer();
+  EXPECT_THAT(complete, ElementsAre(5));
+  EXPECT_EQ(manager->Data().CdnIndex, 0);
+}
+
+TEST_F(ResourceManagerTest, TooLittleRoomIsAFixableFailure) {
+  freeBytes = 10;  // Exactly the size is too little.
+  manager->DownloadDependencies({entry});
+  Answer();
+  EXPECT_THAT(failures, ElementsAre(static_cast<int>(FallbackReason::Storage)));
+  EXPECT_TRUE(manager->IsNoDiskSpace());
+  freeBytes = 1000;
+  FrameLoop::RunFrame(30);
+  Answer();
+  EXPECT_THAT(complete, ElementsAre(5));
+}
+
+TEST_F(ResourceManagerTest, APackWithAnUnreadableVersionIsNeitherFetchedNorReported) {
+  entry->level_pack->updated_at = "soon";
+  manager->DownloadDependencies({entry});
+  Answer();
+  EXPECT_THAT(arrived, ElementsAre("5 Banner", "5 ResourcePack", "5 Localization"));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "packs/LevelsPack/12.zor"));
+  EXPECT_EQ(Native().Events("liveops_download_error").back().Parameter("reason"), "config_error");
+}
+
+TEST_F(ResourceManagerTest, APackThatCannotBeWrittenIsAFailureNotAnArrival) {
+  entry->banner_pack.reset();
+  entry->resource_pack.reset();
+  entry->localization.reset();
+  std::filesystem::create_directories(Folder() / "packs/LevelsPack/12.zor");  // A folder where the file goes.
+  manager->DownloadDependencies({entry});
+  Answer();
+  EXPECT_THAT(arrived, ElementsAre("5 Banner", "5 ResourcePack", "5 Localization"));  // The absent ones.
+  EXPECT_THAT(failures, ElementsAre(static_cast<int>(FallbackReason::Message)));
+  EXPECT_THAT(complete, IsEmpty());
+  EXPECT_EQ(manager->Data().CdnIndex, 0);
+  EXPECT_TRUE(Native().Events("liveops_package_download_success").empty());
+}
+
+}  // namespace
+}  // namespace plumbay
