@@ -37,11 +37,19 @@ TEST_F(DataManagerTest, AFreshStartConvertsTheEmptyLegacyRecordAndWritesEmptyLis
 }
 
 TEST_F(DataManagerTest, AnUnreadableRecordIsReportedAndForgetsTheSyncMark) {
-  const struct {
+  struct Case {
     std::string content;
     std::vector<std::string> reports;
-  } cases[] = {{"", {"ModuleData read_exception"}},
-               {"garbage", {"[MirelSerializer] Exception: serialize_error", "ModuleData parse_error"}}};
+  };
+  // A container that does not describe its root class reads as nothing, not as an empty record.
+  Bytes undescribed = AwardsDataModelsSerializer::Serialize(AwardsDataModel{});
+  undescribed.erase(undescribed.begin() + 19, undescribed.begin() + 19 + 54);
+  undescribed[9] = 0;
+  const std::vector<std::string> unreadable = {"[MirelSerializer] Exception: serialize_error",
+                                               "ModuleData parse_error"};
+  const Case cases[] = {{"", {"ModuleData read_exception"}},
+                        {"garbage", unreadable},
+                        {std::string(AsText(undescribed)), unreadable}};
   for (const auto& c : cases) {
     _store->SetValue(std::string(SavedUserAwardsTimestampKey), int64_t{42});
     ASSERT_FALSE(WriteFile(ModuleData(), AsBytes(c.content)));
