@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "modules/awards/award_records.h"
 #include "modules/awards/awards_backend.h"
@@ -131,6 +132,22 @@ class AwardsManager : public virtual Tracked {
   std::optional<Bytes> GetSyncData() const;
   bool SetSyncData(ByteSpan bytes);
 
+  // Pictures: one download and one sprite per picture, shared by every user, and unloaded after the last.
+  void ProvideSprite(uint32_t awardId, AwardResourceType type, std::function<void(Ref<Sprite>)> callback,
+                     std::function<void()> onFailed);
+  void ProvideSprite(uint32_t awardId, const std::string& folder, int crcIndex,
+                     std::function<void(Ref<Sprite>)> callback, std::function<void()> onFailed);
+  void CacheSprite(uint32_t awardId, AwardResourceType type);
+  void CacheSprite(uint32_t awardId, const std::string& folder, int crcIndex);
+  void RequestAwardSprite(
+      const std::shared_ptr<AbstractAwardModel>& award, AwardResourceType type,
+      std::function<void(const std::shared_ptr<AbstractAwardModel>&, Ref<Sprite>)> callback);
+  void ReleaseSprite(const Ref<Sprite>& sprite);
+  static std::string GetContentRelativePath(const AwardsCatalogResponseAwardModel& record,
+                                            std::string_view folder);
+  // How many users a loaded sprite has; 0 when it is not loaded.
+  int SpriteUsages(const Ref<Sprite>& sprite) const;
+
   Event<> OnInitialized;
   Event<> OnDataActualized;
   Event<> OnShowChallengesAwardsRetry;
@@ -143,6 +160,12 @@ class AwardsManager : public virtual Tracked {
   virtual void OnAwardsCountChanged() { AwardsCountChanged(); }
 
  private:
+  struct SpriteRequest {
+    std::vector<std::function<void(Ref<Sprite>)>> OnSuccess;
+    std::vector<std::function<void()>> OnFailed;
+    int Subscribers = 0;  // Requesters waiting; 0 for a request that only fills the cache.
+  };
+
   void HandleMigrationCompleted(bool anyAwardMigrated);
   void DataActualizedConfirmed(bool anyAwardMigrated);
   static Routine SyncAwards(Ref<AwardsManager> manager);
@@ -165,6 +188,10 @@ class AwardsManager : public virtual Tracked {
   int UiParam(uint32_t awardId, std::string_view key) const;
   std::vector<std::shared_ptr<AbstractAwardModel>> LocalAwardsInOrder() const;
 
+  void Load(const std::string& path, uint32_t crc, SpriteRequest request);
+  void OnBundle(const std::string& path, const Ref<Bundle>& bundle);
+  void OnBundleFailed(const std::string& path);
+
   AwardsManagerSetup _setup;
   AwardsManagerSettings _settings;
   std::shared_ptr<ZOCSContentProvider> _zocs;
@@ -176,6 +203,10 @@ class AwardsManager : public virtual Tracked {
   Ref<AwardsRoutineManager> _routineHost;
   bool _isInitialized = false;
   bool _dataActualized = false;
+
+  std::map<std::string, Ref<Sprite>> _loadedSprites;  // By content path; kept after the sprite is unloaded.
+  std::vector<std::pair<Ref<Sprite>, int>> _loadedSpritesUsages;
+  std::map<std::string, SpriteRequest> _loadingSprites;
 };
 
 }  // namespace plumbay::awards
