@@ -42,8 +42,8 @@ HttpHeaders AwardsRequests::GetHeaders(std::string_view etag) const {
   std::optional<std::string> vaid;
   try {
     vaid = _appController->Vaid();
-  } catch (const std::exception&) {
-    // Before the native side knows it; the request goes without it.
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): before the native side knows it.
+    // The request goes without it.
   }
   if (vaid) headers.Set(std::string(VaidHeader), *vaid);
   headers.Set(std::string(VuidHeader), _appController->Vuid());
@@ -170,8 +170,8 @@ void AwardsBackendController::GetAwardMetas(
   AwardsCatalogRequestModel body;
   try {
     body.ab = _abController->ActualGroups();
-  } catch (const std::exception&) {
-    // Before the A/B service is ready; the catalogue is asked for without groups.
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): before the A/B service is ready.
+    // The catalogue is asked for without groups.
   }
   VNetworkRequestModel model = Request(_awardsRequests.ServerUrl() + std::string(AwardMetaCall),
                                        std::move(headers), AwardsSystemSerializer::Serialize(body));

@@ -68,7 +68,7 @@ class AwardsRoutineManager : public Behaviour {};
 class AwardsManager : public virtual Tracked {
  public:
   AwardsManager();
-  virtual ~AwardsManager();
+  ~AwardsManager() override;
 
   // The latest manager made; nobody clears it.
   static Ref<AwardsManager> Instance();

@@ -23,7 +23,7 @@ void FuzzOne(ByteSpan input) {
     const auto record = json.FromJson<awards::AwardsManagerData>(AsText(input));
     // What was read can be stored again.
     (void)json.FromJson<awards::AwardsManagerData>(json.ToJson(record));
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // NOLINT(bugprone-empty-catch): most inputs are refused.
     // The data manager catches any of these, and counts the record as absent.
   }
 }

@@ -11,7 +11,6 @@ namespace plumbay::awards {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 std::string Png() {
   Bitmap bitmap{4, 4};
@@ -110,7 +109,6 @@ TEST_F(PicturesTest, AReleaseInsideTheCallbackCounts) {
 }
 
 TEST_F(PicturesTest, APictureThatCannotBeHadFailsEveryRequester) {
-  const std::string link = _cdn.Link();
   Provide(6, "two assets");
   Provide(99, "unknown award");
   EXPECT_THAT(_heard, ElementsAre("unknown award failed"));
