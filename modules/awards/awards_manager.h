@@ -12,8 +12,10 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
 #include "modules/awards/award_records.h"
+#include "modules/awards/awards_analytics.h"
 #include "modules/awards/awards_backend.h"
 #include "modules/core/context/service.h"
+#include "modules/ui_elements/toast/toast_controller.h"
 
 namespace plumbay {
 class IDataProvider;
@@ -147,6 +149,46 @@ class AwardsManager : public virtual Tracked {
                                             std::string_view folder);
   // How many users a loaded sprite has; 0 when it is not loaded.
   int SpriteUsages(const Ref<Sprite>& sprite) const;
+
+  // Texts, shaped for right-to-left display when the language is Arabic. Keys are the enumerators' names.
+  enum class AmLocalizationKeys {
+    awards_tab_,
+    month_full_,
+    month_short_,
+    awards_challenges_progress,
+    awards_date_mask,
+    um_awards_dc_completed,
+    um_awards_toast_network_no_title,
+    um_awards_toast_network_no_desc,
+    um_awards_toast_network_bad_title,
+    um_awards_toast_network_bad_desc,
+    tournaments_award_key
+  };
+  friend constexpr auto NamesOf(AmLocalizationKeys) {
+    return NamesInOrder<AmLocalizationKeys>(
+        "awards_tab_", "month_full_", "month_short_", "awards_challenges_progress", "awards_date_mask",
+        "um_awards_dc_completed", "um_awards_toast_network_no_title", "um_awards_toast_network_no_desc",
+        "um_awards_toast_network_bad_title", "um_awards_toast_network_bad_desc", "tournaments_award_key");
+  }
+
+  bool IsArabic() const;
+  std::string ArabicFix(std::string_view text) const;
+  std::string GetLocalization(AmLocalizationKeys key) const;
+  std::string GetLocalizedRetryTitle(bool isOffline) const;
+  std::string GetLocalizedRetryDescription(bool isOffline) const;
+  std::string GetDcCompleted() const;
+  std::string GetProgressTextLocalized(int current, int required) const;
+  std::string GetProgressTextLocalized(const AwardChallengeModel& award) const;
+  std::string GetMonthLocalized(int month, bool fullname, bool withFix) const;
+  std::string GetNewDateLocalized(int day, int month, int year) const;
+  // In the Hijri calendar for an Arabic player who has it switched on.
+  std::string GetCollectedDateTextLocalized(uint64_t endDateLong) const;
+  std::string LocalizeSectionHeader(std::string_view key) const;
+  std::string GetAwardLocalized(const AbstractAwardModel& award) const;
+  std::string GetLocalizedTab(AwardsTabType tab) const;
+  std::string GetYearLocalized(std::string_view year) const;
+  // The toast's title and description for the network's state, and which of the two states it is.
+  ToastType ConfigureToastTexts(ToastControllerSettings& settings) const;
 
   Event<> OnInitialized;
   Event<> OnDataActualized;
