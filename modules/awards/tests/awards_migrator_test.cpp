@@ -169,5 +169,40 @@ TEST_F(MigrationTest, ARepeatedLegacyIdIsSentOnceWithTheLaterAward) {
   ASSERT_EQ(Data().EventModels->size(), 1u);
 }
 
+TEST_F(MigrationTest, EventAwardsKeptElsewhereAreMigratedAgainAtOnce) {
+  _store->Delete(std::string(DataKey));
+  _service.SetMigration(Reply({{31, "winter"}}));
+  AwardsManager& manager = Start();
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(manager.Migrator()->MigrationCompleted);
+  EXPECT_TRUE(SentIds().empty());
+
+  manager.Migrator()->MigrateSyncEventAwardsData({{"winter", 20240101120000}, {"", 1}});
+  EXPECT_FALSE(Data().IsDataMigratedToAwardsApi);
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_THAT(SentIds(), ElementsAre("winter"));
+  ASSERT_EQ(Data().EventModels->size(), 1u);
+  EXPECT_EQ(Data().EventModels->at(0)->AwardId(), 31u);
+  EXPECT_EQ(Data().EventModels->at(0)->ReceivedTimestamp(), ToUnixTime(DateTime(2024, 1, 1, 12, 0, 0)));
+  manager.Migrator()->MigrateSyncEventAwardsData({{"winter", 1}});  // Known: nothing.
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(_service.Requests(AwardsService::MigratePath).size(), 1u);
+}
+
+TEST_F(MigrationTest, TheLegacyProgressRuleCapsAtTheDaysOfTheMonth) {
+  _store->Delete(std::string(DataKey));
+  AwardsManager& manager = Start();
+  AwardsMigrator& migrator = *manager.Migrator();
+  EXPECT_TRUE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2024, 2, 30));
+  const AwardChallenge& february = manager.DataManager()->LegacyData().MedalsChallenges.at(0);
+  EXPECT_EQ(february.id, "0224");
+  EXPECT_EQ(february.RequiredValue, 29);
+  EXPECT_EQ(february.CurrentValue, 29);
+  EXPECT_EQ(february.state, AwardState::Accepted);
+  EXPECT_FALSE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2024, 2, 29));
+  EXPECT_TRUE(migrator.ChallengeAwardProgressChangedForCustomChallengeAwards(2024, 2, 3));
+  EXPECT_EQ(february.state, AwardState::Locked);
+}
+
 }  // namespace
 }  // namespace plumbay::awards
