@@ -1,21 +1,48 @@
 // Keeps a second copy of the game off a data folder, where the two would overwrite each other's saves. The
 // system drops the lock when the process ends, however it ends, so a crash leaves nothing to clear away.
+//
+// A player who starts the game again while it runs, hidden perhaps, wants that window back: the copy that
+// holds the lock answers on a socket named after the folder, and the new one asks it to come forward and
+// goes. A copy that is closing answers no more, and a new start waits for its lock instead of being refused.
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <thread>
 
 namespace plumbay {
 
+// The game already runs on the folder, and has been asked to bring its window to the front. Not a failure.
+class BroughtToFront : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 class DataFolderLock {
  public:
-  // Makes the folder if need be. Throws StartError if it cannot be used or is taken.
-  explicit DataFolderLock(const std::filesystem::path& folder);
+  // Makes the folder if need be. `onCalled` runs on a thread of the lock's own when another start asks for
+  // the window. Throws BroughtToFront, or StartError if the folder cannot be used or nobody answers for it.
+  DataFolderLock(const std::filesystem::path& folder, std::function<void()> onCalled);
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   ~DataFolderLock();
 
+  // Why the game's files cannot be written in the folder and in its persistent folder `files`, which it
+  // makes if need be; nothing if they can.
+  static std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
+
+  // From now on a new start waits for the lock rather than calling on a window that is about to close.
+  void StopAnswering();
+
  private:
+  void Answer(const std::stop_token& stop, const std::function<void()>& onCalled) const;
+
   int _file = -1;
+  int _door = -1;  // The listening socket.
+  std::jthread _answering;
 };
 
 }  // namespace plumbay

@@ -1,11 +1,15 @@
 #include "desktop/desktop_host.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <iostream>
 
 #include "desktop/shipped_files.h"
 #include "desktop/start_error.h"
+#include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/base/threads.h"
 #include "engine/platform/application.h"
 #include "engine/scene/frame_loop.h"
 #include "modules/core/screen/screen_utils.h"
@@ -40,6 +44,10 @@ WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
           .ProgramFolder = ProgramFolder(display)};
 }
 
+void BringWindowToFront() {
+  if (Window* window = Window::Attached()) window->BringToFront();
+}
+
 int Refuse(const ProgramInfo& program, const std::exception& reason) {
   std::cerr << program.Name << ": " << reason.what() << '\n';
   return EXIT_FAILURE;
@@ -48,10 +56,16 @@ int Refuse(const ProgramInfo& program, const std::exception& reason) {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options, Display display)
-    : _lock(options.DataFolder),
+    : _lock(options.DataFolder, [] { MainThread::Post(BringWindowToFront); }),
       _native(std::make_shared<DesktopStandIn>(options)),
       _window(WindowFor(options, display)) {
   Application::SetDataFolder(options.DataFolder);
+  if (const auto why = DataFolderLock::WhyNotWritable(options.DataFolder)) {
+    Log::Warning(
+        fmt::format("Progress cannot be saved: the data folder {} cannot be written ({}). The game "
+                    "can be played, but nothing of it is kept.",
+                    options.DataFolder.string(), *why));
+  }
   if (!options.Language.empty()) Application::SetPreferredLanguages({options.Language});
   if (options.Seed) SharedRandom::Seed(*options.Seed);
   NativeBridge::SetHost(_native);
@@ -64,7 +78,10 @@ DesktopHost::DesktopHost(const Options& options, Display display)
   });
 }
 
-DesktopHost::~DesktopHost() { FrameLoop::Shutdown(); }
+DesktopHost::~DesktopHost() {
+  _lock.StopAnswering();
+  FrameLoop::Shutdown();
+}
 
 int RunProgram(const ProgramInfo& program, int argumentCount, char** arguments,
                const std::function<int(const Options&)>& run) {
@@ -73,6 +90,9 @@ int RunProgram(const ProgramInfo& program, int argumentCount, char** arguments,
     if (!options) return EXIT_SUCCESS;
     CheckShippedFiles(ShippedFolder());
     return run(*options);
+  } catch (const BroughtToFront& running) {
+    std::cout << program.Name << ": " << running.what() << '\n';
+    return EXIT_SUCCESS;
   } catch (const StartError& error) {
     return Refuse(program, error);
   } catch (const WindowError& error) {

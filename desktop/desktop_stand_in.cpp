@@ -2,26 +2,50 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "desktop/installation.h"
+#include "desktop/json_fault.h"
 #include "desktop/start_error.h"
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "engine/platform/application.h"
+#include "modules/wrappers/config/config_controller.h"
 
 namespace plumbay {
 namespace {
 
+// ReadTextFile says only that it could not.
+std::string WhyUnreadable(const std::filesystem::path& file) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  if (error) return error.message();
+  if (std::filesystem::is_directory(status)) return "it is a folder";
+  if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
+  std::ifstream probe(file);
+  return probe ? "it could not be read to its end" : std::generic_category().message(errno);
+}
+
 Json ReadValues(const std::filesystem::path& file) {
+  std::error_code error;
+  if (const auto size = std::filesystem::file_size(file, error); !error && size > MaxConfigurationBytes) {
+    throw StartError(fmt::format("The configuration file {} holds {} bytes, more than the {} allowed.",
+                                 file.string(), size, MaxConfigurationBytes));
+  }
   const std::optional<std::string> text = ReadTextFile(file);
-  if (!text) throw StartError(fmt::format("The configuration file {} cannot be read.", file.string()));
+  if (!text) {
+    throw StartError(
+        fmt::format("The configuration file {} cannot be read: {}.", file.string(), WhyUnreadable(file)));
+  }
   try {
     if (Json values = ParseJson(*text); values.is_object()) return values;
   } catch (const JsonError& error) {
-    throw StartError(fmt::format("The configuration file {} is not JSON: {}.", file.string(), error.what()));
+    throw StartError(fmt::format("The configuration file {} is not valid JSON: {}.", file.string(),
+                                 DescribeJsonFault(*text).value_or(error.what())));
   }
   throw StartError(fmt::format("The configuration file {} must hold a JSON object.", file.string()));
 }
@@ -30,7 +54,7 @@ Json ReadValues(const std::filesystem::path& file) {
 
 std::string ReadConfiguration(const std::filesystem::path& overrides) {
   Json values = ReadValues(ShippedFolder() / "settings/remote_config.json");
-  if (!overrides.empty()) values.update(ReadValues(overrides));
+  if (!overrides.empty()) MergeJsonObject(values, ReadValues(overrides));
   return values.dump();
 }
 
@@ -79,11 +103,15 @@ void DesktopStandIn::RecordEventsIn(const std::filesystem::path& file) {
 }
 
 void DesktopStandIn::WriteCrashLog(const NativeThrowable& throwable) {
-  const std::lock_guard lock(_filesMutex);
-  std::ofstream log(_dataFolder / "crashes.log", std::ios::app);
-  log << Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") << ' ' << throwable.Message << '\n';
+  std::string entry = Clock::UtcNow().ToString("yyyy-MM-dd HH:mm:ss") + ' ' + throwable.Message + '\n';
   for (const NativeStackFrame& frame : throwable.StackTrace) {
-    log << fmt::format("  at {}.{} ({}:{})\n", frame.ClassName, frame.MethodName, frame.FileName, frame.Line);
+    entry +=
+        fmt::format("  at {}.{} ({}:{})\n", frame.ClassName, frame.MethodName, frame.FileName, frame.Line);
+  }
+  const std::lock_guard lock(_filesMutex);
+  // A log that cannot be written is no reason to stop.
+  if (const std::error_code error = AppendToFile(_dataFolder / "crashes.log", AsBytes(entry))) {
+    Log::Warning("The crash log cannot be written: " + error.message());
   }
 }
 

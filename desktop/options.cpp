@@ -1,13 +1,39 @@
 #include "desktop/options.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <algorithm>
 
 #include "desktop/start_error.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/platform/application.h"
 
 namespace plumbay {
+namespace {
+
+// As the game matches a code to its texts: "de-AT" and "pt_br" find theirs.
+bool IsShipped(std::string_view language) {
+  const std::vector<std::string> parts = Split(Replace(ToLower(language), "_", "-"), '-');
+  return std::ranges::any_of(ShippedLanguages, [&](std::string_view shipped) {
+    const std::string lower = ToLower(shipped);
+    return lower == parts[0] || lower.starts_with(parts[0] + "-") ||
+           (parts.size() > 1 && lower == parts[0] + "-" + parts[1]);
+  });
+}
+
+void WarnOfUnknownLanguage(const std::string& language) {
+  if (language.empty() || IsShipped(language)) return;
+  std::string known;
+  for (const std::string_view shipped : ShippedLanguages)
+    known += (known.empty() ? "" : ", ") + std::string(shipped);
+  Log::Warning(fmt::format(
+      "The game has no texts in the language {}, only in {}: it is shown in English (en).", language, known));
+}
+
+}  // namespace
 
 std::optional<Options> ParseOptions(const ProgramInfo& program, std::vector<std::string> arguments,
                                     std::ostream& out) {
@@ -41,6 +67,7 @@ std::optional<Options> ParseOptions(const ProgramInfo& program, std::vector<std:
   } catch (const CLI::ParseError& error) {
     throw StartError(std::string(error.what()) + " (see --help).");
   }
+  WarnOfUnknownLanguage(language);
   return Options{dataFolder, configFile,         eventsFile,
                  language,   device == "tablet", ParseNumber<std::uint64_t>(seed)};
 }

@@ -1,10 +1,12 @@
 // The command line, which the game and the program that drives it have in common.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plumbay {
@@ -23,7 +25,12 @@ struct ProgramInfo {
   std::string Description;
 };
 
-// Nothing after --help or --version, which it has answered on `out`. Throws StartError.
+// The languages whose texts ship with the game; any other is shown in the first, English.
+inline constexpr std::array<std::string_view, 7> ShippedLanguages{"en", "ar",    "de", "es",
+                                                                  "fr", "pt-BR", "ru"};
+
+// Nothing after --help or --version, which it has answered on `out`. A language that the game does not
+// have is warned of, and the game starts in English. Throws StartError.
 std::optional<Options> ParseOptions(const ProgramInfo& program, std::vector<std::string> arguments,
                                     std::ostream& out);
 

@@ -1,10 +1,18 @@
+#include <future>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
+#include "desktop/data_folder_lock.h"
 #include "desktop/desktop_host.h"
+#include "desktop/json_fault.h"
 #include "desktop/start_error.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/strings.h"
 #include "engine/platform/application.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
+#include "modules/wrappers/config/config_controller.h"
 #include "modules/wrappers/crash_reports/crash_reporter.h"
 #include "tests/native_support/native_services.h"
 #include "tests/support/engine_test.h"
@@ -34,9 +42,14 @@ TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
       {{"--colour"}, "--colour"},
       {{"--device", "watch"}, "watch"},
       {{"--seed", "-1"}, "--seed"},
-      {{"--config", Folder() / "absent.json"}, "absent.json"},
-      {{"--config", FileWith("broken.json", "{")}, "broken.json"},
+      {{"--config", Folder() / "absent.json"}, "absent.json cannot be read: No such file or directory"},
+      {{"--config", Folder() / "."}, "cannot be read: it is a folder"},
+      {{"--config", FileWith("broken.json", "{")},
+       "broken.json is not valid JSON: at line 1, column 2, the text ends where a name in double quotes or } "
+       "was expected"},
       {{"--config", FileWith("list.json", "[]")}, "list.json"},
+      {{"--config", FileWith("huge.json", "{" + std::string(MaxConfigurationBytes, ' ') + "}")},
+       "bytes, more than"},
       {{"--events", Folder() / "no/folder"}, "no/folder"},
   };
   for (const auto& refused : cases) {
@@ -45,11 +58,64 @@ TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
   }
 }
 
-TEST_F(DesktopTest, OneCopyAtATimeUsesADataFolder) {
+TEST(JsonFaultTest, SaysWhereATextGoesWrongAndWhatBelongedThere) {
+  const std::vector<std::pair<std::string_view, std::string>> cases{
+      {"", "at line 1, column 1, the text ends where a JSON object in braces was expected"},
+      {"{\"a\": 1,\n  \"b\" 2}", "at line 2, column 7, 2 stands where a colon after the name was expected"},
+      {"{\"a\": 1 \"b\": 2}", "at line 1, column 9, \"b\" stands where a comma or } was expected"},
+      {"// a note\n{\"a\": [1, ]}", "at line 2, column 11, ] stands where a value was expected"},
+      {"{\"a\": 1,}", "at line 1, column 9, } stands where a name in double quotes was expected"},
+      {"{\"a\":}", "at line 1, column 6, } stands where a value was expected"},
+      {"{} {}", "at line 1, column 4, { stands where nothing more was expected"},
+  };
+  for (const auto& [text, fault] : cases) EXPECT_EQ(DescribeJsonFault(text), fault) << text;
+  EXPECT_EQ(DescribeJsonFault("/* allowed */ {\"a\": [1, {}]}"), std::nullopt);
+}
+
+TEST(ShippedLanguagesTest, AreThoseWhoseTextsShip) {
+  const Json files =
+      ParseJson(ReadTextFile(ShippedFolder() / "settings/languages.json").value()).at("filesList");
+  std::set<std::string> shipped;
+  for (const Json& file : files) {
+    const Json& language = file.at("languages").at(0);
+    shipped.insert(
+        language.at("code").get<std::string>() +
+        (language.contains("country") ? "-" + ToUpper(language.at("country").get<std::string>()) : ""));
+  }
+  EXPECT_EQ(shipped, std::set<std::string>(ShippedLanguages.begin(), ShippedLanguages.end()));
+}
+
+TEST_F(DesktopTest, ALanguageWithoutTextsIsNamedWithThoseThatHaveThem) {
+  for (const char* language : {"de-AT", "pt_br", "ar"}) Start({"--lang", language}).reset();
+  EXPECT_THAT(TakeLog(), Not(Contains(HasSubstr("no texts"))));
+  Start({"--lang", "xx"});
+  EXPECT_THAT(TakeLog(),
+              Contains(HasSubstr("The game has no texts in the language xx, only in en, ar, de, es, "
+                                 "fr, pt-BR, ru: it is shown in English (en).")));
+}
+
+TEST_F(DesktopTest, OneCopyAtATimeUsesADataFolderAndASecondStartCallsItForward) {
   auto first = Start();
-  EXPECT_THAT([&] { Start(); }, ThrowsMessage<StartError>(HasSubstr("already running")));
+  EXPECT_THAT([&] { Start(); }, ThrowsMessage<BroughtToFront>(HasSubstr((Folder() / "data").string())));
   first.reset();
   EXPECT_NO_THROW(Start());
+}
+
+TEST_F(DesktopTest, TheRunningCopyIsCalledOnceForEachStartAndAClosingOneIsWaitedFor) {
+  const std::filesystem::path folder = Folder() / "data";
+  std::atomic<int> calls = 0;
+  auto running = std::make_unique<DataFolderLock>(folder, [&] { ++calls; });
+  for (int start = 1; start <= 2; ++start) {
+    EXPECT_THROW(DataFolderLock(Folder() / "data/../data", [] {}), BroughtToFront);
+    EXPECT_EQ(calls, start);
+  }
+
+  Application::Quit();  // As when its window has been closed.
+  auto next = std::async(std::launch::async, [&] { return DataFolderLock(folder, [] {}), true; });
+  EXPECT_EQ(next.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
+  running.reset();
+  EXPECT_TRUE(next.get());
+  EXPECT_EQ(calls, 2);
 }
 
 TEST_F(DesktopTest, StartsTheServicesAtOnceWithTheGivenValuesOverTheShippedOnes) {
@@ -87,6 +153,14 @@ TEST_F(DesktopTest, WritesEventsAndCrashesToFiles) {
   EXPECT_EQ(ReadTextFile(Folder() / "events"), "earlier\nname\t{\"odd\":\"\b\"}\n");
   EXPECT_THAT(ReadTextFile(Folder() / "data/crashes.log"),
               Optional(AllOf(HasSubstr("Failure : why."), HasSubstr("  at Board.Drop (board.cpp:12)"))));
+}
+
+TEST_F(DesktopTest, TheCrashLogIsNeverWrittenThroughALink) {
+  std::filesystem::create_directories(Folder() / "data");
+  std::filesystem::create_symlink(FileWith("letter", "the user's"), Folder() / "data/crashes.log");
+  const auto host = Start();
+  MirelCrashReporter::LogException("Failure: why", "Board.Drop () (at game/board.cpp:12)");
+  EXPECT_EQ(ReadTextFile(Folder() / "letter"), "the user's");
 }
 
 }  // namespace

@@ -122,6 +122,39 @@ DateTime DateTime::ToUniversalTime() const {
   return Clamped(_ticks - Clock::UtcOffset(guess).Ticks(), DateTimeKind::Utc);
 }
 
+namespace {
+
+constexpr int KindShift = 62;
+constexpr uint64_t BinaryTicksMask = (uint64_t{1} << KindShift) - 1;
+constexpr auto LocalKindBits = static_cast<uint64_t>(DateTimeKind::Local);
+
+}  // namespace
+
+int64_t DateTime::ToBinary() const {
+  auto ticks = static_cast<uint64_t>(_ticks);
+  if (_kind == DateTimeKind::Local) {
+    // Not clamped: a local time near year 1 east of Greenwich is universal before it, and wraps.
+    ticks -= static_cast<uint64_t>(Clock::UtcOffset(ToUniversalTime()).Ticks());
+  }
+  return static_cast<int64_t>((ticks & BinaryTicksMask) | static_cast<uint64_t>(_kind) << KindShift);
+}
+
+std::optional<DateTime> DateTime::FromBinary(int64_t binary) {
+  const auto bits = static_cast<uint64_t>(binary);
+  // The top bit alone marks a local time; a kind of 3 is never written.
+  const uint64_t kind = bits >> KindShift;
+  auto ticks = static_cast<int64_t>(bits & BinaryTicksMask);
+  if (kind >= LocalKindBits) {
+    // Ticks this far above the last day are a universal time before year 1 that wrapped.
+    constexpr int64_t WrapStart = MaxTicks + TimeSpan::TicksPerDay;
+    if (ticks > WrapStart) ticks -= static_cast<int64_t>(BinaryTicksMask) + 1;
+    const DateTime utc(std::clamp<int64_t>(ticks, 0, MaxTicks), DateTimeKind::Utc);
+    ticks += Clock::UtcOffset(utc).Ticks();
+  }
+  if (ticks < 0 || ticks > MaxTicks) return std::nullopt;
+  return DateTime(ticks, kind >= LocalKindBits ? DateTimeKind::Local : static_cast<DateTimeKind>(kind));
+}
+
 int64_t DateTime::ToUnixSeconds() const {
   return ToUniversalTime()._ticks / TimeSpan::TicksPerSecond - UnixEpochTicks / TimeSpan::TicksPerSecond;
 }

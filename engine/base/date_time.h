@@ -111,6 +111,11 @@ class DateTime {
   // An unspecified time is taken to be of the other kind. Results are clamped to the valid range.
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
+  // The 64-bit form that stored records keep: ticks in the low 62 bits and the kind in the top two. A local
+  // time keeps the ticks of its universal time, wrapped into 62 bits, and reads back in the zone of the
+  // reader's moment. Reading gives nothing when the ticks lie outside the years 1 to 9999.
+  int64_t ToBinary() const;
+  static std::optional<DateTime> FromBinary(int64_t binary);
   // Of the universal time, rounded down.
   int64_t ToUnixSeconds() const;
   int64_t ToUnixMilliseconds() const;
@@ -154,5 +159,24 @@ TimeSpan UtcOffset(DateTime utc);
 void SetUtcOffset(TimeSpan offset);
 
 }  // namespace Clock
+
+// A server's clock as the device sees it: the device's clock moved by the difference found when the server
+// last told its time. Each server has one; the difference outlasts the connection that brought it.
+class ServerClock {
+ public:
+  // The server's time, as of now.
+  void Adopt(DateTime serverTime) { _offset = serverTime.ToUniversalTime() - Clock::UtcNow(); }
+  // Server minus device.
+  TimeSpan Offset() const { return _offset; }
+  void SetOffset(TimeSpan offset) { _offset = offset; }
+
+  DateTime UtcNow() const { return Clock::UtcNow() + _offset; }
+  DateTime Now() const { return UtcNow().ToLocalTime(); }
+  // A time of the device's clock, as the server's clock had it.
+  DateTime ToServerTime(DateTime deviceTime) const { return deviceTime + _offset; }
+
+ private:
+  TimeSpan _offset;
+};
 
 }  // namespace plumbay

@@ -27,10 +27,46 @@ inline Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()};
 std::optional<Bytes> ReadFile(const std::filesystem::path& path);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
-// Both make missing folders, and return the error if there was one. WriteFile writes in place; with
+// These make missing folders, and return the error if there was one. WriteFile writes in place; with
 // ReplaceFile, readers and crashes find the old content or the new, never a part.
+//
+// None writes through a link or into anything but a regular file: a name planted in the game's folders must
+// not lead a write to another of the user's files. In place, a link or a pipe is refused; ReplaceFile puts
+// its file in place of whatever held the name. Below a kept folder no folder on the way may be a link either.
+// A refusal comes back as an error and is logged once for each path.
 [[nodiscard]] std::error_code WriteFile(const std::filesystem::path& path, ByteSpan bytes);
+[[nodiscard]] std::error_code AppendToFile(const std::filesystem::path& path, ByteSpan bytes);
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path, ByteSpan bytes);
+
+// A file written piece by piece, opened with the refusals above. After the first error it writes nothing.
+class WritableFile {
+ public:
+  enum class Mode { Truncate, Append };
+
+  explicit WritableFile(const std::filesystem::path& path, Mode mode = Mode::Truncate);
+  WritableFile(WritableFile&& other) noexcept;
+  WritableFile& operator=(WritableFile&& other) noexcept;
+  ~WritableFile();
+
+  bool IsOpen() const { return _number >= 0; }
+  bool Write(ByteSpan bytes);
+  // To the disk, the file's name too. Answers the first error so far.
+  std::error_code Flush();
+  std::error_code Error() const { return _error; }
+  void Close();
+
+ private:
+  int _number = -1;
+  int _folder = -1;
+  std::error_code _error;
+};
+
+// Whether no part of the path below its kept folder, the last one included, is a link. True outside every
+// kept folder: there the folders are the user's business.
+bool IsReachedWithoutLinks(const std::filesystem::path& path);
+
+// The folders that belong to the game alone: its data and its caches. Replaces the earlier list.
+void SetKeptFolders(const std::vector<std::filesystem::path>& folders);
 
 // Whether a name from outside, joined to a folder, names something inside that folder.
 bool StaysInsideFolder(std::string_view relativePath);

@@ -195,6 +195,14 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArgument>
   return text;
 }
 
+FormatResult TryFormatList(std::string_view pattern, std::span<const FormatArgument> arguments) {
+  try {
+    return {.Text = FormatList(pattern, arguments)};
+  } catch (const FormatError& error) {
+    return {.Fault = error.what()};
+  }
+}
+
 template <class T>
 std::optional<T> ParseNumber(std::string_view text) {
   const std::string trimmed = Trim(text);

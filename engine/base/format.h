@@ -69,6 +69,22 @@ std::string Format(std::string_view pattern, const Args&... arguments) {
   return FormatList(pattern, FormatArguments{FormatArgument(arguments)...});
 }
 
+// For patterns from outside, such as downloaded texts: a broken one gives its fault rather than a throw, so
+// that the caller can report it and fall back to a text of its own.
+struct FormatResult {
+  std::string Text;
+  std::string Fault;  // Empty when the pattern was sound.
+
+  explicit operator bool() const { return Fault.empty(); }
+};
+
+FormatResult TryFormatList(std::string_view pattern, std::span<const FormatArgument> arguments);
+
+template <class... Args>
+FormatResult TryFormat(std::string_view pattern, const Args&... arguments) {
+  return TryFormatList(pattern, FormatArguments{FormatArgument(arguments)...});
+}
+
 // One value. Without a pattern, a float or double gets the shortest text that reads back the same.
 inline std::string ToText(const FormatArgument& value, std::string_view pattern = {}) {
   return value.ToString(pattern);

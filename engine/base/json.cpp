@@ -6,24 +6,143 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace plumbay {
 namespace {
 
 constexpr int MaxNesting = 128;
 
+// Finds the members of one object by hashing their names. The library's ordered object searches them one by
+// one, which made an object of n members cost n² comparisons to read. Small objects, which templates hold by
+// the thousand, are searched one by one all the same, and need no index.
+class MemberIndex {
+ public:
+  explicit MemberIndex(Json& object) : _members(&object.get_ref<Json::object_t&>()) {}
+
+  // Where the name stands, or a null value added at the end.
+  Json& operator[](std::string name) {
+    if (Json* member = Find(name)) return *member;
+    auto& added = _members->emplace_back(std::move(name), nullptr);
+    if (!_byHash.empty()) _byHash.emplace(Hash(added.first), _members->size() - 1);
+    return added.second;
+  }
+
+ private:
+  static constexpr std::size_t SearchedOneByOne = 8;
+
+  static std::size_t Hash(std::string_view name) { return std::hash<std::string_view>{}(name); }
+
+  // By position: the object's own [] takes a name.
+  auto& At(std::size_t position) { return *(_members->begin() + static_cast<std::ptrdiff_t>(position)); }
+
+  Json* Find(const std::string& name) {
+    if (_members->size() < SearchedOneByOne) {
+      for (auto& [key, value] : *_members) {
+        if (key == name) return &value;
+      }
+      return nullptr;
+    }
+    if (_byHash.empty()) {
+      for (std::size_t i = 0; i < _members->size(); ++i) _byHash.emplace(Hash(At(i).first), i);
+    }
+    const auto [first, last] = _byHash.equal_range(Hash(name));
+    for (auto candidate = first; candidate != last; ++candidate) {
+      auto& [key, value] = At(candidate->second);
+      if (key == name) return &value;
+    }
+    return nullptr;
+  }
+
+  Json::object_t* _members;
+  std::unordered_multimap<std::size_t, std::size_t> _byHash;  // Positions in _members.
+};
+
+// Builds a document as the parser reads it. A repeated name keeps its first place and takes the last value,
+// as the library's own reader does.
+class DocumentBuilder {
+ public:
+  Json& Document() { return _document; }
+
+  bool null() { return Put(nullptr); }
+  bool boolean(bool value) { return Put(value); }
+  bool number_integer(Json::number_integer_t value) { return Put(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+  bool number_float(Json::number_float_t value, const std::string& /*text*/) { return Put(value); }
+  bool string(std::string& value) { return Put(std::move(value)); }
+  bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+
+  bool start_object(std::size_t /*count*/) { return Open(Json::object()); }
+  bool start_array(std::size_t /*count*/) { return Open(Json::array()); }
+  bool key(std::string& name) {
+    _member = &(*_open.back().members)[std::move(name)];
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  [[noreturn]] bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                                const nlohmann::detail::exception& error) {
+    throw JsonError(error.what());
+  }
+
+ private:
+  struct Container {
+    explicit Container(Json& json) : json(&json) {
+      if (json.is_object()) members.emplace(json);
+    }
+    Json* json;
+    std::optional<MemberIndex> members;  // Of an object.
+  };
+
+  // The open containers stay where they are: nothing is added to one while a member of it is open.
+  Json& Place(Json value) {
+    if (_open.empty()) return _document = std::move(value);
+    Json& container = *_open.back().json;
+    if (container.is_array()) return container.emplace_back(std::move(value));
+    return *_member = std::move(value);
+  }
+
+  bool Put(Json value) {
+    Place(std::move(value));
+    return true;
+  }
+
+  bool Open(Json container) {
+    if (_open.size() > MaxNesting) throw JsonError("nested too deeply");
+    _open.emplace_back(Place(std::move(container)));
+    return true;
+  }
+
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  Json _document;
+  std::vector<Container> _open;
+  Json* _member = nullptr;
+};
+
 }  // namespace
 
 Json ParseJson(std::string_view text) {
-  const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-    if (depth > MaxNesting) throw JsonError("nested too deeply");
-    return true;
-  };
+  DocumentBuilder builder;
   try {
-    return Json::parse(text, limitNesting, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    Json::sax_parse(text, &builder, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
   } catch (const Json::exception& error) {
     throw JsonError(error.what());
   }
+  return std::move(builder.Document());
+}
+
+void MergeJsonObject(Json& into, Json from) {
+  if (!into.is_object() || !from.is_object()) throw JsonError("only objects can be merged");
+  MemberIndex members(into);
+  for (auto& [name, value] : from.get_ref<Json::object_t&>()) members[name] = std::move(value);
 }
 
 bool JsonReader::IsNull() const { return _json->is_null(); }

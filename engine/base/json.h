@@ -21,8 +21,13 @@ class JsonError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Allows comments. Throws JsonError, also for nesting deep enough to endanger the stack.
+// Allows comments. Throws JsonError, also for nesting deep enough to endanger the stack. Takes time in
+// proportion to the length of the text, however many members an object has.
 Json ParseJson(std::string_view text);
+
+// Sets each member of the object `from` in the object `into`: where the name stands, or at the end. As
+// Json::update, but in time linear in both sizes.
+void MergeJsonObject(Json& into, Json from);
 
 // Turns the references in a template into objects.
 class ReferenceResolver {

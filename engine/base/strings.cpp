@@ -134,6 +134,10 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(a, b, {}, Lower, Lower);
 }
 
+std::size_t IgnoreCaseHash::operator()(std::string_view text) const {
+  return std::hash<std::string>{}(ToLower(text));
+}
+
 std::string Replace(std::string_view text, std::string_view from, std::string_view to) {
   return Join(Split(text, from), to);
 }

@@ -73,16 +73,6 @@ void TypeInfo::RemapFields(void* instance, const CloneMap& map) const {
   for (const FieldInfo& field : _fields) field.ops->remap(field.locate(instance), map);
 }
 
-std::string_view detail::NameInSignature(std::string_view signature) {
-  // GCC ends a signature with "[with T = plumbay::Name; ...]", clang with "[T = plumbay::Name]".
-  std::string_view name = signature.substr(signature.find("T = ") + 4);
-  name = name.substr(0, name.find_first_of(";]"));
-  for (const std::string_view prefix : {"plumbay::", "{anonymous}::", "(anonymous namespace)::"}) {
-    if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
-  }
-  return name;
-}
-
 const TypeInfo* Types::Find(std::string_view name) {
   Registry& registry = TheRegistry();
   const std::lock_guard lock(registry.mutex);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string_view>
 #include <typeindex>
@@ -82,12 +83,22 @@ class TypeInfo {
 };
 
 namespace detail {
-std::string_view NameInSignature(std::string_view signature);
+
+constexpr std::string_view NameInSignature(std::string_view signature) {
+  // GCC ends a signature with "[with T = plumbay::Name; ...]", clang with "[T = plumbay::Name]".
+  std::string_view name = signature.substr(signature.find("T = ") + 4);
+  name = name.substr(0, name.find_first_of(";]"));
+  for (const std::string_view prefix : {"plumbay::", "{anonymous}::", "(anonymous namespace)::"}) {
+    if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
+  }
+  return name;
 }
 
-// The name of any type, as TypeInfo::Name gives it.
+}  // namespace detail
+
+// The name of any type, as TypeInfo::Name gives it. Known at compile time, so that stored formats may use it.
 template <class T>
-std::string_view TypeName() {
+constexpr std::string_view TypeName() {
   return detail::NameInSignature(__PRETTY_FUNCTION__);
 }
 

@@ -6,22 +6,6 @@
 
 namespace plumbay {
 
-void HttpHeaders::Set(std::string name, std::string value) {
-  for (HttpHeader& header : _headers) {
-    if (!EqualsIgnoreCase(header.Name, name)) continue;
-    header.Value = std::move(value);
-    return;
-  }
-  _headers.push_back({std::move(name), std::move(value)});
-}
-
-std::optional<std::string> HttpHeaders::Find(std::string_view name) const {
-  for (const HttpHeader& header : _headers) {
-    if (EqualsIgnoreCase(header.Name, name)) return header.Value;
-  }
-  return std::nullopt;
-}
-
 bool IsHttpHeaderName(std::string_view name) {
   constexpr std::string_view TokenCharacters = "abcdefghijklmnopqrstuvwxyz0123456789!#$%&'*+-.^_`|~";
   return !name.empty() && ToLower(name).find_first_not_of(TokenCharacters) == std::string::npos;

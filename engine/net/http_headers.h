@@ -4,33 +4,32 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
+
+#include "engine/base/ordered_map.h"
+#include "engine/base/strings.h"
 
 namespace plumbay {
-
-struct HttpHeader {
-  std::string Name;
-  std::string Value;
-
-  bool operator==(const HttpHeader&) const = default;
-};
 
 class HttpHeaders {
  public:
   HttpHeaders() = default;
-  HttpHeaders(std::initializer_list<HttpHeader> headers) : _headers(headers) {}
+  HttpHeaders(std::initializer_list<std::pair<std::string, std::string>> headers) : _fields(headers) {}
 
-  // A field of that name keeps its place.
-  void Set(std::string name, std::string value);
-  std::optional<std::string> Find(std::string_view name) const;
+  // A field of that name keeps its place, and the spelling of its name.
+  void Set(std::string name, std::string value) { _fields.Set(std::move(name), std::move(value)); }
+  std::optional<std::string> Find(std::string_view name) const {
+    const std::string* value = _fields.Find(name);
+    return value ? std::optional(*value) : std::nullopt;
+  }
 
-  auto begin() const { return _headers.begin(); }
-  auto end() const { return _headers.end(); }
-  bool empty() const { return _headers.empty(); }
+  auto begin() const { return _fields.begin(); }
+  auto end() const { return _fields.end(); }
+  bool empty() const { return _fields.empty(); }
   bool operator==(const HttpHeaders&) const = default;
 
  private:
-  std::vector<HttpHeader> _headers;
+  OrderedMap<std::string, std::string, IgnoreCaseHash, IgnoreCaseEqual> _fields;
 };
 
 // A token as HTTP defines it.

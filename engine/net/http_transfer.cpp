@@ -29,10 +29,8 @@ HttpTransfer::HttpTransfer(HttpOptions options, Action onEnded)
                                             : std::numeric_limits<double>::infinity()),
       _onEnded(std::move(onEnded)) {
   if (_options.DownloadPath.empty()) return;
-  std::error_code reportedByOpen;
-  std::filesystem::create_directories(_options.DownloadPath.parent_path(), reportedByOpen);
-  _file.open(_options.DownloadPath, std::ios::binary);
-  _ownsFile = _file.is_open();
+  _file.emplace(_options.DownloadPath);
+  _ownsFile = _file->IsOpen();
 }
 
 void HttpTransfer::Abort() {
@@ -135,8 +133,7 @@ bool HttpTransfer::OnBody(std::string_view piece) {
   _downloaded += piece.size();
 
   const std::lock_guard lock(_mutex);
-  if (!_options.DownloadPath.empty())
-    return _file.write(piece.data(), static_cast<std::streamsize>(piece.size())).good();
+  if (!_options.DownloadPath.empty()) return _file->Write(AsBytes(piece));
   _response.Body.insert(_response.Body.end(), piece.begin(), piece.end());
   return _response.Body.size() <= MaxBodyInMemory;
 }
@@ -144,7 +141,7 @@ bool HttpTransfer::OnBody(std::string_view piece) {
 std::optional<std::string_view> HttpTransfer::ReasonToStop() {
   const std::lock_guard lock(_mutex);
   if (_aborted) return HttpRequest::AbortedError;
-  if (_file.fail()) return CannotWriteError;
+  if (FileFailed()) return CannotWriteError;
   if (Clock::SteadySeconds() >= _deadline) return HttpRequest::TimeoutError;
   return std::nullopt;
 }
@@ -155,15 +152,17 @@ void HttpTransfer::End(std::string_view failure) {
   _easy.reset();
 
   const std::lock_guard lock(_mutex);
-  if (_file.is_open()) _file.close();
+  if (_file) _file->Close();
   _response.Code = status;
-  _response.Error = _file.fail() ? CannotWriteError : failure;
+  _response.Error = FileFailed() ? CannotWriteError : failure;
   _response.IsNetworkError = !_response.Error.empty();
   if (!_response.IsNetworkError && status >= FirstErrorStatus)
     _response.Error = Format("HTTP status {0}", status);
   if (!_response.Succeeded()) RemoveFile();
   MainThread::Post(std::move(_onEnded));
 }
+
+bool HttpTransfer::FileFailed() const { return _file && _file->Error(); }
 
 void HttpTransfer::RemoveFile() {
   if (!std::exchange(_ownsFile, false)) return;

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <atomic>
-#include <fstream>
 #include <mutex>
+#include <optional>
 
+#include "engine/base/files.h"
 #include "engine/net/curl_library.h"
 #include "engine/net/http_request.h"
 
@@ -40,6 +41,7 @@ class HttpTransfer {
   void OnHeaderLine(std::string_view line);
   bool OnBody(std::string_view piece);
   void RemoveFile();
+  bool FileFailed() const;
 
   const HttpOptions _options;
   const double _deadline;
@@ -54,7 +56,7 @@ class HttpTransfer {
   std::mutex _mutex;  // Guards the rest.
   bool _aborted = false;
   bool _ownsFile = false;
-  std::ofstream _file;
+  std::optional<WritableFile> _file;
   HttpResponse _response;
 };
 

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
@@ -62,7 +63,10 @@ fs::path Application::CacheFolder() {
   return home.is_absolute() ? home / ".cache/plumbay" : fs::path();
 }
 
-void Application::SetDataFolder(const fs::path& folder) { State().DataFolder = fs::absolute(folder); }
+void Application::SetDataFolder(const fs::path& folder) {
+  State().DataFolder = fs::absolute(folder);
+  SetKeptFolders({State().DataFolder, CacheFolder()});
+}
 
 fs::path Application::DataFolder() {
   if (State().DataFolder.empty()) throw std::logic_error("Application::SetDataFolder has not been called");

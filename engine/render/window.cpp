@@ -4,12 +4,15 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/assets/scenes.h"
 #include "engine/base/global.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/device/graphics_device.h"
@@ -86,6 +89,23 @@ void KeepDriverLoaded() {
       },
       &libraries);
   for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+}
+
+struct UrlProgramMissing {
+  std::atomic<bool> IsReported = false;
+};
+
+// The library hands a link to xdg-open without knowing whether there is one to take it.
+bool OpenUrl(const std::string& url) {
+  constexpr std::string_view Program = "xdg-open";
+  const char* path = SDL_getenv("PATH");
+  for (const std::string& folder : Split(path ? path : "", ':')) {
+    if (!folder.empty() && access((std::filesystem::path(folder) / Program).c_str(), X_OK) == 0)
+      return SDL_OpenURL(url.c_str()) == 0;
+  }
+  if (!Global<UrlProgramMissing>().IsReported.exchange(true))
+    Log::Warning(fmt::format("Links cannot be opened: there is no {} program to open them with.", Program));
+  return false;
 }
 
 // The video system, for as long as this lives.
@@ -203,8 +223,7 @@ void Window::Attach() {
     _mayReshape = true;
     FitScreen();
   });
-  if (!_options.IsOffscreen)
-    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+  if (!_options.IsOffscreen) Application::SetUrlOpener(OpenUrl);
   FitScreen();
 }
 
@@ -233,6 +252,12 @@ void Window::FitScreen() {
 
 void Window::Minimize() {
   if (!_options.IsOffscreen) SDL_MinimizeWindow(_native->Handle());
+}
+
+void Window::BringToFront() {
+  if (_options.IsOffscreen) return;
+  SDL_RestoreWindow(_native->Handle());
+  SDL_RaiseWindow(_native->Handle());
 }
 
 void Window::Resize(Vector2Int size) {

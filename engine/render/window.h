@@ -79,6 +79,8 @@ class Window : public virtual Tracked {
   // Screen. Returns whether there were any events.
   bool PollEvents();
   void Minimize();
+  // Shows a minimised window again, above the others.
+  void BringToFront();
   bool IsMinimized() const { return _isMinimized; }
 
   // As the user would, by dragging its edge.

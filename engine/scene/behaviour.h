@@ -2,12 +2,11 @@
 // header such a component needs.
 #pragma once
 
-#include <vector>
-
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/routine.h"
+#include "engine/scene/routine_scope.h"
 
 namespace plumbay {
 
@@ -18,12 +17,16 @@ class Behaviour : public Component {
   // Runs the first step at once. The routine dies with this component and when its object is deactivated;
   // disabling the component leaves it running. On an inactive object nothing starts, and a warning is logged.
   RoutineHandle StartRoutine(Routine routine);
-  void StopAllRoutines();
+  void StopAllRoutines() { _routines.Stop(); }
 
  private:
+  friend class RoutineScope;
+
+  // Logs a warning when it refuses.
+  bool AcceptsRoutines() const;
   void OnObjectDeactivated() final { StopAllRoutines(); }
 
-  std::vector<RoutineHandle> _routines;
+  RoutineScope _routines;
 };
 
 }  // namespace plumbay

@@ -85,6 +85,8 @@ void Shutdown() {
   // The scene goes before the services that are kept across scenes, which its hooks may still use.
   world.DestroyRoots(/*alsoKept=*/false);
   while (!world.Roots().empty()) world.DestroyRoots(/*alsoKept=*/true);
+  // Those of services, which outlive the scene, may hold requests and files that need the workers.
+  detail::StopAllRoutines();
   Workers::Shutdown();
   world.FreeBuried();
   ResetGlobals();

@@ -138,4 +138,10 @@ void detail::ResumeRoutinesAtEndOfFrame() {
   Resume(/*atEndOfFrame=*/true);
 }
 
+void detail::StopAllRoutines() {
+  auto& routines = Global<Scheduler>().routines;
+  // By index and by copy, because the frames that go may hold scopes of their own.
+  for (std::size_t i = 0; i < routines.size(); ++i) std::shared_ptr(routines[i])->Stop();
+}
+
 }  // namespace plumbay

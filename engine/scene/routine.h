@@ -1,4 +1,5 @@
-// Routines: code that waits for frames without blocking them. A Behaviour starts and owns them.
+// Routines: code that waits for frames without blocking them. A Behaviour or a RoutineScope starts and owns
+// them. They await only waits, other routines, and routine and tween handles; anything else does not compile.
 //
 //   Routine ToastView::ShowFor(float seconds) {
 //     co_await _group->FadeTo(1, FadeSeconds);
@@ -11,10 +12,12 @@
 // captures there twice.
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace plumbay {
@@ -29,12 +32,37 @@ class [[nodiscard]] Routine {
   struct promise_type;
   using Frame = std::coroutine_handle<promise_type>;
 
+  // A routine is awaited through this, because GCC 12 copies an awaiter that await_transform gives by
+  // reference.
+  struct Awaited {
+    const Routine& routine;
+
+    bool await_ready() const { return false; }
+    std::coroutine_handle<> await_suspend(Frame caller) const { return routine.await_suspend(caller); }
+    void await_resume() const { routine.await_resume(); }
+  };
+
   struct promise_type {
     struct ReturnToCaller : std::suspend_always {
       std::coroutine_handle<> await_suspend(Frame finished) const noexcept;
     };
 
     Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
+    // Only what the scheduler resumes may be awaited: a wait, a routine, or what turns into a wait (routine
+    // and tween handles). Anything else would suspend a routine that nothing resumes.
+    template <class T>
+      requires std::same_as<std::remove_cvref_t<T>, Wait>
+    T&& await_transform(T&& wait) const noexcept {
+      return std::forward<T>(wait);
+    }
+    Awaited await_transform(const Routine& routine) const noexcept { return {routine}; }
+    template <class T>
+      requires requires(const T& awaitable) {
+        { awaitable.operator co_await() } -> std::same_as<Wait>;
+      }
+    auto await_transform(const T& awaitable) const {
+      return awaitable.operator co_await();
+    }
     std::suspend_always initial_suspend() const noexcept { return {}; }
     ReturnToCaller final_suspend() const noexcept { return {}; }
     void return_void() const {}
@@ -112,10 +140,12 @@ class RoutineHandle {
 
 namespace detail {
 
-// For Behaviour and the frame loop. `onStarted` gets the handle before the first step runs.
+// For RoutineScope and the frame loop. `onStarted` gets the handle before the first step runs.
 void StartRoutine(Routine routine, const std::function<void(RoutineHandle)>& onStarted);
 void ResumeRoutines();
 void ResumeRoutinesAtEndOfFrame();
+// At the end of a run, before the workers and the globals go, whoever still owns the routines.
+void StopAllRoutines();
 
 }  // namespace detail
 

@@ -66,6 +66,11 @@ struct Player : Tracked {
   std::vector<std::unique_ptr<Timeline>> timelines;
 };
 
+// A step of a sequence that only takes time, and calls back at its end.
+Tween Gap(float seconds, Action callback) {
+  return Tween(Tweens::Play(std::make_unique<Timeline>(nullptr, seconds))).OnComplete(std::move(callback));
+}
+
 }  // namespace
 
 void TweenHandle::Pause() const {
@@ -102,13 +107,9 @@ Sequence Sequence::Append(const TweenHandle& tween) const {
   return steps ? Insert(steps->lastAppendedAt = steps->seconds, tween) : *this;
 }
 
-Sequence Sequence::AppendInterval(float seconds) const {
-  return Append(Tweens::DelayedCall(nullptr, seconds, nullptr));
-}
+Sequence Sequence::AppendInterval(float seconds) const { return Append(Gap(seconds, nullptr)); }
 
-Sequence Sequence::AppendCallback(Action callback) const {
-  return Append(Tweens::DelayedCall(nullptr, 0, std::move(callback)));
-}
+Sequence Sequence::AppendCallback(Action callback) const { return Append(Gap(0, std::move(callback))); }
 
 Sequence Sequence::Join(const TweenHandle& tween) const {
   return Steps() ? Insert(Steps()->lastAppendedAt, tween) : *this;
@@ -121,7 +122,7 @@ Sequence Sequence::Insert(double at, const TweenHandle& tween) const {
 }
 
 Sequence Sequence::InsertCallback(double at, Action callback) const {
-  return Insert(at, Tweens::DelayedCall(nullptr, 0, std::move(callback)));
+  return Insert(at, Gap(0, std::move(callback)));
 }
 
 Timeline* Tweens::Play(std::unique_ptr<Timeline> timeline) {
@@ -130,10 +131,6 @@ Timeline* Tweens::Play(std::unique_ptr<Timeline> timeline) {
 
 Sequence Tweens::NewSequence(const Tracked* target) {
   return Sequence(Play(std::make_unique<SequenceTimeline>(target)));
-}
-
-Tween Tweens::DelayedCall(const Tracked* target, float seconds, Action callback) {
-  return Tween(Play(std::make_unique<Timeline>(target, seconds))).OnComplete(std::move(callback));
 }
 
 bool Tweens::IsTweening(const Tracked& target) {

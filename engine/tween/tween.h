@@ -200,8 +200,6 @@ ValueTween<T> Value(const Tracked* target, T start, std::type_identity_t<T> end,
 }
 
 Sequence NewSequence(const Tracked* target);
-// On game time; add SetUnscaled for real time.
-Tween DelayedCall(const Tracked* target, float seconds, Action callback);
 
 ValueTween<Vector3> Move(SceneObject& object, Vector3 to, float seconds);
 ValueTween<Vector3> MoveLocal(SceneObject& object, Vector3 to, float seconds);

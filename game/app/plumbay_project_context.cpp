@@ -261,7 +261,10 @@ void PlumbayProjectContext::CreateFeatures() {
 
 void PlumbayProjectContext::CreateAppStateSender() {
   auto saves = ChooseGameDataManager(*GetInstance<LocalStorage>(), GetInstance<GameProfileManager>(),
-                                     *GetInstance<FeaturesController>());
+                                     *GetInstance<FeaturesController>(),
+                                     [settings = GetInstance<SettingsWrapper>()](const std::string& id) {
+                                       return settings->GetLevelConfigById(id);
+                                     });
   BindWithImplementation<IAppStateSender>(
       make_shared<HexleyAppStateSender>(GetInstance<GameModeController>(), std::move(saves)));
 }

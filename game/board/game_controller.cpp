@@ -47,10 +47,7 @@ GameController::GameController(GameSceneParts scene, Ref<IGameWindow> window, Re
   _routine = RoutineManager::StartCor(BeginPlay());
 }
 
-GameController::~GameController() {
-  _routine.Stop();
-  _refit.Stop();
-}
+GameController::~GameController() = default;
 
 void GameController::CreateDealer() {
   const std::shared_ptr<GameProfileManager> profile = ProjectContext::GetInstance<GameProfileManager>();

@@ -68,7 +68,7 @@ class GameController : public virtual Tracked {
   std::unique_ptr<TutorialController> _tutorial;
   std::unique_ptr<ITileStackGeneratorController> _dealer;
   std::unique_ptr<PlayerModeController> _playerModeController;
-  RoutineHandle _routine, _refit;  // The start, and later the ending; a new layout.
+  RoutineScope _routine, _refit;  // The start, and later the ending; a new layout.
   bool _isOver = false;
 };
 

@@ -19,7 +19,7 @@ namespace plumbay {
 namespace {
 
 struct RunningLoop {
-  RoutineHandle routine;
+  RoutineScope routine;
 };
 
 std::filesystem::path StatisticsPath() {

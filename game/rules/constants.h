@@ -113,7 +113,7 @@ inline constexpr int GameFieldRectOffset = 25;
 inline constexpr int GameFieldBordersOffset = 15;
 }  // namespace WinScreenAnimations
 
-// Stored in saves and packages: never renumber these or the class ids.
+// Stored in saves and packages: never renumber these. Class ids stand in the record tables.
 namespace SerializerContainer {
 inline constexpr std::uint16_t UserProfileData = 1;
 inline constexpr std::uint16_t GameProfileData = 2;
@@ -125,27 +125,6 @@ inline constexpr std::uint16_t SmartStacksSettings = 7;
 inline constexpr std::uint16_t DebugData = 8;
 inline constexpr std::uint16_t GameDataMultiplayer = 9;
 }  // namespace SerializerContainer
-
-namespace SerializerClass {
-inline constexpr std::uint8_t UserProfileData = 1;
-inline constexpr std::uint8_t GameProfileData = 2;
-inline constexpr std::uint8_t GameSettings = 3;
-inline constexpr std::uint8_t SegmentSettings = 4;
-inline constexpr std::uint8_t HighScoresData = 6;
-inline constexpr std::uint8_t HighScoreItem = 7;
-inline constexpr std::uint8_t GameData = 8;
-inline constexpr std::uint8_t FieldState = 9;
-inline constexpr std::uint8_t FieldCellData = 10;
-inline constexpr std::uint8_t TileStackData = 11;
-inline constexpr std::uint8_t TilesGroup = 12;
-inline constexpr std::uint8_t PlayerHand = 13;
-inline constexpr std::uint8_t LevelSequence = 14;
-inline constexpr std::uint8_t SmartStacksSettings = 15;
-inline constexpr std::uint8_t SmartStackSegment = 16;
-inline constexpr std::uint8_t DebugData = 17;
-inline constexpr std::uint8_t GameDataMultiplayer = 18;
-inline constexpr std::uint8_t LevelConfig = 19;
-}  // namespace SerializerClass
 
 namespace ScreenId {
 inline constexpr char Splash[] = "splash_window";

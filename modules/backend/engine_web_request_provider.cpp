@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/base/date_time.h"
+#include "engine/scene/frame_time.h"
 #include "modules/backend/header_validator.h"
 #include "modules/core/compression/gzip_utils.h"
 
@@ -21,13 +22,12 @@ IWebRequestProvider::Handle EngineWebRequestProvider::Request(Exchange exchange,
 
   const int64_t id = ReadTicks();
   if (_activeRequests.contains(id)) return refuse("Web Request Ticks Limit");
-  if (!_routineHost) return refuse("The routine host is gone");
 
   HttpOptions prepared = Prepare(std::move(exchange), options);
   ActiveRequest& active = _activeRequests[id];
   active.OnFinished = std::move(callback);
   HttpRequest* request = &active.Request.emplace(std::move(prepared), [this, id] { OnExchangeDone(id); });
-  active.Watchdog = _routineHost->StartRoutine(Watch(id, request, options));
+  active.Watchdog.Start(Watch(id, request, options));
   return WebRequest(id, request);
 }
 

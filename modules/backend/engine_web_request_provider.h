@@ -3,15 +3,15 @@
 
 #include <map>
 
-#include "engine/scene/behaviour.h"
+#include "engine/scene/routine_scope.h"
 #include "modules/backend/web_request_provider.h"
 
 namespace plumbay {
 
 class EngineWebRequestProvider : public IWebRequestProvider {
  public:
-  explicit EngineWebRequestProvider(Ref<Behaviour> routineHost, bool useGzipCompression = false)
-      : _routineHost(std::move(routineHost)), _useGzipCompression(useGzipCompression) {}
+  explicit EngineWebRequestProvider(bool useGzipCompression = false)
+      : _useGzipCompression(useGzipCompression) {}
 
   void Abort(int64_t requestId) override { _activeRequests.erase(requestId); }
   void AbortAll() override { _activeRequests.clear(); }
@@ -28,10 +28,8 @@ class EngineWebRequestProvider : public IWebRequestProvider {
  private:
   // Destroying it ends the exchange and its watchdog.
   struct ActiveRequest {
-    ~ActiveRequest() { Watchdog.Stop(); }
-
     std::optional<HttpRequest> Request;
-    RoutineHandle Watchdog;
+    RoutineScope Watchdog;
     Callback OnFinished;
   };
 
@@ -41,7 +39,6 @@ class EngineWebRequestProvider : public IWebRequestProvider {
   void HandleRequestFinished(int64_t id, WebRequestResponse response);
 
   std::map<int64_t, ActiveRequest> _activeRequests;
-  Ref<Behaviour> _routineHost;
   bool _useGzipCompression;
 };
 

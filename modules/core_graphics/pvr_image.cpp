@@ -1,15 +1,22 @@
 #include "modules/core_graphics/pvr_image.h"
 
-#include <bit>
-#include <cstring>
-
+#include "engine/base/byte_cursor.h"
 #include "engine/base/format.h"
 
 namespace plumbay {
 namespace {
 
-static_assert(std::endian::native == std::endian::little);
-static_assert(offsetof(pvr::PVRHeader, MetaDataSize) + sizeof(uint32_t) == pvr::PVRHeader::Size);
+pvr::PVRHeader ReadHeader(ByteCursor& in) {
+  pvr::PVRHeader header;
+  for (uint32_t* field : {&header.Version, &header.Flags}) *field = in.Read<uint32_t>();
+  header.PixelFormat = in.Read<uint64_t>();
+  for (uint32_t* field :
+       {&header.ColorSpace, &header.ChannelType, &header.Height, &header.Width, &header.Depth,
+        &header.NumSurfaces, &header.NumFaces, &header.MipMapCount, &header.MetaDataSize}) {
+    *field = in.Read<uint32_t>();
+  }
+  return header;
+}
 
 std::optional<TextureFormat> TextureFormatOf(pvr::PixelFormat format) {
   using enum pvr::PixelFormat;
@@ -79,7 +86,8 @@ ByteSpan CheckedLevels(const PVRImage& image, TextureFormat format) {
 
 PVRImage::PVRImage(Bytes allBytes) : _rawData(std::move(allBytes)) {
   if (_rawData.size() < MetaDataOffset) throw std::invalid_argument("The PVR data ends within its header");
-  std::memcpy(static_cast<void*>(&_header), _rawData.data(), pvr::PVRHeader::Size);
+  ByteCursor in(_rawData);
+  _header = ReadHeader(in);
 }
 
 ByteSpan PVRImage::GetMetaData() const { return {_rawData.data() + MetaDataOffset, GetTextureData().data()}; }

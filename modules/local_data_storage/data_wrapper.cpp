@@ -18,6 +18,11 @@ std::optional<ReadResult> DataWrapperBase::ReadBytes() const {
   return _io->Read(_path);
 }
 
+std::optional<Bytes> DataWrapperBase::ReadPrevious(const ReadResult& read) const {
+  if (read.UncheckedBackups.empty()) return std::nullopt;
+  return ReadFile(read.UncheckedBackups.back());
+}
+
 bool DataWrapperBase::HandleReadResult(const ReadResult& read,
                                        const std::function<bool(ByteSpan)>& accept) const {
   return read.IsSuccess() && (accept(read.Bytes) || _io->TryRestoreFromBackups(read, accept));

@@ -6,6 +6,7 @@
 
 #include <future>
 #include <memory>
+#include <utility>
 
 #include "modules/local_data_storage/files/io.h"
 
@@ -25,6 +26,10 @@ class DataWrapperBase : public Tracked {
 
   // Nothing if the save has no file.
   std::optional<local_storage::ReadResult> ReadBytes() const;
+  // The file before the one that was read, as a look at where the save came from; it reports nothing.
+  std::optional<Bytes> ReadPrevious(const local_storage::ReadResult& read) const;
+  // How many files the storage keeps of each save.
+  int SaveFilesCount() const { return _io->SaveFilesCount(); }
   // Offers the bytes that were read, and then those of earlier files, until some are accepted.
   bool HandleReadResult(const local_storage::ReadResult& read,
                         const std::function<bool(ByteSpan)>& accept) const;
@@ -85,6 +90,15 @@ class LazyDataWrapper : public DataWrapperBase {
   virtual Bytes Serialize(const T& data) = 0;
   // Repairs or replaces a record that came from a file; created ones do not pass through it.
   virtual void ValidateDataAfterRead(std::shared_ptr<T>& /*data*/) {}
+  // Whether a record that decoded can be what was written. Files carry no checksum, so damage that still
+  // decodes is caught here, and such a file is passed over as one that does not decode.
+  virtual bool IsPlausible(const T& /*data*/) const { return true; }
+  // Whether the latest file can have followed the one before it, which is plausible itself: by their records,
+  // and by their bytes.
+  virtual bool CanFollow(const T& /*latest*/, const T& /*previous*/) const { return true; }
+  virtual bool CanFollowFile(ByteSpan /*latest*/, ByteSpan /*previous*/) const { return true; }
+  // For a record written seldom: after a read, it is written again until the ring holds all its copies.
+  virtual bool KeepsEveryCopy() const { return false; }
   // The record to go on with when there are files but none is usable. If the latest could be read but not
   // decoded, the result is a successful one.
   virtual std::shared_ptr<T> OnReadFailed(const local_storage::ReadResult& /*read*/) { return Create(); }
@@ -92,15 +106,30 @@ class LazyDataWrapper : public DataWrapperBase {
   virtual std::shared_ptr<T> ReadOrCreate() {
     const std::optional<local_storage::ReadResult> read = ReadBytes();
     if (!read) return Create();
+    std::shared_ptr<T> previous;
+    const std::optional<Bytes> previousBytes = read->IsSuccess() ? ReadPrevious(*read) : std::nullopt;
+    if (previousBytes && !Decode(*previousBytes, previous)) previous.reset();
+    bool isLatest = true;
     std::shared_ptr<T> data;
-    if (!HandleReadResult(*read, [&](ByteSpan bytes) { return TryDeserialize(bytes, data) && data; })) {
-      return OnReadFailed(*read);
-    }
+    const auto accept = [&](ByteSpan bytes) {
+      const bool wasLatest = std::exchange(isLatest, false);
+      if (!Decode(bytes, data)) return false;
+      return !wasLatest || !previous || (CanFollow(*data, *previous) && CanFollowFile(bytes, *previousBytes));
+    };
+    if (!HandleReadResult(*read, accept)) return OnReadFailed(*read);
     ValidateDataAfterRead(data);
+    for (auto copies = static_cast<int>(read->BackupsCount); KeepsEveryCopy() && copies < SaveFilesCount();
+         ++copies) {
+      WriteAsync(*data);
+    }
     return data;
   }
 
  private:
+  bool Decode(ByteSpan bytes, std::shared_ptr<T>& data) {
+    return TryDeserialize(bytes, data) && data && IsPlausible(*data);
+  }
+
   std::shared_ptr<T> _data;
 };
 

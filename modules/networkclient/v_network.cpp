@@ -5,7 +5,7 @@
 
 #include "engine/base/log.h"
 #include "engine/net/reachability.h"
-#include "engine/scene/behaviour.h"
+#include "engine/scene/frame_time.h"
 
 namespace plumbay {
 namespace {
@@ -15,14 +15,6 @@ using Reason = VNetworkRequestFailedReason;
 constexpr int RetryAttempts = 5;
 
 bool IsFinalCode(int64_t code) { return code == 400 || code == 422; }
-
-class VNetworkRequestHelper : public Component {
- public:
-  Event<> Updated;
-
- private:
-  void OnUpdate() override { Updated(); }
-};
 
 HttpHeaders HeadersToSend(const HttpHeaders& asked) {
   HttpHeaders headers;
@@ -118,14 +110,8 @@ class VNetwork::VNetworkRequest {
 };
 
 VNetwork::VNetwork(uint8_t concurrentRequestsAvailable)
-    : _concurrentRequestsAvailable(concurrentRequestsAvailable),
-      _helper(SceneObject::Create("[NTWK]RequestHelper")) {
-  _helper->KeepAcrossScenes();
-  _helper->AddComponent<VNetworkRequestHelper>()->Updated.Add(this, &VNetwork::OnUpdate);
-}
-
-VNetwork::~VNetwork() {
-  if (_helper) _helper->Destroy();
+    : _concurrentRequestsAvailable(concurrentRequestsAvailable) {
+  _ticks.EachFrame([this] { OnUpdate(); });
 }
 
 bool VNetwork::HasInternet() const { return Reachability::HasNetwork(); }

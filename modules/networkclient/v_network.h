@@ -5,18 +5,16 @@
 #include <vector>
 
 #include "engine/net/http_request.h"
+#include "engine/scene/routine_scope.h"
 #include "modules/networkclient/request_model.h"
 
 namespace plumbay {
-
-class SceneObject;
 
 class VNetwork : public virtual Tracked {
  public:
   static constexpr uint8_t DefaultConcurrentRequestsAvailable = 7;
 
   explicit VNetwork(uint8_t concurrentRequestsAvailable = DefaultConcurrentRequestsAvailable);
-  ~VNetwork() override;
 
   // The request's id, from 1; or 0 when it was refused at once.
   uint64_t Get(VNetworkRequestModel model) { return Request(std::move(model), HttpMethod::Get); }
@@ -42,7 +40,7 @@ class VNetwork : public virtual Tracked {
   std::vector<RequestPtr> _waitList;  // The next to go is first.
   std::vector<RequestPtr> _requestsInProcess;
   uint64_t _requestsCreated = 0;
-  Ref<SceneObject> _helper;
+  RoutineScope _ticks;
 };
 
 }  // namespace plumbay

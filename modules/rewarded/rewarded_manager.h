@@ -11,7 +11,7 @@
 
 #include "engine/base/enum_names.h"
 #include "engine/base/format.h"
-#include "engine/base/global.h"
+#include "modules/core/context/module_context.h"
 #include "modules/core/failure/fallback_data.h"
 #include "modules/rewarded/rewarded_settings.h"
 #include "modules/rewarded/rewarded_ui_adapter.h"
@@ -177,20 +177,7 @@ class RewardedManager : public virtual Tracked {
 };
 
 // Where the popup, which a window manager makes, finds the module's services.
-namespace RewardedManagerContext {
-
-template <class T>
-Ref<T> GetInstance() {
-  return Global<Ref<T>>();
-}
-
-template <class T>
-void Bind(Ref<T> instance) {
-  if (GetInstance<T>()) throw std::logic_error(std::string(TypeName<T>()) + " is already bound");
-  Global<Ref<T>>() = std::move(instance);
-}
-
-}  // namespace RewardedManagerContext
+using RewardedManagerContext = ModuleContext<RewardedManager>;
 
 namespace SceneExtensions {
 bool IsSceneExists(std::string_view sceneName);

@@ -7,24 +7,14 @@
 namespace plumbay::MirelSerializer {
 namespace {
 
-constexpr int MaxNesting = 64;
-
 // A value that takes no bytes, such as a class without fields, never brings the end of the input nearer, so
 // a few bytes could ask for billions of them. This many are allowed, and one more for each byte of input.
 constexpr std::size_t FreeEmptyValues = 2 * MaxCount;
 
-void CheckNesting(int depth) {
-  if (depth > MaxNesting) {
-    throw std::length_error(fmt::format("[Serializer] Data is nested too deeply. limit: {}", MaxNesting));
-  }
-}
-
-SerializationDescriptionClassField DeserializeTypeRecord(Reader& reader, int depth) {
-  CheckNesting(depth);
+SerializationDescriptionClassField DeserializeTypeRecord(Reader& reader) {
+  const auto nesting = reader.Enter();
   SerializationDescriptionClassField type{.Id = reader.Deserialize<std::uint8_t>()};
-  for (int i = 0; i < SubTypeCount(type.Id); ++i) {
-    type.Subfields.push_back(DeserializeTypeRecord(reader, depth + 1));
-  }
+  for (int i = 0; i < SubTypeCount(type.Id); ++i) type.Subfields.push_back(DeserializeTypeRecord(reader));
   return type;
 }
 
@@ -33,7 +23,7 @@ SerializationDescriptionClass DeserializeDescriptionClass(Reader& reader) {
   record.Fields.resize(reader.Deserialize<std::uint8_t>());
   for (SerializationDescriptionClassField& field : record.Fields) {
     const auto index = reader.Deserialize<std::uint8_t>();
-    field = DeserializeTypeRecord(reader, 1);
+    field = DeserializeTypeRecord(reader);
     field.Index = index;
   }
   return record;
@@ -106,13 +96,7 @@ void ContentReader::SkipData(const SerializationDescriptionClassField& field) {
   });
 }
 
-std::size_t ContentReader::Enter() {
-  CheckNesting(++_depth);
-  return _reader.Offset();
-}
-
-void ContentReader::Leave(std::size_t start) {
-  --_depth;
+void ContentReader::CountIfEmpty(std::size_t start) {
   if (_reader.Offset() == start && _emptyValuesLeft-- == 0) {
     throw std::length_error("[Serializer] Data holds too many empty values");
   }

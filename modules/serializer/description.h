@@ -53,14 +53,14 @@ class ContentReader {
   // Runs `read`, which consumes one stored value, within the limits.
   template <class Read>
   void Bounded(Read&& read) {
-    const std::size_t start = Enter();
+    const auto nesting = _reader.Enter();
+    const std::size_t start = _reader.Offset();
     read();
-    Leave(start);
+    CountIfEmpty(start);
   }
 
  private:
-  std::size_t Enter();
-  void Leave(std::size_t start);
+  void CountIfEmpty(std::size_t start);
   void SkipCollection(const SerializationDescriptionClassField& field);
   void SkipCustomTypeItem(std::uint8_t classId);
   void SkipDefaultTypeItem(std::uint8_t typeId);
@@ -68,7 +68,6 @@ class ContentReader {
   Reader& _reader;
   const SerializationDescription* _description;
   Generation _generation;
-  int _depth = 0;
   std::size_t _emptyValuesLeft;
 };
 

@@ -41,17 +41,4 @@ std::span<std::uint8_t> Writer::Take(std::size_t count) {
   return taken;
 }
 
-ByteSpan Reader::Take(std::size_t count) {
-  if (count > _bytes.size() - _offset) throw std::out_of_range("[Serializer] Read past the end of the data");
-  _offset += count;
-  return _bytes.subspan(_offset - count, count);
-}
-
-std::uint64_t Reader::DeserializeBits(std::size_t byteCount) {
-  const ByteSpan bytes = Take(byteCount);
-  std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < byteCount; ++i) bits |= std::uint64_t{bytes[i]} << (8 * i);
-  return bits;
-}
-
 }  // namespace plumbay::MirelSerializer

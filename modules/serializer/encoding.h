@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/byte_cursor.h"
 #include "engine/base/files.h"
 
 namespace plumbay::MirelSerializer {
@@ -69,35 +70,37 @@ class Writer {
   std::span<std::uint8_t> _rest;
 };
 
-// Reads forwards; throws std::out_of_range at the end of the bytes.
+// Reads forwards; throws TruncatedDataError, a std::out_of_range, at the end of the bytes.
 class Reader {
  public:
-  explicit Reader(ByteSpan bytes) : _bytes(bytes) {}
+  explicit Reader(ByteSpan bytes) : _cursor(bytes) {}
 
   template <class Value>
   Value Deserialize() {
     if constexpr (std::same_as<Value, bool>) {
-      return Deserialize<std::uint8_t>() == 1;  // Any other byte is false.
+      return _cursor.Read<std::uint8_t>() == 1;  // Any other byte is false.
     } else if constexpr (std::same_as<Value, float>) {
-      return std::bit_cast<float>(Deserialize<std::uint32_t>());
+      return std::bit_cast<float>(_cursor.Read<std::uint32_t>());
     } else if constexpr (std::same_as<Value, std::string>) {
-      const ByteSpan text = Take(DeserializeCount());
+      const ByteSpan text = _cursor.Take(DeserializeCount());
       return std::string(text.begin(), text.end());
     } else {
-      return static_cast<Value>(DeserializeBits(sizeof(Value)));
+      return _cursor.Read<Value>();
     }
   }
-  std::size_t DeserializeCount() { return DeserializeBits(CountSize); }
-  void Skip(std::size_t count) { Take(count); }
-  std::size_t Offset() const { return _offset; }
-  std::size_t Size() const { return _bytes.size(); }
+  std::size_t DeserializeCount() { return _cursor.Read<std::uint16_t>(); }
+  void Skip(std::size_t count) { _cursor.Skip(count); }
+  std::size_t Offset() const { return _cursor.Offset(); }
+  std::size_t Size() const { return _cursor.Size(); }
+
+  // Held while a value nested in another is read; throws NestingError past the depth that any container
+  // of ours needs.
+  ByteCursor::Nesting Enter() { return _cursor.Enter(); }
 
  private:
-  ByteSpan Take(std::size_t count);
-  std::uint64_t DeserializeBits(std::size_t byteCount);
+  static_assert(CountSize == sizeof(std::uint16_t));
 
-  ByteSpan _bytes;
-  std::size_t _offset = 0;
+  ByteCursor _cursor;
 };
 
 }  // namespace plumbay::MirelSerializer

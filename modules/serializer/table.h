@@ -1,11 +1,10 @@
 // How a record says what of it is stored. The table stands outside the record, which therefore need not know
-// of the serializer:
+// of the serializer. A record states its class id and its fields once; its name, as messages give it, is that
+// of its C++ type without namespaces:
 //
 //   namespace plumbay::MirelSerializer {
 //   template <>
-//   struct Table<Deck> {
-//     static constexpr std::uint8_t ClassId = 5;  // 0-199, unique within a container.
-//     static constexpr std::string_view Name = "Deck";
+//   struct Table<Deck> : RecordTable<Deck, 5> {  // Class ids are 0-199, unique within a container.
 //     static constexpr std::tuple Fields{
 //         Field(1, &Deck::Title),
 //         Field<Array<Card>>(2, &Deck::Cards),
@@ -38,12 +37,24 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/type_info.h"
 #include "modules/serializer/encoding.h"
 
 namespace plumbay::MirelSerializer {
 
 template <class Record>
 struct Table;
+
+// What a table says besides its fields.
+template <class Record, std::uint8_t Id>
+struct RecordTable {
+  static constexpr std::uint8_t ClassId = Id;
+  static constexpr std::string_view Name = [] {
+    const std::string_view name = TypeName<Record>();
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string_view::npos ? name : name.substr(scope + 2);
+  }();
+};
 
 // Lists and arrays have the same bytes, and differ only in the description.
 template <TypeId Id, class Item>

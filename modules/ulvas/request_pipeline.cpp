@@ -80,7 +80,7 @@ void ResourcesProvider::RequestResource(RequestResourceModel model) {
 void ResourcesProvider::AddRequestToWaitList(const Request& request) {
   _waitList.push_back(request);
   if (_serverLink->GetTimeout() <= 0) return;
-  request->WaitTimeout = _requestHelper->StartRoutine(TimeoutForRequestInWaitList(request));
+  request->WaitTimeout = _routines.Start(TimeoutForRequestInWaitList(request));
 }
 
 Routine ResourcesProvider::TimeoutForRequestInWaitList(Request request) {
@@ -148,7 +148,7 @@ void ResourcesProvider::OnContentListed(const Request& request, Listing listed) 
     SettleUnlisted(request, unlisted);
   }
   if (listed.empty()) return OnRequestFinished();
-  _requestHelper->StartRoutine(RequestResourcesFromCdn(request, std::move(listed)));
+  _routines.Start(RequestResourcesFromCdn(request, std::move(listed)));
 }
 
 // The service calls these current, which is only good news for those that are stored.
@@ -242,7 +242,7 @@ void ResourcesProvider::StartRequestSilentRetries(const ResourceIds& ids,
   if (origin.IsSilent) return;
   StopRetries(ids);
   _retries[RetryKey(ids)] =
-      _requestHelper->StartRoutine(SilentRequestingResource(ids, origin.Priority, origin.OnRetrySuccess));
+      _routines.Start(SilentRequestingResource(ids, origin.Priority, origin.OnRetrySuccess));
 }
 
 // An attempt that settles the matter stops this routine through StopRetries.

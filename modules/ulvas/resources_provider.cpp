@@ -13,12 +13,6 @@ using namespace ulvas;
 
 constexpr double FileExistsTimeoutSeconds = 5;
 
-Ref<Behaviour> CreateRequestHelper() {
-  const Ref<SceneObject> object = SceneObject::Create("[Ulvas]RequestHelper");
-  object->KeepAcrossScenes();
-  return object->AddComponent<Behaviour>();
-}
-
 // The cache may report as soon as it exists, so this comes before it.
 Ref<UlvasServerLink> AfterAnalyticsInit(const IConfigController& config, Ref<UlvasServerLink> link) {
   Analytics::Init(config);
@@ -54,18 +48,10 @@ ResourcesProvider::ResourcesProvider(const IConfigController& config, Ref<UlvasS
     : _serverLink(AfterAnalyticsInit(config, std::move(serverLink))),
       _jsonProvider(std::move(jsonProvider)),
       _headersProvider(std::move(headersProvider)),
-      _requestHelper(CreateRequestHelper()),
-      _cache(_jsonProvider, _requestHelper),
-      _web(_requestHelper),
-      _coord(_web, _serverLink, _cache, *_jsonProvider, _requestHelper, *_headersProvider),
+      _cache(_jsonProvider),
+      _coord(_web, _serverLink, _cache, *_jsonProvider, *_headersProvider),
       _requestsQueueSize(requestsQueueSize) {
   if (!_coord.HasCDNs()) _coord.OnCDNsUpdated.Add(this, &ResourcesProvider::HandleCdNsUpdated);
-}
-
-ResourcesProvider::~ResourcesProvider() {
-  if (!_requestHelper) return;
-  _requestHelper->StopAllRoutines();
-  _requestHelper->Owner().Destroy();
 }
 
 std::optional<std::string> ResourcesProvider::GetResourcePath(const std::string& id) {
@@ -96,7 +82,7 @@ ResourcesProvider::Handle ResourcesProvider::GetResourcesAsBytesArrays(const Res
                                      .NeedCallCallbacks = true,
                                      .Priority = priority,
                                      .UlvasRequest = GenerateResourceRequest()};
-  _requestHelper->StartRoutine(_cache.ProvideResourcesAsDictionary(
+  _routines.Start(_cache.ProvideResourcesAsDictionary(
       request.ResourcesId, _serverLink->GetTimeout(),
       [this, request](const BytesById& stored) { OnStoredBytesRead(request, stored); }));
   return request.UlvasRequest;
@@ -160,7 +146,7 @@ Receiver<BytesById> ResourcesProvider::PathDelivery(Receiver<PathsById> onSucces
   return [this, onSuccess, failNew](const BytesById& delivered) {
     ResourceIds ids;
     for (const auto& [id, bytes] : delivered) ids.push_back(id);
-    _requestHelper->StartRoutine(WaitForResourcesExist(std::move(ids), onSuccess, failNew));
+    _routines.Start(WaitForResourcesExist(std::move(ids), onSuccess, failNew));
   };
 }
 

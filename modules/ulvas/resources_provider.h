@@ -38,7 +38,6 @@ class ResourcesProvider : public virtual Tracked {
                     std::shared_ptr<const IJsonProvider> jsonProvider,
                     std::shared_ptr<const IRequestsHeadersProvider> headersProvider,
                     int requestsQueueSize = DefaultRequestsQueueSize);
-  ~ResourcesProvider() override;
 
   bool IsResourceCached(const std::string& id) const { return _cache.IsResourceCached(id); }
   void InvalidateResource(const std::string& id) { _cache.ClearCachedResource(id); }
@@ -94,7 +93,6 @@ class ResourcesProvider : public virtual Tracked {
   Ref<UlvasServerLink> _serverLink;
   std::shared_ptr<const IJsonProvider> _jsonProvider;
   std::shared_ptr<const IRequestsHeadersProvider> _headersProvider;
-  Ref<Behaviour> _requestHelper;  // Runs every routine of the service.
   ulvas::CacheController _cache;
   EngineWebRequestProvider _web;
   ulvas::CoordController _coord;
@@ -104,6 +102,7 @@ class ResourcesProvider : public virtual Tracked {
   int _requestsInProcessNow = 0;
   std::vector<Request> _waitList;  // In order of arrival.
   std::map<std::string, RoutineHandle> _retries;
+  RoutineScope _routines;
 };
 
 }  // namespace plumbay

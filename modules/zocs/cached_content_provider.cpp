@@ -15,9 +15,7 @@ struct ZOCSCachedContentData {
 namespace plumbay::MirelSerializer {
 
 template <>
-struct Table<zocs::ZOCSCachedContentData> {
-  static constexpr std::uint8_t ClassId = 1;
-  static constexpr std::string_view Name = "ZOCSCachedContentData";
+struct Table<zocs::ZOCSCachedContentData> : RecordTable<zocs::ZOCSCachedContentData, 1> {
   static constexpr std::tuple Fields{Field<Array<std::string>>(1, &zocs::ZOCSCachedContentData::CachedData)};
 };
 

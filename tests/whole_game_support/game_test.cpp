@@ -37,6 +37,8 @@ void GameTest::LaunchToMenu() {
   Launch();
   Player.WaitFor("the profile",
                  [] { return static_cast<bool>(ProjectContext::GetInstance<GameProfileManager>()); });
+  // Counts never go back in play, so a profile that says fewer wins than before is a new one.
+  Profile().DeleteGameProfile();
   Profile().SetIsTutorialCompleted(true);
   Profile().SetTotalStartedLevels(LevelsWon);
   Profile().SetTotalFinishedLevels(LevelsWon);

@@ -1,17 +1,24 @@
 #include "engine/base/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
+#include <functional>
+
+#include "engine/base/log.h"
 #include "tests/support/temp_folder.h"
 
 namespace plumbay {
 namespace {
 
+namespace fs = std::filesystem;
+
 TEST(Files, AFailedReplacementKeepsTheOldContent) {
   const TempFolder folder;
   ASSERT_FALSE(ReplaceFile(folder / "deep/save", AsBytes("old")));
-  std::filesystem::create_symlink("/dev/full", folder / "deep/.save.new");
-  EXPECT_EQ(ReplaceFile(folder / "deep/save", AsBytes("new")), std::errc::no_space_on_device);
+  fs::create_directories(folder / "deep/.save.new/in the way");
+  EXPECT_EQ(ReplaceFile(folder / "deep/save", AsBytes("new")), std::errc::file_exists);
   EXPECT_EQ(ReadTextFile(folder / "deep/save"), "old");
   EXPECT_FALSE(ReadFile(folder / "deep"));
 }
@@ -21,6 +28,92 @@ TEST(Files, KnowsWhichNamesLeaveAFolder) {
   for (const char* outside : {"", ".", "..", "/a", "a/..", "a/../../b"}) {
     EXPECT_FALSE(StaysInsideFolder(outside)) << outside;
   }
+}
+
+// A kept folder "data" with things planted in it that point at the user's other files in "elsewhere".
+class PlantedFiles : public testing::Test {
+ public:
+  PlantedFiles() {
+    fs::create_directories(_folder / "elsewhere");
+    fs::create_directories(_folder / "data/sub");
+    std::ofstream(_folder / "elsewhere/letter") << "the user's";
+    SetKeptFolders({_folder / "data"});
+  }
+  ~PlantedFiles() override { SetKeptFolders({}); }
+
+  fs::path Data(const fs::path& name) const { return _folder / "data" / name; }
+  std::string Letter() const { return ReadTextFile(_folder / "elsewhere/letter").value_or("gone"); }
+  std::size_t ElsewhereCount() const {
+    return std::distance(fs::directory_iterator(_folder / "elsewhere"), fs::directory_iterator());
+  }
+
+  const TempFolder _folder;
+};
+
+TEST_F(PlantedFiles, NoWriteGoesThroughALinkOrIntoAPipe) {
+  using Writer = std::function<std::error_code(const fs::path&, ByteSpan)>;
+  const std::pair<const char*, Writer> writers[] = {
+      {"write", [](const fs::path& p, ByteSpan b) { return WriteFile(p, b); }},
+      {"append", [](const fs::path& p, ByteSpan b) { return AppendToFile(p, b); }},
+      {"replace", [](const fs::path& p, ByteSpan b) { return ReplaceFile(p, b); }},
+  };
+  struct Plant {
+    const char* what;
+    std::function<void(const PlantedFiles&)> plant;
+    bool replacedInPlace;  // Whether a replacement may take the name, as it never follows what held it.
+  };
+  const Plant plants[] = {
+      {"a link to a file",
+       [](auto& t) { fs::create_symlink(t._folder / "elsewhere/letter", t.Data("sub/f")); }, true},
+      {"a dangling link", [](auto& t) { fs::create_symlink(t._folder / "elsewhere/new", t.Data("sub/f")); },
+       true},
+      {"a pipe", [](auto& t) { ASSERT_EQ(mkfifo(t.Data("sub/f").c_str(), 0644), 0); }, true},
+      {"a linked folder",
+       [](auto& t) {
+         fs::remove(t.Data("sub"));
+         fs::create_directory_symlink(t._folder / "elsewhere", t.Data("sub"));
+       },
+       false},
+  };
+  for (const auto& [name, write] : writers) {
+    for (const Plant& plant : plants) {
+      SCOPED_TRACE(std::string(name) + " over " + plant.what);
+      fs::remove_all(Data("sub"));
+      fs::create_directories(Data("sub"));
+      plant.plant(*this);
+      const std::error_code error = write(Data("sub/f"), AsBytes("game"));
+      if (name == std::string("replace") && plant.replacedInPlace) {
+        EXPECT_FALSE(error) << error.message();
+        EXPECT_EQ(ReadTextFile(Data("sub/f")), "game");
+      } else {
+        EXPECT_TRUE(error);
+      }
+      EXPECT_EQ(Letter(), "the user's");
+      EXPECT_EQ(ElsewhereCount(), 1u);
+      if (!plant.replacedInPlace) {
+        EXPECT_FALSE(IsReachedWithoutLinks(Data("sub/f")));
+      }
+    }
+  }
+}
+
+TEST_F(PlantedFiles, AStreamRefusesAsTheWholeFileWritersDoAndEachRefusalIsLoggedOnce) {
+  fs::create_symlink(_folder / "elsewhere/letter", Data("f"));
+  int warnings = 0;
+  const Log::Listener listener([&](const LogEntry& entry) { warnings += entry.level == LogLevel::Warning; });
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    WritableFile file(Data("f"));
+    EXPECT_FALSE(file.IsOpen());
+    EXPECT_FALSE(file.Write(AsBytes("game")));
+    EXPECT_EQ(file.Flush(), std::errc::too_many_symbolic_link_levels);
+  }
+  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(Letter(), "the user's");
+
+  WritableFile outside(_folder / "elsewhere/letter", WritableFile::Mode::Append);
+  EXPECT_TRUE(outside.Write(AsBytes(", and more")));
+  EXPECT_FALSE(outside.Flush());
+  EXPECT_EQ(Letter(), "the user's, and more") << "outside the kept folders the user's paths are written";
 }
 
 }  // namespace

@@ -26,6 +26,28 @@ TEST(FormatTest, FillsInByPositionAndRefusesBrokenPatterns) {
   }
 }
 
+TEST(FormatTest, ReportsTheFaultOfABrokenPatternFromOutside) {
+  const FormatResult sound = TryFormat("{0} of {1:00}", 3, 7);
+  EXPECT_TRUE(sound);
+  EXPECT_EQ(sound.Text, "3 of 07");
+
+  const struct {
+    const char* Pattern;
+    const char* Fault;
+  } cases[] = {
+      {"{2} left", "Cannot fill in {2} from 2 arguments"},
+      {"{0", "Stray brace in \"{0\""},
+      {"}{0}", "Stray brace in \"}{0}\""},
+      {"{0:X2}", "Only whole numbers can be written in hexadecimal"},
+  };
+  for (const auto& c : cases) {
+    const FormatResult broken = TryFormat(c.Pattern, 1.5, "a");
+    EXPECT_FALSE(broken) << c.Pattern;
+    EXPECT_EQ(broken.Fault, c.Fault) << c.Pattern;
+    EXPECT_EQ(broken.Text, "") << c.Pattern;
+  }
+}
+
 TEST(FormatTest, ParsesOnlyWholeTextsThatFit) {
   EXPECT_EQ(ParseNumber<int>(" +42 "), 42);
   EXPECT_EQ(ParseNumber<float>("1E-05"), 1e-5f);

@@ -98,6 +98,15 @@ TEST_F(HttpRequestTest, LeavesAFileOnlyAfterSuccess) {
   EXPECT_TRUE(RunNetworkUntilQuiet());
 }
 
+TEST_F(HttpRequestTest, NeverDownloadsThroughALink) {
+  const auto letter = Folder() / "letter";
+  ASSERT_FALSE(WriteFile(letter, AsBytes("the user's")));
+  std::filesystem::create_symlink(letter, Folder() / "download");
+  _server.Serve("/a", {200, "there"});
+  EXPECT_TRUE(Fetch({.Url = _server.Url("/a"), .DownloadPath = Folder() / "download"}).IsNetworkError);
+  EXPECT_EQ(ReadTextFile(letter), "the user's");
+}
+
 TEST_F(HttpRequestTest, ReachesOnlyWhatItWasAllowedTo) {
   const std::string file = Folder() / "secret";
   ASSERT_FALSE(WriteFile(file, AsBytes("local")));

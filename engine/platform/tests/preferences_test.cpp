@@ -49,5 +49,18 @@ TEST_F(PreferencesTest, AFailedSaveIsTriedAgain) {
   EXPECT_EQ(Preferences::GetInt("a"), 1);
 }
 
+TEST_F(PreferencesTest, AreNeverWrittenThroughALink) {
+  const std::filesystem::path letter = Folder() / "letter";
+  ASSERT_FALSE(WriteFile(letter, AsBytes("{\"the user's\": 1}")));
+  create_directories(Preferences::FilePath().parent_path());
+  create_symlink(letter, Preferences::FilePath());
+  Restart();
+  Preferences::SetInt("a", 1);
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_EQ(ReadTextFile(letter), "{\"the user's\": 1}");
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
 }  // namespace
 }  // namespace plumbay

@@ -78,6 +78,19 @@ TEST_F(ProgramCacheTest, AKeptBinaryServesLaterRunsAndOneTheDriverRefusesIsMadeA
   EXPECT_EQ(Kept().size(), 2U);
 }
 
+TEST_F(ProgramCacheTest, NothingIsKeptThroughALinkedFolderOfTheCache) {
+  SetKeptFolders({Folder() / "cache"});
+  fs::create_directories(Folder() / "cache");
+  fs::create_directories(Folder() / "elsewhere");
+  fs::create_directory_symlink(Folder() / "elsewhere", Folder() / "cache/plumbay");
+  ProgramCache cache(Folder() / "cache/plumbay/programs");
+  const GLuint program = cache.Link("test", VertexSource, FragmentSource("1.0"));
+  Workers::WaitUntilIdle();
+  EXPECT_NE(program, 0U);
+  glDeleteProgram(program);
+  EXPECT_TRUE(fs::is_empty(Folder() / "elsewhere"));
+}
+
 TEST_F(ProgramCacheTest, PicturesFromKeptProgramsEqualThoseFromCompiledOnes) {
   const Vector2Int size{180, 390};
   UseDevice(ScreenMetrics::Phone(), size, Programs());

@@ -49,7 +49,7 @@ TEST_F(TweenTest, LoopsInThreeWays) {
 TEST_F(TweenTest, PausesRestartsAndIgnoresTheTimeScaleOnRequest) {
   Time::SetScale(0);
   const auto tween = Slide(1, 1).SetUnscaled().KeepAfterCompletion();
-  Tweens::DelayedCall(nullptr, 0.1f, Say('!'));
+  Tweens::NewSequence(nullptr).AppendInterval(0.1f).OnComplete(Say('!'));
   RunFor(0.5);
   tween.Pause();
   RunFor(1);
@@ -71,7 +71,7 @@ TEST_F(TweenTest, ASequenceKeepsItsOrderWhetherPlayedOrCompleted) {
                                .Append(inner)
                                .Append(Tweens::NewSequence(nullptr).OnComplete(Say('c')))
                                .Append(Slide(2, 0.2f).SetRelative())
-                               .Join(Tweens::DelayedCall(nullptr, 0.3f, Say('d')))
+                               .Join(Tweens::NewSequence(nullptr).AppendInterval(0.3f).OnComplete(Say('d')))
                                .OnComplete(Say('e'));
     EXPECT_FLOAT_EQ(outer.Duration(), 0.4f);
     completed ? outer.Kill(Finish::Complete) : RunFor(0.4);

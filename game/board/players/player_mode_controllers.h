@@ -21,7 +21,6 @@ class PlayerModeController : public virtual Tracked {
   };
 
   explicit PlayerModeController(Table table);
-  ~PlayerModeController() override { _routine.Stop(); }
 
   Event<WinnerType> GameFinished;
   // After each path that does not end the level.
@@ -49,7 +48,7 @@ class PlayerModeController : public virtual Tracked {
   Routine FinishAfterAMoment(WinnerType winner);
 
   std::vector<PlayerController*> _sides;
-  RoutineHandle _routine;
+  RoutineScope _routine;
 };
 
 // One side, whose turn never ends.

@@ -7,9 +7,10 @@ namespace plumbay {
 void TimedSearch::Start(Work work, int limitMilliseconds, Action onTimeOut, Action onFailed) {
   Abandon();
   _ticket = std::make_unique<Tracked>();
-  Tweens::DelayedCall(_ticket.get(), limitMilliseconds / 1000.0f, std::move(onTimeOut));
+  _limit.Start(CallAfterSeconds(limitMilliseconds / 1000.0, std::move(onTimeOut)));
   const auto deliver = Guarded(_ticket.get(), [this](const Action& outcome) {
     _ticket.reset();
+    _limit.Stop();
     outcome();
   });
   _job = Workers::Run(
@@ -29,6 +30,7 @@ void TimedSearch::Start(Work work, int limitMilliseconds, Action onTimeOut, Acti
 
 void TimedSearch::Abandon() {
   _ticket.reset();
+  _limit.Stop();
   _job.RequestStop();
 }
 

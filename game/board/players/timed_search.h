@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/base/threads.h"
-#include "engine/tween/tween.h"
+#include "engine/scene/routine_scope.h"
 
 namespace plumbay {
 
@@ -28,7 +28,8 @@ class TimedSearch {
 
  private:
   Job _job;
-  std::unique_ptr<Tracked> _ticket;  // Results and the limit belong to it.
+  std::unique_ptr<Tracked> _ticket;  // Results belong to it.
+  RoutineScope _limit;
 };
 
 }  // namespace plumbay

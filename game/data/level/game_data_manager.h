@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/data/level/game_data.h"
+#include "game/data/level/save_check.h"
 
 namespace plumbay {
 
@@ -33,8 +34,9 @@ class IGameDataManager {
 template <class Record>
 class GameDataManagerOf final : public IGameDataManager {
  public:
+  // With `levels`, a save of a level that does not ship, or whose board does not fit it, counts as damaged.
   GameDataManagerOf(const LocalStorage& localStorage,
-                    std::shared_ptr<const GameProfileManager> gameProfileManager);
+                    std::shared_ptr<const GameProfileManager> gameProfileManager, LevelLookup levels = {});
 
   bool IsSaveExists() const override;
   std::shared_ptr<GameDataBase> GameData() override;
@@ -57,6 +59,6 @@ using GameDataMultiplayerManager = GameDataManagerOf<GameDataMultiplayer>;
 // run.
 std::shared_ptr<IGameDataManager> ChooseGameDataManager(
     const LocalStorage& localStorage, std::shared_ptr<const GameProfileManager> gameProfileManager,
-    FeaturesController& features);
+    FeaturesController& features, LevelLookup levels = {});
 
 }  // namespace plumbay

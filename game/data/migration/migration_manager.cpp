@@ -30,10 +30,10 @@ DataVersion RunMigrationSteps(std::span<const MigrationStep> steps, const DataVe
 }
 
 void MigrationManager::Migrate() {
-  const DataVersion from = DataVersion::GetVersionSafe(GetLastSavedDataVersion());
   const DataVersion to = DataVersion::GetVersionSafe(Application::Version());
+  const DataVersion from = IsUserProfileLost() ? to : DataVersion::GetVersionSafe(GetLastSavedDataVersion());
   const MigrationStep steps[] = {
-      {.Version = {{1, 1, 0}}, .Name = "ClearDataStep", .Execute = [this] { ClearData(); }},
+      {.Version = ClearingVersion(), .Name = "ClearDataStep", .Execute = [this] { ClearData(); }},
   };
   SaveDataVersion(from >= to ? Application::Version() : RunMigrationSteps(steps, from, to).ToString());
 }
@@ -45,6 +45,15 @@ std::string MigrationManager::GetLastSavedDataVersion() const {
 
 void MigrationManager::SaveDataVersion(const std::string& version) {
   _userProfileManager->SetPlayedVersion(version);
+}
+
+// A user profile that is missing or unusable while there is other data says nothing of that data's version:
+// an old installation has a profile of its own. Clearing would cost the player's progress for a lost setting.
+bool MigrationManager::IsUserProfileLost() const {
+  return _userProfileManager->IsReplacement() &&
+         (_gameProfileManager->IsExistsOnDisk() ||
+          GameDataManager(*_localStorage, _gameProfileManager).IsSaveExists() ||
+          GameDataMultiplayerManager(*_localStorage, _gameProfileManager).IsSaveExists());
 }
 
 // The save of a level against the bot stays.

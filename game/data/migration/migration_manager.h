@@ -41,6 +41,7 @@ class MigrationManager {
   void SaveDataVersion(const std::string& version);
 
  private:
+  bool IsUserProfileLost() const;
   void ClearData();
 
   std::shared_ptr<const LocalStorage> _localStorage;

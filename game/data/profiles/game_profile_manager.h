@@ -37,6 +37,8 @@ class GameProfileManager : public virtual Tracked {
   void AddGameScore(int score);
   int GetAverageGameScore() const;
 
+  // Whether there is a file, readable or not.
+  bool IsExistsOnDisk() const;
   void DeleteGameProfile();
   void SaveData();
 

@@ -32,6 +32,8 @@ class UserProfileManager : public VInitializeBase {
   bool IsHelpDeskButtonActive() const { return Data().IsHelpDeskButtonActive; }
   void SetIsHelpDeskButtonActive(bool value);
   std::string PlayedVersion() const { return Data().PlayedVersion; }
+  // Whether the record was made in this run, because there was no usable file.
+  bool IsReplacement() const;
   void SetPlayedVersion(const std::string& value);
 
   // Deletes this profile, and neither the game profile nor a level's save. The engine keeps no downloaded

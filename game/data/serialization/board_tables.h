@@ -1,5 +1,8 @@
 // How boards and hands are stored, in saves and in the settings package alike. One that decodes but could not
 // be played is refused as it is read, like any other damage.
+//
+// The game's class ids are one set across its containers, in these tables and those that include them; 6 and
+// 7 are kept for records that are no longer stored.
 #pragma once
 
 #include "game/rules/constants.h"
@@ -10,9 +13,7 @@
 namespace plumbay::MirelSerializer {
 
 template <>
-struct Table<TilesGroup> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::TilesGroup;
-  static constexpr std::string_view Name = "TilesGroup";
+struct Table<TilesGroup> : RecordTable<TilesGroup, 12> {
   static constexpr std::tuple Fields{
       Field(1, &TilesGroup::StoredTileType),
       Field(2, &TilesGroup::Amount),
@@ -20,16 +21,12 @@ struct Table<TilesGroup> {
 };
 
 template <>
-struct Table<TileStackData> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::TileStackData;
-  static constexpr std::string_view Name = "TileStackData";
+struct Table<TileStackData> : RecordTable<TileStackData, 11> {
   static constexpr std::tuple Fields{Field(1, &TileStackData::Tiles)};
 };
 
 template <>
-struct Table<FieldCellData> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::FieldCellData;
-  static constexpr std::string_view Name = "FieldCellData";
+struct Table<FieldCellData> : RecordTable<FieldCellData, 10> {
   static constexpr std::tuple Fields{
       Field(1, &FieldCellData::StoredCellState),
       Field(2, &FieldCellData::LockAmount),
@@ -44,9 +41,7 @@ struct Table<FieldCellData> {
 };
 
 template <>
-struct Table<FieldState> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::FieldState;
-  static constexpr std::string_view Name = "FieldState";
+struct Table<FieldState> : RecordTable<FieldState, 9> {
   static constexpr std::tuple Fields{Field<Array<Array<FieldCellData>>>(1, &FieldState::FieldCells)};
 
   static void AfterRead(FieldState& board) {
@@ -56,9 +51,7 @@ struct Table<FieldState> {
 };
 
 template <>
-struct Table<PlayerHand> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::PlayerHand;
-  static constexpr std::string_view Name = "PlayerHand";
+struct Table<PlayerHand> : RecordTable<PlayerHand, 13> {
   static constexpr std::tuple Fields{Field<Array<TileStackData>>(5, &PlayerHand::HandStacks)};
 
   static void AfterRead(const PlayerHand& hand) {

@@ -1,6 +1,9 @@
 // What all of the game's save files share: they lie in the save folder and hold one container.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/data/serialization/save_containers.h"
 #include "modules/core/application/application_utils.h"
 #include "modules/local_data_storage/local_storage.h"
@@ -16,6 +19,22 @@ class RecordWrapper : public LazyDataWrapper<Record> {
   bool TryDeserialize(ByteSpan bytes, std::shared_ptr<Record>& data) override {
     std::string error;
     return Facade::TryDeserialize(bytes, data, error);
+  }
+  // A version writes every file of a record with the same framing: the same header but for the content's
+  // length, and the same description of the classes. A field whose index is damaged there is skipped by
+  // the reader, and would come back as its default.
+  bool CanFollowFile(ByteSpan latest, ByteSpan previous) const override {
+    constexpr std::size_t ContentPointerAt = 11, ContentLengthAt = 15, ContentLengthSize = 4;
+    if (previous.size() < ContentLengthAt + ContentLengthSize) return true;
+    std::uint32_t contentPointer = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+      contentPointer |= std::uint32_t{previous[ContentPointerAt + i]} << (8 * i);
+    const std::size_t framing = std::min<std::size_t>(contentPointer + 1, previous.size());
+    if (latest.size() < framing) return false;
+    const auto same = [&](std::size_t from, std::size_t to) {
+      return std::equal(latest.begin() + from, latest.begin() + to, previous.begin() + from);
+    };
+    return same(0, ContentLengthAt) && same(ContentLengthAt + ContentLengthSize, framing);
   }
   Bytes Serialize(const Record& data) override {
     Bytes bytes;

@@ -9,9 +9,7 @@
 namespace plumbay::MirelSerializer {
 
 template <>
-struct Table<UserProfileData> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::UserProfileData;
-  static constexpr std::string_view Name = "UserProfileData";
+struct Table<UserProfileData> : RecordTable<UserProfileData, 1> {
   static constexpr std::tuple Fields{
       Field(1, &UserProfileData::IsSound),
       Field(2, &UserProfileData::IsMusic),
@@ -26,9 +24,7 @@ struct Table<UserProfileData> {
 };
 
 template <>
-struct Table<GameProfileData> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::GameProfileData;
-  static constexpr std::string_view Name = "GameProfileData";
+struct Table<GameProfileData> : RecordTable<GameProfileData, 2> {
   static constexpr std::tuple Fields{
       Field(1, &GameProfileData::TotalFinishedLevels),
       Field(2, &GameProfileData::CommonFinishedLevels),
@@ -43,9 +39,7 @@ struct Table<GameProfileData> {
 };
 
 template <>
-struct Table<DebugData> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::DebugData;
-  static constexpr std::string_view Name = "DebugData";
+struct Table<DebugData> : RecordTable<DebugData, 17> {
   static constexpr std::tuple Fields{
       Field(1, &DebugData::DebugUseSettingsJson),
       Field(2, &DebugData::DebugSettingsJson),
@@ -66,9 +60,7 @@ struct Table<DebugData> {
 };
 
 template <>
-struct Table<GameDataBase> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::GameData;
-  static constexpr std::string_view Name = "GameDataBase";
+struct Table<GameDataBase> : RecordTable<GameDataBase, 8> {
   static constexpr std::tuple Fields{
       Field(1, &GameDataBase::LevelId),
       Field(2, &GameDataBase::FieldState),
@@ -94,9 +86,7 @@ struct Table<GameDataBase> {
 };
 
 template <>
-struct Table<GameDataMultiplayer> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::GameDataMultiplayer;
-  static constexpr std::string_view Name = "GameDataMultiplayer";
+struct Table<GameDataMultiplayer> : RecordTable<GameDataMultiplayer, 18> {
   static constexpr auto Fields = std::tuple_cat(
       std::tuple{
           Field(100, &GameDataMultiplayer::BotHand),

@@ -7,9 +7,7 @@
 namespace plumbay::MirelSerializer {
 
 template <>
-struct Table<SegmentSettings> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::SegmentSettings;
-  static constexpr std::string_view Name = "SegmentSettings";
+struct Table<SegmentSettings> : RecordTable<SegmentSettings, 4> {
   static constexpr std::tuple Fields{
       Field(1, &SegmentSettings::Level),        Field(2, &SegmentSettings::ScoresCap),
       Field(3, &SegmentSettings::ColorsTotal),  Field(4, &SegmentSettings::SizeWeights),
@@ -18,9 +16,7 @@ struct Table<SegmentSettings> {
 };
 
 template <>
-struct Table<GameSettings> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::GameSettings;
-  static constexpr std::string_view Name = "GameSettings";
+struct Table<GameSettings> : RecordTable<GameSettings, 3> {
   static constexpr std::tuple Fields{
       Field(1, &GameSettings::Version),
       Field(2, &GameSettings::PointsPerTile),
@@ -32,16 +28,12 @@ struct Table<GameSettings> {
 };
 
 template <>
-struct Table<LevelSequence> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::LevelSequence;
-  static constexpr std::string_view Name = "LevelSequence";
+struct Table<LevelSequence> : RecordTable<LevelSequence, 14> {
   static constexpr std::tuple Fields{Field(1, &LevelSequence::Levels)};
 };
 
 template <>
-struct Table<SmartStackSegmentSettings> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::SmartStackSegment;
-  static constexpr std::string_view Name = "SmartStackSegmentSettings";
+struct Table<SmartStackSegmentSettings> : RecordTable<SmartStackSegmentSettings, 16> {
   static constexpr std::tuple Fields{
       Field(1, &SmartStackSegmentSettings::AvgScore),
       Field(2, &SmartStackSegmentSettings::Stage1Cap),
@@ -50,16 +42,12 @@ struct Table<SmartStackSegmentSettings> {
 };
 
 template <>
-struct Table<SmartStacksSettings> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::SmartStacksSettings;
-  static constexpr std::string_view Name = "SmartStacksSettings";
+struct Table<SmartStacksSettings> : RecordTable<SmartStacksSettings, 15> {
   static constexpr std::tuple Fields{Field(1, &SmartStacksSettings::Segments)};
 };
 
 template <>
-struct Table<LevelConfig> {
-  static constexpr std::uint8_t ClassId = Constants::SerializerClass::LevelConfig;
-  static constexpr std::string_view Name = "LevelConfig";
+struct Table<LevelConfig> : RecordTable<LevelConfig, 19> {
   static constexpr std::tuple Fields{
       Field(1, &LevelConfig::FieldState),
       Field(2, &LevelConfig::TargetSingle),

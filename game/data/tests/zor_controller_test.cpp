@@ -1,5 +1,7 @@
 #include "game/data/settings/zor_controller.h"
 
+#include <sys/stat.h>
+
 #include "engine/platform/application.h"
 #include "game/data/serialization/settings_containers.h"
 #include "game/data/settings/features_controller.h"
@@ -20,7 +22,7 @@ class ZorControllerTest : public DataTest {
  protected:
   static std::shared_ptr<ZorController> Prepare(const fs::path& shippedFolder = ShippedFolder()) {
     auto controller = std::make_shared<ZorController>(shippedFolder);
-    RoutineManager::StartCor(controller->PrepareSettingsZor());
+    const RoutineScope preparing = RoutineManager::StartCor(controller->PrepareSettingsZor());
     EXPECT_FALSE(controller->GameSettings());
     RunFrames(2);
     return controller;
@@ -76,6 +78,12 @@ TEST_F(ZorControllerTest, TheWorkingCopyIsReplacedOnlyWhenItDiffers) {
 TEST_F(ZorControllerTest, EitherFileIsEnoughToPlay) {
   Prepare();
   EXPECT_TRUE(Prepare("/nowhere")->GameSettings());
+  EXPECT_EQ(ReadFile(_working), _shipped);
+
+  // A pipe in its place, which a plain open would wait on for ever, counts as missing.
+  fs::remove(_working);
+  ASSERT_EQ(mkfifo(_working.c_str(), 0644), 0);
+  EXPECT_TRUE(Prepare()->GameSettings());
   EXPECT_EQ(ReadFile(_working), _shipped);
 
   // A folder in its place can be neither read nor replaced.

@@ -73,9 +73,9 @@ void HintButtonCore::OnRewardedStateChanged(AdState state) {
 void HintButtonCore::ConfigureRoutine(bool isNeed) {
   const Ref<Behaviour>& host = _settings.RoutineObject;
   if (!isNeed) {
-    std::exchange(_polling, {}).Stop();
+    _polling.Stop();
   } else if (!_polling.IsRunning() && host && host->Owner().IsActiveInHierarchy()) {
-    _polling = host->StartRoutine(RoutineUpdate());
+    _polling.StartOn(*host, RoutineUpdate());
   }
 }
 

@@ -37,7 +37,6 @@ class HintButtonCore : public virtual Tracked {
   static constexpr double PeriodToUpdateSeconds = 1;
 
   explicit HintButtonCore(HintButtonCoreSettings settings);
-  ~HintButtonCore() override { _polling.Stop(); }
 
   HintButtonCoreState CurrentState() const { return _currentState; }
   int CurrentCount() const { return _currentCount; }
@@ -65,7 +64,7 @@ class HintButtonCore : public virtual Tracked {
   bool _adsReady = false;  // Believed until an advert of ours closes.
   bool _isRewardComplete = false;
   Connection _adStates;  // Held while an advert of ours is on screen.
-  RoutineHandle _polling;
+  RoutineScope _polling;
 };
 
 }  // namespace plumbay

@@ -154,7 +154,7 @@ void HintButtonSelectable::OnRequestStarted() {
   _tooltipFade.Complete();
   _hintTooltip->Owner().SetActive(true);
   _tooltipFade = _hintTooltip->FadeTo(1, TooltipFadeSeconds);
-  _tooltipTimeout = Tweens::DelayedCall(this, TooltipSeconds, [this] { HideTooltip(); }).SetUnscaled();
+  _tooltipTimeout = StartRoutine(CallAfterRealSeconds(TooltipSeconds, [this] { HideTooltip(); }));
 }
 
 void HintButtonSelectable::OnRequestEnded() {
@@ -171,7 +171,7 @@ void HintButtonSelectable::ShowSelected(bool isSelected) const {
 
 // It is switched off afterwards, since an invisible tooltip would still take the pointer.
 void HintButtonSelectable::HideTooltip() {
-  _tooltipTimeout.Kill();
+  _tooltipTimeout.Stop();
   _tooltipFade.Complete();
   _tooltipFade = _hintTooltip->FadeTo(0, TooltipFadeSeconds).OnComplete([tooltip = _hintTooltip] {
     tooltip->Owner().SetActive(false);

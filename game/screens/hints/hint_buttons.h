@@ -85,7 +85,8 @@ class HintButtonSelectable : public HintButtonBase {
   Ref<Button> _hintCloseTooltipButton;
   Ref<CanvasGroup> _hintTooltip;
   Ref<SceneObject> _hintCircle, _hintCounterCross, _counterInactive;
-  Tween _tooltipFade, _tooltipTimeout;
+  Tween _tooltipFade;
+  RoutineHandle _tooltipTimeout;
 };
 
 }  // namespace plumbay

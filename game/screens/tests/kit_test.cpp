@@ -9,7 +9,6 @@
 #include "game/screens/kit/mirel_toggle.h"
 #include "game/screens/kit/motion.h"
 #include "game/screens/kit/rect_transform_extensions.h"
-#include "game/screens/kit/routine_utils.h"
 #include "game/screens/register_types.h"
 #include "tests/support/engine_test.h"
 
@@ -149,22 +148,6 @@ TEST_F(KitTest, ACanvasFollowsTheMainCameraUntilItIsDestroyed) {
   EXPECT_EQ(canvas->WorldCamera()->Owner().Name(), "Eye");
   object->DestroyNow();
   EXPECT_FALSE(Scenes::Loaded().HasHandlers());
-}
-
-TEST_F(KitTest, WaitsSurviveAFailingActionAndAHiddenHost) {
-  const auto host = SceneObject::Create("Host")->AddComponent<Behaviour>();
-  int calls = 0;
-  RoutineUtils::DoAfterFrame(host, [] { throw std::runtime_error("dropped"); });
-  RoutineUtils::DoAfterFrames(host, 3, [&] { ++calls; });
-  RunFrames(2);
-  EXPECT_EQ(calls, 0);
-  RunFrames();
-  EXPECT_EQ(calls, 1);
-
-  host->Owner().SetActive(false);
-  RoutineUtils::DoAfterFrames(host, 0, [&] { ++calls; });
-  RoutineUtils::DoAfterFrames(nullptr, 0, [&] { ++calls; });
-  EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -25,8 +25,7 @@ class WebRequestProviderTest : public EngineTest {
 
   LoopbackServer _server;
   const std::string _url = _server.Url("/a");
-  Ref<Behaviour> _host = SceneObject::Create("host")->AddComponent<Behaviour>();
-  EngineWebRequestProvider _provider{_host, /*useGzipCompression=*/true};
+  EngineWebRequestProvider _provider{/*useGzipCompression=*/true};
   std::vector<WebRequestResponse> _answers;
 };
 
@@ -119,7 +118,7 @@ TEST_F(WebRequestProviderTest, AbortedRequestsNeverAnswer) {
   _provider.Get(_url, 0, {}, Collect(), {1, 1});
   _provider.AbortAll();
   _provider.Abort(_provider.Get(_url, 0, {}, Collect(), {1, 1})->Id());
-  EngineWebRequestProvider(_host).Get(_url, 0, {}, Collect(), {1, 1});
+  EngineWebRequestProvider().Get(_url, 0, {}, Collect(), {1, 1});
   RunFor(3);
   EXPECT_TRUE(RunNetworkUntilQuiet());
   EXPECT_TRUE(_answers.empty());
@@ -129,7 +128,7 @@ TEST_F(WebRequestProviderTest, TwoRequestsCannotShareATick) {
   struct Frozen : EngineWebRequestProvider {
     using EngineWebRequestProvider::EngineWebRequestProvider;
     int64_t ReadTicks() const override { return 1; }
-  } frozen(_host);
+  } frozen;
   EXPECT_TRUE(frozen.Get(_url, 0, {}, nullptr));
   EXPECT_FALSE(frozen.Get(_url, 0, {}, Collect()));
   EXPECT_EQ(OnlyAnswer().Error, "Web Request Ticks Limit");

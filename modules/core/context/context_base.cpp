@@ -46,6 +46,11 @@ std::vector<std::type_index> ContextBase::GetBoundTypes() const {
   return types;
 }
 
+bool ContextBase::Unbind(std::type_index type) {
+  const auto isType = [type](const auto& entry) { return entry.first == type; };
+  return std::erase_if(_map, isType) + std::erase_if(_lazy, isType) > 0;
+}
+
 void ContextBase::BindPrivate(std::type_index type, const BoundObject& object, bool isNewBinding) {
   if (_isUnloaded) return;
   if (!object) throw std::invalid_argument("obj");

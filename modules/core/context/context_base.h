@@ -15,6 +15,10 @@ class ContextBase : public IContext, public Binder, public IVUnload, public virt
   // The eager bindings in order, then the lazy ones; a lazy one that has been made is listed twice.
   std::vector<std::type_index> GetBoundTypes() const override;
 
+  // Frees the type for another binding; false when it had none. The object is still unloaded with this
+  // container if it was started here.
+  bool Unbind(std::type_index type);
+
   // Starts the services in binding order, and from then on each as it is bound. Does not wait for them.
   void Initialize() override;
   bool IsInitialized() const override { return _isInitialized; }

@@ -1,17 +1,17 @@
 // The key/value store in which modules keep their small records: flags, counters and whole state objects.
+// Tracked, so that a module may borrow the project's store as well as share it.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
+#include "engine/base/ref.h"
 #include "modules/core/data/stored_value.h"
 
 namespace plumbay {
 
-class IDataProvider {
+class IDataProvider : public virtual Tracked {
  public:
-  virtual ~IDataProvider() = default;
-
   template <class T>
   void SetValue(const std::string& key, const T& value) {
     Write(key, StoredValue(&value));

@@ -5,22 +5,6 @@
 namespace plumbay::ComponentExt {
 namespace {
 
-constexpr float ShortestDelay = 0.001f;
-
-Routine InvokeImpl(Action action, float delay, bool isRealTime, Wait (*shortestWait)()) {
-  if (std::abs(delay) < ShortestDelay) {
-    co_await shortestWait();
-  } else if (delay > 0) {
-    co_await Wait(isRealTime ? Wait::Kind::RealSeconds : Wait::Kind::Seconds, delay);
-  }
-  if (action) action();
-}
-
-Routine DelayFramesImpl(Action action, int frames) {
-  for (int frame = 0; frame < frames; ++frame) co_await EndOfFrame();
-  if (action) action();
-}
-
 Routine Request(HttpOptions options, std::function<void(float)> onProgress,
                 std::function<void(const std::string&)> onError,
                 std::function<void(HttpResponse&)> onComplete) {
@@ -38,19 +22,6 @@ Routine Request(HttpOptions options, std::function<void(float)> onProgress,
 }
 
 }  // namespace
-
-RoutineHandle InvokeAction(const Ref<Behaviour>& behaviour, Action action, float delay, bool isRealTime) {
-  return behaviour->StartRoutine(InvokeImpl(std::move(action), delay, isRealTime, NextFrame));
-}
-
-RoutineHandle InvokeActionByEndOfFrame(const Ref<Behaviour>& behaviour, Action action, float delay,
-                                       bool isRealTime) {
-  return behaviour->StartRoutine(InvokeImpl(std::move(action), delay, isRealTime, EndOfFrame));
-}
-
-RoutineHandle DelayFrames(const Ref<Behaviour>& behaviour, Action action, int frames) {
-  return behaviour->StartRoutine(DelayFramesImpl(std::move(action), frames));
-}
 
 void Download(const Ref<Behaviour>& behaviour, std::string url, int timeOutSeconds,
               std::function<void(float)> onProgress, std::function<void(const std::string&)> onError,

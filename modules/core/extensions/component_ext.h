@@ -1,5 +1,5 @@
-// Actions that wait, and other short cuts for components. A wait is a routine of the behaviour it is given,
-// so it ends with that behaviour or through its handle. An empty action is skipped.
+// Short cuts for components. A delayed call is a routine (CallAfterSeconds and its kin, beside RoutineScope),
+// owned by whoever starts it.
 #pragma once
 
 #include <functional>
@@ -13,16 +13,8 @@ struct HttpResponse;
 
 namespace ComponentExt {
 
-// A delay of less than a millisecond either way means the next frame; a more negative one means now.
-RoutineHandle InvokeAction(const Ref<Behaviour>& behaviour, Action action, float delay,
-                           bool isRealTime = false);
-// The same, but the shortest delay ends with this frame.
-RoutineHandle InvokeActionByEndOfFrame(const Ref<Behaviour>& behaviour, Action action, float delay,
-                                       bool isRealTime = false);
-// After that many ends of frame: 1 is the end of this one, and 0 is now.
-RoutineHandle DelayFrames(const Ref<Behaviour>& behaviour, Action action, int frames);
-
-// A GET request that reports its progress every frame, and then either its error or its answer.
+// A GET request that reports its progress every frame, and then either its error or its answer. It is a
+// routine of that behaviour, and ends with it.
 void Download(const Ref<Behaviour>& behaviour, std::string url, int timeOutSeconds,
               std::function<void(float)> onProgress, std::function<void(const std::string&)> onError,
               std::function<void(HttpResponse&)> onComplete);

@@ -1,5 +1,6 @@
-// Runs routines for code that has no scene object of its own. They outlast scenes and their starters, so a
-// routine holds a Ref to its starter, or the starter stops it.
+// The shared routine runner, for code that has no scene object of its own; it outlasts scenes. What StartCor
+// returns owns the routine: it stops when that value goes, so a routine may use the `this` of whoever keeps
+// it.
 #pragma once
 
 #include "engine/scene/behaviour.h"
@@ -11,8 +12,12 @@ class RoutineManager : public Behaviour {
  public:
   static Ref<RoutineManager> Instance() { return SharedComponent<RoutineManager>(); }
 
-  static RoutineHandle StartCor(Routine routine) { return Instance()->StartRoutine(std::move(routine)); }
-  static void StopCor(const RoutineHandle& handle) { handle.Stop(); }
+  static RoutineScope StartCor(Routine routine) {
+    RoutineScope owner;
+    owner.StartOn(*Instance(), std::move(routine));
+    return owner;
+  }
+  static void StopCor(RoutineScope& routine) { routine.Stop(); }
 };
 
 }  // namespace plumbay

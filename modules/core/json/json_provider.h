@@ -1,20 +1,20 @@
 // How modules turn values into JSON and back. A value is anything that has a Codec: described structs, lists,
-// maps, numbers, enumerations and dates. Failures reach the caller as JsonError. Safe on any thread.
+// maps, numbers, enumerations and dates. Failures reach the caller as JsonError. Safe on any thread. Tracked,
+// so that a module may borrow the project's provider as well as share it.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "engine/base/ref.h"
 #include "engine/base/type_table.h"
 #include "modules/core/json/date_time_codec.h"
 
 namespace plumbay {
 
-class IJsonProvider {
+class IJsonProvider : public virtual Tracked {
  public:
-  virtual ~IJsonProvider() = default;
-
   // One compact line.
   template <class T>
   std::string ToJson(const T& value) const {

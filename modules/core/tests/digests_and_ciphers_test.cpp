@@ -72,12 +72,15 @@ TEST_F(FileChecks, TheCrcIsTheStandardOneAndFailuresAreThrown) {
   EXPECT_THROW(CrcCalculator::GetCrcAsync(path, cancellation.get_token()).get(), std::system_error);
 }
 
-TEST_F(FileChecks, TheCrcCoversAFileThatArrivesInShortReads) {
-  const Bytes data = Noise(1'200'001);
+// A pipe in a file's place would hold the reader up until something writes to it, perhaps for ever.
+TEST_F(FileChecks, OnlyARegularFileIsChecked) {
   const auto pipe = Folder() / "pipe";
   ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-  const std::jthread writer([&] { std::ofstream(pipe, std::ios::binary) << AsText(data); });
-  EXPECT_EQ(CrcCalculator::GetCrc(pipe), CrcCalculator::GetCrc(data));
+  for (const std::filesystem::path& notAFile : {pipe, Folder() / ".", std::filesystem::path("/dev/zero")}) {
+    EXPECT_THROW(CrcCalculator::GetCrc(notAFile), std::filesystem::filesystem_error) << notAFile;
+  }
+  const Bytes data = Noise(1'200'001);
+  EXPECT_EQ(CrcCalculator::GetCrc(Write("data", data)), CrcCalculator::GetCrc(data));
 }
 
 TEST_F(FileChecks, CompressedDataOpensWithTheGzipCommandAndHere) {

@@ -66,26 +66,20 @@ TEST_F(FrameServices, UpdatersOutlastScenesAndForgetWhatIsGone) {
   EXPECT_EQ(journal, "uulul");
 }
 
-TEST_F(FrameServices, DelayedActionsKeepTheirMoments) {
-  using namespace ComponentExt;
-  const auto host = RoutineManager::Instance();
-  Time::SetScale(0);
-  MainThread::Post([&] {
-    InvokeAction(host, Note('n'), 0.0009f);
-    InvokeActionByEndOfFrame(host, Note('e'), 0);
-    InvokeAction(host, Note('!'), -1);
-    DelayFrames(host, Note('0'), 0);
-    DelayFrames(host, Note('2'), 2);
-    InvokeAction(host, Note('r'), 0.5f, /*isRealTime=*/true);
-    InvokeAction(host, Note('s'), 0.5f);
-    RoutineManager::StopCor(DelayFrames(host, Note('x'), 1));
-  });
+TEST_F(FrameServices, ARoutineOnTheSharedRunnerOutlastsScenesButNotWhatStartCorGave) {
+  RoutineScope kept = RoutineManager::StartCor(CallAfterFrames(2, Note('k')));
+  {
+    const RoutineScope dropped = RoutineManager::StartCor(CallAfterFrames(2, Note('x')));
+    RunFrames();
+  }
+  Scene::Clear();
+  RunFrames(2);
+  EXPECT_EQ(journal, "k");
+
+  kept = RoutineManager::StartCor(CallAfterFrames(1, Note('s')));
+  RoutineManager::StopCor(kept);
   RunFrames();
-  EXPECT_EQ(journal, "!0e");
-  RunFrames();
-  EXPECT_EQ(journal, "!0en2");
-  RunFrames(60);
-  EXPECT_EQ(journal, "!0en2r");
+  EXPECT_EQ(journal, "k");
 }
 
 TEST_F(FrameServices, ADownloadEndsInItsAnswerOrItsError) {

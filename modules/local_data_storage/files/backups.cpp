@@ -27,18 +27,23 @@ bool AreIdsContinuous(const std::vector<int>& sortedIds) {
   return FirstRunLength(sortedIds) == sortedIds.size();
 }
 
-// Of files sorted by id, how many there are up to the one written last; in a tie, up to the highest id.
+// Of a full ring sorted by id, how many files there are up to the one written last. Writes go round the ids,
+// so the file after the latest in that round is the earliest. Times only say where the round was cut: the
+// latest is the last of the newest files in the round. Files written within one tick of a coarse clock tie,
+// and so do those of a folder copied without its times; the round still tells them apart unless every file
+// ties, and then nothing on disk does, and the highest id counts as the latest.
 std::size_t CountUpToNewest(const std::vector<BackupFile>& files) {
-  std::size_t count = 0;
-  auto newest = fs::file_time_type::min();
-  for (std::size_t i = 0; i < files.size(); ++i) {
+  std::vector<fs::file_time_type> times;
+  for (const BackupFile& file : files) {
     std::error_code givesEarliestTime;
-    const auto time = fs::last_write_time(files[i].FullPath, givesEarliestTime);
-    if (time < newest) continue;
-    newest = time;
-    count = i + 1;
+    times.push_back(fs::last_write_time(file.FullPath, givesEarliestTime));
+    if (givesEarliestTime) times.back() = fs::file_time_type::min();
   }
-  return count;
+  const fs::file_time_type newest = std::ranges::max(times);
+  for (std::size_t i = 0; i < times.size(); ++i) {
+    if (times[i] == newest && times[(i + 1) % times.size()] != newest) return i + 1;
+  }
+  return times.size();
 }
 
 }  // namespace

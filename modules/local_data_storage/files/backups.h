@@ -5,7 +5,8 @@
 //
 //   00 01 02 __  ->  __ 01 02 03  ->  00 __ 02 03  ->  00 01 __ 03  ->  00 01 02 __
 //
-// A crash between the two steps leaves no gap, and then the write times decide.
+// A crash between the two steps leaves no gap. Then the ids still give the round, and the write times only
+// where it was cut.
 #pragma once
 
 #include <filesystem>

@@ -25,6 +25,8 @@ class IO {
 
   IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk);
 
+  int SaveFilesCount() const { return _saveFilesCount; }
+
   // The latest file; if that is unreadable or empty, the latest that is not.
   std::future<ReadResult> ReadAsync(const Path& save, std::stop_token cancel = {});
   ReadResult Read(const Path& save) { return ReadAsync(save).get(); }

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include <latch>
 
 #include "modules/local_data_storage/tests/storage_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace plumbay::local_storage {
 namespace {
@@ -103,6 +106,37 @@ TEST_F(Ring, WithoutAGapTheNewestFileIsTheLatestAndATieGoesToTheHighestId) {
   EXPECT_EQ(ReadAfterCrash(2), "02");
   fs::last_write_time(File("03"), fs::last_write_time(File("02")));
   EXPECT_EQ(ReadAfterCrash(2), "03");
+}
+
+TEST_F(Ring, AWriteCutShortBeforeItsRetirementStaysTheLatestThoughItsTimeTiesWithTheOneBefore) {
+  const auto id = [](int number) { return fmt::format("{:02}", number % 4); };
+  for (int written = 0; written <= 3; ++written) {
+    SCOPED_TRACE(id(written));
+    fs::remove_all(SaveFolder());
+    PutFiles({id(written + 1), id(written + 2), id(written + 3)});
+    Put(File(id(written)), id(written));
+    fs::last_write_time(File(id(written)), fs::last_write_time(File(id(written + 3))));
+    EXPECT_EQ(ReadAfterCrash(2), id(written));
+    EXPECT_EQ(Read(Storage()), id(written));
+    EXPECT_FALSE(fs::exists(File(id(written + 1)))) << Listing();
+    ASSERT_TRUE(Write(Storage(), "next"));
+    EXPECT_EQ(ReadAfterCrash(2), "next");
+  }
+}
+
+TEST_F(Ring, NeverWritesThroughALinkOutOfTheDataFolder) {
+  const TempFolder elsewhere;
+  Put(elsewhere / "letter", "the user's");
+  fs::create_directories(SaveFolder());
+  fs::create_symlink(elsewhere / "letter", File("00"));
+  ASSERT_TRUE(Write(Storage(), "first")) << "the link is replaced, not followed";
+  EXPECT_EQ(ReadTextFile(elsewhere / "letter"), "the user's");
+  EXPECT_EQ(Read(Storage()), "first");
+
+  fs::remove_all(SaveFolder());
+  fs::create_directory_symlink(elsewhere.Path(), SaveFolder());
+  EXPECT_EQ(Storage().IO().Write(Save(), ToBytes("second")).FailureReason, WriteFailureReason::Undefined);
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(Ring, AFailedRetirementLosesNothingEvenAfterTheClockWentBack) {

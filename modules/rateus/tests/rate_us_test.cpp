@@ -170,6 +170,25 @@ TEST_F(RateUsTest, UnreadableValuesReadAsAbsent) {
   }
 }
 
+TEST_F(RateUsTest, RemoteValuesThatSizeWhatIsKeptAreBoundedAndReportedOnce) {
+  // As a run with a million remembered levels left it.
+  _store->SetValue(CounterKey, R"({"Array":[)" + Join(std::vector<std::string>(1'000'000, "1"), ",") + "]}");
+  const std::string impressions = Join(std::vector<std::string>(MostImpressions + 1, "1"), ",");
+  Start(R"({"rate_us_prev_level_counted": 2147483647, "rate_us_impression": ")" + impressions + R"("})");
+  Play({Failure, Success, Success});
+  EXPECT_THAT(Logic().GetConfigFromNative().Impressions, ElementsAre(8, 25, 60));
+
+  const std::string counter = _store->GetValue(CounterKey, "");
+  EXPECT_EQ(std::ranges::count(counter, ',') + 1, MostRememberedLevels + 2);
+  EXPECT_THAT(counter, testing::StartsWith(R"({"Array":[0,0,2,1,)"));
+  std::vector<std::string> reports = TakeLog();
+  std::erase_if(reports,
+                [](const std::string& line) { return line.find("past its bound") == std::string::npos; });
+  EXPECT_THAT(reports, ElementsAre(testing::HasSubstr("rate_us_impression is past its bound"),
+                                   testing::HasSubstr("rate_us_prev_level_counted is past its bound and is "
+                                                      "taken as 100")));
+}
+
 TEST_F(RateUsTest, OlderCountersAreTakenOver) {
   Start();
   _rateUs->MigrateFromCustomRate({.SuccessCounter = 25,

@@ -67,30 +67,22 @@ struct Remnant {
 namespace MirelSerializer {
 
 template <>
-struct Table<ExampleRecord> {
-  static constexpr std::uint8_t ClassId = 5;
-  static constexpr std::string_view Name = "ExampleRecord";
+struct Table<ExampleRecord> : RecordTable<ExampleRecord, 5> {
   static constexpr std::tuple Fields{Field(1, &ExampleRecord::Title), Field(2, &ExampleRecord::Points)};
 };
 
 template <>
-struct Table<Leaf> {
-  static constexpr std::uint8_t ClassId = 6;
-  static constexpr std::string_view Name = "Leaf";
+struct Table<Leaf> : RecordTable<Leaf, 6> {
   static constexpr std::tuple Fields{Field(1, &Leaf::Value)};
 };
 
 template <>
-struct Table<Branch> {
-  static constexpr std::uint8_t ClassId = 5;
-  static constexpr std::string_view Name = "Branch";
+struct Table<Branch> : RecordTable<Branch, 5> {
   static constexpr std::tuple Fields{Field(1, &Branch::Leaves)};
 };
 
 template <>
-struct Table<Everything> {
-  static constexpr std::uint8_t ClassId = 1;
-  static constexpr std::string_view Name = "Everything";
+struct Table<Everything> : RecordTable<Everything, 1> {
   static constexpr std::tuple Fields{
       Field(1, &Everything::Flag),
       Field(2, &Everything::Byte),
@@ -114,9 +106,7 @@ struct Table<Everything> {
 };
 
 template <>
-struct Table<Remnant> {
-  static constexpr std::uint8_t ClassId = 1;
-  static constexpr std::string_view Name = "Remnant";
+struct Table<Remnant> : RecordTable<Remnant, 1> {
   static constexpr std::tuple Fields{Field(101, &Remnant::Added), Field(100, &Remnant::Last)};
 };
 

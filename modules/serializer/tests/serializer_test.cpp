@@ -22,10 +22,19 @@ class Dial {
 
 }  // namespace
 
+namespace outer::inner {
+struct Gauge {
+  std::int32_t Level = 0;
+};
+}  // namespace outer::inner
+
 template <>
-struct MirelSerializer::Table<Dial> {
-  static constexpr std::uint8_t ClassId = 9;
-  static constexpr std::string_view Name = "Dial";
+struct MirelSerializer::Table<outer::inner::Gauge> : MirelSerializer::RecordTable<outer::inner::Gauge, 1> {
+  static constexpr std::tuple Fields{Field(1, &outer::inner::Gauge::Level)};
+};
+
+template <>
+struct MirelSerializer::Table<Dial> : MirelSerializer::RecordTable<Dial, 9> {
   static constexpr std::tuple Fields{
       Property<std::int32_t>(1, &Dial::Degrees, &Dial::SetDegrees),
       Property<List<std::int16_t>>(
@@ -189,6 +198,13 @@ TEST(Serializer, SaysWhyAReadFailed) {
               HasSubstr("does not fit"));
   EXPECT_THAT(ReadError<EverythingContainer>(HandMade({1, 1, 14, 209, 208}, {3, 0, 0, 0, 0, 0, 0, 0})),
               HasSubstr("does not fit"));
+}
+
+TEST(Serializer, NamesARecordAfterItsTypeWithoutNamespaces) {
+  EXPECT_EQ(Table<Dial>::Name, "Dial");
+  using GaugeContainer = GeneratedContainer<outer::inner::Gauge, 1>;
+  EXPECT_EQ(ReadError<GaugeContainer>(HandMade({}, {})),
+            "[Serializer] Can't find deserialization description for type 'Gauge'");
 }
 
 TEST(Serializer, SaysWhyAWriteFailed) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/platform/screen.h"
-#include "modules/core/extensions/component_ext.h"
 #include "modules/core/screen/screen_utils.h"
 
 namespace plumbay {
@@ -80,7 +79,7 @@ bool SafeAreaContent::Fit() {
 void SafeAreaContent::OnRotate(MirelScreenOrientation orientation) {
   if (std::exchange(_currentOrientation, orientation) == orientation) return;
   Rectangle().StretchOverParent();
-  ComponentExt::DelayFrames(this, [this] { Apply(); }, 1);
+  StartRoutine(CallAfterFrames(1, [this] { Apply(); }));
 }
 
 }  // namespace plumbay

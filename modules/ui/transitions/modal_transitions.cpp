@@ -29,9 +29,9 @@ void PushBack(ModalWindowBehaviour& sheet) {
   const float rise = Offset / ScaleFactor + content.Height() * (1 - ScaleFactor) / 2;
   Standard(Tweens::Scale(content.Owner(), Vector3(ScaleFactor), Duration));
   Standard(content.AnchoredMoveYTo(content.AnchoredPosition().y + rise, Duration));
-  Tweens::DelayedCall(&sheet, NavigationBarColorChangedDelay, [&sheet] {
+  sheet.StartRoutine(CallAfterRealSeconds(NavigationBarColorChangedDelay, [&sheet] {
     sheet.PlayModalFullBlackout(Forward, NavigationBarColorChangedDuration, MirelTransition::StandardCurve());
-  }).SetUnscaled();
+  }));
 }
 
 void Rise(const Side& old, const Side& next, Action onComplete) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "modules/core/extensions/component_ext.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/themes/theme_manager.h"
 #include "modules/ui/windows/windows_manager_interface.h"
@@ -106,8 +105,8 @@ void MeWindowController::OnOrientationChanged(MirelScreenOrientation /*orientati
                                              : MeWindowElementContentPaddingSettings());
   if (!_view->Owner().IsActiveInHierarchy()) return;
   OrientationChangeUpdateLayout();
-  _orientationRoutine = ComponentExt::DelayFrames(
-      _view, Guarded(this, &MeWindowController::OrientationChangeUpdateLayout), FramesToSettle);
+  _orientationRoutine = _view->StartRoutine(
+      CallAfterFrames(FramesToSettle, Guarded(this, &MeWindowController::OrientationChangeUpdateLayout)));
 }
 
 void MeWindowController::OrientationChangeUpdateLayout() {

@@ -1,7 +1,5 @@
 #include "modules/ui_elements/me_window/me_window_layout.h"
 
-#include "modules/core/extensions/component_ext.h"
-#include "modules/core/frame/routine_manager.h"
 #include "modules/core/screen/screen_utils.h"
 
 namespace plumbay {
@@ -36,8 +34,7 @@ void MeWindowLayoutConfigurator::Configure(float tabBarHeight, const MeWindowLay
   viewport.SetOffsetMin({viewport.OffsetMin().x, tabBarHeight});
   _controlsScrollRect->Content()->SetAnchoredY(0);
   // By then the safe area has had its say. The window itself may still be inactive.
-  ComponentExt::DelayFrames(RoutineManager::Instance(), Guarded(this, [this] { UpdateScrollAvailability(); }),
-                            2);
+  _routines.Start(CallAfterFrames(2, Guarded(this, [this] { UpdateScrollAvailability(); })));
 
   const bool isTablet = ScreenUtils::IsTablet();
   const float share =

@@ -41,6 +41,9 @@ class MeWindowLayoutConfigurator : public Behaviour {
   Ref<RectTransform> _innerContentParent;
   Ref<RectTransform> _fadeImageRect;  // Hangs from its top edge.
   Ref<RectTransform> _fullRect;
+  // Runs also while the window is inactive. Guarded all the same, for it lasts until the memory of a
+  // destroyed component goes, at the end of the frame.
+  RoutineScope _routines;
 };
 
 }  // namespace plumbay

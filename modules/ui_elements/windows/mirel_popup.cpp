@@ -1,6 +1,5 @@
 #include "modules/ui_elements/windows/mirel_popup.h"
 
-#include "modules/core/extensions/component_ext.h"
 #include "modules/core_graphics/arabic_support.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/localization/right_to_left/text_ext.h"
@@ -43,7 +42,7 @@ void MirelPopupView::Write(const Ref<Text>& label, const std::string& key,
   if (!localization.IsArabic()) return label->SetText(text);
   label->SetText(ArabicSupport::Fix(text));
   // Where the lines break is known only after this frame's layout.
-  ComponentExt::DelayFrames(this, [label] { TextExt::FixArabicLines(*label, true); }, 1);
+  StartRoutine(CallAfterFrames(1, [label] { TextExt::FixArabicLines(*label, true); }));
 }
 
 void MirelPopupView::BindButtons(const MirelPopupData& data) {

@@ -25,10 +25,9 @@ Routine FailAfter(int seconds, std::shared_ptr<PendingRead> read) {
 
 }  // namespace
 
-CacheController::CacheController(std::shared_ptr<const IJsonProvider> json, Ref<Behaviour> routineHost)
+CacheController::CacheController(std::shared_ptr<const IJsonProvider> json)
     : _folder(
-          std::make_shared<CacheFolder>(Application::PersistentDataPath() / "ulvas_cache", std::move(json))),
-      _routineHost(std::move(routineHost)) {
+          std::make_shared<CacheFolder>(Application::PersistentDataPath() / "ulvas_cache", std::move(json))) {
   Workers::Run([folder = _folder, now = Clock::UtcNow()](const std::stop_token& stop) {
     folder->ClearUnusedFiles(now, stop);
   });
@@ -85,7 +84,7 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
                                                   std::function<void(std::optional<Bytes>)> onRead) {
   if (!IsResourceCached(id)) return onRead(std::nullopt);
   auto read = std::make_shared<PendingRead>(PendingRead{std::move(onRead)});
-  if (timeOutSeconds > 0) read->TimeOut = _routineHost->StartRoutine(FailAfter(timeOutSeconds, read));
+  if (timeOutSeconds > 0) read->TimeOut = _timeOuts.Start(FailAfter(timeOutSeconds, read));
 
   Workers::Run(
       [folder = _folder, id, read = std::move(read), owner = GetLifetime(), now = Clock::UtcNow()]() mutable {

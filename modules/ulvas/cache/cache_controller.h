@@ -13,7 +13,7 @@ namespace plumbay::ulvas {
 class CacheController : public virtual Tracked {
  public:
   // Starts clearing out what has expired.
-  CacheController(std::shared_ptr<const IJsonProvider> json, Ref<Behaviour> routineHost);
+  explicit CacheController(std::shared_ptr<const IJsonProvider> json);
 
   bool IsResourceCached(const std::string& id) const;
   // From the call of CacheResource until the frame after its writes.
@@ -39,9 +39,9 @@ class CacheController : public virtual Tracked {
 
  private:
   std::shared_ptr<CacheFolder> _folder;  // Shared with the workers.
-  Ref<Behaviour> _routineHost;
   std::multiset<std::string> _cachingResources;
   std::set<std::string> _clearedWhileCaching;  // The write under way would bring these back.
+  RoutineScope _timeOuts;
 };
 
 }  // namespace plumbay::ulvas

@@ -8,14 +8,8 @@
 namespace plumbay::ulvas {
 
 CoordController::CoordController(IWebRequestProvider& web, Ref<UlvasServerLink> link, CacheController& cache,
-                                 const IJsonProvider& json, Ref<Behaviour> routineHost,
-                                 const IRequestsHeadersProvider& headers)
-    : _web(web),
-      _link(std::move(link)),
-      _cache(cache),
-      _json(json),
-      _routineHost(std::move(routineHost)),
-      _headers(headers) {
+                                 const IJsonProvider& json, const IRequestsHeadersProvider& headers)
+    : _web(web), _link(std::move(link)), _cache(cache), _json(json), _headers(headers) {
   ReadStoredList();
   RequestCoordUntilGot();
 }
@@ -75,8 +69,7 @@ bool CoordController::AdoptAnswer(const WebRequestResponse& response) {
 
 void CoordController::RetryLater() {
   const std::vector<int> delays = _link->GetRequestDelays();
-  _cooldown = _routineHost->StartRoutine(
-      WaitRequestCooldown(delays.at(std::min(_cooldownIndex++, delays.size() - 1))));
+  _cooldown.Start(WaitRequestCooldown(delays.at(std::min(_cooldownIndex++, delays.size() - 1))));
 }
 
 Routine CoordController::WaitRequestCooldown(int seconds) {

@@ -16,9 +16,7 @@ class CoordController : public virtual Tracked {
  public:
   // What is given by reference must outlive this.
   CoordController(IWebRequestProvider& web, Ref<UlvasServerLink> link, CacheController& cache,
-                  const IJsonProvider& json, Ref<Behaviour> routineHost,
-                  const IRequestsHeadersProvider& headers);
-  ~CoordController() override { _cooldown.Stop(); }
+                  const IJsonProvider& json, const IRequestsHeadersProvider& headers);
 
   const std::vector<std::string>& CDNs() const { return _cdns; }
   bool HasCDNs() const { return !_cdns.empty(); }
@@ -42,13 +40,12 @@ class CoordController : public virtual Tracked {
   Ref<UlvasServerLink> _link;
   CacheController& _cache;
   const IJsonProvider& _json;
-  Ref<Behaviour> _routineHost;
   const IRequestsHeadersProvider& _headers;
 
   std::vector<std::string> _cdns;
   bool _isRequesting = false;
   size_t _cooldownIndex = 0;
-  RoutineHandle _cooldown;
+  RoutineScope _cooldown;
 };
 
 }  // namespace plumbay::ulvas

@@ -31,7 +31,7 @@ class UlvasCacheTest : public UlvasFixture {
   }
 
   CacheController& Open() {
-    _cache.emplace(_json, _host);
+    _cache.emplace(_json);
     Workers::WaitUntilIdle();
     return *_cache;
   }

@@ -1,7 +1,5 @@
 #include "modules/wrappers/ab/ab_controller.h"
 
-#include <algorithm>
-
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/bridge/android_invoker.h"
@@ -32,14 +30,13 @@ std::vector<TestGroup> ParseUpdate(std::string_view text) {
 
 }  // namespace
 
-MirelAbController::MirelAbController() { WrapperContext::Bind<IMirelAbController>(this); }
+MirelAbController::MirelAbController() { WrapperContext::BindWithImplementation<IMirelAbController>(this); }
 
 std::optional<std::string> MirelAbController::GetGroup(std::string_view testName) const {
   if (!IsInitialized())
     throw MirelInitializationException("Application needs to wait for event AllTestsStarted");
-  const auto known = std::ranges::find(_actualGroups, testName, &TestGroup::first);
-  if (known == _actualGroups.end()) return std::nullopt;
-  return known->second;
+  const std::string* group = _actualGroups.Find(testName);
+  return group ? std::optional(*group) : std::nullopt;
 }
 
 std::vector<std::string> MirelAbController::ActualGroups() const {
@@ -70,12 +67,8 @@ void MirelAbController::OnNativeMessage(std::string_view name, std::string_view 
 }
 
 bool MirelAbController::SetGroup(const std::string& test, const std::string& group) {
-  const auto known = std::ranges::find(_actualGroups, test, &TestGroup::first);
-  if (known == _actualGroups.end()) {
-    _actualGroups.emplace_back(test, group);
-  } else if (std::exchange(known->second, group) == group) {
-    return false;
-  }
+  if (const std::string* known = _actualGroups.Find(test); known && *known == group) return false;
+  _actualGroups.Set(test, group);
   GroupUpdated(test, group);
   return true;
 }

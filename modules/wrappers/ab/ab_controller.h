@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "engine/base/ordered_map.h"
 #include "modules/wrappers/config/config_controller.h"
 
 namespace plumbay {
@@ -50,7 +50,7 @@ class MirelAbController : public VInitializeBase, public IMirelAbController {
   bool SetGroup(const std::string& test, const std::string& group);
 
   // Tests are never removed: one that an update leaves out keeps its group.
-  std::vector<std::pair<std::string, std::string>> _actualGroups;
+  OrderedMap<std::string, std::string> _actualGroups;
 };
 
 }  // namespace plumbay

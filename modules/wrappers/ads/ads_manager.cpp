@@ -41,7 +41,7 @@ void PostState(std::string_view data, AdsManager* manager, void (AdsManager::*ha
 
 }  // namespace
 
-AdsManager::AdsManager() { WrapperContext::Bind<AdsManager>(this); }
+AdsManager::AdsManager() { WrapperContext::BindWithImplementation<AdsManager>(this); }
 
 void AdsManager::SetBannerEnable(bool enable) { Switch(_isBannerEnable, enable, "Banner"); }
 void AdsManager::SetInterstitialEnable(bool enable) { Switch(_isInterstitialEnable, enable, "Interstitial"); }

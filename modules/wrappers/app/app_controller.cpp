@@ -29,7 +29,9 @@ DateTime CreationTime(const std::filesystem::path& path) {
 
 }  // namespace
 
-MirelAppController::MirelAppController() { WrapperContext::Bind<IMirelAppController>(this); }
+MirelAppController::MirelAppController() {
+  WrapperContext::BindWithImplementation<IMirelAppController>(this);
+}
 
 Service<MirelAppController> MirelAppController::GetInstance() {
   return WrapperContext::GetInstance<MirelAppController>();

@@ -1,30 +1,12 @@
 // Where the native services find each other, whichever container the game keeps them in. Each binds itself
-// here as it is constructed. This container is never initialised, so a binding starts nothing.
+// here as it is constructed, under its interface and its own class, as a borrowed service. This container is
+// never initialised, so a binding starts nothing; AddCallback still waits for the service's own start.
 #pragma once
 
-#include <utility>
+#include "modules/core/context/module_context.h"
 
-#include "modules/core/context/context_base.h"
+namespace plumbay {
 
-namespace plumbay::WrapperContext {
+using WrapperContext = ModuleContext<struct WrappersModule>;
 
-ContextBase& Container();
-
-// Under the interface and under the service's own class. The service is borrowed.
-template <class Interface, class Class>
-void Bind(Class* service) {
-  Container().BindWithImplementation<Interface>(service);
-}
-
-template <class T>
-Service<T> GetInstance() {
-  return Container().GetInstance<T>();
-}
-
-// Calls back once, with a Service<T>, when T is bound and initialised.
-template <class T, class Callback>
-std::shared_ptr<IStoppable> AddCallback(Callback callback) {
-  return DelegateContextCallback::Start<T>(Container(), std::move(callback), /*onlyBind=*/false);
-}
-
-}  // namespace plumbay::WrapperContext
+}  // namespace plumbay

@@ -1,6 +1,7 @@
 // Remote configuration: values by key, each with the caller's default. Start-up waits for it.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,10 @@ class MirelInitializationException : public std::logic_error {
  public:
   using std::logic_error::logic_error;
 };
+
+// A configuration is a few hundred values, some kilobytes of text. One past this bound is no configuration
+// of ours, and is refused whole: it would cost start-up time and memory at every launch, on every device.
+inline constexpr std::size_t MaxConfigurationBytes = std::size_t{1} << 20;
 
 // Consoles send plain values in whatever form was typed, so 12, 12.0 and "12" all read as twelve. Each throws
 // JsonError for a value that cannot be converted.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/base/event.h"
+#include "engine/scene/routine_scope.h"
 
 namespace plumbay {
 
@@ -15,10 +15,8 @@ class ConfigTimeoutHandler : public virtual Tracked {
   Event<> TimeoutReached;
 
  private:
-  void CheckTime();
-
-  double _endTime = 0;
   bool _isFinished = false;
+  RoutineScope _wait;
 };
 
 }  // namespace plumbay

@@ -1,5 +1,7 @@
 #include "modules/wrappers/config/mirel_config.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/platform/application.h"
@@ -19,32 +21,41 @@ void Report(HandledExceptionReason reason, TovanikAnalytics::OptionalText object
   TovanikAnalytics::WrappersException(MirelConfig::Tag, reason, object, message);
 }
 
-// A text that cannot be read is reported, and has no values.
-Json ParseConfig(const std::string& text) {
+// A text that cannot be read, or is too large, is reported and has no values.
+ConfigValues ParseConfig(const std::string& text) {
+  ConfigValues values;
   if (text.empty()) {
     Report(HandledExceptionReason::no_data, std::nullopt, "empty config json from module");
-    return Json::object();
+    return values;
+  }
+  if (text.size() > MaxConfigurationBytes) {
+    Report(
+        HandledExceptionReason::invalid_value, "_configJson",
+        fmt::format("the configuration holds {} bytes, more than the {} allowed; none of its values is used",
+                    text.size(), MaxConfigurationBytes));
+    return values;
   }
   try {
     Json config = ParseJson(text);
     if (!config.is_object()) throw JsonError("expected an object");
-    return config;
+    for (auto& [key, value] : config.get_ref<Json::object_t&>()) values.Set(key, std::move(value));
   } catch (const JsonError& error) {
     Report(HandledExceptionReason::parse_error, "_configJson", error.what());
-    return Json::object();
+    values.Clear();
   }
+  return values;
 }
 
-bool IsForThisVersion(const Json& config) {
-  const auto version = config.find("config_app_version");
-  return version != config.end() && *version == Application::Version();
+bool IsForThisVersion(const ConfigValues& config) {
+  const Json* version = config.Find("config_app_version");
+  return version && *version == Application::Version();
 }
 
 }  // namespace
 
 MirelConfig::MirelConfig() {
-  WrapperContext::Bind<IConfigController>(this);
-  WrapperContext::Bind<ConfigTimeoutHandler>(&_timeoutHandler);
+  WrapperContext::BindWithImplementation<IConfigController>(this);
+  WrapperContext::BindWithImplementation<ConfigTimeoutHandler>(&_timeoutHandler);
   _timeoutHandler.TimeoutReached.Add(this, &MirelConfig::InvokeConfigUpdate);
   _timeoutHandler.Start(UpdateTimeoutSeconds);
 }
@@ -60,8 +71,8 @@ void MirelConfig::OnInitialize() {
 
 bool MirelConfig::ReadValue(std::string_view key, const std::function<void(const JsonReader&)>& read) const {
   if (!IsInitialized()) throw MirelInitializationException("Wait for ConfigUpdated event");
-  const auto member = _config->find(std::string(key));
-  if (member == _config->end()) return false;
+  const Json* member = _config->Find(key);
+  if (!member) return false;
   try {
     read(JsonReader(*member));
     return true;
@@ -76,7 +87,7 @@ void MirelConfig::OnNativeMessage(std::string_view name, std::string_view data) 
 }
 
 void MirelConfig::OnConfigUpdated(const std::string& configJson) {
-  _config = std::make_unique<Json>(ParseConfig(configJson));
+  _config = std::make_unique<const ConfigValues>(ParseConfig(configJson));
   _isConfigLoaded = true;
   if (IsForThisVersion(*_config)) _timeoutHandler.Stop();
   InvokeConfigUpdate();

@@ -4,11 +4,16 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/base/ordered_map.h"
 #include "modules/wrappers/config/config_controller.h"
 #include "modules/wrappers/config/config_timeout_handler.h"
 
 namespace plumbay {
+
+// Found by hashing, however many there are.
+using ConfigValues = OrderedMap<std::string, Json>;
 
 class MirelConfig : public VInitializeBase, public IConfigController {
  public:
@@ -32,7 +37,7 @@ class MirelConfig : public VInitializeBase, public IConfigController {
   void InvokeConfigUpdate();
 
   bool _isConfigLoaded = false;
-  std::unique_ptr<const Json> _config;
+  std::unique_ptr<const ConfigValues> _config;
   ConfigTimeoutHandler _timeoutHandler;
 };
 

@@ -1,6 +1,6 @@
 #include "modules/wrappers/help_desk/help_desk.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/base/format.h"
 #include "engine/base/strings.h"
@@ -16,12 +16,10 @@
 namespace plumbay {
 namespace {
 
-using TicketField = std::pair<std::string, std::string>;
-
 constexpr std::string_view AbGroupsKey = "360009076018";
 
 // Null when there are none.
-NativeValue FieldsAsJson(const std::vector<TicketField>& fields) {
+NativeValue FieldsAsJson(const OrderedMap<std::string, std::string>& fields) {
   if (fields.empty()) return {};
   std::vector<std::string> members;
   for (const auto& [key, value] : fields) {
@@ -33,18 +31,13 @@ NativeValue FieldsAsJson(const std::vector<TicketField>& fields) {
 
 }  // namespace
 
-MirelHelpDesk::MirelHelpDesk() { WrapperContext::Bind<IMirelHelpDesk>(this); }
+MirelHelpDesk::MirelHelpDesk() { WrapperContext::BindWithImplementation<IMirelHelpDesk>(this); }
 
 void MirelHelpDesk::ShowHelpCenter(int /*themeId*/) { Show("ShowHelpCenter"); }
 void MirelHelpDesk::ShowUserTickets(int /*themeId*/) { Show("ShowUserTickets"); }
 
 void MirelHelpDesk::SetCustomParameter(std::string_view key, std::string_view value) {
-  const auto known = std::ranges::find(_customKeys, key, &TicketField::first);
-  if (known == _customKeys.end()) {
-    _customKeys.emplace_back(key, value);
-  } else {
-    known->second = value;
-  }
+  _customKeys.Set(key, value);
 }
 
 void MirelHelpDesk::RequestUnreadMessagesCount() {

@@ -4,9 +4,9 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
+#include "engine/base/ordered_map.h"
 #include "modules/core/context/initialize.h"
 #include "modules/wrappers/help_desk/unread_messages_poller.h"
 
@@ -52,7 +52,7 @@ class MirelHelpDesk : public VInitializeBase, public IMirelHelpDesk {
   void OnNativeMessage(std::string_view name, std::string_view data);
   void OnFocusChanged(bool hasFocus);
 
-  std::vector<std::pair<std::string, std::string>> _customKeys;
+  OrderedMap<std::string, std::string> _customKeys;
   UnreadMessagesPoller _poller;
   bool _isOpened = false;  // Shown, and the app has not had the focus since.
 };

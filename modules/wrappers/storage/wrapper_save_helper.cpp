@@ -23,12 +23,16 @@ void Report(HandledExceptionReason reason, std::string_view object, TovanikAnaly
 
 fs::path Slot(const fs::path& folder, int number) { return folder / fmt::format("{}{}", number, Extension); }
 
-// The slot to write, and the other one.
+// The slot to write, and the other one: a missing slot, or one that cannot be dated, first. The writing
+// makes the folder.
 std::pair<fs::path, fs::path> ChooseSlot(const fs::path& folder) {
-  fs::create_directories(folder);
+  const auto writtenAt = [](const fs::path& slot) {
+    std::error_code missing;
+    const fs::file_time_type time = fs::last_write_time(slot, missing);
+    return missing ? fs::file_time_type::min() : time;
+  };
   const fs::path first = Slot(folder, 0), second = Slot(folder, 1);
-  if (!fs::exists(first)) return {first, second};
-  if (!fs::exists(second) || fs::last_write_time(second) < fs::last_write_time(first)) return {second, first};
+  if (writtenAt(second) < writtenAt(first)) return {second, first};
   return {first, second};
 }
 
@@ -77,8 +81,13 @@ void Save(std::string_view key, DateTime value) {
 }
 
 void Delete(std::string_view key) {
+  const fs::path folder = GetDirectory(key);
+  if (!IsReachedWithoutLinks(folder)) {
+    return Report(HandledExceptionReason::write_exception, key,
+                  "Delete. The folder is reached through a link");
+  }
   try {
-    for (const fs::directory_entry& entry : fs::directory_iterator(GetDirectory(key))) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
       if (!entry.is_directory()) fs::remove(entry);
     }
   } catch (const fs::filesystem_error& error) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/type_table.h"
 #include "tests/native_support/native_services_test.h"
 
@@ -44,6 +46,25 @@ TEST_F(ConfigTest, EveryLaterConfigurationReplacesAllValues) {
               ElementsAre(R"({"module":"wrapper","source":"[config]","reason":"no_data",)"
                           R"("message":"empty config json from module","version":"2.0.0"})",
                           HasSubstr(R"("reason":"parse_error","object":"_configJson")")));
+}
+
+// As a console might send by mistake: 300,000 values, 3.9 MB.
+TEST_F(ConfigTest, AConfigurationPastTheBoundIsRefusedWholeAndInWords) {
+  const auto config = StartServices(R"({"n": 1})").Config;
+  std::string huge = "{";
+  for (int i = 0; i < 300'000; ++i) huge += fmt::format(R"({}"key_{:06}":{})", i == 0 ? "" : ",", i, i);
+  huge += "}";
+  ASSERT_GT(huge.size(), MaxConfigurationBytes);
+
+  UpdateConfig(huge);
+  EXPECT_EQ(config->GetConfigValue("n", 0), 0);
+  EXPECT_EQ(config->GetConfigValue("key_000007", -1), -1);
+  EXPECT_THAT(
+      Native().EventParameters("game_handled_exception"),
+      ElementsAre(HasSubstr(fmt::format(R"("reason":"invalid_value","object":"_configJson",)"
+                                        R"("message":"the configuration holds {} bytes, more than the )"
+                                        R"(1048576 allowed; none of its values is used")",
+                                        huge.size()))));
 }
 
 TEST_F(AbTest, MergesUpdatesAndAnnouncesOnlyChanges) {

@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "modules/core/context/context_errors.h"
 #include "modules/wrappers/storage/wrapper_save_helper.h"
 #include "tests/native_support/native_services_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace plumbay {
 namespace {
@@ -82,6 +85,28 @@ TEST_F(SaveHelperTest, AnInterruptedWriteLeavesTheValueBefore) {
       R"({"module":"wrapper","source":"WrapperSaveHelper","reason":"no_data","object":"0.bytes","version":"2.0.0"})";
   EXPECT_THAT(Native().EventParameters("game_handled_exception"),
               ElementsAre(empty, empty, HasSubstr("\"Delete. ")));
+}
+
+TEST_F(SaveHelperTest, NeverWritesOrDeletesThroughALink) {
+  namespace fs = std::filesystem;
+  const TempFolder elsewhere;
+  std::ofstream(elsewhere / "letter") << "the user's";
+  const fs::path folder = WrapperSaveHelper::GetDirectory("key");
+  fs::create_directories(folder);
+  fs::create_symlink(elsewhere / "letter", folder / "0.bytes");
+  fs::create_symlink(elsewhere / "new", folder / "1.bytes");
+  for (const char* value : {"one", "two"}) WrapperSaveHelper::Save("key", AsBytes(value));
+  EXPECT_EQ(ReadTextFile(elsewhere / "letter"), "the user's");
+  EXPECT_FALSE(fs::exists(elsewhere / "new"));
+  EXPECT_THAT(Native().EventParameters("game_handled_exception"),
+              ElementsAre(HasSubstr("\"write_exception\""), HasSubstr("\"write_exception\"")));
+
+  fs::remove_all(folder);
+  fs::create_directory_symlink(elsewhere.Path(), folder);
+  WrapperSaveHelper::Save("key", AsBytes("three"));
+  WrapperSaveHelper::Delete("key");
+  EXPECT_EQ(ReadTextFile(elsewhere / "letter"), "the user's");
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(SaveHelperTest, StoresADateAsUniversalTicksAndItsKind) {

@@ -29,7 +29,7 @@ void Language::Describe(TypeBuilder<Language>& type) {
   type.Field("Code", &Language::Code).Field("Country", &Language::Country).Field("Script", &Language::Script);
 }
 
-MirelUtils::MirelUtils() { WrapperContext::Bind<IMirelUtils>(this); }
+MirelUtils::MirelUtils() { WrapperContext::BindWithImplementation<IMirelUtils>(this); }
 
 void MirelUtils::Initialize() {
   if (_isInitialized) return;

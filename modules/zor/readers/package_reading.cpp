@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/byte_cursor.h"
 #include "engine/base/log.h"
 
 namespace plumbay {
@@ -13,18 +14,10 @@ namespace {
 constexpr std::size_t MaxReadSize = 4096;
 using Chunk = std::array<std::uint8_t, MaxReadSize>;
 
-template <class Number>
-Number TakeNumber(ByteSpan& bytes) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < sizeof(Number); ++i) value |= std::uint32_t{bytes[i]} << (8 * i);
-  bytes = bytes.subspan(sizeof(Number));
-  return static_cast<Number>(value);
-}
-
 template <class Record>
-Record TakeRecord(ByteSpan& bytes) {
+Record ReadRecord(ByteCursor& in) {
   Record record;
-  record.VisitFields([&]<class... Field>(Field&... field) { ((field = TakeNumber<Field>(bytes)), ...); });
+  record.VisitFields([&]<class... Field>(Field&... field) { ((field = in.Read<Field>()), ...); });
   return record;
 }
 
@@ -39,7 +32,7 @@ std::optional<std::vector<Record>> ReadTable(PackageStream& stream, std::uint64_
       Log::Error("[ZOR] A table runs past the end of the package");
       return std::nullopt;
     }
-    for (ByteSpan rest = batch; !rest.empty();) records.push_back(TakeRecord<Record>(rest));
+    for (ByteCursor in(batch); !in.AtEnd();) records.push_back(ReadRecord<Record>(in));
   }
   return records;
 }
@@ -103,8 +96,8 @@ class Inflater {
 std::optional<PackageLayout> ReadPackageLayout(PackageStream& stream) {
   std::array<std::uint8_t, ZORFileHeader::Size> bytes{};
   if (!stream.Read(0, bytes)) return std::nullopt;
-  ByteSpan rest = bytes;
-  const auto header = TakeRecord<ZORFileHeader>(rest);
+  ByteCursor in(bytes);
+  const auto header = ReadRecord<ZORFileHeader>(in);
   if (header.ResourceDefinition != ZorResourceDefinition || header.FormatVersion != ZorFormatVersion) {
     return std::nullopt;
   }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/base/event.h"
-#include "engine/scene/routine.h"
+#include "engine/scene/routine_scope.h"
 #include "engine/tween/tween.h"
 
 namespace plumbay {
@@ -28,7 +28,6 @@ class WinScreenWidgetAdapter : public Tracked {
 
   WinScreenWidgetAdapter(Ref<AbstractWidgetController> widgetTemplate, WidgetAdapterData data)
       : _widgetTemplate(std::move(widgetTemplate)), _data(data) {}
-  ~WinScreenWidgetAdapter() override { _sizeCheckRoutine.Stop(); }
 
   const WidgetAdapterData& AdapterData() const { return _data; }
   // These three are empty until it is initialised.
@@ -61,7 +60,7 @@ class WinScreenWidgetAdapter : public Tracked {
   Ref<RectTransform> _container, _emptySpace;
   bool _shown = false;
   float _widgetHeightCached = 0;
-  RoutineHandle _sizeCheckRoutine;
+  RoutineScope _sizeCheckRoutine;
 };
 
 using WidgetAdapters = std::vector<std::shared_ptr<WinScreenWidgetAdapter>>;
