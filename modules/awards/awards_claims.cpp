@@ -1,7 +1,7 @@
 // The claims, progress, lists and counts of AwardsManager.
 #include <algorithm>
-#include <charconv>
 
+#include "engine/base/format.h"
 #include "modules/awards/awards_analytics.h"
 #include "modules/awards/awards_constants.h"
 #include "modules/awards/awards_data_manager.h"
@@ -239,10 +239,7 @@ int AwardsManager::UiParam(uint32_t awardId, std::string_view key) const {
   const auto& params = meta->UiParams();
   const auto found = params.find(std::string(key));
   if (found == params.end()) return -1;
-  int value = 0;
-  const std::string& text = found->second;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  return error == std::errc() && end == text.data() + text.size() ? value : -1;
+  return ParseNumber<int>(found->second).value_or(-1);
 }
 
 int AwardsManager::GetMonthParam(uint32_t awardId) const { return UiParam(awardId, DcMonth); }

@@ -180,13 +180,12 @@ void AwardsDataManager::SetUserAwardsRequestTimestamp(int64_t value) {
   _dataProvider->SetValue(Key(SavedUserAwardsTimestampKey), value);
 }
 
-std::map<uint32_t, std::shared_ptr<AbstractAwardModel>> AwardsDataManager::GetLocalAwardsAsDictionary()
-    const {
-  std::map<uint32_t, std::shared_ptr<AbstractAwardModel>> awards;
+AwardsDataManager::LocalAwards AwardsDataManager::GetLocalAwardsAsDictionary() const {
+  LocalAwards awards;
   const auto add = [&](const auto& list) {
     if (!list) return;
     for (const auto& award : *list) {
-      if (award->AwardId() != 0) awards[award->AwardId()] = award;
+      if (award->AwardId() != 0) awards.Set(award->AwardId(), award);
     }
   };
   add(Data->ChallengeModels);

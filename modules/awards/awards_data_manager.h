@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/base/files.h"
+#include "engine/base/ordered_map.h"
 #include "modules/awards/award_records.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/core/json/json_provider.h"
@@ -48,8 +49,10 @@ class AwardsDataManager {
   int64_t GetUserAwardsRequestTimestamp() const;
   void SetUserAwardsRequestTimestamp(int64_t value);
 
-  // Challenge awards, then event awards, by id; a later award of an id replaces an earlier one.
-  std::map<uint32_t, std::shared_ptr<AbstractAwardModel>> GetLocalAwardsAsDictionary() const;
+  using LocalAwards = OrderedMap<uint32_t, std::shared_ptr<AbstractAwardModel>>;
+
+  // Challenge awards, then event awards, by id; a later award of an id replaces an earlier one in its place.
+  LocalAwards GetLocalAwardsAsDictionary() const;
 
   bool MigrateDataToNewModelsFor200();
   bool MigrateAwardsToNewModelsFor200();

@@ -73,7 +73,7 @@ void AwardsManager::DataActualizedConfirmed(bool anyAwardMigrated) {
   OnDataActualized();
   OnAwardsCountChanged();
   if (!anyAwardMigrated) {
-    _routineHost->StartRoutine(SyncAwards(Ref<AwardsManager>(this)));
+    _routines.StartOn(*_routineHost, SyncAwards());
     return;
   }
   std::vector<std::shared_ptr<AbstractAwardModel>> syncRequired;
@@ -90,7 +90,7 @@ void AwardsManager::DataActualizedConfirmed(bool anyAwardMigrated) {
                                           [self](const AwardsBackendController::ClaimedAwards& accepted) {
                                             if (!self) return;
                                             self->OnSuccessPostUserClaimedAwards(accepted);
-                                            self->_routineHost->StartRoutine(SyncAwards(self));
+                                            self->_routines.StartOn(*self->_routineHost, self->SyncAwards());
                                           });
 }
 
@@ -98,9 +98,10 @@ bool AwardsManager::HasUserId() const {
   return _setup.MirelAppController && !_setup.MirelAppController->Vuid().empty();
 }
 
-Routine AwardsManager::SyncAwards(Ref<AwardsManager> manager) {
-  while (manager && !manager->HasUserId()) co_await RealSeconds(UserIdPollSeconds);
-  if (manager) manager->RequestUserAwards();
+// The manager's routine scope stops this when the manager goes.
+Routine AwardsManager::SyncAwards() {
+  while (!HasUserId()) co_await RealSeconds(UserIdPollSeconds);
+  RequestUserAwards();
 }
 
 void AwardsManager::RequestUserAwards() {
@@ -117,39 +118,13 @@ void AwardsManager::RequestUserAwards() {
       });
 }
 
-std::vector<std::shared_ptr<AbstractAwardModel>> AwardsManager::LocalAwardsInOrder() const {
-  std::vector<std::shared_ptr<AbstractAwardModel>> awards;
-  const auto add = [&](const auto& list) {
-    if (!list) return;
-    for (const auto& award : *list) {
-      if (award->AwardId() == 0) continue;
-      // A later award of an id replaces the earlier one in its place.
-      const auto same = std::ranges::find(awards, award->AwardId(), &AbstractAwardModel::AwardId);
-      if (same != awards.end()) {
-        *same = award;
-      } else {
-        awards.push_back(award);
-      }
-    }
-  };
-  add(_dataManager->Data->ChallengeModels);
-  add(_dataManager->Data->EventModels);
-  return awards;
-}
-
 void AwardsManager::OnUserAwardsReceived(
     const std::vector<std::shared_ptr<UserAwardsResponseAwardModel>>& awards) {
-  const std::vector<std::shared_ptr<AbstractAwardModel>> local = LocalAwardsInOrder();
+  const LocalAwards local = _dataManager->GetLocalAwardsAsDictionary();
   // The server's awards by id, in its order; a repeated id replaces the earlier entry and fails nothing.
-  std::vector<std::shared_ptr<UserAwardsResponseAwardModel>> remote;
+  RemoteAwards remote;
   for (const auto& award : awards) {
-    if (!award) continue;
-    const auto same = std::ranges::find(remote, award->id, &UserAwardsResponseAwardModel::id);
-    if (same != remote.end()) {
-      *same = award;
-    } else {
-      remote.push_back(award);
-    }
+    if (award) remote.Set(award->id, award);
   }
   if (SyncRemoteAwardsToLocal(remote, local)) {
     OnAwardsCountChanged();
@@ -158,13 +133,11 @@ void AwardsManager::OnUserAwardsReceived(
   SyncLocalAwardsToRemote(local);
 }
 
-bool AwardsManager::SyncRemoteAwardsToLocal(
-    const std::vector<std::shared_ptr<UserAwardsResponseAwardModel>>& remote,
-    const std::vector<std::shared_ptr<AbstractAwardModel>>& local) {
+bool AwardsManager::SyncRemoteAwardsToLocal(const RemoteAwards& remote, const LocalAwards& local) {
   bool changed = false;
-  for (const auto& award : remote) {
+  for (const auto& [id, award] : remote) {
     const AwardType type = GetAwardType(award->type);
-    const bool known = std::ranges::find(local, award->id, &AbstractAwardModel::AwardId) != local.end();
+    const bool known = local.Contains(id);
     if (!known) changed |= ClaimAwardInternal(award->id, type, false, award->obtained_at, true) != nullptr;
     // A challenge award learnt from the server ends 1 of 1, stamped now and posted back.
     if (type == AwardType::Challenge)
@@ -173,13 +146,17 @@ bool AwardsManager::SyncRemoteAwardsToLocal(
   return changed;
 }
 
-void AwardsManager::SyncLocalAwardsToRemote(const std::vector<std::shared_ptr<AbstractAwardModel>>& local) {
+void AwardsManager::SyncLocalAwardsToRemote(const LocalAwards& local) {
   std::vector<std::shared_ptr<AbstractAwardModel>> syncRequired;
-  std::ranges::copy_if(local, std::back_inserter(syncRequired), &AbstractAwardModel::IsSyncRequired);
+  for (const auto& [id, award] : local) {
+    if (award->IsSyncRequired()) syncRequired.push_back(award);
+  }
   if (!syncRequired.empty()) _userAwardsManager->OnUserClaimedAwards(syncRequired, OnSuccessPost());
 }
 
-void AwardsManager::OnAwardsNotModified() { SyncLocalAwardsToRemote(LocalAwardsInOrder()); }
+void AwardsManager::OnAwardsNotModified() {
+  SyncLocalAwardsToRemote(_dataManager->GetLocalAwardsAsDictionary());
+}
 
 std::function<void(const AwardsBackendController::ClaimedAwards&)> AwardsManager::OnSuccessPost() {
   const Ref<AwardsManager> self(this);
@@ -189,12 +166,11 @@ std::function<void(const AwardsBackendController::ClaimedAwards&)> AwardsManager
 }
 
 void AwardsManager::OnSuccessPostUserClaimedAwards(const AwardsBackendController::ClaimedAwards& accepted) {
-  const auto local = LocalAwardsInOrder();
+  const LocalAwards local = _dataManager->GetLocalAwardsAsDictionary();
   bool cleared = false;
   for (const auto& award : accepted) {
-    if (!award) continue;
-    const auto found = std::ranges::find(local, award->id, &AbstractAwardModel::AwardId);
-    if (found == local.end()) continue;
+    const auto* found = award ? local.Find(award->id) : nullptr;
+    if (!found) continue;
     (*found)->SetIsSyncRequired(false);
     cleared = true;
   }

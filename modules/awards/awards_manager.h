@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/ordered_map.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/routine_scope.h"
 #include "modules/awards/award_records.h"
 #include "modules/awards/awards_analytics.h"
 #include "modules/awards/awards_backend.h"
@@ -210,13 +212,14 @@ class AwardsManager : public virtual Tracked {
 
   void HandleMigrationCompleted(bool anyAwardMigrated);
   void DataActualizedConfirmed(bool anyAwardMigrated);
-  static Routine SyncAwards(Ref<AwardsManager> manager);
+  Routine SyncAwards();
   bool HasUserId() const;
   void RequestUserAwards();
   void OnUserAwardsReceived(const std::vector<std::shared_ptr<UserAwardsResponseAwardModel>>& awards);
-  bool SyncRemoteAwardsToLocal(const std::vector<std::shared_ptr<UserAwardsResponseAwardModel>>& remote,
-                               const std::vector<std::shared_ptr<AbstractAwardModel>>& local);
-  void SyncLocalAwardsToRemote(const std::vector<std::shared_ptr<AbstractAwardModel>>& local);
+  using LocalAwards = OrderedMap<uint32_t, std::shared_ptr<AbstractAwardModel>>;
+  using RemoteAwards = OrderedMap<uint32_t, std::shared_ptr<UserAwardsResponseAwardModel>>;
+  bool SyncRemoteAwardsToLocal(const RemoteAwards& remote, const LocalAwards& local);
+  void SyncLocalAwardsToRemote(const LocalAwards& local);
   void OnAwardsNotModified();
   std::function<void(const AwardsBackendController::ClaimedAwards&)> OnSuccessPost();
   void OnSuccessPostUserClaimedAwards(const AwardsBackendController::ClaimedAwards& accepted);
@@ -228,7 +231,6 @@ class AwardsManager : public virtual Tracked {
   std::shared_ptr<AwardChallengeModel> FindChallenge(uint32_t id) const;
   bool IsKnown(uint32_t awardId) const;
   int UiParam(uint32_t awardId, std::string_view key) const;
-  std::vector<std::shared_ptr<AbstractAwardModel>> LocalAwardsInOrder() const;
 
   void Load(const std::string& path, uint32_t crc, SpriteRequest request);
   void OnBundle(const std::string& path, const Ref<Bundle>& bundle);
@@ -249,6 +251,7 @@ class AwardsManager : public virtual Tracked {
   std::map<std::string, Ref<Sprite>> _loadedSprites;  // By content path; kept after the sprite is unloaded.
   std::vector<std::pair<Ref<Sprite>, int>> _loadedSpritesUsages;
   std::map<std::string, SpriteRequest> _loadingSprites;
+  RoutineScope _routines;  // Last, so that it stops before the members its routines use.
 };
 
 }  // namespace plumbay::awards

@@ -67,12 +67,7 @@ AwardsMigrator::LegacyIds AwardsMigrator::GetLegacyAwardsIdsAsList() {
   LegacyIds ids;
   const auto add = [&](LegacyAward& award) {
     if (award.id.empty() || award.award_id != 0 || award.state != AwardState::Accepted) return;
-    const auto same = std::ranges::find(ids, award.id, &LegacyIds::value_type::first);
-    if (same != ids.end()) {
-      same->second = &award;
-    } else {
-      ids.emplace_back(award.id, &award);
-    }
+    ids.Set(award.id, &award);
   };
   AwardsManagerData& legacy = _dataManager->LegacyData();
   for (AwardChallenge& award : legacy.MedalsChallenges) add(award);
@@ -121,12 +116,12 @@ void AwardsMigrator::OnMigrated(
   }
   int matched = 0;
   for (const auto& award : awards) {
-    const auto found = std::ranges::find(legacy, award->legacy_award_id, &LegacyIds::value_type::first);
-    if (found == legacy.end()) {
+    LegacyAward* const* found = legacy.Find(award->legacy_award_id);
+    if (!found) {
       ReportMigration(MigrationExceptionMessage::unknown_award, award->legacy_award_id);
       continue;
     }
-    found->second->award_id = award->award_id;
+    (*found)->award_id = award->award_id;
     ++matched;
   }
   if (matched > 0) _dataManager->SaveLegacy();

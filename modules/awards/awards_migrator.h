@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/base/ordered_map.h"
 #include "modules/awards/award_records.h"
 
 namespace plumbay {
@@ -26,7 +27,7 @@ class AwardsMigrator : public virtual Tracked {
  public:
   // Legacy identifier to legacy award, in the order of the record: challenges, then events. A repeated
   // identifier keeps its first place and takes the later award.
-  using LegacyIds = std::vector<std::pair<std::string, LegacyAward*>>;
+  using LegacyIds = OrderedMap<std::string, LegacyAward*>;
 
   AwardsMigrator(std::shared_ptr<AwardsDataManager> dataManager,
                  std::shared_ptr<AwardsBackendController> backend, Ref<AwardsManager> manager,

@@ -1,7 +1,5 @@
 // The texts of AwardsManager: from the localization controller or from the award's catalogue entry.
-#include <unicode/calendar.h>
-#include <unicode/locid.h>
-
+#include "engine/base/date_time_calendar.h"
 #include "engine/base/format.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/awards_meta_manager.h"
@@ -17,29 +15,9 @@ using Keys = AwardsManager::AmLocalizationKeys;
 // A pattern from a language file that the formatter refuses is shown as it stands.
 template <class... Args>
 std::string FormatText(const std::string& pattern, const Args&... arguments) {
-  try {
-    return Format(pattern, arguments...);
-  } catch (const std::exception&) {
-    return pattern;
-  }
-}
-
-struct CalendarDate {
-  int Day, Month, Year;
-};
-
-// The tabular Islamic calendar; the Gregorian date when the calendar cannot be had.
-CalendarDate ToHijri(DateTime date) {
-  UErrorCode status = U_ZERO_ERROR;
-  const std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(
-      icu::TimeZone::getGMT()->clone(), icu::Locale("ar@calendar=islamic-civil"), status));
-  const CalendarDate gregorian{date.Day(), date.Month(), date.Year()};
-  if (U_FAILURE(status) || !calendar) return gregorian;
-  const double milliseconds = static_cast<double>(date.Date().ToUnixMilliseconds());
-  calendar->setTime(milliseconds, status);
-  const CalendarDate hijri{calendar->get(UCAL_DATE, status), calendar->get(UCAL_MONTH, status) + 1,
-                           calendar->get(UCAL_YEAR, status)};
-  return U_FAILURE(status) ? gregorian : hijri;
+  FormatResult result = TryFormat(pattern, arguments...);
+  if (!result) return pattern;
+  return std::move(result.Text);
 }
 
 }  // namespace
@@ -94,9 +72,9 @@ std::string AwardsManager::GetNewDateLocalized(int day, int month, int year) con
 }
 
 std::string AwardsManager::GetCollectedDateTextLocalized(uint64_t endDateLong) const {
-  const DateTime date = ToDateTimeFromUnix(endDateLong);
-  CalendarDate shown{date.Day(), date.Month(), date.Year()};
-  if (IsArabic() && _setup.LocalizationController->UseHijriCalendar()) shown = ToHijri(date);
+  const bool hijri = IsArabic() && _setup.LocalizationController->UseHijriCalendar();
+  const CalendarDate shown =
+      DateIn(hijri ? CalendarKind::Hijri : CalendarKind::Gregorian, ToDateTimeFromUnix(endDateLong));
   return ArabicFix(GetNewDateLocalized(shown.Day, shown.Month, shown.Year));
 }
 

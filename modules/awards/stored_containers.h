@@ -7,40 +7,33 @@
 
 namespace plumbay::MirelSerializer {
 
-template <>
-struct Table<awards::AwardChallengeModel> {
-  using Award = awards::AbstractAwardModel;
-  static constexpr std::uint8_t ClassId = 20;
-  static constexpr std::string_view Name = "AwardChallengeModel";
-  static constexpr std::tuple Fields{
-      Field(1, &Award::AwardIdField),
-      Field(2, &Award::AwardTypeField),
-      Field(3, &Award::AwardStateField),
-      Field(4, &Award::ReceivedTimestampField),
-      Field(5, &Award::IsWatchedField),
-      Field(6, &Award::IsSyncRequiredField),
-      Field(7, &awards::AwardChallengeModel::RequiredValue),
-      Field(8, &awards::AwardChallengeModel::CurrentValue),
-  };
+// The six values that every stored award has, at the same indices in both kinds.
+inline constexpr std::tuple AwardFields{
+    Field(1, &awards::AbstractAwardModel::AwardIdField),
+    Field(2, &awards::AbstractAwardModel::AwardTypeField),
+    Field(3, &awards::AbstractAwardModel::AwardStateField),
+    Field(4, &awards::AbstractAwardModel::ReceivedTimestampField),
+    Field(5, &awards::AbstractAwardModel::IsWatchedField),
+    Field(6, &awards::AbstractAwardModel::IsSyncRequiredField),
 };
 
 template <>
-struct Table<awards::AwardEventModel> {
-  using Award = awards::AbstractAwardModel;
-  static constexpr std::uint8_t ClassId = 21;
-  static constexpr std::string_view Name = "AwardEventModel";
-  static constexpr std::tuple Fields{
-      Field(1, &Award::AwardIdField),    Field(2, &Award::AwardTypeField),
-      Field(3, &Award::AwardStateField), Field(4, &Award::ReceivedTimestampField),
-      Field(5, &Award::IsWatchedField),  Field(6, &Award::IsSyncRequiredField),
-  };
+struct Table<awards::AwardChallengeModel> : RecordTable<awards::AwardChallengeModel, 20> {
+  static constexpr std::tuple Fields =
+      std::tuple_cat(AwardFields, std::tuple{
+                                      Field(7, &awards::AwardChallengeModel::RequiredValue),
+                                      Field(8, &awards::AwardChallengeModel::CurrentValue),
+                                  });
 };
 
 template <>
-struct Table<awards::AwardsDataModel> {
+struct Table<awards::AwardEventModel> : RecordTable<awards::AwardEventModel, 21> {
+  static constexpr std::tuple Fields = AwardFields;
+};
+
+template <>
+struct Table<awards::AwardsDataModel> : RecordTable<awards::AwardsDataModel, 1> {
   using Model = awards::AwardsDataModel;
-  static constexpr std::uint8_t ClassId = 1;
-  static constexpr std::string_view Name = "AwardsDataModel";
   static constexpr std::tuple Fields{
       Field(1, &Model::VersionStr),
       Field(2, &Model::OptionsField),
@@ -55,9 +48,7 @@ struct Table<awards::AwardsDataModel> {
 };
 
 template <>
-struct Table<awards::AwardsSyncData> {
-  static constexpr std::uint8_t ClassId = 2;
-  static constexpr std::string_view Name = "AwardsSyncData";
+struct Table<awards::AwardsSyncData> : RecordTable<awards::AwardsSyncData, 2> {
   static constexpr std::tuple Fields{
       Field(1, &awards::AwardsSyncData::ChallengeAwardsDict),
       Field(2, &awards::AwardsSyncData::EventAwardsDict),

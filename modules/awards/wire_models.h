@@ -100,86 +100,75 @@ struct AwardsMigrationResponseModel {
 namespace plumbay::MirelSerializer {
 
 // clang-format off
-template <> struct Table<awards::AwardsCatalogRequestModel> {
+template <>
+struct Table<awards::AwardsCatalogRequestModel> : RecordTable<awards::AwardsCatalogRequestModel, 1> {
   using M = awards::AwardsCatalogRequestModel;
-  static constexpr std::uint8_t ClassId = 1;
-  static constexpr std::string_view Name = "AwardsCatalogRequestModel";
   static constexpr std::tuple Fields{Field<Array<std::string>>(1, &M::ab), Field<Array<std::string>>(2, &M::content)};
 };
 
-template <> struct Table<awards::AwardsCatalogAwardMetaModel> {
+template <>
+struct Table<awards::AwardsCatalogAwardMetaModel> : RecordTable<awards::AwardsCatalogAwardMetaModel, 5> {
   using M = awards::AwardsCatalogAwardMetaModel;
-  static constexpr std::uint8_t ClassId = 5;
-  static constexpr std::string_view Name = "AwardsCatalogAwardMetaModel";
   static constexpr std::tuple Fields{Field(1, &M::award_id), Field(2, &M::set_id), Field(3, &M::weight),
                                      Field(4, &M::type), Field(5, &M::localization), Field(6, &M::uiParams)};
 };
 
-template <> struct Table<awards::AwardsCatalogResponseAwardModel> {
+template <>
+struct Table<awards::AwardsCatalogResponseAwardModel> : RecordTable<awards::AwardsCatalogResponseAwardModel, 4> {
   using M = awards::AwardsCatalogResponseAwardModel;
-  static constexpr std::uint8_t ClassId = 4;
-  static constexpr std::string_view Name = "AwardsCatalogResponseAwardModel";
   static constexpr std::tuple Fields{Field(1, &M::res), Field<Array<std::uint32_t>>(2, &M::crc),
                                      Field(3, &M::version), awards::SharedRecord(4, &M::meta)};
 };
 
-template <> struct Table<awards::AwardsCatalogResponseModel> {
+template <>
+struct Table<awards::AwardsCatalogResponseModel> : RecordTable<awards::AwardsCatalogResponseModel, 3> {
   using M = awards::AwardsCatalogResponseModel;
-  static constexpr std::uint8_t ClassId = 3;
-  static constexpr std::string_view Name = "AwardsCatalogResponseModel";
   static constexpr std::tuple Fields{
       Field<Array<std::string>>(1, &M::cdn),
       awards::SharedRecords<Array<awards::AwardsCatalogResponseAwardModel>>(2, &M::content)};
 };
 
-template <> struct Table<awards::UserAwardsResponseAwardModel> {
+template <>
+struct Table<awards::UserAwardsResponseAwardModel> : RecordTable<awards::UserAwardsResponseAwardModel, 9> {
   using M = awards::UserAwardsResponseAwardModel;
-  static constexpr std::uint8_t ClassId = 9;
-  static constexpr std::string_view Name = "UserAwardsResponseAwardModel";
   static constexpr std::tuple Fields{Field(1, &M::id), Field(2, &M::type), Field(3, &M::obtained_at)};
 };
 
-template <> struct Table<awards::UserAwardsResponseModel> {
+template <>
+struct Table<awards::UserAwardsResponseModel> : RecordTable<awards::UserAwardsResponseModel, 6> {
   using M = awards::UserAwardsResponseModel;
-  static constexpr std::uint8_t ClassId = 6;
-  static constexpr std::string_view Name = "UserAwardsResponseModel";
   static constexpr std::tuple Fields{
       awards::SharedRecords<Array<awards::UserAwardsResponseAwardModel>>(1, &M::awards),
       Field(2, &M::timestamp)};
 };
 
-template <> struct Table<awards::UserClaimedAwardModel> {
+template <>
+struct Table<awards::UserClaimedAwardModel> : RecordTable<awards::UserClaimedAwardModel, 11> {
   using M = awards::UserClaimedAwardModel;
-  static constexpr std::uint8_t ClassId = 11;
-  static constexpr std::string_view Name = "UserClaimedAwardModel";
   static constexpr std::tuple Fields{Field(1, &M::id), Field(2, &M::obtained_at)};
 };
 
-template <> struct Table<awards::UserClaimedAwardsModel> {
+template <>
+struct Table<awards::UserClaimedAwardsModel> : RecordTable<awards::UserClaimedAwardsModel, 7> {
   using M = awards::UserClaimedAwardsModel;
-  static constexpr std::uint8_t ClassId = 7;
-  static constexpr std::string_view Name = "UserClaimedAwardsModel";
   static constexpr std::tuple Fields{awards::SharedRecords<Array<awards::UserClaimedAwardModel>>(1, &M::awards)};
 };
 
-template <> struct Table<awards::AwardsMigrationRequestModel> {
+template <>
+struct Table<awards::AwardsMigrationRequestModel> : RecordTable<awards::AwardsMigrationRequestModel, 12> {
   using M = awards::AwardsMigrationRequestModel;
-  static constexpr std::uint8_t ClassId = 12;
-  static constexpr std::string_view Name = "AwardsMigrationRequestModel";
   static constexpr std::tuple Fields{Field<Array<std::string>>(1, &M::legacy_awards_ids)};
 };
 
-template <> struct Table<awards::AwardsMigrationResponseAwardModel> {
+template <>
+struct Table<awards::AwardsMigrationResponseAwardModel> : RecordTable<awards::AwardsMigrationResponseAwardModel, 13> {
   using M = awards::AwardsMigrationResponseAwardModel;
-  static constexpr std::uint8_t ClassId = 13;
-  static constexpr std::string_view Name = "AwardsMigrationResponseAwardModel";
   static constexpr std::tuple Fields{Field(1, &M::award_id), Field(2, &M::legacy_award_id)};
 };
 
-template <> struct Table<awards::AwardsMigrationResponseModel> {
+template <>
+struct Table<awards::AwardsMigrationResponseModel> : RecordTable<awards::AwardsMigrationResponseModel, 14> {
   using M = awards::AwardsMigrationResponseModel;
-  static constexpr std::uint8_t ClassId = 14;
-  static constexpr std::string_view Name = "AwardsMigrationResponseModel";
   static constexpr std::tuple Fields{
       awards::SharedRecords<Array<awards::AwardsMigrationResponseAwardModel>>(1, &M::awards)};
 };

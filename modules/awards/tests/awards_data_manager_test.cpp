@@ -114,18 +114,22 @@ TEST_F(DataManagerTest, AnUnusableCatalogueForgetsItsEtag) {
   EXPECT_TRUE(_store->HasKey(etagKey));
 }
 
-TEST_F(DataManagerTest, LocalAwardsAreKeyedByIdWithTheLaterOneWinning) {
+TEST_F(DataManagerTest, LocalAwardsAreKeyedByIdWithTheLaterOneWinningInItsPlace) {
   AwardsDataManager& manager = Open();
-  auto challenge = std::make_shared<AwardChallengeModel>();
-  challenge->SetAwardId(5);
-  auto event = std::make_shared<AwardEventModel>();
-  event->SetAwardId(5);
-  auto unnamed = std::make_shared<AwardEventModel>();
-  manager.Data->ChallengeModels->push_back(challenge);
+  const auto award = [](auto made, uint32_t id) {
+    made->SetAwardId(id);
+    return made;
+  };
+  const auto challenge = award(std::make_shared<AwardChallengeModel>(), 5);
+  const auto other = award(std::make_shared<AwardChallengeModel>(), 9);
+  const auto event = award(std::make_shared<AwardEventModel>(), 5);
+  const auto unnamed = award(std::make_shared<AwardEventModel>(), 0);
+  manager.Data->ChallengeModels->assign({challenge, other});
   manager.Data->EventModels->assign({event, unnamed});
-  const auto local = manager.GetLocalAwardsAsDictionary();
-  ASSERT_EQ(local.size(), 1u);
-  EXPECT_EQ(local.at(5), event);
+  std::vector<std::pair<uint32_t, std::shared_ptr<AbstractAwardModel>>> local;
+  for (const auto& entry : manager.GetLocalAwardsAsDictionary()) local.push_back(entry);
+  EXPECT_THAT(local, ElementsAre(std::pair<uint32_t, std::shared_ptr<AbstractAwardModel>>{5, event},
+                                 std::pair<uint32_t, std::shared_ptr<AbstractAwardModel>>{9, other}));
 }
 
 }  // namespace

@@ -288,5 +288,38 @@ TEST_F(ManagerTest, TheSyncBlobCarriesCompleteAwardsAndIsTakenBackOnlyOnceConfir
   EXPECT_TRUE(fresh.SetSyncData(*blob));  // Nothing new.
 }
 
+TEST_F(ManagerTest, ChallengeMonthsYearsAndEventYearsComeFromTheCatalogueAndTheStamps) {
+  _service.SetCatalogue(
+      MakeCatalogue({{.Id = 1, .Type = "dc", .UiParams = {{"dc_month", "03"}, {"dc_year", "2024"}}},
+                     {.Id = 2, .Type = "dc", .UiParams = {{"dc_month", "March"}}},
+                     {.Id = 3},
+                     {.Id = 4},
+                     {.Id = 5}}),
+      "e");
+  AwardsManager& manager = Start({.Options = ActiveOptions::Events});
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  const std::pair<int, int> params[] = {{manager.GetMonthParam(1), 3},
+                                        {manager.GetYearParam(1), 2024},
+                                        {manager.GetMonthParam(2), -1},
+                                        {manager.GetYearParam(2), -1},
+                                        {manager.GetMonthParam(9), -1}};
+  for (const auto& [param, expected] : params) EXPECT_EQ(param, expected);
+
+  const auto stamp = [](int year, int month) { return ToUnixTime(DateTime(year, month, 1)); };
+  for (const auto& [id, time] : {std::pair{3u, stamp(2023, 5)}, {4u, stamp(2024, 1)}, {5u, stamp(2024, 6)}}) {
+    manager.ClaimAward(ClaimAwardModel(id, AwardType::Event, false, time, false));
+  }
+  std::vector<std::string> years;
+  for (const auto& [year, awards] : manager.GetCollectedEventAwardsByYears()) {
+    std::string text = std::to_string(year) + ":";
+    for (const auto& award : awards) text += " " + std::to_string(award->AwardId());
+    years.push_back(text);
+  }
+  EXPECT_THAT(years, ElementsAre("2024: 5 4", "2023: 3"));
+  EXPECT_THAT(manager.GetAllTabs(), ElementsAre(AwardsTabType::Events));
+  EXPECT_TRUE(manager.HasCollectedEventAwards());
+  EXPECT_FALSE(manager.HasCollectedDailyChallengesAwards());
+}
+
 }  // namespace
 }  // namespace plumbay::awards
