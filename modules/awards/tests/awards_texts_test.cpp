@@ -1,6 +1,8 @@
+#include "engine/assets/assets.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
 #include "modules/localization/providers/additional_localization_provider.h"
+#include "modules/localization/providers/localization_text_file_provider.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/localization_support/test_localization.h"
 #include "tests/module_servers/awards_service.h"
@@ -38,8 +40,21 @@ class AwardTexts : public IAdditionalLocalizationProvider {
 
 class TextsTest : public AwardsTest {
  protected:
-  explicit TextsTest(const std::string& language = "en") : _localization(language) {
+  // With `hinduAndHijri`, the shipped languages as a game would ship them with both switched on.
+  explicit TextsTest(const std::string& language = "en", bool hinduAndHijri = false)
+      : _localization(language) {
     StartServices();
+    if (hinduAndHijri) {
+      const SimpleLocalizationFiles files(true, true,
+                                          Assets::Load<LocalizationFontFiles>("settings/languages")->Files());
+      const auto provider = std::make_shared<LocalizationTextFileProvider>(
+          std::make_shared<FixedLanguageDetector>(std::vector<LocalizationLanguage>()), files,
+          Assets::Load<CultureInfoConfig>("settings/cultures"));
+      provider->Initialize();
+      provider->SetActualLocalization(language);
+      _localization.Controller = std::make_shared<LocalizationController>(provider);
+      _localization.Controller->Initialize();
+    }
     _localization.Controller->TryAddAdditionalProvider(std::make_shared<AwardTexts>());
     _service.SetUserAwards({}, std::nullopt);
     _service.SetCatalogue(MakeCatalogue({{.Id = 1, .Title = "Spring festival"},
@@ -114,6 +129,20 @@ TEST_F(ArabicTextsTest, ArabicTextsAreShapedForDisplay) {
   EXPECT_NE(_manager->ArabicFix(word), word);
   EXPECT_FALSE(_localization.Controller->UseHindu());  // The game's choice: Western digits stay.
   EXPECT_EQ(_manager->GetYearLocalized("2024"), "2024");
+}
+
+class HijriTextsTest : public TextsTest {
+ protected:
+  HijriTextsTest() : TextsTest("ar", true) {}
+};
+
+TEST_F(HijriTextsTest, CollectedDatesAreHijriDatesInHinduDigits) {
+  ASSERT_TRUE(_manager->IsArabic());
+  const std::string date =
+      _manager->GetCollectedDateTextLocalized(ToUnixTime(DateTime(2024, 3, 5, 12, 0, 0)));
+  EXPECT_THAT(date, testing::HasSubstr("\u0661\u0664\u0664\u0665"));  // 1445.
+  EXPECT_THAT(date, testing::Not(testing::HasSubstr("\u0662\u0660\u0662\u0664")));
+  EXPECT_EQ(_manager->GetYearLocalized("2024"), "\u0662\u0660\u0662\u0664");
 }
 
 }  // namespace
