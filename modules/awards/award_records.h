@@ -15,6 +15,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/ordered_map.h"
 #include "engine/base/type_table.h"
 
 namespace plumbay::awards {
@@ -108,10 +109,12 @@ struct AwardsDataModel {
   std::optional<EventAwards> EventModels;
 };
 
-// The exchange blob of the obtained awards: award id to received seconds.
+// The exchange blob of the obtained awards: award id to received seconds, in the order of the stored awards.
 struct AwardsSyncData {
-  std::optional<std::map<uint32_t, uint64_t>> ChallengeAwardsDict;
-  std::optional<std::map<uint32_t, uint64_t>> EventAwardsDict;
+  using Times = OrderedMap<uint32_t, uint64_t>;
+
+  std::optional<Times> ChallengeAwardsDict;
+  std::optional<Times> EventAwardsDict;
 };
 
 class ClaimAwardModel {

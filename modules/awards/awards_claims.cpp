@@ -315,12 +315,12 @@ std::optional<Bytes> AwardsManager::GetSyncData() const {
   sync.EventAwardsDict.emplace();
   for (const auto& award : _dataManager->Data->ChallengeModels.value_or(ChallengeAwards{})) {
     if (award->RequiredValue > 0 && award->RequiredValue == award->CurrentValue) {
-      (*sync.ChallengeAwardsDict)[award->AwardId()] = award->ReceivedTimestamp();
+      sync.ChallengeAwardsDict->Set(award->AwardId(), award->ReceivedTimestamp());
     }
   }
   for (const auto& award : _dataManager->Data->EventModels.value_or(EventAwards{})) {
     if (award->State() == AwardState::Accepted)
-      (*sync.EventAwardsDict)[award->AwardId()] = award->ReceivedTimestamp();
+      sync.EventAwardsDict->Set(award->AwardId(), award->ReceivedTimestamp());
   }
   try {
     return AwardsDataModelsSerializer::Serialize(sync);
@@ -338,10 +338,10 @@ bool AwardsManager::SetSyncData(ByteSpan bytes) {
     if (!AwardsDataModelsSerializer::TryDeserialize(bytes, sync))
       throw std::invalid_argument("unreadable sync data");
     std::vector<ClaimAwardModel> claims;
-    for (const auto& [id, time] : sync->ChallengeAwardsDict.value_or(std::map<uint32_t, uint64_t>{})) {
+    for (const auto& [id, time] : sync->ChallengeAwardsDict.value_or(AwardsSyncData::Times{})) {
       claims.emplace_back(id, AwardType::Challenge, true, time, true);
     }
-    for (const auto& [id, time] : sync->EventAwardsDict.value_or(std::map<uint32_t, uint64_t>{})) {
+    for (const auto& [id, time] : sync->EventAwardsDict.value_or(AwardsSyncData::Times{})) {
       claims.emplace_back(id, AwardType::Event, true, time, true);
     }
     std::vector<std::shared_ptr<AbstractAwardModel>> toPost;

@@ -50,8 +50,8 @@ struct Table<awards::AwardsDataModel> : RecordTable<awards::AwardsDataModel, 1> 
 template <>
 struct Table<awards::AwardsSyncData> : RecordTable<awards::AwardsSyncData, 2> {
   static constexpr std::tuple Fields{
-      Field(1, &awards::AwardsSyncData::ChallengeAwardsDict),
-      Field(2, &awards::AwardsSyncData::EventAwardsDict),
+      Field<Dictionary<std::uint32_t, std::uint64_t>>(1, &awards::AwardsSyncData::ChallengeAwardsDict),
+      Field<Dictionary<std::uint32_t, std::uint64_t>>(2, &awards::AwardsSyncData::EventAwardsDict),
   };
 };
 

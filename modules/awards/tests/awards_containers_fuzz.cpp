@@ -64,7 +64,7 @@ std::shared_ptr<Model> ReadStored(ByteSpan input) {
 
 std::vector<Bytes> FuzzSeeds() {
   AwardsSyncData sync;
-  sync.ChallengeAwardsDict = std::map<uint32_t, uint64_t>{{1, 2}};
+  sync.ChallengeAwardsDict = AwardsSyncData::Times{{1, 2}, {0, 3}};
   UserAwardsResponseModel user;
   user.awards.emplace(
       {std::make_shared<UserAwardsResponseAwardModel>(UserAwardsResponseAwardModel{5, "dc", 9})});

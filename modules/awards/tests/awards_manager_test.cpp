@@ -266,14 +266,17 @@ TEST_F(ManagerTest, TheSyncBlobCarriesCompleteAwardsAndIsTakenBackOnlyOnceConfir
   manager.SetChallengeAwardValues({3, 0, 0});  // Accepted at 0 of 0: left out.
   manager.ClaimAward(ClaimAwardModel(4, AwardType::Challenge, false, uint64_t{10}, false));
   manager.SetChallengeAwardValues({4, 30, 30});
+  manager.ClaimAward(ClaimAwardModel(2, AwardType::Challenge, false, uint64_t{10}, false));
+  manager.SetChallengeAwardValues({2, 31, 31});
   manager.ClaimAward(ClaimAwardModel(7, AwardType::Event, false, uint64_t{300}, false));
   const std::optional<Bytes> blob = manager.GetSyncData();
   ASSERT_TRUE(blob);
   std::shared_ptr<AwardsSyncData> sync;
   ASSERT_TRUE(AwardsDataModelsSerializer::TryDeserialize(*blob, sync));
-  EXPECT_EQ(sync->ChallengeAwardsDict->size(), 1u);
-  EXPECT_EQ(sync->ChallengeAwardsDict->count(4), 1u);
-  EXPECT_EQ(sync->EventAwardsDict->at(7), 300u);
+  std::vector<uint32_t> complete;  // In the order of the stored awards.
+  for (const auto& [id, time] : *sync->ChallengeAwardsDict) complete.push_back(id);
+  EXPECT_THAT(complete, ElementsAre(4, 2));
+  EXPECT_EQ(*sync->EventAwardsDict->Find(7u), 300u);
 
   RestartApp();
   fs::remove_all(AwardsDataManager::CachePath());
