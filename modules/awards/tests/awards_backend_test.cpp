@@ -92,7 +92,11 @@ TEST_F(BackendTest, AnUnreadableReplyFailsAndAQueueFailureArrivesUnchanged) {
   _service.Then(AwardsService::ProfilePath, {200, ""});
   _service.Then(AwardsService::ProfilePath, {200, "garbage"});
   _service.FailWithStatus(AwardsService::ProfilePath, 400);
-  for (int i = 0; i < 3; ++i) GetUserAwards();
+  // One after another, so that each meets its own answer of the script.
+  for (int i = 0; i < 3; ++i) {
+    GetUserAwards();
+    EXPECT_TRUE(RunNetworkUntilQuiet());
+  }
   EXPECT_THAT(Heard(), ElementsAre("failed 0 -1 not_set", "failed 0 -1 not_set",
                                    Format("failed 4 400 {0}", _service.ProfileLink())));
   EXPECT_TRUE(_backend->RequestsIsAllowedToUp);  // Failures never close the gate.

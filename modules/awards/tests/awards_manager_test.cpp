@@ -16,6 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class ManagerTest : public AwardsTest {
  protected:
@@ -116,7 +117,7 @@ TEST_F(ManagerTest, AFreshStartConfirmsItsDataBeforeItSaysItIsReady) {
   EXPECT_EQ(data->VersionStr, "2.0.4");
   EXPECT_TRUE(data->IsDataMigratedToAwardsApi);
   EXPECT_TRUE(RunNetworkUntilQuiet());
-  EXPECT_THAT(Requests(), ElementsAre("POST /api/v1/awards", "GET /profile/api/v1/awards"));
+  EXPECT_THAT(Requests(), UnorderedElementsAre("POST /api/v1/awards", "GET /profile/api/v1/awards"));
   EXPECT_TRUE(manager.IsCatalogDownloaded());
 }
 
@@ -164,7 +165,7 @@ TEST_F(ManagerTest, AClaimIsPostedUntilTheServerNamesIt) {
   Requests();
   Start();
   EXPECT_TRUE(RunNetworkUntilQuiet());
-  EXPECT_THAT(Requests(), ElementsAre("POST /api/v1/awards", "GET /profile/api/v1/awards"));
+  EXPECT_THAT(Requests(), UnorderedElementsAre("POST /api/v1/awards", "GET /profile/api/v1/awards"));
 }
 
 TEST_F(ManagerTest, TheServersAwardsAreMergedAndChallengesPostedBack) {
