@@ -108,15 +108,16 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder, std::functio
       [this, onCalled = std::move(onCalled)](const std::stop_token& stop) { Answer(stop, onCalled); });
 }
 
-std::optional<std::string> DataFolderLock::WhyNotWritable(const std::filesystem::path& folder) {
+std::optional<Application::UnwritableFolder> DataFolderLock::WhyNotWritable(
+    const std::filesystem::path& folder) {
   for (const std::filesystem::path& place : {folder, folder / "files"}) {
     std::error_code error;
     std::filesystem::create_directories(place, error);
-    if (error) return fmt::format("{}: {}", place.string(), error.message());
+    if (error) return Application::UnwritableFolder{place, error.message()};
     // A name of its own, so that no file of the game's is touched.
     const std::filesystem::path probe = place / fmt::format(".writable-{}", getpid());
     const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (file < 0) return fmt::format("{}: {}", place.string(), Reason(errno));
+    if (file < 0) return Application::UnwritableFolder{place, Reason(errno)};
     close(file);
     unlink(probe.c_str());
   }

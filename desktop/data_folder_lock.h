@@ -13,6 +13,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/platform/application.h"
+
 namespace plumbay {
 
 // The game already runs on the folder, and has been asked to bring its window to the front. Not a failure.
@@ -30,9 +32,9 @@ class DataFolderLock {
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   ~DataFolderLock();
 
-  // Why the game's files cannot be written in the folder and in its persistent folder `files`, which it
-  // makes if need be; nothing if they can.
-  static std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
+  // Which of the folder and its persistent folder `files` (made if need be) refuses the game's files, and
+  // why; nothing if both take them.
+  static std::optional<Application::UnwritableFolder> WhyNotWritable(const std::filesystem::path& folder);
 
   // From now on a new start waits for the lock rather than calling on a window that is about to close.
   void StopAnswering();

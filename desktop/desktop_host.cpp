@@ -60,11 +60,12 @@ DesktopHost::DesktopHost(const Options& options, Display display)
       _native(std::make_shared<DesktopStandIn>(options)),
       _window(WindowFor(options, display)) {
   Application::SetDataFolder(options.DataFolder);
-  if (const auto why = DataFolderLock::WhyNotWritable(options.DataFolder)) {
+  if (const auto refused = DataFolderLock::WhyNotWritable(options.DataFolder)) {
     Log::Warning(
-        fmt::format("Progress cannot be saved: the data folder {} cannot be written ({}). The game "
+        fmt::format("Progress cannot be saved: the data folder {} cannot be written ({}: {}). The game "
                     "can be played, but nothing of it is kept.",
-                    options.DataFolder.string(), *why));
+                    options.DataFolder.string(), refused->Folder.string(), refused->Reason));
+    Application::SetUnwritableDataFolder(*refused);
   }
   if (!options.Language.empty()) Application::SetPreferredLanguages({options.Language});
   if (options.Seed) SharedRandom::Seed(*options.Seed);

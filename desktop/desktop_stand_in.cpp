@@ -93,7 +93,10 @@ void DesktopStandIn::AnswerWithPages() {
 
 void DesktopStandIn::RecordEventsIn(const std::filesystem::path& file) {
   _events.open(file, std::ios::app);
-  if (!_events) throw StartError(fmt::format("The events file {} cannot be written.", file.string()));
+  if (!_events) {
+    throw StartError(fmt::format("The events file {} cannot be written: {}.", file.string(),
+                                 std::generic_category().message(errno)));
+  }
   OnCall("AnalyticsSendEvent", [this](auto& arguments) {
     const std::lock_guard lock(_filesMutex);
     _events << std::get<std::string>(arguments.at(0)) << '\t' << std::get<std::string>(arguments.at(1))
@@ -109,9 +112,10 @@ void DesktopStandIn::WriteCrashLog(const NativeThrowable& throwable) {
         fmt::format("  at {}.{} ({}:{})\n", frame.ClassName, frame.MethodName, frame.FileName, frame.Line);
   }
   const std::lock_guard lock(_filesMutex);
-  // A log that cannot be written is no reason to stop.
+  // A log that cannot be written is no reason to stop, but the failure must not be lost with it.
   if (const std::error_code error = AppendToFile(_dataFolder / "crashes.log", AsBytes(entry))) {
-    Log::Warning("The crash log cannot be written: " + error.message());
+    Log::Error(fmt::format("The crash log cannot be written ({}), so here is the failure: {}", error.message(),
+                           throwable.Message));
   }
 }
 

@@ -50,7 +50,7 @@ TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
       {{"--config", FileWith("list.json", "[]")}, "list.json"},
       {{"--config", FileWith("huge.json", "{" + std::string(MaxConfigurationBytes, ' ') + "}")},
        "bytes, more than"},
-      {{"--events", Folder() / "no/folder"}, "no/folder"},
+      {{"--events", Folder() / "no/folder"}, "no/folder cannot be written: No such file or directory"},
   };
   for (const auto& refused : cases) {
     EXPECT_THAT([&] { Start(refused.first); },

@@ -90,10 +90,15 @@ std::error_code OpenFolderOf(const fs::path& path, Descriptor& folder) {
     if (mkdirat(folder.Number(), step.c_str(), FolderMode) != 0 && errno != EEXIST) return LastError();
     Descriptor next(openat(folder.Number(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!next.IsOpen()) {
-      if (errno == ELOOP || errno == ENOTDIR) {
+      const std::error_code error = LastError();
+      struct stat status;
+      const bool isLink = fstatat(folder.Number(), step.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                          S_ISLNK(status.st_mode);
+      // A plain file in the way is the user's to see as such; only a link is refused.
+      if (error.value() == ELOOP || (error.value() == ENOTDIR && isLink)) {
         return Refuse(path, std::errc::too_many_symbolic_link_levels, "a folder on its way is a link");
       }
-      return LastError();
+      return error;
     }
     folder = std::move(next);
   }

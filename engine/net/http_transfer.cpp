@@ -13,7 +13,8 @@
 namespace plumbay {
 namespace {
 
-constexpr std::string_view CannotWriteError = "Cannot write the download's file";
+// Followed by the system's reason. The path stays out: errors are reported, and it may hold a user's name.
+constexpr std::string_view CannotWriteError = "Cannot write the download's file: ";
 constexpr long MaxRedirects = 10;
 constexpr int FirstErrorStatus = 400;
 // An endless answer must not take all the memory.
@@ -141,7 +142,7 @@ bool HttpTransfer::OnBody(std::string_view piece) {
 std::optional<std::string_view> HttpTransfer::ReasonToStop() {
   const std::lock_guard lock(_mutex);
   if (_aborted) return HttpRequest::AbortedError;
-  if (FileFailed()) return CannotWriteError;
+  if (FileFailed()) return _fileFailure;
   if (Clock::SteadySeconds() >= _deadline) return HttpRequest::TimeoutError;
   return std::nullopt;
 }
@@ -154,7 +155,7 @@ void HttpTransfer::End(std::string_view failure) {
   const std::lock_guard lock(_mutex);
   if (_file) _file->Close();
   _response.Code = status;
-  _response.Error = FileFailed() ? CannotWriteError : failure;
+  _response.Error = FileFailed() ? _fileFailure : failure;
   _response.IsNetworkError = !_response.Error.empty();
   if (!_response.IsNetworkError && status >= FirstErrorStatus)
     _response.Error = Format("HTTP status {0}", status);
@@ -162,7 +163,11 @@ void HttpTransfer::End(std::string_view failure) {
   MainThread::Post(std::move(_onEnded));
 }
 
-bool HttpTransfer::FileFailed() const { return _file && _file->Error(); }
+bool HttpTransfer::FileFailed() {
+  if (_fileFailure.empty() && _file && _file->Error())
+    _fileFailure = std::string(CannotWriteError) + _file->Error().message();
+  return !_fileFailure.empty();
+}
 
 void HttpTransfer::RemoveFile() {
   if (!std::exchange(_ownsFile, false)) return;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 #include <optional>
+#include <string>
 
 #include "engine/base/files.h"
 #include "engine/net/curl_library.h"
@@ -41,7 +42,8 @@ class HttpTransfer {
   void OnHeaderLine(std::string_view line);
   bool OnBody(std::string_view piece);
   void RemoveFile();
-  bool FileFailed() const;
+  // Keeps the file's first failure, with the system's reason, which the later ones follow from.
+  bool FileFailed();
 
   const HttpOptions _options;
   const double _deadline;
@@ -57,6 +59,7 @@ class HttpTransfer {
   bool _aborted = false;
   bool _ownsFile = false;
   std::optional<WritableFile> _file;
+  std::string _fileFailure;  // Empty while the file takes what comes.
   HttpResponse _response;
 };
 

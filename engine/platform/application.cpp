@@ -21,6 +21,7 @@ namespace fs = std::filesystem;
 
 struct ApplicationState {
   fs::path DataFolder;
+  std::optional<Application::UnwritableFolder> UnwritableDataFolder;
   std::string Version = PLUMBAY_VERSION;
   std::vector<std::string> Languages;
   std::function<bool(const std::string&)> UrlOpener;
@@ -71,6 +72,13 @@ void Application::SetDataFolder(const fs::path& folder) {
 fs::path Application::DataFolder() {
   if (State().DataFolder.empty()) throw std::logic_error("Application::SetDataFolder has not been called");
   return State().DataFolder;
+}
+
+std::optional<Application::UnwritableFolder> Application::UnwritableDataFolder() {
+  return State().UnwritableDataFolder;
+}
+void Application::SetUnwritableDataFolder(UnwritableFolder found) {
+  State().UnwritableDataFolder = std::move(found);
 }
 
 std::string Application::Version() { return State().Version; }

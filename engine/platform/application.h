@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,14 @@ void SetDataFolder(const std::filesystem::path& folder);
 std::filesystem::path DataFolder();
 inline std::filesystem::path PersistentDataPath() { return DataFolder() / "files"; }
 inline std::filesystem::path TemporaryCachePath() { return DataFolder() / "cache"; }
+// A folder that refuses the program's files, and why in the system's words. The host looks before the game
+// starts, so that the player can be told before playing that nothing will be kept.
+struct UnwritableFolder {
+  std::filesystem::path Folder;
+  std::string Reason;
+};
+std::optional<UnwritableFolder> UnwritableDataFolder();
+void SetUnwritableDataFolder(UnwritableFolder found);
 
 // The name under which stores know the program.
 inline std::string Identifier() { return "com.tovanik.plumbay"; }

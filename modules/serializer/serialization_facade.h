@@ -1,8 +1,7 @@
-// One entry for a group of containers, which picks the container by the record's type:
+// One entry for a group of containers, which picks the container by the record's type. Messages name it by
+// its type:
 //
-//   struct GamesFacade : MirelSerializer::SerializationFacade<GamesFacade, DeckContainer, DiceContainer> {
-//     static constexpr std::string_view Name = "GamesFacade";
-//   };
+//   struct GamesFacade : MirelSerializer::SerializationFacade<GamesFacade, DeckContainer, DiceContainer> {};
 #pragma once
 
 #include <fmt/format.h>
@@ -15,6 +14,7 @@ template <class Facade, class... Containers>
 class SerializationFacade {
  public:
   static constexpr std::array SupportedTypes{Table<typename Containers::Root>::Name...};
+  static constexpr std::string_view Name = UnscopedName<Facade>();
 
   template <class T>
   static constexpr bool IsTypeSupported() {
@@ -58,7 +58,7 @@ class SerializationFacade {
   static bool Refuse(Result& result, std::string& error) {
     result = Result{};
     error = fmt::format("Type '{}' is not supported by '{}' facade", Table<detail::StoredTypeOf<Item>>::Name,
-                        Facade::Name);
+                        Name);
     return false;
   }
 

@@ -45,15 +45,19 @@ namespace plumbay::MirelSerializer {
 template <class Record>
 struct Table;
 
+// A type's name without its namespaces, as stored files and messages give records and facades.
+template <class T>
+constexpr std::string_view UnscopedName() {
+  const std::string_view name = TypeName<T>();
+  const std::size_t scope = name.rfind("::");
+  return scope == std::string_view::npos ? name : name.substr(scope + 2);
+}
+
 // What a table says besides its fields.
 template <class Record, std::uint8_t Id>
 struct RecordTable {
   static constexpr std::uint8_t ClassId = Id;
-  static constexpr std::string_view Name = [] {
-    const std::string_view name = TypeName<Record>();
-    const std::size_t scope = name.rfind("::");
-    return scope == std::string_view::npos ? name : name.substr(scope + 2);
-  }();
+  static constexpr std::string_view Name = UnscopedName<Record>();
 };
 
 // Lists and arrays have the same bytes, and differ only in the description.

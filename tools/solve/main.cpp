@@ -11,5 +11,6 @@ int main(int argc, char** /*argv*/) {
                  "  bot 3 a3 a4 a5 : . . / . .\n";
     return EXIT_FAILURE;
   }
+  std::ios::sync_with_stdio(false);  // Reading a character at a time through C's streams is slow.
   return plumbay::Solver().AnswerAll(std::cin, std::cout, std::cerr) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -19,6 +19,10 @@ class Solver {
   // number and fault in `errors`. Returns whether all were well formed.
   bool AnswerAll(std::istream& queries, std::ostream& answers, std::ostream& errors);
 
+  // The boards that the merge searches went on from, over all answers so far. It tells a change in how much
+  // a search does from a change in how fast it does it.
+  std::uint64_t ExpandedCount() const { return _pathFinder.ExpandedCount() + _lookAhead.ExpandedCount(); }
+
  private:
   std::string AnswerBest(std::string_view dropped, const FieldState& board);
   std::string AnswerBot(std::span<const std::string_view> levelAndHand, const FieldState& board);

@@ -87,7 +87,9 @@ TEST_F(HttpRequestTest, LeavesAFileOnlyAfterSuccess) {
   const HttpOptions options{.Url = _server.Url("/a"), .DownloadPath = file};
   Fetch(options);
   EXPECT_EQ(ReadTextFile(file), "whole");
-  EXPECT_TRUE(Fetch({.Url = _server.Url("/a"), .DownloadPath = file / "below a file"}).IsNetworkError);
+  const HttpResponse refused = Fetch({.Url = _server.Url("/a"), .DownloadPath = file / "below a file"});
+  EXPECT_TRUE(refused.IsNetworkError);
+  EXPECT_EQ(refused.Error, "Cannot write the download's file: Not a directory") << "the system's reason";
   Fetch(options);
   EXPECT_FALSE(exists(file));
 

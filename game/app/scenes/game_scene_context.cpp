@@ -3,6 +3,7 @@
 #include "game/app/scenes/configurable_scene_settings.h"
 #include "game/board/tutorial/tutorial.h"
 #include "game/screens/game/game_window_controller.h"
+#include "game/screens/notices/unsaved_progress_notice.h"
 
 namespace plumbay {
 
@@ -21,6 +22,8 @@ void GameSceneContext::InitContainer() {
   Bind(Ref(_gameController.get()));
   // The windows go a frame before the scene does.
   SceneHelper::OnLoadStarting().Add(_gameController.get(), &GameController::Stop);
+  // A new player's first screen is the tutorial's level.
+  UnsavedProgressNotice::ShowOnce(*_windowsManager);
 }
 
 void GameSceneContext::OnDestroyed() {

@@ -4,6 +4,7 @@
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/rules/constants.h"
+#include "game/screens/notices/unsaved_progress_notice.h"
 #include "game/screens/splash/splash_window_controller.h"
 #include "game/services/scenes/scene_helper.h"
 
@@ -47,6 +48,7 @@ void MenuSceneContext::InitContainer() {
   FollowOpenedWindows();
   ProjectContext::GetInstance<GameModeController>()->Strategy().OpenMainScreen(*_windowsManager);
   ProjectContext::GetInstance<DeeplinkHandler>()->TryOpenScreenFromNativeDeeplink();
+  UnsavedProgressNotice::ShowOnce(*_windowsManager);
 }
 
 }  // namespace plumbay

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 
@@ -11,11 +12,17 @@ namespace plumbay::BoardNotation {
 namespace {
 
 constexpr std::string_view Nothing = "-";
+
+// Tested a character at a time, which is quicker than looking each up in a string.
+constexpr auto IsDigit = [](char letter) { return letter >= '0' && letter <= '9'; };
+constexpr auto IsBlank = [](char letter) {
+  return letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
+};
 constexpr int PlainLockAmount = 1;  // Of an `L` without a number.
 
 // Cuts the digits off the front of `text`.
 std::string_view TakeDigits(std::string_view& text) {
-  const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
+  const std::string_view digits = text.substr(0, std::ranges::find_if_not(text, IsDigit) - text.begin());
   text.remove_prefix(digits.size());
   return digits;
 }
@@ -33,6 +40,7 @@ int TakeLockAmount(std::string_view& text) {
 
 std::vector<TilesGroup> ParseGroups(std::string_view text) {
   std::vector<TilesGroup> groups;
+  groups.reserve(std::ranges::count_if(text, [](char letter) { return !IsDigit(letter); }));
   while (!text.empty()) {
     const TileType color = ParseColor(text.front());
     text.remove_prefix(1);
@@ -41,10 +49,20 @@ std::vector<TilesGroup> ParseGroups(std::string_view text) {
   return groups;
 }
 
-FieldCellData ParseCell(std::string_view text) {
-  FieldCellData cell(TakeLockAmount(text));
+void ParseCell(std::string_view text, std::vector<FieldCellData>& row) {
+  FieldCellData& cell = row.emplace_back(TakeLockAmount(text));
   if (text != "." || cell.State() != FieldCellState::Unlocked) cell.StackData.Tiles = ParseGroups(text);
-  return cell;
+}
+
+// Calls `take` with each word, in order.
+template <class Take>
+void ForEachWord(std::string_view text, Take take) {
+  for (auto start = text.begin(); start != text.end();) {
+    start = std::find_if_not(start, text.end(), IsBlank);
+    const auto end = std::find_if(start, text.end(), IsBlank);
+    if (start != end) take(std::string_view(start, end));
+    start = end;
+  }
 }
 
 std::string GroupText(TileType color, int amount) {
@@ -78,13 +96,8 @@ std::string Join(const Items& items, std::string_view separator, Describe descri
 }  // namespace
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
-  constexpr std::string_view Blanks = " \t\r\n";
   std::vector<std::string_view> words;
-  for (size_t start = text.find_first_not_of(Blanks); start != std::string_view::npos;) {
-    const size_t end = text.find_first_of(Blanks, start);
-    words.push_back(text.substr(start, end - start));
-    start = text.find_first_not_of(Blanks, end);
-  }
+  ForEachWord(text, [&words](std::string_view word) { words.push_back(word); });
   return words;
 }
 
@@ -126,7 +139,10 @@ Vector2SByte ParseCoordinates(std::string_view text) {
 
 std::vector<FieldCellData> ParseRow(std::string_view text) {
   std::vector<FieldCellData> row;
-  for (const std::string_view word : SplitWords(text)) row.push_back(ParseCell(word));
+  size_t words = 0;
+  ForEachWord(text, [&words](std::string_view /*word*/) { ++words; });
+  row.reserve(words);
+  ForEachWord(text, [&row](std::string_view word) { ParseCell(word, row); });
   return row;
 }
 
@@ -159,10 +175,28 @@ std::string ToText(const FieldState& board) {
   return Join(board.FieldCells, " / ", [](const auto& row) { return Join(row, " ", CellText); });
 }
 
+// Written by hand, because a long path is thousands of numbers.
 std::string ToText(std::span<const Move> moves) {
-  return Join(moves, " ", [](const Move& move) {
-    return fmt::format("{}>{}:{}", ToText(move.From), ToText(move.To), GroupText(move.Type, move.Amount));
-  });
+  if (moves.empty()) return std::string(Nothing);
+  std::string text;
+  const auto append = [&text](int number) {
+    char digits[4];
+    text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+  };
+  for (const Move& move : moves) {
+    if (!text.empty()) text += ' ';
+    append(move.From.x);
+    text += ',';
+    append(move.From.y);
+    text += '>';
+    append(move.To.x);
+    text += ',';
+    append(move.To.y);
+    text += ':';
+    text += static_cast<char>('a' + static_cast<int>(move.Type));
+    append(move.Amount);
+  }
+  return text;
 }
 
 }  // namespace plumbay::BoardNotation

@@ -66,7 +66,10 @@ bool FieldState::IsValid() const {
 }
 
 void FieldState::ProcessCells() {
-  for (const Vector2SByte cell : AllCoordinates()) At(cell).Coordinates = cell;
+  for (int row = 0; row < RowsCount(); ++row) {
+    for (int column = 0; column < ColumnsCount(); ++column)
+      FieldCells[row][column].Coordinates = {row, column};
+  }
 }
 
 void FieldState::PutStackIntoCell(const TileStackData& stackData, Vector2SByte coordinates) {

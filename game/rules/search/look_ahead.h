@@ -30,6 +30,9 @@ class LookAhead {
   std::vector<BotMove> GetBestMoves(std::span<const TileStackData> hand, const FieldState& field, int depth,
                                     const std::stop_token& stop = {});
 
+  // The boards that its merge searches went on from, all told.
+  std::uint64_t ExpandedCount() const { return _search.ExpandedCount(); }
+
  private:
   struct Slot {
     PackedBoard::Stack Stack;  // Empty while it is on the board.

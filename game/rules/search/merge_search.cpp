@@ -36,10 +36,14 @@ std::uint32_t Term(const Stack& stack, std::uint32_t rank) {
 const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, const std::stop_token& stop) {
   Start(board);
   PushMoves(board);
-  while (!_pending.empty() && !stop.stop_requested()) {
-    const Candidate move = _pending.back();
-    _pending.pop_back();
+  // Looking at the stop token costs a shared load, so it is looked at once in a while: a few microseconds.
+  constexpr unsigned StopCheckMask = 0xFF;
+  unsigned round = 0;
+  while (_pendingCount != 0) {
+    if ((++round & StopCheckMask) == 0 && stop.stop_requested()) break;
+    const Candidate move = _pending[--_pendingCount];
     if (!_visited.AddIfNotPresent(move.Hash)) continue;
+    ++_expanded;
     Advance(board, move);
     if (IsCurrentBest(dropped)) _best = _current;
     PushMoves(board);
@@ -51,7 +55,7 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
 
 void MergeSearch::Start(const PackedBoard& board) {
   _visited.Clear();
-  _pending.clear();
+  _pendingCount = 0;
   _current.Steps.clear();
   _current.Destructions = _current.EmptiedCells = 0;
   _best = _current;
@@ -66,24 +70,39 @@ void MergeSearch::Start(const PackedBoard& board) {
 }
 
 // Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
-// opposite order.
+// opposite order. On the way, each cell's share in the hash is noted, last cell first.
 void MergeSearch::PushMoves(const PackedBoard& board) {
+  Share* const shares = _shares.data();
+  Cell* const targets = _targets.data();
   size_t targetsCount = 0;
+  std::uint32_t weight = 1;
+  std::uint32_t sum = 0;
   for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
-    _targets[targetsCount] = *cell;  // Written either way, because a branch here is unpredictable.
-    targetsCount += (board.Matches(*cell) | unsigned{board[*cell].Amount >= TilesThreshold}) != 0;
+    const Stack stack = board[*cell];
+    Share& share = shares[*cell];
+    share.Weight = weight;
+    share.LaterCells = sum;
+    sum += Term(stack, share.Rank) * weight;
+    share.FromHere = sum;
+    weight *= Factor(stack);
+    targets[targetsCount] = *cell;  // Written either way, because a branch here is unpredictable.
+    targetsCount += (board.Matches(*cell) | unsigned{stack.Amount >= TilesThreshold}) != 0;
   }
   if (targetsCount == 0) return;
 
-  const std::uint32_t hash = ShareOutHash(board);
+  constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
+  if (_pending.size() < _pendingCount + targetsCount * MostMovesPerCell)
+    _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
+  Candidate* pending = _pending.data() + _pendingCount;
+  const std::uint32_t hash = HashSeed * weight + sum;
   const auto depth = static_cast<std::uint32_t>(_current.Steps.size());
-  const auto push = [&](Cell from, Cell to) {
+  const auto push = [&](Cell from, Cell to) __attribute__((always_inline)) {
     const std::uint32_t next = HashAfter(board, hash, from, to);
     _visited.Prefetch(next);
-    _pending.push_back({next, depth, from, to});
+    *pending++ = {next, depth, from, to};
   };
   for (size_t i = 0; i < targetsCount; ++i) {
-    const Cell to = _targets[i];
+    const Cell to = targets[i];
     for (unsigned matches = board.Matches(to); matches != 0;) {
       const int direction = static_cast<int>(std::bit_width(matches)) - 1;
       matches ^= 1U << direction;
@@ -91,33 +110,26 @@ void MergeSearch::PushMoves(const PackedBoard& board) {
     }
     if (board[to].Amount >= TilesThreshold) push(to, to);
   }
-}
-
-// The hash of the board, noting each cell's share in it on the way.
-std::uint32_t MergeSearch::ShareOutHash(const PackedBoard& board) {
-  std::uint32_t weight = 1;
-  std::uint32_t sum = 0;
-  for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
-    const Stack stack = board[*cell];
-    Share& share = _shares[*cell];
-    share.Weight = weight;
-    share.LaterCells = sum;
-    sum += Term(stack, share.Rank) * weight;
-    weight *= Factor(stack);
+  // A board that is known now is known when its turn comes, so its move is dropped now. By this time the
+  // memory for the first of them has arrived.
+  Candidate* kept = _pending.data() + _pendingCount;
+  for (const Candidate* move = kept; move != pending; ++move) {
+    *kept = *move;
+    kept += !_visited.Contains(move->Hash);
   }
-  return HashSeed * weight + sum;
+  _pendingCount = static_cast<size_t>(kept - _pending.data());
 }
 
-inline std::uint32_t MergeSearch::HashAfter(const PackedBoard& board, std::uint32_t hash, Cell from,
-                                            Cell to) const {
+[[gnu::always_inline]] inline std::uint32_t MergeSearch::HashAfter(const PackedBoard& board,
+                                                                   std::uint32_t hash, Cell from,
+                                                                   Cell to) const {
   const Stack& source = board[from];
   const Stack& rest = board.Below(source);
   const Share& share = _shares[from];
 
   const std::uint32_t grownAmount = static_cast<std::uint8_t>(board[to].Amount + source.Amount);
   const std::uint32_t gain = ((grownAmount - board[to].Amount) << AmountShift) * _shares[to].Weight;
-  const std::uint32_t earlier =
-      hash - share.LaterCells - Term(source, share.Rank) * share.Weight + gain * (to < from);
+  const std::uint32_t earlier = hash - share.FromHere + gain * (to < from);
   const std::uint32_t later = share.LaterCells + gain * (to > from);
   return earlier * (rest.IsEmpty() ? EmptyingScale : 1) + Term(rest, share.Rank) * share.Weight + later;
 }

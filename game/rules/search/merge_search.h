@@ -30,6 +30,9 @@ class MergeSearch {
   // way the board is left as it was.
   const Path* Run(PackedBoard& board, PackedBoard::Cell dropped, const std::stop_token& stop);
 
+  // The boards that all runs so far went on from: what the time of a search grows with.
+  std::uint64_t ExpandedCount() const { return _expanded; }
+
  private:
   // A move waiting to be tried after the first `Depth` steps of the current path.
   struct Candidate {
@@ -43,12 +46,12 @@ class MergeSearch {
   struct Share {
     std::uint32_t Weight;      // What the cell's term is multiplied by.
     std::uint32_t LaterCells;  // The sum of the cells after it.
+    std::uint32_t FromHere;    // The same with its own term.
     std::uint32_t Rank;        // Its place among those cells.
   };
 
   void Start(const PackedBoard& board);
   void PushMoves(const PackedBoard& board);
-  std::uint32_t ShareOutHash(const PackedBoard& board);
   std::uint32_t HashAfter(const PackedBoard& board, std::uint32_t hash, PackedBoard::Cell from,
                           PackedBoard::Cell to) const;
   void Advance(PackedBoard& board, const Candidate& move);
@@ -59,7 +62,9 @@ class MergeSearch {
   std::vector<PackedBoard::Cell> _occupied;  // At the start, in cell order.
   std::vector<PackedBoard::Cell> _targets;   // The cells on which a move ends now, the last first.
   std::vector<Share> _shares;                // By cell.
-  std::vector<Candidate> _pending;           // The next to try is last.
+  std::vector<Candidate> _pending;           // The next to try is last of the first _pendingCount.
+  size_t _pendingCount = 0;
+  std::uint64_t _expanded = 0;
   Path _current;
   Path _best;
 };

@@ -19,7 +19,23 @@ void PackedBoard::Load(const FieldState& field) {
   _stacks.assign(cellsCount, Stack());
   _matches.assign(cellsCount, 0);
   _buried.clear();
-  for (const Vector2SByte place : field.AllCoordinates()) Put(ToCell(place), Pack(field.At(place).StackData));
+  size_t groupsCount = 0;
+  for (const auto& row : field.FieldCells) {
+    for (const FieldCellData& cell : row) groupsCount += cell.StackData.Tiles.size();
+  }
+  _buried.reserve(groupsCount);
+  for (int row = 0; row < field.RowsCount(); ++row) {
+    for (int column = 0; column < field.ColumnsCount(); ++column)
+      _stacks[ToCell({row, column})] = Pack(field.FieldCells[row][column].StackData);
+  }
+  // With every stack in place, each cell can look at its neighbours alone.
+  for (int cell = 0; cell < cellsCount; ++cell) {
+    if (_stacks[cell].IsEmpty()) continue;
+    for (int direction = 0; direction < Directions; ++direction) {
+      const int neighbour = cell + _offsets[direction];
+      _matches[cell] |= unsigned{_stacks[neighbour].Color == _stacks[cell].Color} << direction;
+    }
+  }
 }
 
 PackedBoard::Stack PackedBoard::Pack(const TileStackData& stack) {

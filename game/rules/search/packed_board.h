@@ -34,7 +34,8 @@ class PackedBoard {
   struct Step {
     Cell From = 0;
     Cell To = 0;
-    Stack Source;  // What stood on From.
+    Stack Source;          // What stood on From.
+    unsigned Matches = 0;  // Of From, before.
 
     bool IsDestruction() const { return From == To; }
   };
@@ -63,20 +64,30 @@ class PackedBoard {
   void Put(Cell cell, Stack stack);
 
   Step Apply(Cell from, Cell to) {
-    const Step step{from, to, _stacks[from]};
+    const Step step{from, to, _stacks[from], _matches[from]};
     if (!step.IsDestruction()) _stacks[to].Amount += step.Source.Amount;
     Put(from, Below(step.Source));
     return step;
   }
 
+  // A neighbour matches a cell when the cell matches it, so the matches that the move changed follow from the
+  // ones it kept.
   void Undo(const Step& step) {
     if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
-    Put(step.From, step.Source);
+    _stacks[step.From] = step.Source;
+    _matches[step.From] = step.Matches;
+    unsigned* const matches = &_matches[step.From];
+#pragma GCC unroll 8
+    for (int direction = 0; direction < Directions; ++direction) {
+      const int back = Directions - 1 - direction;
+      unsigned& theirs = matches[_offsets[direction]];
+      theirs = (theirs & ~(1U << back)) | ((step.Matches >> direction) & 1U) << back;
+    }
   }
 
- private:
   static constexpr int Directions = static_cast<int>(NeighbourSteps.size());
 
+ private:
   int _stride = 0;
   std::array<int, Directions> _offsets{};
   std::vector<Stack> _stacks;

@@ -20,6 +20,9 @@ class PathFinderOptimized {
   std::optional<MatchesPath> GetBestMoves(const FieldState& field, Vector2SByte dropped,
                                           const std::stop_token& stop);
 
+  // The boards that its searches went on from, all told.
+  std::uint64_t ExpandedCount() const { return _search.ExpandedCount(); }
+
  private:
   PackedBoard _board;
   MergeSearch _search;

@@ -1,128 +1,140 @@
 #include "game/rules/search/path_finder_simple.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstdint>
 
 #include "game/rules/constants.h"
+#include "game/rules/search/packed_board.h"
 
 namespace plumbay::PathFinderSimple {
 namespace {
 
-struct CellsFamily {
-  std::vector<Vector2SByte> Involved;  // In the order they were found.
-  std::uint8_t TotalTiles = 0;         // Wraps at 256, which decides which family goes first.
-};
+using Cell = PackedBoard::Cell;
 
-// A number for each cell of a board.
-class CellNumbers {
+// Plays on a packed board, whose border cells are empty, so they join no family and are never merged into.
+class Greedy {
  public:
-  explicit CellNumbers(const FieldState& field)
-      : _numbers(field.RowsCount(), std::vector<int>(field.ColumnsCount())) {}
+  explicit Greedy(const FieldState& field) {
+    _board.Load(field);
+    _rowByRow.reserve(static_cast<size_t>(field.RowsCount()) * field.ColumnsCount());
+    for (int row = 0; row < field.RowsCount(); ++row) {
+      for (int column = 0; column < field.ColumnsCount(); ++column)
+        _rowByRow.push_back(_board.ToCell({row, column}));
+    }
+    _participant.resize(_board.CellsCount());
+    _member.resize(_board.CellsCount());
+    _contacts.resize(_board.CellsCount());
+  }
 
-  int& operator[](Vector2SByte cell) { return _numbers[cell.x][cell.y]; }
+  std::vector<Move> Run() {
+    while (FindLargestFamily()) ClearIfTall(Gather());
+    for (const Cell cell : _rowByRow) ClearIfTall(cell);
+    return std::move(_moves);
+  }
 
  private:
-  std::vector<std::vector<int>> _numbers;
-};
+  void MoveTopGroup(Cell from, Cell to) { _moves.push_back(_board.ToMove(_board.Apply(from, to))); }
 
-void MoveTopGroup(MatchesPath& path, Vector2SByte from, Vector2SByte to) {
-  const TileStackData& stack = path.State.At(from).StackData;
-  path.Moves.push_back({from, to, stack.TopTileTypeStraight(), stack.TopTilesAmountStraight()});
-  path.State.ApplyMove(path.Moves.back());
-}
-
-void ClearIfTall(MatchesPath& path, Vector2SByte cell) {
-  if (path.State.At(cell).StackData.TopTilesAmountStraight() >= Constants::Plumbay::TilesThreshold) {
-    MoveTopGroup(path, cell, cell);
+  void ClearIfTall(Cell cell) {
+    if (_board[cell].Amount >= Constants::Plumbay::TilesThreshold) MoveTopGroup(cell, cell);
   }
-}
 
-// The stacks that can be reached from `start` over tops of its colour and are in no family yet.
-CellsFamily GetFamily(const FieldState& field, Vector2SByte start, CellNumbers& participants) {
-  const TileType color = field.At(start).StackData.TopTileTypeStraight();
-  CellsFamily family;
-  const auto invite = [&](Vector2SByte cell) {
-    const TileStackData& stack = field.At(cell).StackData;
-    if (participants[cell] || stack.TopTilesAmountStraight() == 0 || stack.TopTileTypeStraight() != color)
-      return;
-    participants[cell] = 1;
-    family.Involved.push_back(cell);
-    family.TotalTiles += stack.TopTilesAmountStraight();
-  };
-  invite(start);
-  for (size_t i = 0; i < family.Involved.size(); ++i) {
-    for (const Vector2SByte neighbour : field.Neighbours(family.Involved[i])) invite(neighbour);
-  }
-  return family;
-}
+  bool IsTopped(Cell cell) const { return _board[cell].Amount != 0; }
 
-std::optional<CellsFamily> FindLargestFamily(const FieldState& field) {
-  CellNumbers participants(field);
-  std::optional<CellsFamily> largest;
-  for (const Vector2SByte cell : field.AllCoordinates()) {
-    CellsFamily family = GetFamily(field, cell, participants);
-    if (family.Involved.size() > 1 && (!largest || family.TotalTiles > largest->TotalTiles)) {
-      largest = std::move(family);
+  // The stacks that can be reached from `start` over tops of its colour and are in no family yet, into
+  // `_family`. The total wraps at 256, which decides which family goes first.
+  std::uint8_t GetFamily(Cell start) {
+    const std::uint8_t color = _board[start].Color;
+    std::uint8_t total = 0;
+    const auto invite = [&](Cell cell) {
+      if (_participant[cell] || !IsTopped(cell) || _board[cell].Color != color) return;
+      _participant[cell] = 1;
+      _family.push_back(cell);
+      total += _board[cell].Amount;
+    };
+    _family.clear();
+    invite(start);
+    for (size_t i = 0; i < _family.size(); ++i) {
+      for (int direction = 0; direction < PackedBoard::Directions; ++direction)
+        invite(_board.Neighbour(_family[i], direction));
     }
+    return total;
   }
-  return largest;
-}
 
-// Merges a family onto one of its members, the loneliest member first so that the rest stay connected.
-class Gathering {
- public:
-  Gathering(MatchesPath& path, std::vector<Vector2SByte> members)
-      : _path(path), _members(std::move(members)), _contacts(path.State) {
-    for (const Vector2SByte member : _members) {
-      for (const Vector2SByte neighbour : _path.State.Neighbours(member)) ++_contacts[neighbour];
+  // Leaves the largest family in `_members`; the first found of equal ones.
+  bool FindLargestFamily() {
+    std::ranges::fill(_participant, 0);
+    _members.clear();
+    std::uint8_t largest = 0;
+    for (const Cell cell : _rowByRow) {
+      const std::uint8_t total = GetFamily(cell);
+      if (_family.size() > 1 && (_members.empty() || total > largest)) {
+        _members.swap(_family);
+        largest = total;
+      }
     }
+    return !_members.empty();
   }
 
-  // Answers the member that is left.
-  Vector2SByte Run() {
-    constexpr int Levels = NeighbourSteps.size() + 1;
+  // Merges the family onto one of its members, the loneliest member first so that the rest stay connected,
+  // and answers the member that is left.
+  Cell Gather() {
+    std::ranges::fill(_contacts, 0);
+    for (const Cell member : _members) {
+      _member[member] = 1;
+      for (int direction = 0; direction < PackedBoard::Directions; ++direction)
+        ++_contacts[_board.Neighbour(member, direction)];
+    }
+    constexpr int Levels = PackedBoard::Directions + 1;
     for (int level = 1; _members.size() > 1;) level = MoveOneWith(level) ? 1 : (level + 1) % Levels;
+    _member[_members.front()] = 0;
     return _members.front();
   }
 
- private:
   // Moves the first member with this many contacts that still has a neighbour. One that has none just leaves,
   // and the member after it is passed over in this walk.
   bool MoveOneWith(int contacts) {
     for (size_t i = 0; i < _members.size(); ++i) {
-      const Vector2SByte member = _members[i];
+      const Cell member = _members[i];
       if (_contacts[member] != contacts) continue;
       _members.erase(_members.begin() + static_cast<std::ptrdiff_t>(i));
+      _member[member] = 0;
       if (MergeIntoNeighbour(member)) return true;
     }
     return false;
   }
 
   // Cells after the receiver keep their counts, so those may run high.
-  bool MergeIntoNeighbour(Vector2SByte leaving) {
-    for (const Vector2SByte neighbour : _path.State.Neighbours(leaving)) {
+  bool MergeIntoNeighbour(Cell leaving) {
+    for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+      const Cell neighbour = _board.Neighbour(leaving, direction);
       --_contacts[neighbour];
-      if (std::ranges::find(_members, neighbour) != _members.end()) {
-        MoveTopGroup(_path, leaving, neighbour);
+      if (_member[neighbour]) {
+        MoveTopGroup(leaving, neighbour);
         return true;
       }
     }
     return false;
   }
 
-  MatchesPath& _path;
-  std::vector<Vector2SByte> _members;
-  CellNumbers _contacts;  // How many members touch each cell.
+  PackedBoard _board;
+  std::vector<Cell> _rowByRow;
+  std::vector<std::uint8_t> _participant;  // Put into a family in this pass.
+  std::vector<std::uint8_t> _member;       // Of the family being gathered.
+  std::vector<int> _contacts;              // How many members touch each cell.
+  std::vector<Cell> _family;               // In the order they were found.
+  std::vector<Cell> _members;
+  std::vector<Move> _moves;
 };
 
 }  // namespace
 
+std::vector<Move> GetMoves(const FieldState& field) { return Greedy(field).Run(); }
+
 MatchesPath GetBestMoves(const FieldState& field) {
-  MatchesPath path{.State = field, .FieldAppliedMovesCounter = field.AppliedMovesCount};
-  while (auto family = FindLargestFamily(path.State)) {
-    ClearIfTall(path, Gathering(path, std::move(family->Involved)).Run());
-  }
-  for (const Vector2SByte cell : field.AllCoordinates()) ClearIfTall(path, cell);
+  MatchesPath path{
+      .Moves = GetMoves(field), .State = field, .FieldAppliedMovesCounter = field.AppliedMovesCount};
+  for (const Move& move : path.Moves) path.State.ApplyMove(move);
   return path;
 }
 

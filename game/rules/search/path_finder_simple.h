@@ -7,5 +7,7 @@
 namespace plumbay::PathFinderSimple {
 
 MatchesPath GetBestMoves(const FieldState& field);
+// The same moves, without the board they leave.
+std::vector<Move> GetMoves(const FieldState& field);
 
 }  // namespace plumbay::PathFinderSimple

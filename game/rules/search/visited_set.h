@@ -25,6 +25,8 @@ class VisitedSet {
     return true;
   }
 
+  bool Contains(std::uint32_t key) const { return _slots[Probe(key | Used)] == (key | Used); }
+
   // Starts fetching the memory that this key will need.
   void Prefetch(std::uint32_t key) const { __builtin_prefetch(&_slots[Home(key | Used)]); }
 
@@ -42,11 +44,12 @@ class VisitedSet {
   }
 
   // The slot that holds the entry, or the empty one where it belongs.
-  std::uint32_t& Find(std::uint32_t entry) {
+  size_t Probe(std::uint32_t entry) const {
     size_t index = Home(entry);
     while (_slots[index] != entry && _slots[index] != 0) index = (index + 1) & (_slots.size() - 1);
-    return _slots[index];
+    return index;
   }
+  std::uint32_t& Find(std::uint32_t entry) { return _slots[Probe(entry)]; }
 
   std::vector<std::uint32_t> _slots;
   std::vector<std::uint32_t> _outgrown;

@@ -31,9 +31,11 @@ bool FolderDataProvider::IsFile(const fs::path& path) {
 }
 
 void FolderDataProvider::Store(const fs::path& path, ByteSpan bytes) {
-  const std::error_code error = fs::is_directory(fs::absolute(path).parent_path())
-                                    ? ReplaceFile(path, bytes)
-                                    : std::make_error_code(std::errc::no_such_file_or_directory);
+  // The folder is not made here, so why it cannot be used is the reason: missing, refused or a file.
+  std::error_code error;
+  const fs::file_status folder = fs::status(fs::absolute(path).parent_path(), error);
+  if (!error && !fs::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+  if (!error) error = ReplaceFile(path, bytes);
   if (error) throw fs::filesystem_error("Could not write", path, error);
 }
 

@@ -164,6 +164,17 @@ TEST_F(Stores, OnlyThePlainStoreMakesItsFolder) {
   EncryptedFileDataProvider(json, Aes("secret"), missing).SetValue("key", 1);
   EXPECT_THAT(TakeLog(), ElementsAre(testing::HasSubstr("Could not write")));
   EXPECT_FALSE(fs::exists(missing));
+  // Each failure names its own reason.
+  ASSERT_FALSE(WriteFile(folder / "a file", AsBytes("")));
+  for (const auto& [place, reason] :
+       {std::pair{missing, "No such file or directory"}, std::pair{folder / "a file", "Not a directory"}}) {
+    try {
+      CompressedBinaryFileDataProvider(place).SetValue("key", 1);
+      ADD_FAILURE() << place << " took the value";
+    } catch (const fs::filesystem_error& error) {
+      EXPECT_EQ(error.code().message(), reason) << place;
+    }
+  }
 
   EXPECT_EQ(BinaryFileDataProvider(missing).GetValueByFullPath(missing / "key", 7), 7);
   EXPECT_THAT(TakeLog(), IsEmpty());

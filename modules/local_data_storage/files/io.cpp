@@ -134,7 +134,8 @@ WriteResult IO::ExplainFailedWrite(const std::exception& error, std::size_t data
     return {WriteFailureReason::Undefined, error.what()};
   }
   MainThread::Post([event = _outOfDiskSpace] { (*event)(); });
-  return {WriteFailureReason::OutOfDiskSpace};
+  // The free space may be unknown rather than short, so the report keeps what the system said.
+  return {WriteFailureReason::OutOfDiskSpace, error.what()};
 }
 
 bool IO::IsExists(const Path& save) {

@@ -43,7 +43,7 @@ struct WriteResult {
   bool IsSuccess() const { return FailureReason == WriteFailureReason::None; }
 
   WriteFailureReason FailureReason = WriteFailureReason::None;
-  std::string Exception;  // What went wrong, for an Undefined failure.
+  std::string Exception;  // What went wrong, for an Undefined or OutOfDiskSpace failure.
 };
 
 }  // namespace plumbay::local_storage

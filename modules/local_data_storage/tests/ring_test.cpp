@@ -174,7 +174,7 @@ TEST_F(Ring, AFullDiskKeepsTheLastSaveInEachPosition) {
   }
   EXPECT_EQ(storage.IO().Write(Save(), Bytes(10)).FailureReason, WriteFailureReason::Undefined);
   EXPECT_THAT(TakeReports(), ElementsAre("write_failure; save/GameSave; failure: OutOfDiskSpace | available: "
-                                         "0.01 KB | file size: 0.10 KB | ",
+                                         "0.01 KB | file size: 0.10 KB | refused | ",
                                          "write_failure; save/GameSave; failure: Undefined | available: 0.01 "
                                          "KB | file size: 0.01 KB | refused | "));
   EXPECT_EQ(raised, 6);

@@ -24,7 +24,8 @@ constexpr char RateTimeKey[] = "rate_time";
 enum CounterEntry : std::size_t { CurrentLevel, LastWonLevel, EarlierLevels };
 
 // A date code is ticks in its low 62 bits. With the top bit set they are universal time, to be shown as
-// local.
+// local: the bits of a local time's binary form, but made from and read against the universal clock, since
+// the round trip through local time misplaces the hour that repeats when the clocks go back.
 constexpr std::uint64_t LocalTimeFlag = 1ULL << 63;
 constexpr std::uint64_t TicksMask = (1ULL << 62) - 1;
 

@@ -189,6 +189,15 @@ TEST_F(RateUsTest, RemoteValuesThatSizeWhatIsKeptAreBoundedAndReportedOnce) {
                                                       "taken as 100")));
 }
 
+TEST_F(RateUsTest, AShowingIsStoredAsTheUniversalTicksOfTheLocalNow) {
+  Clock::SetVirtual(DateTime(2024, 5, 1, 10, 0, 0, DateTimeKind::Utc));
+  Clock::SetUtcOffset(TimeSpan::FromHours(2));
+  Start();
+  Play({ShowingRateUsWithoutModule});
+  // The ticks of 10:00 with the top bit set, as devices hold them.
+  EXPECT_EQ(_store->GetValue("rate_time", std::string()), "-8584870492854775808");
+}
+
 TEST_F(RateUsTest, OlderCountersAreTakenOver) {
   Start();
   _rateUs->MigrateFromCustomRate({.SuccessCounter = 25,

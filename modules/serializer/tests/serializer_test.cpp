@@ -258,9 +258,7 @@ TEST(Serializer, RefusesHostileDescriptions) {
   EXPECT_THAT(ReadError<EverythingContainer>(GridOfEmptyClasses()), HasSubstr("too many empty values"));
 }
 
-struct SampleFacade : SerializationFacade<SampleFacade, BranchContainer, ExampleContainer> {
-  static constexpr std::string_view Name = "SampleFacade";
-};
+struct SampleFacade : SerializationFacade<SampleFacade, BranchContainer, ExampleContainer> {};
 
 TEST(SerializationFacade, PicksTheContainerByType) {
   EXPECT_THAT(SampleFacade::SupportedTypes, testing::ElementsAre("Branch", "ExampleRecord"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/byte_cursor.h"
 #include "modules/core/application/application_utils.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
@@ -12,10 +13,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view Extension = ".bytes";
 
-// A stored date is its ticks, with its kind in the two highest bits; local times are stored as universal.
-constexpr int KindShift = 62;
-constexpr std::uint64_t TicksMask = (std::uint64_t{1} << KindShift) - 1;
-constexpr std::size_t DateBytes = 8;
+// A stored date is its binary form, little-endian.
+constexpr std::size_t DateBytes = sizeof(std::int64_t);
 
 void Report(HandledExceptionReason reason, std::string_view object, TovanikAnalytics::OptionalText message) {
   TovanikAnalytics::WrappersException("WrapperSaveHelper", reason, object, message);
@@ -73,8 +72,7 @@ void Save(std::string_view key, ByteSpan value) {
 }
 
 void Save(std::string_view key, DateTime value) {
-  const DateTime stored = value.Kind() == DateTimeKind::Local ? value.ToUniversalTime() : value;
-  const std::uint64_t bits = stored.Ticks() | static_cast<std::uint64_t>(value.Kind()) << KindShift;
+  const auto bits = static_cast<std::uint64_t>(value.ToBinary());
   Bytes bytes(DateBytes);
   for (std::size_t i = 0; i < DateBytes; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
   Save(key, bytes);
@@ -116,14 +114,7 @@ std::optional<DateTime> TryToReadDateTime(std::string_view key) {
   const std::optional<Bytes> bytes = TryToRead(key);
   if (bytes && bytes->empty()) return DateTime::MinValue();
   if (!bytes || bytes->size() != DateBytes) return std::nullopt;
-
-  std::uint64_t bits = 0;
-  for (std::size_t i = 0; i < DateBytes; ++i) bits |= std::uint64_t{(*bytes)[i]} << (8 * i);
-  const auto ticks = static_cast<std::int64_t>(bits & TicksMask);
-  if (ticks > DateTime::MaxTicks) return std::nullopt;
-  const auto kind = static_cast<DateTimeKind>(bits >> KindShift);
-  return kind < DateTimeKind::Local ? DateTime(ticks, kind)
-                                    : DateTime(ticks, DateTimeKind::Utc).ToLocalTime();
+  return DateTime::FromBinary(ByteCursor(*bytes).Read<std::int64_t>());
 }
 
 }  // namespace plumbay::WrapperSaveHelper

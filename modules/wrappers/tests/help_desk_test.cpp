@@ -109,12 +109,34 @@ TEST_F(SaveHelperTest, NeverWritesOrDeletesThroughALink) {
   EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 1);
 }
 
-TEST_F(SaveHelperTest, StoresADateAsUniversalTicksAndItsKind) {
-  WrapperSaveHelper::Save("utc", DateTime(0x0102, DateTimeKind::Utc));
-  EXPECT_EQ(WrapperSaveHelper::TryToRead("utc"), (Bytes{2, 1, 0, 0, 0, 0, 0, 0x40}));
+TEST_F(SaveHelperTest, AFolderThatCannotBeMadeIsReportedWithItsReason) {
+  std::filesystem::create_directories(WrapperSaveHelper::GetDirectory("key").parent_path());
+  ASSERT_FALSE(WriteFile(WrapperSaveHelper::GetDirectory("key"), AsBytes("a file where the folder goes")));
+  WrapperSaveHelper::Save("key", AsBytes("value"));
+  EXPECT_THAT(Native().EventParameters("game_handled_exception"),
+              ElementsAre(AllOf(HasSubstr("\"reason\":\"write_exception\""), HasSubstr("Not a directory"))));
+}
 
+TEST_F(SaveHelperTest, StoresADateAsUniversalTicksAndItsKind) {
   Clock::SetUtcOffset(TimeSpan::FromHours(2));
-  WrapperSaveHelper::Save("local", DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Local));
+  const struct {
+    const char* Key;
+    DateTime Date;
+    Bytes Stored;
+  } cases[] = {
+      {"utc", DateTime(0x0102, DateTimeKind::Utc), {2, 1, 0, 0, 0, 0, 0, 0x40}},
+      {"unspecified", DateTime(0x0102), {2, 1, 0, 0, 0, 0, 0, 0}},
+      // The ticks of 10:00 universal time.
+      {"local",
+       DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Local),
+       {0, 0x90, 0xa8, 0x76, 0xc5, 0x69, 0xdc, 0x88}},
+  };
+  for (const auto& c : cases) {
+    WrapperSaveHelper::Save(c.Key, c.Date);
+    EXPECT_EQ(WrapperSaveHelper::TryToRead(c.Key), c.Stored) << c.Key;
+    EXPECT_EQ(WrapperSaveHelper::TryToReadDateTime(c.Key)->Kind(), c.Date.Kind()) << c.Key;
+  }
+
   Clock::SetUtcOffset(TimeSpan::FromHours(5));
   EXPECT_EQ(WrapperSaveHelper::TryToReadDateTime("local"), DateTime(2024, 5, 1, 15));
 }

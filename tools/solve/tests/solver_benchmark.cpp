@@ -19,11 +19,14 @@ void AnswerSet(benchmark::State& state, const std::string& name) {
     std::ostringstream answers;
     if (!queries || !solver.AnswerAll(queries, answers, answers)) state.SkipWithError("cannot read the set");
   }
+  state.counters["boards"] =
+      benchmark::Counter(static_cast<double>(solver.ExpandedCount()), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK_CAPTURE(AnswerSet, merges, "merges")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnswerSet, greedy, "greedy")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnswerSet, crowded, "crowded")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(AnswerSet, bot, "bot")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AnswerSet, random, "random")->Unit(benchmark::kMillisecond);
 
 // From the request to stop a search that would never finish until it has returned.
 void StopASearch(benchmark::State& state) {

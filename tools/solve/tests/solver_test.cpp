@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
 namespace plumbay {
@@ -19,9 +21,14 @@ TEST_P(KnownAnswersTest, AreReproduced) {
     EXPECT_EQ(solver.Answer(query), answer) << query;
   }
   EXPECT_GT(count, 0);
+  // How much the searches did: a faster search does as much in less time, a different one does not.
+  const std::uint64_t expanded = solver.ExpandedCount();
+  RecordProperty("boards_expanded", std::to_string(expanded));
+  std::cout << GetParam() << ": " << count << " queries, " << expanded << " boards expanded\n";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sets, KnownAnswersTest, testing::Values("merges", "greedy", "crowded", "bot"),
+INSTANTIATE_TEST_SUITE_P(Sets, KnownAnswersTest,
+                         testing::Values("merges", "greedy", "crowded", "bot", "random"),
                          [](const auto& set) { return set.param; });
 
 TEST(SolverTest, AMalformedLineIsNamedAndTheRestAreAnswered) {
