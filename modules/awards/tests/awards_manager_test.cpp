@@ -116,9 +116,33 @@ TEST_F(ManagerTest, AFreshStartConfirmsItsDataBeforeItSaysItIsReady) {
   ASSERT_TRUE(AwardsDataModelsSerializer::TryDeserialize(stored, data));
   EXPECT_EQ(data->VersionStr, "2.0.4");
   EXPECT_TRUE(data->IsDataMigratedToAwardsApi);
+  // The older record is kept, marked as converted, under its old member names.
+  const std::string legacy = _store->GetValue<std::string>(std::string(DataKey));
+  EXPECT_THAT(legacy, testing::HasSubstr(R"("VersionStr":"2.0.4")"));
+  EXPECT_THAT(legacy, testing::HasSubstr(R"("IsMigratedTo200":true)"));
+  std::vector<bool> catalogueUpdates;
+  manager.OnCatalogUpdated.Add(_manager.get(), [&](bool success) { catalogueUpdates.push_back(success); });
   EXPECT_TRUE(RunNetworkUntilQuiet());
   EXPECT_THAT(Requests(), UnorderedElementsAre("POST /api/v1/awards", "GET /profile/api/v1/awards"));
   EXPECT_TRUE(manager.IsCatalogDownloaded());
+  EXPECT_THAT(catalogueUpdates, ElementsAre(true));
+}
+
+TEST_F(ManagerTest, ClaimsInBulkPostWhatNeedsItAndSaveOnlyWhenAsked) {
+  AwardsManager& manager = Start();
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  Heard();
+  const fs::path file = AwardsDataManager::GetPath(ModuleSaveFileName);
+  const Bytes before = ReadFile(file).value();
+  EXPECT_TRUE(manager.ClaimAwards({ClaimAwardModel(1, AwardType::Event, true, uint64_t{5}, true),
+                                   ClaimAwardModel(2, AwardType::Event, false, uint64_t{6}, true),
+                                   ClaimAwardModel(3, AwardType::Challenge, true, uint64_t{7}, true)},
+                                  false));
+  EXPECT_THAT(Heard(), IsEmpty());            // Watched: the unwatched total stays, and nothing is told.
+  EXPECT_EQ(ReadFile(file).value(), before);  // Nor saved.
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_THAT(PostedBodies(), ElementsAre(Post({{1, 5}, {3, 7}})));
+  EXPECT_FALSE(manager.ClaimAwards({ClaimAwardModel(1, AwardType::Event, true, uint64_t{5}, true)}, true));
 }
 
 TEST_F(ManagerTest, TheSyncWaitsForTheUserIdAndAsksFromTheLastMark) {
