@@ -20,6 +20,7 @@
 #include "modules/ui_elements/toast/toast_controller.h"
 
 namespace plumbay {
+class Text;
 class IDataProvider;
 class IJsonProvider;
 class ZOCSContentProvider;
@@ -189,6 +190,8 @@ class AwardsManager : public virtual Tracked {
   std::string GetAwardLocalized(const AbstractAwardModel& award) const;
   std::string GetLocalizedTab(AwardsTabType tab) const;
   std::string GetYearLocalized(std::string_view year) const;
+  // Puts the lines of an Arabic text in right-to-left order, and gives its height at that width.
+  float FixMultilineTextExtended(Text& text, float width) const;
   // The toast's title and description for the network's state, and which of the two states it is.
   ToastType ConfigureToastTexts(ToastControllerSettings& settings) const;
 

@@ -6,6 +6,7 @@
 #include "modules/core/application/application_utils.h"
 #include "modules/core_graphics/arabic_support.h"
 #include "modules/localization/localization_controller.h"
+#include "modules/localization/right_to_left/text_ext.h"
 
 namespace plumbay::awards {
 namespace {
@@ -102,6 +103,11 @@ std::string AwardsManager::GetLocalizedTab(AwardsTabType tab) const {
 }
 
 std::string AwardsManager::GetYearLocalized(std::string_view year) const { return ArabicFix(year); }
+
+float AwardsManager::FixMultilineTextExtended(Text& text, float width) const {
+  if (IsArabic()) TextExt::FixArabicLines(text, true);
+  return text.PreferredSize(width).y;
+}
 
 ToastType AwardsManager::ConfigureToastTexts(ToastControllerSettings& settings) const {
   const bool offline = !ApplicationUtils::IsInternetConnection();
