@@ -114,8 +114,8 @@ void DesktopStandIn::WriteCrashLog(const NativeThrowable& throwable) {
   const std::lock_guard lock(_filesMutex);
   // A log that cannot be written is no reason to stop, but the failure must not be lost with it.
   if (const std::error_code error = AppendToFile(_dataFolder / "crashes.log", AsBytes(entry))) {
-    Log::Error(fmt::format("The crash log cannot be written ({}), so here is the failure: {}", error.message(),
-                           throwable.Message));
+    Log::Error(fmt::format("The crash log cannot be written ({}), so here is the failure: {}",
+                           error.message(), throwable.Message));
   }
 }
 

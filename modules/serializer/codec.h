@@ -195,16 +195,27 @@ struct Codec<Dictionary<Key, Value>> : CollectionDescription<DictionaryId, Key, 
     }
   }
 
+  // Into a std::map, or into an OrderedMap where the stored order is to be kept.
   template <class Map>
   static bool Read(ContentReader& reader, Map& entries) {
     const std::size_t count = reader.Values().DeserializeCount();
     for (std::size_t i = 0; i < count; ++i) {
-      typename Map::key_type key{};
+      std::remove_cvref_t<decltype(std::begin(entries)->first)> key{};
       detail::Read<Key>(reader, key);
-      if (entries.contains(key)) throw std::invalid_argument("[Serializer] Dictionary repeats a key");
+      if (HasKey(entries, key)) throw std::invalid_argument("[Serializer] Dictionary repeats a key");
       detail::Read<Value>(reader, entries[key]);
     }
     return count > 0;
+  }
+
+ private:
+  template <class Map, class K>
+  static bool HasKey(const Map& entries, const K& key) {
+    if constexpr (requires { entries.contains(key); }) {
+      return entries.contains(key);
+    } else {
+      return entries.Contains(key);
+    }
   }
 };
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/ordered_map.h"
 #include "modules/serializer/serialization_facade.h"
 #include "modules/serializer/tests/sample_records.h"
 
@@ -22,6 +23,10 @@ class Dial {
 
 }  // namespace
 
+struct Roster {
+  OrderedMap<std::uint32_t, std::string> Names;
+};
+
 namespace outer::inner {
 struct Gauge {
   std::int32_t Level = 0;
@@ -31,6 +36,11 @@ struct Gauge {
 template <>
 struct MirelSerializer::Table<outer::inner::Gauge> : MirelSerializer::RecordTable<outer::inner::Gauge, 1> {
   static constexpr std::tuple Fields{Field(1, &outer::inner::Gauge::Level)};
+};
+
+template <>
+struct MirelSerializer::Table<Roster> : MirelSerializer::RecordTable<Roster, 4> {
+  static constexpr std::tuple Fields{Field<Dictionary<std::uint32_t, std::string>>(1, &Roster::Names)};
 };
 
 template <>
@@ -113,6 +123,16 @@ TEST(Serializer, ReadsBackWhatItWrote) {
   const Bytes bare = GeneratedClass<Everything>::SerializeClass(FullRecord());
   Reader reader(bare);
   EXPECT_EQ(GeneratedClass<Everything>::DeserializeClassUnsafe(reader), FullRecord());
+}
+
+TEST(Serializer, AnOrderedMapKeepsTheOrderOfItsEntriesBothWays) {
+  using RosterContainer = GeneratedContainer<Roster, 5>;
+  const Roster roster{{{9, "a"}, {2, "b"}, {5, "c"}}};  // Entries of 7 bytes: key, length, letter.
+  const Bytes bytes = RosterContainer::SerializeContainer(roster);
+  EXPECT_EQ(RosterContainer::DeserializeContainer(bytes).Names, roster.Names);
+  Bytes repeated = bytes;
+  std::copy_n(bytes.end() - 7, 4, repeated.end() - 21);  // The first key becomes the last one's.
+  EXPECT_THROW(RosterContainer::DeserializeContainer(repeated), std::invalid_argument);
 }
 
 TEST(Serializer, StoresPropertiesAndTellsTheRecordWhenItIsRead) {

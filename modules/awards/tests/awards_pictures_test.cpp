@@ -1,0 +1,154 @@
+#include "engine/render/image_file.h"
+#include "engine/render/register_types.h"
+#include "modules/awards/awards_manager.h"
+#include "modules/awards/tests/awards_test_support.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/http_support/network_frames.h"
+#include "tests/module_servers/awards_service.h"
+#include "tests/module_servers/cdn_service.h"
+
+namespace plumbay::awards {
+namespace {
+
+using testing::ElementsAre;
+
+std::string Png() {
+  Bitmap bitmap{4, 4};
+  bitmap.Rgba.assign(4 * 4 * 4, 200);
+  return std::string(AsText(EncodePng(bitmap)));
+}
+
+class PicturesTest : public AwardsTest {
+ protected:
+  PicturesTest() {
+    RegisterRenderTypes();  // As the game does at launch, so that pictures load as sprites.
+    StartServices();
+    _cdn.Put("/res/5/thumbnail", MakeBundle({{"cup.png", Png()}}));
+    _cdn.Put("/res/5/full_screen", MakeBundle({{"cup.png", Png()}}));
+    _cdn.Put("/res/6/thumbnail", MakeBundle({{"a.png", Png()}, {"b.png", Png()}}));
+    AwardsCatalogResponseModel catalogue;
+    std::shared_ptr<AwardsCatalogResponseModel> read;
+    EXPECT_TRUE(AwardsSystemSerializer::TryDeserialize(
+        MakeCatalogue({{.Id = 5}, {.Id = 6}, {.Id = 7}}, {_cdn.Link() + "/"}), read));
+    read->content->at(2)->res = "../../escape";
+    _service.SetCatalogue(AwardsSystemSerializer::Serialize(*read), "e");
+    _service.SetUserAwards({}, std::nullopt);
+    _manager = std::make_shared<AwardsManager>();
+    _manager->Init({.DataProvider = _store,
+                    .JsonProvider = _json,
+                    .MirelAppController = Services().App,
+                    .Network = std::make_shared<VNetwork>(),
+                    .AbController = Services().Ab,
+                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
+                   {});
+    EXPECT_TRUE(RunNetworkUntilQuiet());
+  }
+
+  void TearDown() override {
+    _manager.reset();
+    AwardsTest::TearDown();
+  }
+
+  void Provide(uint32_t id, const std::string& name, bool releaseAtOnce = false,
+               AwardResourceType type = AwardResourceType::Thumbnail) {
+    _manager->ProvideSprite(
+        id, type,
+        [this, name, releaseAtOnce](Ref<Sprite> sprite) {
+          _heard.push_back(name + " got it");
+          _sprites.push_back(sprite);
+          if (releaseAtOnce) _manager->ReleaseSprite(sprite);
+        },
+        [this, name] { _heard.push_back(name + " failed"); });
+  }
+
+  std::vector<std::string> Heard() {
+    EXPECT_TRUE(RunNetworkUntilQuiet());
+    return std::exchange(_heard, {});
+  }
+
+  size_t Downloads(const std::string& path) const { return _cdn.Requests(path).size(); }
+
+  LoopbackServer _server;
+  AwardsService _service{_server};
+  CdnService _cdn{_server};
+  std::shared_ptr<AwardsManager> _manager;
+  std::vector<std::string> _heard;
+  std::vector<Ref<Sprite>> _sprites;
+};
+
+TEST_F(PicturesTest, RequestersOfOnePictureShareOneDownloadAndOneSprite) {
+  Provide(5, "a");
+  Provide(5, "b");
+  EXPECT_THAT(Heard(), ElementsAre("a got it", "b got it"));
+  EXPECT_EQ(Downloads("/res/5/thumbnail"), 1u);
+  ASSERT_EQ(_sprites.size(), 2u);
+  const Ref<Sprite> sprite = _sprites[0];
+  EXPECT_EQ(sprite.Get(), _sprites[1].Get());
+  EXPECT_EQ(_manager->SpriteUsages(sprite), 2);
+  Provide(5, "c");  // Loaded: at once.
+  EXPECT_THAT(_heard, ElementsAre("c got it"));
+  EXPECT_EQ(_manager->SpriteUsages(sprite), 3);
+  for (int i = 0; i < 3; ++i) _manager->ReleaseSprite(sprite);
+  EXPECT_FALSE(sprite);
+
+  // Loaded again from the cache, with no download.
+  Heard();
+  Provide(5, "d");
+  EXPECT_THAT(Heard(), ElementsAre("d got it"));
+  EXPECT_EQ(Downloads("/res/5/thumbnail"), 1u);
+}
+
+TEST_F(PicturesTest, AReleaseInsideTheCallbackCounts) {
+  Provide(5, "a", true);
+  Provide(5, "b");
+  EXPECT_THAT(Heard(), ElementsAre("a got it", "b got it"));
+  const Ref<Sprite> sprite = _sprites[1];
+  EXPECT_EQ(_manager->SpriteUsages(sprite), 1);
+  _manager->ReleaseSprite(sprite);
+  EXPECT_FALSE(sprite);
+}
+
+TEST_F(PicturesTest, APictureThatCannotBeHadFailsEveryRequester) {
+  Provide(6, "two assets");
+  Provide(99, "unknown award");
+  EXPECT_THAT(_heard, ElementsAre("unknown award failed"));
+  Provide(7, "escaping path");
+  EXPECT_THAT(Heard(), ElementsAre("unknown award failed", "escaping path failed", "two assets failed"));
+  EXPECT_TRUE(_sprites.empty());
+  for (const auto& request : _cdn.History())
+    EXPECT_THAT(request.Path, testing::Not(testing::HasSubstr("escape")));
+
+  std::vector<std::string> failed;
+  _manager->AwardLoadFail.Add(_manager.get(),
+                              [&](AwardType, uint32_t id) { failed.push_back(std::to_string(id)); });
+  auto award = std::make_shared<AwardEventModel>();
+  award->SetAwardId(6);
+  bool called = false;
+  _manager->RequestAwardSprite(
+      award, AwardResourceType::Thumbnail,
+      [&](const auto& which, Ref<Sprite> sprite) { called = which == award && !sprite; });
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_TRUE(called);
+  EXPECT_THAT(failed, ElementsAre("6"));
+}
+
+TEST_F(PicturesTest, CachingFetchesTheBundleButKeepsNothingInMemory) {
+  _manager->CacheSprite(5, AwardResourceType::Fullscreen);
+  Provide(5, "joined", false, AwardResourceType::Fullscreen);
+  EXPECT_THAT(Heard(), ElementsAre("joined got it"));
+  EXPECT_EQ(_manager->SpriteUsages(_sprites[0]), 1);
+
+  _manager->CacheSprite(5, AwardResourceType::Thumbnail);
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(Downloads("/res/5/thumbnail"), 1u);
+  Provide(5, "later");
+  EXPECT_THAT(Heard(), ElementsAre("later got it"));
+  EXPECT_EQ(Downloads("/res/5/thumbnail"), 1u);
+  EXPECT_EQ(_manager->SpriteUsages(_sprites[1]), 1);
+
+  _manager->ReleaseSprite(Ref<Sprite>());  // Nothing this cache handed out.
+  EXPECT_EQ(_manager->SpriteUsages(_sprites[1]), 1);
+}
+
+}  // namespace
+}  // namespace plumbay::awards
