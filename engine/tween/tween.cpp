@@ -69,7 +69,8 @@ struct Player : Tracked {
 
 // A step of a sequence that only takes time, and calls back at its end.
 Tween Gap(float seconds, Action callback) {
-  return Tween(Tweens::Play(std::make_unique<IntervalTimeline>(nullptr, seconds))).OnComplete(std::move(callback));
+  return Tween(Tweens::Play(std::make_unique<IntervalTimeline>(nullptr, seconds)))
+      .OnComplete(std::move(callback));
 }
 
 }  // namespace
