@@ -190,7 +190,8 @@ TEST_F(TweenTest, SaysWhenItNextChangesAnything) {
     std::function<TweenHandle()> start;
     double after, expected;
   } cases[] = {
-      {"a delayed call", [] { return Tweens::NewSequence(nullptr).AppendInterval(2).AppendCallback([] {}); }, 0.25, 1.75},
+      {"a delayed call", [] { return Tweens::NewSequence(nullptr).AppendInterval(2).AppendCallback([] {}); },
+       0.25, 1.75},
       {"an endless ticker, in its second loop", ticker, 1.25, 0.75},
       {"a slide in its delay", [this] { return Slide(1, 1).SetDelay(3); }, 0.25, 2.75},
       {"a slide under way", [this] { return Slide(1, 1); }, 0.25, 0},
