@@ -97,6 +97,26 @@ TEST_F(PlantedFiles, NoWriteGoesThroughALinkOrIntoAPipe) {
   }
 }
 
+// What lies at a replacement's draft name is cleared away unread: a pipe there must not hold the write up,
+// nor a link lead it elsewhere.
+TEST_F(PlantedFiles, AReplacementClearsWhatLiesAtItsDraftName) {
+  const std::pair<const char*, std::function<void(const PlantedFiles&)>> plants[] = {
+      {"a pipe", [](auto& t) { ASSERT_EQ(mkfifo(t.Data(".f.new").c_str(), 0644), 0); }},
+      {"a link to a file",
+       [](auto& t) { fs::create_symlink(t._folder / "elsewhere/letter", t.Data(".f.new")); }},
+  };
+  for (const auto& [what, plant] : plants) {
+    SCOPED_TRACE(what);
+    for (const char* name : {"f", ".f.new"}) fs::remove(Data(name));
+    plant(*this);
+    const std::error_code error = ReplaceFile(Data("f"), AsBytes("game"));
+    EXPECT_FALSE(error) << error.message();
+    EXPECT_EQ(ReadTextFile(Data("f")), "game");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Data(".f.new"))));
+    EXPECT_EQ(Letter(), "the user's");
+  }
+}
+
 TEST_F(PlantedFiles, AStreamRefusesAsTheWholeFileWritersDoAndEachRefusalIsLoggedOnce) {
   fs::create_symlink(_folder / "elsewhere/letter", Data("f"));
   int warnings = 0;

@@ -1,5 +1,6 @@
 #include "modules/ulvas/cache/cache_folder.h"
 
+#include "engine/base/global.h"
 #include "modules/core/json/json_provider.h"
 #include "modules/ulvas/analytics.h"
 
@@ -11,6 +12,21 @@ using enum GameHandledException;
 
 constexpr const char* MetaExtension = ".zom";
 constexpr const char* CoordFileName = "coord";
+
+struct WriterSlot {
+  std::mutex Mutex;
+  CacheFolder::Writer Writer;
+};
+
+std::error_code Write(const fs::path& path, ByteSpan bytes) {
+  auto& slot = Global<WriterSlot>();
+  CacheFolder::Writer writer;
+  {
+    const std::lock_guard lock(slot.Mutex);
+    writer = slot.Writer;
+  }
+  return writer ? writer(path, bytes) : ReplaceFile(path, bytes);
+}
 
 bool Succeeded(std::error_code error, GameHandledException reason, const std::string& object) {
   if (error) Analytics::SendGameHandledException(reason, object, error.message());
@@ -51,6 +67,12 @@ bool CacheFolder::ValidateResourceId(const std::string& id) {
   return !fault;
 }
 
+void CacheFolder::SetWriter(Writer writer) {
+  auto& slot = Global<WriterSlot>();
+  const std::lock_guard lock(slot.Mutex);
+  slot.Writer = std::move(writer);
+}
+
 bool CacheFolder::Contains(const std::string& id) const {
   std::error_code missing;
   return fs::is_regular_file(PathOf(id), missing);
@@ -61,7 +83,7 @@ void CacheFolder::Store(const std::string& id, ByteSpan content, const CachedRes
   const ResourceState state = Contains(id) ? ResourceState::updated : ResourceState::downloaded;
   // Content first: an old tag on new bytes costs a download, but a new tag on old bytes would pass as
   // current.
-  if (Succeeded(ReplaceFile(PathOf(id), content), write_exception, id) && WriteMeta(id, meta)) {
+  if (Succeeded(Write(PathOf(id), content), write_exception, id) && WriteMeta(id, meta)) {
     Analytics::SendResourceStateChanged(id, state);
   }
 }
@@ -131,14 +153,14 @@ void CacheFolder::UpdateExpirationSeconds(const std::string& id, int seconds) {
 fs::path CacheFolder::MetaPathOf(const std::string& id) const { return PathOf(id + MetaExtension); }
 
 bool CacheFolder::WriteMeta(const std::string& id, const CachedResourceMeta& meta) const {
-  return Succeeded(ReplaceFile(MetaPathOf(id), AsBytes(_json->ToJson(meta))), write_exception, id);
+  return Succeeded(Write(MetaPathOf(id), AsBytes(_json->ToJson(meta))), write_exception, id);
 }
 
 void CacheFolder::WriteCoord(std::string_view text) const {
   std::error_code error;
   fs::create_directories(_folder, error);
   if (!Succeeded(error, write_exception, CoordFileName)) return;
-  Succeeded(ReplaceFile(PathOf(CoordFileName), AsBytes(text)), write_exception, PathOf(CoordFileName));
+  Succeeded(Write(PathOf(CoordFileName), AsBytes(text)), write_exception, PathOf(CoordFileName));
 }
 
 std::optional<std::string> CacheFolder::ReadCoord() const {

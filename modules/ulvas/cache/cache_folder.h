@@ -2,6 +2,7 @@
 // as "coord". Any thread may use it, one at a time. Failures are reported, never thrown. Ids must be valid.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -32,6 +33,11 @@ class CacheFolder {
 
   // Reports an id that is not.
   static bool ValidateResourceId(const std::string& id);
+
+  // Every write into the folder goes through this: ReplaceFile, unless a test puts in one that holds a write
+  // back. Empty, and each new run of the program, brings ReplaceFile back. Any thread may call it.
+  using Writer = std::function<std::error_code(const std::filesystem::path&, ByteSpan)>;
+  static void SetWriter(Writer writer);
 
   std::filesystem::path PathOf(const std::string& id) const { return _folder / id; }
   bool Contains(const std::string& id) const;

@@ -1,8 +1,6 @@
 #include "modules/ulvas/resources_provider.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <future>
 
 #include "engine/assets/assets.h"
 #include "engine/base/format.h"
@@ -11,6 +9,7 @@
 #include "engine/net/http_request.h"
 #include "engine/net/reachability.h"
 #include "modules/core/localization/localization_listener.h"
+#include "modules/ulvas/cache/cache_folder.h"
 #include "modules/ulvas/register_types.h"
 #include "modules/ulvas/requests_headers_provider.h"
 #include "modules/ulvas/server_link.h"
@@ -249,8 +248,14 @@ TEST_F(UlvasTest, APathIsHandedOverOnlyOnceItsFileIsThere) {
 TEST_F(UlvasTest, AWriteThatDoesNotEndHoldsAPathBackForFiveSecondsOnly) {
   Start();
   Heard();
-  // A writer of a pipe waits for its reader, so the cache's write of "a" hangs until the test reads.
-  ASSERT_EQ(mkfifo(Cached(".a.new").c_str(), S_IRUSR | S_IWUSR), 0);
+  // The cache's write of "a" waits until the test opens the gate. Leaving the test opens it too, as a promise
+  // that goes unkept still wakes its waiters.
+  std::promise<void> gate;
+  CacheFolder::SetWriter(
+      [opened = gate.get_future().share()](const std::filesystem::path& path, ByteSpan bytes) {
+        if (path.filename() == "a") opened.wait();
+        return ReplaceFile(path, bytes);
+      });
   FetchPath("a");
   ASSERT_TRUE(
       RunNetworkUntil([this] { return Asked("/cdn/a") == 1 && !Http::IsBusy() && Workers::AreBusy(); }));
@@ -259,9 +264,9 @@ TEST_F(UlvasTest, AWriteThatDoesNotEndHoldsAPathBackForFiveSecondsOnly) {
   RunFor(0.6);
   EXPECT_THAT(_heard, ElementsAre("no file"));
 
-  const int reader = open(Cached(".a.new").c_str(), O_RDONLY | O_NONBLOCK);
+  gate.set_value();
   Workers::WaitUntilIdle();
-  close(reader);
+  EXPECT_EQ(ReadTextFile(Cached("a")), "A");
 }
 
 TEST_F(UlvasTest, TheCdnListIsAskedForAfterGrowingDelaysAndRequestsWaitOnlySoLong) {
