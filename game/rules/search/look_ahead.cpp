@@ -1,8 +1,11 @@
 #include "game/rules/search/look_ahead.h"
 
+#include <algorithm>
 #include <bit>
+#include <limits>
 #include <utility>
 
+#include "game/rules/constants.h"
 #include "game/rules/search/path_finder_optimized.h"
 
 namespace plumbay {
@@ -15,6 +18,10 @@ std::uint64_t Mix(std::uint64_t fingerprint, std::uint64_t value) {
   fingerprint = (fingerprint ^ (fingerprint >> 32)) * OddConstant;
   return fingerprint ^ (fingerprint >> 29);
 }
+
+// Colours beyond these are not bounded, and the drop is searched.
+constexpr unsigned BoundedColors = 16;
+constexpr int Unbounded = std::numeric_limits<int>::max() / 2;
 
 }  // namespace
 
@@ -29,6 +36,9 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
   _hand.clear();
   for (int index = 0; index < std::ssize(hand); ++index) _hand.push_back({_board.Pack(hand[index]), index});
   _positions.clear();
+  _colorsAt.assign(_board.CellsCount(), 0);
+  _seen.assign(_board.CellsCount(), 0);
+  _round = 0;
   _current.resize(depth);
   _best.clear();
   _bestMerit = {};
@@ -40,6 +50,7 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
 void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop) {
   const MergeSearch::Path nothingMoves;
   const bool isSettled = _board.IsSettled();
+  const bool isLast = depth + 1 == _current.size();
   for (Slot& slot : _hand) {
     if (slot.Stack.IsEmpty()) continue;
     const PackedBoard::Stack stack = std::exchange(slot.Stack, {});
@@ -49,7 +60,13 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
       _current[depth].Slot = slot.Index;
       _current[depth].Cell = cell;
       _board.Put(cell, stack);
-      const MergeSearch::Path* path = isQuiet ? &nothingMoves : _search.Run(_board, cell, stop);
+      const auto cannotWin = [&] {
+        const Merit most = MostAround(cell);
+        return Merit{merit.Destructions + most.Destructions, merit.Moves + most.Moves} <= _bestMerit;
+      };
+      const MergeSearch::Path* path = isQuiet                              ? &nothingMoves
+                                      : isLast && isSettled && cannotWin() ? nullptr
+                                                                           : _search.Run(_board, cell, stop);
       if (path) Follow(depth, merit, *path, stop);
       _board.Put(cell, {});
     }
@@ -74,6 +91,69 @@ void LookAhead::Follow(size_t depth, Merit merit, const MergeSearch::Path& path,
   for (const PackedBoard::Step& step : steps) _board.Apply(step.From, step.To);
   if (IsNewPosition(merit)) TryDrops(depth + 1, merit, stop);
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) _board.Undo(*step);
+}
+
+// The most that a merge search can reach after a drop on a settled board. A merge takes one group of a
+// colour into another and a clear takes one of at least TilesThreshold tiles, each off the board.
+LookAhead::Merit LookAhead::MostAround(PackedBoard::Cell dropped) {
+  _reached.assign(1, dropped);
+  _seen[dropped] = ++_round;
+  unsigned colors = 0;
+  for (size_t next = 0; next < _reached.size(); ++next) {
+    const PackedBoard::Cell cell = _reached[next];
+    for (PackedBoard::Stack stack = _board[cell]; !stack.IsEmpty(); stack = _board.Below(stack)) {
+      _colorsAt[cell] |= stack.Color < BoundedColors ? 1U << stack.Color : 0;
+      colors |= stack.Color < BoundedColors ? 1U << stack.Color : 1U << BoundedColors;
+    }
+    for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+      const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
+      if (_seen[neighbour] == _round || _board[neighbour].IsEmpty()) continue;
+      _seen[neighbour] = _round;
+      _reached.push_back(neighbour);
+    }
+  }
+  Merit most;
+  if (colors >> BoundedColors != 0) most = {Unbounded, Unbounded};
+  for (; colors != 0 && most.Moves != Unbounded; colors &= colors - 1) {
+    const Merit ofColor = MostOfColor(static_cast<unsigned>(std::countr_zero(colors)));
+    most.Destructions += ofColor.Destructions;
+    most.Moves += ofColor.Moves;
+  }
+  for (const PackedBoard::Cell cell : _reached) _colorsAt[cell] = 0;
+  return most;
+}
+
+// Tiles of the colour only ever go onto a stack that shows it, so they stay within the groups of joined
+// stacks that hold it.
+LookAhead::Merit LookAhead::MostOfColor(unsigned color) {
+  const unsigned bit = 1U << color;
+  const unsigned round = ++_round;
+  Merit most;
+  for (const PackedBoard::Cell start : _reached) {
+    if ((_colorsAt[start] & bit) == 0 || _seen[start] == round) continue;
+    _seen[start] = round;
+    _colorReached.assign(1, start);
+    int tiles = 0;
+    int groups = 0;
+    for (size_t next = 0; next < _colorReached.size(); ++next) {
+      const PackedBoard::Cell cell = _colorReached[next];
+      for (PackedBoard::Stack stack = _board[cell]; !stack.IsEmpty(); stack = _board.Below(stack)) {
+        if (stack.Color != color) continue;
+        tiles += stack.Amount;
+        ++groups;
+      }
+      for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+        const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
+        if ((_colorsAt[neighbour] & bit) == 0 || _seen[neighbour] == round) continue;
+        _seen[neighbour] = round;
+        _colorReached.push_back(neighbour);
+      }
+    }
+    const int clears = std::min(groups, tiles / Constants::Plumbay::TilesThreshold);
+    most.Destructions += clears;
+    most.Moves += groups - 1 + std::min(1, clears);
+  }
+  return most;
 }
 
 // A second visit could only tie with the first, and a tie goes to the first.

@@ -35,7 +35,7 @@ std::uint32_t Term(const Stack& stack, std::uint32_t rank) {
 
 const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, const std::stop_token& stop) {
   Start(board);
-  PushMoves(board);
+  PushMoves(board, HashOf(board));
   // Looking at the stop token costs a shared load, so it is looked at once in a while: a few microseconds.
   constexpr unsigned StopCheckMask = 0xFF;
   unsigned round = 0;
@@ -46,7 +46,7 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
     ++_expanded;
     Advance(board, move);
     if (IsCurrentBest(dropped)) _best = _current;
-    PushMoves(board);
+    PushMoves(board, move.Hash);
     if (_visited.IsFull()) _visited.Grow(stop);
   }
   BackUpTo(board, 0);
@@ -69,15 +69,33 @@ void MergeSearch::Start(const PackedBoard& board) {
   }
 }
 
-// Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
-// opposite order. On the way, each cell's share in the hash is noted, last cell first.
-void MergeSearch::PushMoves(const PackedBoard& board) {
-  Share* const shares = _shares.data();
-  Cell* const targets = _targets.data();
-  size_t targetsCount = 0;
+std::uint32_t MergeSearch::HashOf(const PackedBoard& board) const {
   std::uint32_t weight = 1;
   std::uint32_t sum = 0;
   for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
+    sum += Term(board[*cell], _shares[*cell].Rank) * weight;
+    weight *= Factor(board[*cell]);
+  }
+  return HashSeed * weight + sum;
+}
+
+// Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
+// opposite order. The hash of a move needs the shares of the cells from its own onwards, so the shares are
+// noted, last cell first, only down to the lowest cell that a move can start from.
+void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
+  Cell* const targets = _targets.data();
+  size_t targetsCount = 0;
+  for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
+    targets[targetsCount] = *cell;  // Written either way, because a branch here is unpredictable.
+    targetsCount += (board.Matches(*cell) | unsigned{board[*cell].Amount >= TilesThreshold}) != 0;
+  }
+  if (targetsCount == 0) return;
+
+  Share* const shares = _shares.data();
+  const int lowest = targets[targetsCount - 1] - board.Reach();
+  std::uint32_t weight = 1;
+  std::uint32_t sum = 0;
+  for (auto cell = _occupied.rbegin(); cell != _occupied.rend() && *cell >= lowest; ++cell) {
     const Stack stack = board[*cell];
     Share& share = shares[*cell];
     share.Weight = weight;
@@ -85,16 +103,12 @@ void MergeSearch::PushMoves(const PackedBoard& board) {
     sum += Term(stack, share.Rank) * weight;
     share.FromHere = sum;
     weight *= Factor(stack);
-    targets[targetsCount] = *cell;  // Written either way, because a branch here is unpredictable.
-    targetsCount += (board.Matches(*cell) | unsigned{stack.Amount >= TilesThreshold}) != 0;
   }
-  if (targetsCount == 0) return;
 
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
   if (_pending.size() < _pendingCount + targetsCount * MostMovesPerCell)
     _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
   Candidate* pending = _pending.data() + _pendingCount;
-  const std::uint32_t hash = HashSeed * weight + sum;
   const auto depth = static_cast<std::uint32_t>(_current.Steps.size());
   const auto push = [&](Cell from, Cell to) __attribute__((always_inline)) {
     const std::uint32_t next = HashAfter(board, hash, from, to);

@@ -51,7 +51,8 @@ class MergeSearch {
   };
 
   void Start(const PackedBoard& board);
-  void PushMoves(const PackedBoard& board);
+  std::uint32_t HashOf(const PackedBoard& board) const;
+  void PushMoves(const PackedBoard& board, std::uint32_t hash);
   std::uint32_t HashAfter(const PackedBoard& board, std::uint32_t hash, PackedBoard::Cell from,
                           PackedBoard::Cell to) const;
   void Advance(PackedBoard& board, const Candidate& move);

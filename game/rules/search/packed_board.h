@@ -53,6 +53,8 @@ class PackedBoard {
   const Stack& operator[](Cell cell) const { return _stacks[cell]; }
   const Stack& Below(const Stack& stack) const { return _buried[stack.Below]; }
   Cell Neighbour(Cell cell, int direction) const { return static_cast<Cell>(cell + _offsets[direction]); }
+  // No neighbour of a cell lies further than this from it in the array.
+  int Reach() const { return _stride + 1; }
   // Bit d is set when the neighbour in direction d, counted as in NeighbourSteps, shows this cell's colour.
   unsigned Matches(Cell cell) const { return _matches[cell]; }
 
