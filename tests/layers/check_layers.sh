@@ -4,8 +4,11 @@ status=0
 
 # forbid <pattern of includes> <folder>...
 forbid() {
-  local pattern=$1
+  local pattern=$1 folder folders=()
   shift
+  for folder in "$@"; do [[ -d $folder ]] && folders+=("$folder"); done
+  ((${#folders[@]})) || return 0
+  set -- "${folders[@]}"
   if grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=tests "^#include [\"<]($pattern)" "$@"; then status=1; fi
 }
 
@@ -17,4 +20,7 @@ forbid 'engine/(scene|render|ui)/|game/(data|services)/' game/rules
 forbid 'game/(board|screens|app)/' game/rules game/data game/services
 forbid 'game/(screens|app)/' game/board
 forbid 'game/(board|app)/' game/screens
+# The tournaments module stands on awards, below the game, and knows neither of its sibling feature modules.
+forbid 'modules/tournaments/' $(ls -d modules/*/ | grep -v '^modules/tournaments/$')
+forbid 'modules/(dailychallenge|liveops)/' modules/tournaments
 exit $status
