@@ -31,6 +31,7 @@ inline constexpr std::string_view SingleRequestInfoKey = "TournamentsSingleReque
 inline constexpr std::string_view SavedGameResultsKey = "TournamentsSavedGameResults";
 inline constexpr std::string_view GamesMigratedKey = "TournamentGamesMigratedKey";
 inline constexpr std::string_view LegacyTournamentKey = "TournamentsTournament";
+inline constexpr std::string_view TutorialShownKey = "TournamentsTutorialShown";
 inline constexpr std::string_view NextUpdateConfigKey = "tournaments_next_update_h";
 inline constexpr int DefaultNextUpdateHours = 6;
 

@@ -1,7 +1,11 @@
 // Each input is read as an answer of the tournament server, first and follow-up, and what is accepted is
-// written and read back.
+// written and read back; and as each stored record of the module.
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "modules/tournaments/protocol/response_builder.h"
+#include "modules/tournaments/storage/event_progress.h"
+#include "modules/tournaments/storage/manager_data.h"
+#include "modules/tournaments/storage/saved_games.h"
 #include "tests/fuzz/fuzz_target.h"
 
 namespace plumbay {
@@ -25,6 +29,16 @@ void FuzzOne(ByteSpan input) {
   for (const auto& accepted : {first, later}) {
     if (accepted) SingleResponseBuilder::BuildResponseData(WriteSingleResponse(*accepted), accepted.get());
   }
+  try {
+    const auto results = ReadSavedGameResults(text);
+    if (ReadSavedGameResults(WriteSavedGameResults(results)).has_value() != results.has_value()) std::abort();
+  } catch (const JsonError&) {
+  }
+  try {
+    ReadEventProgress(WriteEventProgress(ReadEventProgress(text)));
+  } catch (const JsonError&) {
+  }
+  ReadLastRequestData(text);
 }
 
 }  // namespace plumbay
