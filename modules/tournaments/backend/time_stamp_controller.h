@@ -6,10 +6,11 @@
 #include <cstdint>
 
 #include "engine/base/event.h"
+#include "engine/base/ref.h"
 
 namespace plumbay {
 
-class TimeStampController {
+class TimeStampController : public Tracked {
  public:
   // Raised each time a server time arrives.
   Event<> OnTimestamp;

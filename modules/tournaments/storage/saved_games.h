@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/base/ordered_map.h"
+#include "engine/base/ref.h"
 
 namespace plumbay {
 
@@ -49,7 +50,7 @@ using SavedGameResults = std::vector<TournamentsSavedGameResult>;
 std::string WriteSavedGameResults(const std::optional<SavedGameResults>& results);
 std::optional<SavedGameResults> ReadSavedGameResults(std::string_view text);
 
-class SavedGamesProvider {
+class SavedGamesProvider : public Tracked {
  public:
   // 100 ns ticks since year 1, universal time.
   using TickSource = std::function<int64_t()>;
