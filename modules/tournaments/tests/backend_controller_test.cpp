@@ -9,6 +9,7 @@
 #include "engine/base/json.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
+#include "modules/tournaments/tests/memory_progress.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/tournament_service.h"
 #include "tests/native_support/native_services_test.h"
@@ -30,18 +31,6 @@ struct Host : ITournamentsAppStateSender {
   int ScoreGroup() const override { return group; }
   std::optional<AuthUserInfo> user = AuthUserInfo{"", "tok1"};
   int group = -1;
-};
-
-struct Progress : ITournamentsProgressCollection {
-  std::optional<TournamentsEventProgress> GetProgress(const std::string& id) const override {
-    const auto found = records.find(id);
-    return found == records.end() ? std::nullopt : std::optional(found->second);
-  }
-  void SetProgress(const std::string& id, const TournamentsEventProgress& progress) override {
-    records[id] = progress;
-  }
-  bool DeleteProgress(const std::string& id) override { return records.erase(id) > 0; }
-  std::map<std::string, TournamentsEventProgress> records;
 };
 
 class TournamentBackend : public NativeServicesTest {
@@ -109,7 +98,7 @@ class TournamentBackend : public NativeServicesTest {
   std::shared_ptr<IJsonProvider> json = std::make_shared<LibraryJsonProvider>();
   std::shared_ptr<IDataProvider> store = std::make_shared<PreferencesDataProvider>(json);
   std::shared_ptr<Host> host = std::make_shared<Host>();
-  std::shared_ptr<Progress> progress = std::make_shared<Progress>();
+  std::shared_ptr<MemoryProgress> progress = std::make_shared<MemoryProgress>();
   std::shared_ptr<TimeStampController> time = std::make_shared<TimeStampController>();
   std::shared_ptr<const AppInfoProvider> appInfo =
       std::make_shared<AppInfoProvider>(AppInfoProvider::Sources{"100100", "1.1.0", {}, {}});
