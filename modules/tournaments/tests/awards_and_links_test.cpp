@@ -6,6 +6,8 @@
 #include "modules/tournaments/controllers/ui_controller.h"
 #include "modules/tournaments/model/tournament_event.h"
 #include "modules/tournaments/tests/memory_progress.h"
+#include "modules/tournaments/tests/recording_awards.h"
+#include "modules/tournaments/tests/recording_ui.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -13,31 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct Awards : IAwardsService {
-  void ClaimAward(const ClaimAwardModel& model) override { claimed.push_back(model.AwardId); }
-  bool ClaimAwards(const std::vector<ClaimAwardModel>&, bool) override { return true; }
-  void ProvideSprite(uint32_t, AwardResourceType, SpriteCallback, std::function<void()>) override {}
-  void ReleaseSprite(const std::shared_ptr<Sprite>&) override {}
-  void CacheSprite(uint32_t id, AwardResourceType) override { cached.push_back(id); }
-  std::vector<uint32_t> claimed, cached;
-};
-
-struct Ui : ITournamentsUiController {
-  void TryShowPendingPopUp() override {}
-  void RequestShowPopUp(PopUpType) override {}
-  void ProceedEventFinish(bool) override {}
-  void OnBannerShown() override {}
-  bool HasWindowsManager() const override { return windows; }
-  bool IsLeaderboardsOpen() const override { return leaderboards; }
-  bool OpenCurrentTournamentInfoScreen(std::function<void()>, const std::string& placement, bool request,
-                                       bool transition) override {
-    opened.push_back(placement + (request ? "+request" : "") + (transition ? "+transition" : ""));
-    return tournament;
-  }
-  bool windows = true, leaderboards = false, tournament = true;
-  std::vector<std::string> opened;
-};
 
 AchievementInfo Achievement(std::string award, TrophyType medal) {
   return {"trophy-" + award, std::move(award), medal, LeaderboardType::total_score,
@@ -60,7 +37,7 @@ TEST(TournamentAwards, AwardIds) {
 }
 
 TEST(TournamentAwards, AchievementsAreClaimedInOrderAndReported) {
-  const auto awards = std::make_shared<Awards>();
+  const auto awards = std::make_shared<RecordingAwards>();
   TournamentsAwardsController controller(awards);
   std::vector<AwardEvent> reported;
   controller.Initialize([&](const AwardEvent& award) { reported.push_back(award); });
@@ -82,7 +59,7 @@ TEST(TournamentAwards, AchievementsAreClaimedInOrderAndReported) {
 class TournamentLinks : public NativeServicesTest {};
 
 TEST_F(TournamentLinks, OpenTheCurrentTournamentAndReport) {
-  const auto ui = std::make_shared<Ui>();
+  const auto ui = std::make_shared<RecordingUi>();
   TournamentsDeepLinkController links(ui);
   EXPECT_FALSE(links.OpenTournamentsScreenFromDeeplink("plumbay://liveops"));
   EXPECT_TRUE(links.OpenTournamentsScreenFromDeeplink("plumbay://Tournaments"));
@@ -100,7 +77,7 @@ TEST_F(TournamentLinks, OpenTheCurrentTournamentAndReport) {
 
 TEST_F(TournamentLinks, TrophyPicturesAreWarmedOnlyOnceThePlayerScored) {
   Clock::SetVirtual(DateTime::FromUnixSeconds(1000));
-  const auto awards = std::make_shared<Awards>();
+  const auto awards = std::make_shared<RecordingAwards>();
   TournamentsAwardsController controller(awards);
   const BackendSingleResponse response = ReadSingleResponse(
       R"({"tournament":{"uuid":"t","info":{"name":"n","start_time":1,"end_time":5000,"trophies":[)"
