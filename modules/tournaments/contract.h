@@ -31,6 +31,18 @@ class ITournamentsAppStateSender {
   Event<int64_t> OnLevelCompleted;
 };
 
+class IWindowsManager;
+
+class ITournamentsUiAdapter {
+ public:
+  virtual ~ITournamentsUiAdapter() = default;
+  // Where the module opens its windows; none when no window can open now.
+  virtual IWindowsManager* GetWindowsManager() = 0;
+  // A pop-up waits: the host calls TryShowPendingPopUp when one may cover its screen.
+  virtual void RequestShowPopUp() = 0;
+  virtual void CancelRequestShowPopup() = 0;
+};
+
 class ITournamentsSoundsAdapter {
  public:
   virtual ~ITournamentsSoundsAdapter() = default;

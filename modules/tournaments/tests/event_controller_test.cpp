@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "modules/tournaments/tests/backend_fixture.h"
+#include "modules/tournaments/tests/instant_resources.h"
 #include "modules/tournaments/tests/recording_awards.h"
 #include "modules/tournaments/tests/recording_ui.h"
 
@@ -12,29 +13,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Downloads and loads at once, and notes each call.
-struct InstantResources : ITournamentResources {
-  void DownloadTournamentResources(const BackendSingleResponse& response,
-                                   std::function<void(const std::string&)> done) override {
-    downloads.push_back(response.GetActualTournamentResponse()->info.value().name);
-    if (downloadWorks) done("bundle-1");
-  }
-  void LoadBundleData(const std::string&, std::function<void()> done) override {
-    loaded = true;
-    done();
-  }
-  bool IsBundleLoaded() const override { return loaded; }
-  void CleanUpAfterDownload(const std::string&) override {}
-  void ClearAllData() override {
-    loaded = false;
-    ++clears;
-  }
-  std::vector<std::string> downloads;
-  bool downloadWorks = true;
-  bool loaded = false;
-  int clears = 0;
-};
 
 constexpr const char* Tournament =
     R"({"uuid":"t1","timezone":2,"games_left":0,"info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]},)"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "modules/core/data/preferences_data_provider.h"
-#include "modules/ulvas/requests_headers_provider.h"
+#include "modules/tournaments/tests/plain_headers.h"
 #include "modules/ulvas/resources_provider.h"
 #include "modules/ulvas/server_link.h"
 #include "tests/http_support/asset_service.h"
@@ -15,17 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-struct PlainHeaders : IRequestsHeadersProvider {
-  std::string VAID() const override { return "100100"; }
-  std::string VUID() const override { return "tok1"; }
-  int RAM() const override { return 4096; }
-  std::string Platform() const override { return "linux"; }
-  std::string AppVersion() const override { return "1.1.0"; }
-  std::string ScreenResolution() const override { return "1080x2340"; }
-  std::string Locale() const override { return "en"; }
-  std::string Status() const override { return "published"; }
-};
 
 class TournamentResources : public NativeServicesTest {
  protected:
