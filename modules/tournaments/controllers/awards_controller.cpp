@@ -7,9 +7,10 @@
 namespace plumbay {
 
 std::optional<uint32_t> ParseAwardId(std::string_view text) {
+  const std::string digits(text);
   uint32_t id = 0;
-  const char* end = text.data() + text.size();
-  const auto [last, error] = std::from_chars(text.data(), end, id);
+  const char* end = digits.data() + digits.size();
+  const auto [last, error] = std::from_chars(digits.data(), end, id);
   if (text.empty() || error != std::errc() || last != end) return std::nullopt;
   return id;
 }

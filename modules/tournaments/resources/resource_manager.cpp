@@ -26,6 +26,7 @@ std::vector<std::string> ReadCached(const std::string& text) {
     }
   } catch (const JsonError&) {
     // An unreadable list lists nothing; its resources stay until the service drops them itself.
+    return {};
   }
   return ids;
 }

@@ -112,7 +112,7 @@ SavedGameInfo SavedGamesProvider::CreateGameResult(int64_t score) const {
 
 void SavedGamesProvider::SaveGameResult(int64_t id, const std::string& token, SavedGameInfo info) {
   if (!_results) _results.emplace();
-  TournamentsSavedGameResult result{id, token, std::move(info)};
+  TournamentsSavedGameResult result{id, token, info};
   const auto same = std::ranges::find(*_results, id, &TournamentsSavedGameResult::ResultId);
   if (same != _results->end()) {
     *same = std::move(result);

@@ -8,7 +8,6 @@ namespace plumbay {
 namespace {
 
 using testing::ElementsAre;
-using testing::IsEmpty;
 
 class TournamentBackend : public BackendFixture {};
 

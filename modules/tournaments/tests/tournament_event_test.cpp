@@ -1,5 +1,6 @@
 #include "modules/tournaments/model/tournament_event.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <map>

@@ -21,6 +21,28 @@ std::vector<Bytes> FuzzSeeds() {
       ToBytes(R"({"tournament_result":{"uuid":"t1","status":"not.found"},"tournament":{"uuid":"t2"}})")};
 }
 
+namespace {
+
+// What was written reads back alike.
+void ReadStoredResults(const std::string& text) {
+  try {
+    const auto results = ReadSavedGameResults(text);
+    if (ReadSavedGameResults(WriteSavedGameResults(results)).has_value() != results.has_value()) std::abort();
+  } catch (const JsonError&) {
+    return;
+  }
+}
+
+void ReadStoredProgress(const std::string& text) {
+  try {
+    ReadEventProgress(WriteEventProgress(ReadEventProgress(text)));
+  } catch (const JsonError&) {
+    return;
+  }
+}
+
+}  // namespace
+
 void FuzzOne(ByteSpan input) {
   const std::string text(AsText(input));
   const auto first = SingleResponseBuilder::BuildResponseData(text, nullptr);
@@ -29,15 +51,8 @@ void FuzzOne(ByteSpan input) {
   for (const auto& accepted : {first, later}) {
     if (accepted) SingleResponseBuilder::BuildResponseData(WriteSingleResponse(*accepted), accepted.get());
   }
-  try {
-    const auto results = ReadSavedGameResults(text);
-    if (ReadSavedGameResults(WriteSavedGameResults(results)).has_value() != results.has_value()) std::abort();
-  } catch (const JsonError&) {
-  }
-  try {
-    ReadEventProgress(WriteEventProgress(ReadEventProgress(text)));
-  } catch (const JsonError&) {
-  }
+  ReadStoredResults(text);
+  ReadStoredProgress(text);
   ReadLastRequestData(text);
 }
 
