@@ -133,5 +133,27 @@ TEST_F(TournamentBackend, AnotherUsersResultsGoOutApartAndTheOldUserIsLoggedOut)
   EXPECT_FALSE(backend->ManagerData()->SingleResponse()->tournament);
 }
 
+TEST_F(TournamentBackend, ARefusedBodyStillTakesTheResultsAndSchedulesNothingWithoutATournament) {
+  // Half hours are cut off, towards zero.
+  Clock::SetUtcOffset(-TimeSpan(3, 30, 0));
+  time->UpdateTimeStamp(Start);
+  service->Then(TournamentService::StatePath, Reply{200, "not a tournament state"});
+  Make();
+  host->OnLevelCompleted(50);
+  backend->Initialize();
+  Quiet();
+  ASSERT_EQ(Posts().size(), 1u);
+  EXPECT_EQ(Posts()[0].Body, R"({"timezone":-3,"games":[{"time":1772366400,"score":50}]})");
+  EXPECT_EQ(failed, 1);
+  // Sending them again could count them twice.
+  EXPECT_FALSE(backend->SavedGames()->HasSavedGameResults());
+  EXPECT_FALSE(backend->Scheduler().IsScheduled());
+  // The fields were not taken, so they go again.
+  service->SetResponse(R"({"username":"ann","application":{}})");
+  backend->TrySendRequestToServer(RequestReason::click);
+  Quiet();
+  EXPECT_EQ(Posts()[1].Body, R"({"timezone":-3})");
+}
+
 }  // namespace
 }  // namespace plumbay
