@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modules/tournaments/analytics/tournaments_analytics.h"
+#include "modules/tournaments/backend/saturating.h"
 
 namespace plumbay {
 namespace {
@@ -111,7 +112,9 @@ TournamentEvent::TournamentEvent(const BackendSingleResponse& response, Context 
   }
 }
 
-int64_t TournamentEvent::LocalTotalScore() const { return _totalScore + _data.Progress().PendingScore; }
+int64_t TournamentEvent::LocalTotalScore() const {
+  return SaturatingAdd(_totalScore, _data.Progress().PendingScore);
+}
 
 void TournamentEvent::RetrieveInfo(const std::optional<TournamentInfoResponse>& info) {
   if (!info) return;

@@ -105,6 +105,7 @@ TEST_F(TournamentEvents, AFinalResultWantsItsPopUpsOnlyWithSomethingToShow) {
     Quiet();
     EXPECT_EQ(ui->finishes.size(), c.popUps ? 1u : 0u) << c.result;
     EXPECT_EQ(events->CurrentTournament() != nullptr, c.popUps) << c.result;
+    EXPECT_THAT(awards->claimed, IsEmpty());
     events.reset();
     backend.reset();
     store->DeleteAll();
