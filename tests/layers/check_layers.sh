@@ -4,8 +4,11 @@ status=0
 
 # forbid <pattern of includes> <folder>...
 forbid() {
-  local pattern=$1
+  local pattern=$1 folder folders=()
   shift
+  for folder in "$@"; do [[ -d $folder ]] && folders+=("$folder"); done
+  ((${#folders[@]})) || return 0
+  set -- "${folders[@]}"
   if grep -rnE --include='*.h' --include='*.cpp' --exclude-dir=tests "^#include [\"<]($pattern)" "$@"; then status=1; fi
 }
 

@@ -1,0 +1,84 @@
+#include "modules/tournaments/storage/manager_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/json.h"
+#include "modules/core/data/data_provider.h"
+#include "modules/tournaments/protocol/wire_names.h"
+
+namespace plumbay {
+namespace {
+
+const std::string TokenKey(WireNames::UserTokenKey);
+const std::string ResponseKey(WireNames::SingleRequestKey);
+const std::string InfoKey(WireNames::SingleRequestInfoKey);
+
+}  // namespace
+
+std::string WriteLastRequestData(const std::optional<LastRequestData>& data) {
+  if (!data) return "null";
+  return Json{{"username", data->username},
+              {"timezone", data->timezone},
+              {"score_group", data->score_group},
+              {"serverState", data->serverState}}
+      .dump();
+}
+
+std::optional<LastRequestData> ReadLastRequestData(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  try {
+    const Json json = ParseJson(text);
+    if (!json.is_object()) return std::nullopt;
+    LastRequestData data;
+    data.username = json.value("username", std::string());
+    data.timezone = json.value("timezone", 0);
+    data.score_group = json.value("score_group", -1);
+    data.serverState = json.value("serverState", std::string());
+    return data;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+TournamentsManagerData::TournamentsManagerData(std::shared_ptr<IDataProvider> data) : _data(std::move(data)) {
+  _userToken = _data->GetValue<std::string>(TokenKey);
+  const std::string response = _data->GetValue<std::string>(ResponseKey);
+  try {
+    if (!response.empty() && response != "null") {
+      _singleResponse = std::make_shared<BackendSingleResponse>(ReadSingleResponse(response));
+    }
+  } catch (const JsonError&) {
+    // A damaged copy is as good as none: the next answer is then checked as a first one.
+    _singleResponse.reset();
+  }
+  _lastRequestData = ReadLastRequestData(_data->GetValue<std::string>(InfoKey));
+}
+
+void TournamentsManagerData::SetUserToken(std::string token) {
+  _userToken = std::move(token);
+  _data->SetValue(TokenKey, _userToken);
+}
+
+void TournamentsManagerData::SetSingleResponse(std::shared_ptr<BackendSingleResponse> response) {
+  _singleResponse = std::move(response);
+  StoreSingleResponse();
+}
+
+void TournamentsManagerData::StoreSingleResponse() {
+  _data->SetValue(ResponseKey, _singleResponse ? WriteSingleResponse(*_singleResponse) : std::string("null"));
+}
+
+void TournamentsManagerData::SetLastRequestData(std::optional<LastRequestData> data) {
+  _lastRequestData = std::move(data);
+  _data->SetValue(InfoKey, WriteLastRequestData(_lastRequestData));
+}
+
+void TournamentsManagerData::Clear() {
+  UserName.clear();
+  SetUserToken("");
+  SetSingleResponse(nullptr);
+  SetLastRequestData(std::nullopt);
+  _data->ForceSave();
+}
+
+}  // namespace plumbay

@@ -1,0 +1,24 @@
+// The game's progress store, in memory, for the module's tests.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "modules/tournaments/contract.h"
+
+namespace plumbay {
+
+struct MemoryProgress : ITournamentsProgressCollection {
+  std::optional<TournamentsEventProgress> GetProgress(const std::string& id) const override {
+    const auto found = records.find(id);
+    return found == records.end() ? std::nullopt : std::optional(found->second);
+  }
+  void SetProgress(const std::string& id, const TournamentsEventProgress& progress) override {
+    records[id] = progress;
+  }
+  bool DeleteProgress(const std::string& id) override { return records.erase(id) > 0; }
+
+  std::map<std::string, TournamentsEventProgress> records;
+};
+
+}  // namespace plumbay

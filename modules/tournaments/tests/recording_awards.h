@@ -1,0 +1,19 @@
+// The awards service as the module's tests see it: claims and cached pictures are noted, none is provided.
+#pragma once
+
+#include <vector>
+
+#include "modules/tournaments/controllers/awards_service.h"
+
+namespace plumbay {
+
+struct RecordingAwards : IAwardsService {
+  void ClaimAward(const ClaimAwardModel& model) override { claimed.push_back(model.AwardId); }
+  bool ClaimAwards(const std::vector<ClaimAwardModel>&, bool) override { return true; }
+  void ProvideSprite(uint32_t, AwardResourceType, SpriteCallback, std::function<void()>) override {}
+  void ReleaseSprite(const std::shared_ptr<Sprite>&) override {}
+  void CacheSprite(uint32_t id, AwardResourceType) override { cached.push_back(id); }
+  std::vector<uint32_t> claimed, cached;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,101 @@
+#include "modules/tournaments/tournaments_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "modules/tournaments/tests/backend_fixture.h"
+#include "modules/tournaments/tests/instant_resources.h"
+#include "modules/tournaments/tests/plain_headers.h"
+#include "modules/tournaments/tests/recording_awards.h"
+#include "modules/tournaments/tests/recording_ui.h"
+#include "modules/ulvas/resources_provider.h"
+#include "modules/ulvas/server_link.h"
+
+namespace plumbay {
+namespace {
+
+struct Adapter : ITournamentsUiAdapter, ITournamentsSoundsAdapter {
+  IWindowsManager* GetWindowsManager() override { return nullptr; }
+  void RequestShowPopUp() override {}
+  void CancelRequestShowPopup() override {}
+  void SoundRequested(TournamnetsSoundPlacement) override {}
+};
+
+class TournamentsFacade : public BackendFixture {
+ protected:
+  TournamentsFacade() { StartServices(); }
+
+  TournamentsInitializationData Data(std::shared_ptr<ITournamentsAppStateSender> sender) {
+    return {std::move(sender),
+            adapter,
+            adapter,
+            progress,
+            store,
+            std::make_shared<EngineWebRequestProvider>(true),
+            false,
+            Services().Ab,
+            json,
+            std::make_shared<ResourcesProvider>(*Services().Config, &link, json,
+                                                std::make_shared<PlainHeaders>()),
+            std::make_shared<RecordingAwards>(),
+            Services().App,
+            Services().Config,
+            ui};
+  }
+
+  TournamentsSettings Settings() const { return {"", false, {service->Link(), 5, "ABCDEFGHIJKLMN"}}; }
+
+  std::shared_ptr<Adapter> adapter = std::make_shared<Adapter>();
+  std::shared_ptr<RecordingUi> ui = std::make_shared<RecordingUi>();
+  UlvasServerLink link;
+};
+
+TEST_F(TournamentsFacade, AMissingServiceIsNamed) {
+  try {
+    Data(nullptr);
+    FAIL();
+  } catch (const std::invalid_argument& error) {
+    EXPECT_STREQ(error.what(), "appStateSender");
+  }
+  ui = nullptr;
+  EXPECT_THROW(Data(host), std::invalid_argument);
+}
+
+TEST_F(TournamentsFacade, BeforeInitializeNothingForwardsAndTheLastBuiltIsTheInstance) {
+  TournamentsController first;
+  EXPECT_EQ(TournamentsController::Instance(), &first);
+  EXPECT_FALSE(first.OpenTournamentsScreenFromDeeplink("plumbay://tournaments"));
+  EXPECT_FALSE(first.CurrentTournament());
+  first.IsBannerActive(true);
+  first.TryShowPendingPopUp();
+  EXPECT_THAT(ui->opened, testing::IsEmpty());
+  {
+    TournamentsController second;
+    EXPECT_EQ(TournamentsController::Instance(), &second);
+  }
+  EXPECT_FALSE(TournamentsController::Instance());
+}
+
+TEST_F(TournamentsFacade, InitializeLogsInAndBuildsTheTournamentOnce) {
+  service->SetResponse(
+      R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":0,)"
+      R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]},"scores":[{"u":"me","p":true,"ts":4}]}})");
+  TournamentsController controller;
+  int updates = 0;
+  const Connection counting = controller.TournamentUpdated.Connect([&] { ++updates; });
+  const auto resources = std::make_shared<InstantResources>();
+  controller.Initialize(Data(host), Settings(), resources);
+  const auto* kept = &controller.Data()->AppStateSender;
+  controller.Initialize(Data(std::make_shared<TournamentHost>()), Settings(), resources);
+  EXPECT_EQ(&controller.Data()->AppStateSender, kept);
+  EXPECT_EQ(controller.Data()->AppStateSender, host);
+  Quiet();
+  ASSERT_EQ(Posts().size(), 1u);
+  EXPECT_EQ(Posts()[0].Headers.Find("X-Mirel-Action"), "session");
+  ASSERT_TRUE(controller.CurrentTournament());
+  EXPECT_EQ(controller.CurrentTournament()->Name(), "Spring");
+  EXPECT_GE(updates, 1);
+  EXPECT_TRUE(controller.OpenTournamentsScreenFromDeeplink("plumbay://tournaments"));
+}
+
+}  // namespace
+}  // namespace plumbay
