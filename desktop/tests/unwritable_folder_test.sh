@@ -7,13 +7,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/data"
 chmod 755 "$work"
+chmod 555 "$work/data"
 player=()
-if ((EUID == 0)); then
-  # The superuser may write anywhere, so the game runs as nobody, who may not write a folder of root's.
-  player=(setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$work")
-else
-  chmod 555 "$work/data"
-fi
+# The superuser writes anywhere while it may override permissions, so it plays without that right. It stays
+# itself, so it still reaches the game wherever the game lies.
+((EUID != 0)) || player=(setpriv --bounding-set=-dac_override --inh-caps=-dac_override)
 # A new player's first screen is the tutorial's level; the card is not shown again on the menu after it.
 script='await game_screen
 wait 1
