@@ -67,9 +67,8 @@ class TextsTest : public AwardsTest {
                     .MirelAppController = Services().App,
                     .Network = std::make_shared<VNetwork>(),
                     .LocalizationController = Service<LocalizationControllerBase>(_localization.Controller),
-                    .AbController = Services().Ab,
-                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
-                   {});
+                    .AbController = Services().Ab},
+                   {.Servers = {_service.ProfileLink(), _service.AwardsLink()}});
     EXPECT_TRUE(RunNetworkUntilQuiet());
   }
 
