@@ -19,7 +19,6 @@
 namespace plumbay {
 namespace {
 
-using awards::AwardState;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
