@@ -146,6 +146,18 @@ TEST_F(ContentUpdates, APackComesFromTheNextCdnWhenTheFirstFailsAndANewVersionWa
   EXPECT_EQ(cache->GetVersion("3_2024"), "2024-03-01T10:20:30Z");
 }
 
+TEST_F(ContentUpdates, AnUnreadableRecordIsNoCatalogueAndAListedMonthExistsBeforeItsPack) {
+  store->SetValue(std::string(DailyChallengeResourceManager::DataKey), std::string(R"({"Content": [)"));
+  _cdnB.FailWithStatus("/packs/3_2024", 404, 10);
+  Start();
+  EXPECT_FALSE(manager->ContentExists("3_2024"));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(manager->ContentExists("3_2024"));
+  EXPECT_FALSE(manager->ContentExists("4_2024"));
+  EXPECT_FALSE(cache->IsPackContentExist("3_2024"));
+  EXPECT_EQ(Preferences::GetString("DailyChallengeResourceManager.Data.Unreadable"), R"({"Content": [)");
+}
+
 TEST_F(ContentUpdates, AForcedUpdateFetchesOneListedMonthAgainQuietly) {
   Start();
   ASSERT_TRUE(RunUntilIdle());
