@@ -250,8 +250,14 @@ void DailyChallengeController::OpenCalendarWindow(ShowCalendarPlacement placemen
     const std::shared_ptr<IDailyChallengeAppStateSender> game = _data.AppStateSender;
     _data.Windows->OpenCalendar(
         *_windows, {.OnSubscribe = Guarded(this, &DailyChallengeController::ShowTutorialIfNeeded),
-                    .OnTabBarClick = [game](TabBarButtonType button) { game->OnTabBarClick(button); },
-                    .OnBackEscape = [game] { game->OnBackEscape(); },
+                    .OnTabBarClick =
+                        [game](TabBarButtonType button) {
+                          if (game) game->OnTabBarClick(button);
+                        },
+                    .OnBackEscape =
+                        [game] {
+                          if (game) game->OnBackEscape();
+                        },
                     .StarCorners = std::move(corners)});
   }
   if (_data.AppStateSender) {
