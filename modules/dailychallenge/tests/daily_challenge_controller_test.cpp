@@ -7,6 +7,7 @@
 #include "engine/assets/assets.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/preferences.h"
+#include "modules/awards/awards_manager.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
@@ -15,6 +16,7 @@
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/notifications/daily_challenge_notification_controller.h"
 #include "modules/dailychallenge/register_types.h"
+#include "modules/dailychallenge/resources/daily_challenge_resource_manager.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "tests/native_support/native_services_test.h"
 
@@ -118,6 +120,7 @@ class ModuleController : public NativeServicesTest {
                            .JsonProvider = std::make_shared<LibraryJsonProvider>(),
                            .MirelAppController = Services().App,
                            .MirelAbController = Services().Ab,
+                           .AwardsManager = awards,
                            .Windows = windows,
                            .AppVersion = "1.1.0",
                            .InitializedCallback = [this] { ++initialized; }});
@@ -127,6 +130,7 @@ class ModuleController : public NativeServicesTest {
       std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
   std::shared_ptr<RecordingGame> game = std::make_shared<RecordingGame>();
   std::shared_ptr<RecordingWindows> windows = std::make_shared<RecordingWindows>();
+  std::shared_ptr<awards::AwardsManager> awards;
   DailyChallengeController controller;
   int initialized = 0;
 };
@@ -281,6 +285,32 @@ TEST_F(ModuleController, TheModulesWindowsSetTheStatusBarAndTheGameCanCloseThem)
   controller.WindowsManager()->OpenWindow(calendar);
   game->CloseDailyUI();
   EXPECT_FALSE(controller.CalendarWindow);
+}
+
+TEST_F(ModuleController, TheAwardsRetryAsksForTheCatalogueWhileThereIsNone) {
+  awards = std::make_shared<awards::AwardsManager>();
+  Initialize();
+  RunFrames(2);  // The first update starts a frame after initialization.
+  ASSERT_TRUE(RunUntil([this] { return !controller.ResourceManager()->IsDownloading(); }));
+  ASSERT_EQ(Native().Events("dc_download_catalog_finish").size(), 1U);  // Offline.
+  awards->ShowChallengesAwardsRetry();
+  ASSERT_TRUE(RunUntil([this] { return !controller.ResourceManager()->IsDownloading(); }));
+  EXPECT_EQ(Native().Events("dc_download_catalog_finish").size(), 2U);
+}
+
+TEST_F(ModuleController, TheAwardsRetryWithACatalogueHeldDoesNothing) {
+  DailyChallengeResourceManager::ResourceManagerData catalogue;
+  catalogue.Content = {{"5_2024", "p", "v", 15}};
+  store->SetValue(std::string(DailyChallengeResourceManager::DataKey), catalogue);
+  awards = std::make_shared<awards::AwardsManager>();
+  Initialize();
+  RunFrames(2);  // The first update starts a frame after initialization.
+  ASSERT_TRUE(RunUntil([this] { return !controller.ResourceManager()->IsDownloading(); }));
+  Native().Forget();
+  awards->ShowChallengesAwardsRetry();
+  RunFrames(2);
+  EXPECT_FALSE(controller.ResourceManager()->IsDownloading());
+  EXPECT_THAT(Native().Events("dc_download_catalog_finish"), IsEmpty());
 }
 
 TEST_F(ModuleController, SettingsAreAssetsOfTheGamesContent) {
