@@ -43,8 +43,8 @@ class RecordingGame : public IDailyChallengeAppStateSender {
   void SetStatusBarState(StatusBarStyle style, bool isEnable) override {
     Calls.push_back(fmt::format("status bar {} {}", NameOf(style), isEnable));
   }
-  void OnTabBarClick(TabBarButtonType) override {}
-  void OnBackEscape() override {}
+  void OnTabBarClick(TabBarButtonType type) override { Calls.push_back(fmt::format("tab {}", NameOf(type))); }
+  void OnBackEscape() override { Calls.emplace_back("back"); }
   void OnMonthProgressChanged(DateTime monthDate, int completedDays) override {
     Calls.push_back(fmt::format("progress {} {}", monthDate.ToString("yyyy-MM-dd"), completedDays));
   }
@@ -254,6 +254,7 @@ TEST_F(ModuleController, TheCalendarOpensAndTheGamesScreensCloseAtOnceOrAfterThe
 
   windows->Calendar.OnTabBarClick(TabBarButtonType::Main);
   windows->Calendar.OnBackEscape();
+  EXPECT_THAT(game->Calls, ElementsAre("close project ui", "close project ui", "tab Main", "back"));
 }
 
 TEST_F(ModuleController, TheTutorialOpensOnceAFrameAfterTheCalendarsFirstSubscription) {
