@@ -71,6 +71,11 @@ struct RecordingHost : ILiveOpsEventHost {
 struct RecordingAwards : ILiveOpsAwards {
   void CacheThumbnail(std::uint32_t awardId) override { Cached.push_back(awardId); }
   void ClaimEventAward(std::uint32_t awardId) override { Claimed.push_back(awardId); }
+  void ProvideThumbnail(std::uint32_t /*awardId*/, std::function<void(Ref<Sprite>)> /*done*/,
+                        std::function<void()> failed) override {
+    failed();
+  }
+  void ReleaseThumbnail(const Ref<Sprite>& /*sprite*/) override {}
   std::vector<std::uint32_t> Cached, Claimed;
 };
 
