@@ -2,7 +2,10 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/render/sprite.h"
+#include "modules/core/data/preferences_data_provider.h"
+#include "modules/core/json/json_provider.h"
 #include "modules/liveops/register_types.h"
+#include "modules/liveops/resources/asset_bundles_resource_manager.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/ui/popups/finish_popup.h"
 #include "modules/liveops/ui/popups/reward_popup.h"
@@ -42,15 +45,16 @@ class LiveOpsPackTypesTest : public EngineTest {
  protected:
   LiveOpsPackTypesTest() { RegisterLiveOpsTypes(); }
 
-  Ref<Bundle> Open() {
-    return Bundle::FromBytes(MakeBundle({{"data.json", BannerData},
-                                         {"views/phone.json", BannerView},
-                                         {"layouts/medals.json", Medals},
-                                         {"finish.json", FinishItems},
-                                         {"pages/hint.json", Page},
-                                         {"pages/other.json", Page},
-                                         {"rewards.json", RewardPages},
-                                         {"tutorial.json", TutorialPages}}));
+  Ref<Bundle> Open() { return Bundle::FromBytes(PackBytes()); }
+  static Bytes PackBytes() {
+    return MakeBundle({{"data.json", BannerData},
+                       {"views/phone.json", BannerView},
+                       {"layouts/medals.json", Medals},
+                       {"finish.json", FinishItems},
+                       {"pages/hint.json", Page},
+                       {"pages/other.json", Page},
+                       {"rewards.json", RewardPages},
+                       {"tutorial.json", TutorialPages}});
   }
 };
 
@@ -100,6 +104,28 @@ TEST_F(LiveOpsPackTypesTest, TutorialPagesFallBackToTheFirstVariant) {
   EXPECT_EQ(pages->GetPages(), nullptr);
   EXPECT_EQ(pages->GetPagesCount(), 0);
   bundle->Unload(Bundle::Objects::Destroy);
+}
+
+TEST_F(LiveOpsPackTypesTest, PacksAreReadFromTheirFilesAndADamagedOneGivesNothing) {
+  const auto store = std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
+  const auto cache = std::make_shared<LiveOps::CacheManager>(Folder().Path(), store);
+  const LiveOps::AssetBundlesResourceManager bundles(cache);
+  ASSERT_TRUE(cache->SaveToCache("Banner/7", PackBytes(), "2024-03-01T07:00:00Z"));
+  const auto [data, view] = bundles.LoadBannerDataAndView("Banner/7", false);
+  ASSERT_TRUE(data && view);
+  EXPECT_TRUE(dynamic_cast<LiveOpsBannerVcDefault*>(view.Get()));
+  EXPECT_FALSE(bundles.LoadBannerDataAndView("Banner/7", true).second);  // No tablet view in the pack.
+  EXPECT_TRUE(bundles.LoadAsset<LiveOpsTutorialPages>("Banner/7"));
+  EXPECT_TRUE(bundles.LoadAsset<LiveOpsRewardPopupPagesScriptable>("Banner/7", "rewards"));
+  TakeLog();
+
+  Bytes damaged = PackBytes();
+  damaged.resize(damaged.size() / 2);
+  ASSERT_TRUE(cache->SaveToCache("Banner/7", damaged, "2024-03-02T07:00:00Z"));
+  EXPECT_FALSE(bundles.LoadBannerDataAndView("Banner/7", false).first);
+  EXPECT_FALSE(bundles.LoadAsset<LiveOpsBannerData>("Banner/8"));
+  EXPECT_TRUE(data && view);  // What was read goes on working.
+  TakeLog();
 }
 
 }  // namespace
