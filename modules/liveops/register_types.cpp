@@ -11,6 +11,8 @@
 #include "modules/liveops/ui/popups/reward_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
+#include "modules/liveops/ui/themes/live_ops_theme_provider.h"
+#include "modules/liveops/ui/themes/live_ops_themed_gradients.h"
 #include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
@@ -35,6 +37,7 @@ void RegisterLiveOpsTypes() {
                 LiveOpsRewardedPopupDynamicConfigurator>();
   RegisterTypes<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsTutorialPagesViewer,
                 LiveOpsTutorialPopupDynamicConfigurator, LiveOpsTutorialPostcardStep1>();
+  RegisterTypes<ThemeSettingLiveOps, LiveOpsThemedGradientBase, LiveOpsBannerGradient>();
 }
 
 }  // namespace plumbay

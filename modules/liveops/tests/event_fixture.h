@@ -115,10 +115,10 @@ class EventTest : public NativeServicesTest {
     data->AppStateSender = sender;
     data->Awards = awards;
     data->Checks.BannerDataAndView = [this](const PackId& /*id*/) {
-      return std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>>(bannerData.get(), bannerVc.get());
+      return std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>>(bannerDataGiven, bannerVc.get());
     };
     data->Checks.LocalizationFiles = [this](const PackId& /*id*/) { return Ref(texts.get()); };
-    data->Checks.BundleData = [this](const PackId& /*id*/) { return Ref(bundleData.get()); };
+    data->Checks.BundleData = [this](const PackId& /*id*/) { return bundleDataGiven; };
     data->StateChanged = [this](LiveOpsEvent& /*event*/, LiveOpsEventState state) {
       states.push_back(state);
     };
@@ -162,6 +162,8 @@ class EventTest : public NativeServicesTest {
   std::unique_ptr<LiveOpsBannerData> bannerData = std::make_unique<LiveOpsBannerData>();
   std::unique_ptr<LiveOpsBannerVcBase> bannerVc = std::make_unique<LiveOpsBannerVcDefault>();
   std::unique_ptr<LocalizationTextFiles> texts = std::make_unique<LocalizationTextFiles>();
+  Ref<LiveOpsBundleData> bundleDataGiven = bundleData.get();
+  Ref<LiveOpsBannerData> bannerDataGiven = bannerData.get();
   std::vector<LiveOpsEventState> states;
   int hints = 0;
   int fullUi = 0;
