@@ -131,6 +131,8 @@ void LiveopsDownloadError(std::string_view analyticsId, int uid, FailReason reas
 void LiveopsPackageDownloadSuccess(std::string_view analyticsId, int uid, int time1s,
                                    std::int64_t diskSpaceMb, std::string_view url, std::string_view category,
                                    bool isUpdate);
+// Every pack of an event fetched; the free space goes out in whole MiB.
+void LiveopsDownloadSuccess(std::string_view analyticsId, int uid, int time1s, std::int64_t diskSpaceBytes);
 // `reason` goes out as its FailReason number.
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message);
 void LiveOpsHandledException(std::string_view message);

@@ -106,16 +106,19 @@ std::optional<LiveOpsPackAssets> LiveOpsEventPackagesValidationManager::ReadBund
   return std::nullopt;
 }
 
-void LiveOpsEventPackagesValidationManager::Release(const LiveOpsPackAssets& assets) const {
-  if (!_checks.Unload) return;
+void ReleasePackAssets(const LiveOpsPackAssets& assets, const std::function<void(const Object&)>& unload) {
   const auto release = [&](const auto& asset) {
-    if (asset) _checks.Unload(*asset);
+    if (asset) unload(*asset);
   };
   release(assets.BundleData);
   release(assets.BannerData);
   release(assets.BannerVc);
   release(assets.LocalizationFiles);
   release(assets.LocalizationFilesBanner);
+}
+
+void LiveOpsEventPackagesValidationManager::Release(const LiveOpsPackAssets& assets) const {
+  if (_checks.Unload) ReleasePackAssets(assets, _checks.Unload);
 }
 
 void LiveOpsEventPackagesValidationManager::Fail(LiveOpsResourceType type,

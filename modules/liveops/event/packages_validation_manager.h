@@ -54,6 +54,9 @@ struct LiveOpsPackAssets {
   Ref<LocalizationTextFiles> LocalizationFilesBanner;
 };
 
+// Hands every asset that is there to `unload`.
+void ReleasePackAssets(const LiveOpsPackAssets& assets, const std::function<void(const Object&)>& unload);
+
 class LiveOpsEventPackagesValidationManager {
  public:
   LiveOpsEventPackagesValidationManager(
