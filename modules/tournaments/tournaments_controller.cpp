@@ -4,6 +4,7 @@
 
 #include "engine/platform/application.h"
 #include "modules/core/context/module_context.h"
+#include "modules/localization/localization_controller.h"
 #include "modules/tournaments/protocol/wire_names.h"
 #include "modules/wrappers/ab/ab_controller.h"
 #include "modules/wrappers/app/app_controller.h"
@@ -78,6 +79,7 @@ void TournamentsController::Initialize(const TournamentsInitializationData& data
   _time = std::make_shared<TimeStampController>();
   _awards = std::make_shared<TournamentsAwardsController>(data.AwardsManager);
   _deepLinks = std::make_unique<TournamentsDeepLinkController>(data.UiController);
+  if (!resources) resources = CreateResourceLoader(data, settings);
   _backend = std::make_shared<TournamentsBackendController>(
       TournamentsBackendController::Dependencies{data.AppStateSender,
                                                  data.DataProvider,
@@ -100,6 +102,18 @@ void TournamentsController::Initialize(const TournamentsInitializationData& data
   _events->Initialize(Guarded(this, [this] { TournamentUpdated(); }),
                       Guarded(this, [this] { UserChanged(); }));
   _backend->Initialize();
+}
+
+std::shared_ptr<ITournamentResources> TournamentsController::CreateResourceLoader(
+    const TournamentsInitializationData& data, const TournamentsSettings& settings) {
+  _bundleData = std::make_shared<TournamentsBundleDataController>(
+      std::make_shared<TournamentsLocalizationController>(LocalizationControllerBase::Instance()),
+      [ui = data.UiAdapter] { return ui->GetWindowsManager(); });
+  _resourceLoader = std::make_shared<TournamentsResourceLoader>(
+      std::make_shared<TournamentsResourceManager>(data.DataProvider, data.ResourcesProvider,
+                                                   _appInfo->AppVersion()),
+      settings.DefaultBundleDataName, _bundleData);
+  return _resourceLoader;
 }
 
 void TournamentsController::MigrateToTournamentsModule(const TournamentsMigrationData& migrationData,

@@ -15,6 +15,7 @@
 #include "modules/tournaments/controllers/awards_controller.h"
 #include "modules/tournaments/controllers/deep_link_controller.h"
 #include "modules/tournaments/controllers/event_controller.h"
+#include "modules/tournaments/resources/resource_manager.h"
 #include "modules/tournaments/storage/migration_controller.h"
 
 namespace plumbay {
@@ -75,9 +76,10 @@ class TournamentsController : public Tracked {
   TournamentsController();
   ~TournamentsController() override;
 
-  // Only the first call counts. `resources` serves the event controller the tournament bundles.
+  // Only the first call counts. `resources` serves the event controller the tournament bundles; without it
+  // they are downloaded from the asset service and loaded by the module's own loader.
   void Initialize(const TournamentsInitializationData& data, const TournamentsSettings& settings,
-                  std::shared_ptr<ITournamentResources> resources);
+                  std::shared_ptr<ITournamentResources> resources = nullptr);
   static void MigrateToTournamentsModule(const TournamentsMigrationData& migrationData,
                                          const TournamentsInitializationData& data);
 
@@ -92,6 +94,10 @@ class TournamentsController : public Tracked {
   const std::shared_ptr<TournamentsBackendController>& BackendController() const { return _backend; }
   const std::shared_ptr<TournamentsEventController>& EventController() const { return _events; }
   const std::shared_ptr<TournamentsAwardsController>& AwardsController() const { return _awards; }
+  // The module's own bundle loader; none when the host handed in another.
+  const std::shared_ptr<TournamentsResourceLoader>& ResourceLoader() const { return _resourceLoader; }
+  // The current bundle, its texts and the time-left texts; none before Initialize or with another loader.
+  const std::shared_ptr<TournamentsBundleDataController>& BundleData() const { return _bundleData; }
 
   Event<const AwardEvent&> ApplyReward;
   Event<> UserChanged;
@@ -100,6 +106,9 @@ class TournamentsController : public Tracked {
   Event<const std::string&, int> OnTournamentFinished;
 
  private:
+  std::shared_ptr<ITournamentResources> CreateResourceLoader(const TournamentsInitializationData& data,
+                                                             const TournamentsSettings& settings);
+
   bool _enabled = false;
   std::optional<TournamentsInitializationData> _data;
   std::shared_ptr<AppInfoProvider> _appInfo;
@@ -109,6 +118,8 @@ class TournamentsController : public Tracked {
   std::unique_ptr<TournamentsDeepLinkController> _deepLinks;
   std::shared_ptr<TournamentsBackendController> _backend;
   std::shared_ptr<TournamentsEventController> _events;
+  std::shared_ptr<TournamentsBundleDataController> _bundleData;
+  std::shared_ptr<TournamentsResourceLoader> _resourceLoader;
 };
 
 }  // namespace plumbay

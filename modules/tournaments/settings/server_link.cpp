@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "modules/backend/register_types.h"
+#include "modules/tournaments/resources/bundle_data.h"
+#include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
 
@@ -23,7 +25,8 @@ void TournamentsServerLink::OnLoaded() {
 
 void RegisterTournamentsTypes() {
   RegisterBackendTypes();
-  RegisterTypes<TournamentsServerLink>();
+  RegisterUiElementsTypes();
+  RegisterTypes<TournamentsServerLink, TournamentsBundleData>();
 }
 
 }  // namespace plumbay
