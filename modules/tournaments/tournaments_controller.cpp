@@ -86,7 +86,7 @@ void TournamentsController::Initialize(const TournamentsInitializationData& data
                                                  data.ProgressCollection,
                                                  data.RequestsProvider,
                                                  _appInfo,
-                                                 settings.Server,
+                                                 settings.GetServerSettings(),
                                                  _time,
                                                  data.AppController,
                                                  {},

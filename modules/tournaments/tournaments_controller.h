@@ -16,6 +16,7 @@
 #include "modules/tournaments/controllers/deep_link_controller.h"
 #include "modules/tournaments/controllers/event_controller.h"
 #include "modules/tournaments/resources/resource_manager.h"
+#include "modules/tournaments/settings/tournaments_settings.h"
 #include "modules/tournaments/storage/migration_controller.h"
 
 namespace plumbay {
@@ -25,13 +26,6 @@ class IJsonProvider;
 class IMirelAbController;
 class IMirelAppController;
 class ResourcesProvider;
-
-// What the host's designers set; the salt signs every request and is shared with the server.
-struct TournamentsSettings {
-  std::string DefaultBundleDataName;
-  bool UseSwipeForLeaderboards = false;
-  TournamentsServerSettings Server;
-};
 
 struct TournamentsInitializationData {
   // Throws std::invalid_argument naming the first missing service.

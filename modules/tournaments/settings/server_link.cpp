@@ -5,6 +5,7 @@
 
 #include "modules/backend/register_types.h"
 #include "modules/tournaments/resources/bundle_data.h"
+#include "modules/tournaments/settings/tournaments_settings.h"
 #include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
@@ -26,7 +27,7 @@ void TournamentsServerLink::OnLoaded() {
 void RegisterTournamentsTypes() {
   RegisterBackendTypes();
   RegisterUiElementsTypes();
-  RegisterTypes<TournamentsServerLink, TournamentsBundleData>();
+  RegisterTypes<TournamentsServerLink, TournamentsSettings, TournamentsBundleData>();
 }
 
 }  // namespace plumbay

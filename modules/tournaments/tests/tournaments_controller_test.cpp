@@ -42,7 +42,12 @@ class TournamentsFacade : public BackendFixture {
             ui};
   }
 
-  TournamentsSettings Settings() const { return {"", false, {service->Link(), 5, "ABCDEFGHIJKLMN"}}; }
+  const TournamentsSettings& Settings() {
+    settings.Server = {service->Link(), 5, "ABCDEFGHIJKLMN"};
+    return settings;
+  }
+
+  TournamentsSettings settings;
 
   std::shared_ptr<Adapter> adapter = std::make_shared<Adapter>();
   std::shared_ptr<RecordingUi> ui = std::make_shared<RecordingUi>();
