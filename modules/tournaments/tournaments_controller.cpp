@@ -49,7 +49,7 @@ TournamentsInitializationData::TournamentsInitializationData(
   AwardsManager = Required(std::move(awardsManager), "awardsManager");
   AppController = Required(std::move(appController), "appController");
   ConfigController = Required(std::move(configController), "configController");
-  UiController = Required(std::move(uiController), "uiController");
+  UiController = std::move(uiController);
 }
 
 TournamentsController* TournamentsController::Instance() {
@@ -131,7 +131,7 @@ bool TournamentsController::OpenTournamentsScreenFromDeeplink(std::string_view d
 }
 
 void TournamentsController::TryShowPendingPopUp() {
-  if (_enabled) _data->UiController->TryShowPendingPopUp();
+  if (_enabled && _data->UiController) _data->UiController->TryShowPendingPopUp();
 }
 
 std::shared_ptr<TournamentEvent> TournamentsController::CurrentTournament() const {

@@ -57,7 +57,8 @@ struct TournamentsInitializationData {
   std::shared_ptr<IAwardsService> AwardsManager;
   std::shared_ptr<IMirelAppController> AppController;
   std::shared_ptr<IConfigController> ConfigController;
-  // The screens' controller, until the module builds its own.
+  // The screens' controller, until the module builds its own. Without one the module runs without screens:
+  // deep links are refused, no pop-up is asked for, and a final result waits for its end pop-ups.
   std::shared_ptr<ITournamentsUiController> UiController;
   bool IsNeedRoundBanner = false;
 };

@@ -61,8 +61,19 @@ TEST_F(TournamentsFacade, AMissingServiceIsNamed) {
   } catch (const std::invalid_argument& error) {
     EXPECT_STREQ(error.what(), "appStateSender");
   }
+}
+
+TEST_F(TournamentsFacade, WithoutScreensTheTournamentRunsAndDeepLinksAreRefused) {
+  service->SetResponse(
+      R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":0,)"
+      R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]},"scores":[{"u":"me","p":true,"ts":4}]}})");
   ui = nullptr;
-  EXPECT_THROW(Data(host), std::invalid_argument);
+  TournamentsController controller;
+  controller.Initialize(Data(host), Settings(), std::make_shared<InstantResources>());
+  Quiet();
+  ASSERT_TRUE(controller.CurrentTournament());
+  controller.TryShowPendingPopUp();
+  EXPECT_FALSE(controller.OpenTournamentsScreenFromDeeplink("plumbay://tournaments"));
 }
 
 TEST_F(TournamentsFacade, BeforeInitializeNothingForwardsAndTheLastBuiltIsTheInstance) {
