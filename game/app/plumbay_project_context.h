@@ -26,6 +26,8 @@ class RewardedManagerSettings;
 class SoundEngineSettings;
 class ThemeManager;
 class ThemesCatalog;
+class TournamentsFeatureConfig;
+class TournamentsWrapper;
 class UlvasServerLink;
 class IDataProvider;
 class IJsonProvider;
@@ -37,6 +39,9 @@ class ZorController;
 class PlumbayProjectContext : public ProjectContext {
  public:
   static void Describe(TypeBuilder<PlumbayProjectContext>& type);
+
+  // Feature steps: the launch calls none of them; a caller runs them after the A/B phase, awards first.
+  void CreateTournaments();
 
  protected:
   void InitContainer() override;
@@ -78,6 +83,7 @@ class PlumbayProjectContext : public ProjectContext {
   Ref<RewardedManagerSettings> _rewardedManagerSettings;
   Ref<SoundEngineSettings> _soundEngineSettings;
   Ref<ThemesCatalog> _themesCatalog;
+  Ref<TournamentsFeatureConfig> _tournamentsFeatureConfig;  // None without tournaments.
 
   // These are not bound: whoever needs one is handed it.
   std::shared_ptr<IJsonProvider> _jsonProvider;
