@@ -6,9 +6,9 @@
 #include "modules/localization/localization_controller.h"
 #include "modules/tournaments/settings/server_link.h"
 #include "modules/tournaments/tests/plain_headers.h"
+#include "modules/tournaments/tests/tournament_bundle.h"
 #include "modules/ulvas/resources_provider.h"
 #include "modules/ulvas/server_link.h"
-#include "tests/bundle_support/make_bundle.h"
 #include "tests/http_support/asset_service.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/localization_support/test_localization.h"
@@ -90,25 +90,9 @@ TEST_F(TournamentResources, OneDownloadAtATimeAndALateOneIsDropped) {
   EXPECT_THAT(Manager()->CachedResourcesInfo(), IsEmpty());
 }
 
-// Bundles as the tournament screens' packs make them: data, window catalogue, tutorial pages, texts.
 class TournamentBundles : public TournamentResources {
  protected:
   TournamentBundles() { RegisterTournamentsTypes(); }
-
-  static std::string Bundle(const std::string& pages) {
-    return std::string(AsText(MakeBundle({
-        {"TournamentsBundleData.json", R"({"type": "TournamentsBundleData", "uiScreenSettings": "catalogue",
-            "tutorialPages": "pages", "awardPageTemplate": "award_page", "localization": "texts"})"},
-        {"catalogue.json", R"({"type": "UiSceneSettings", "phone": {}})"},
-        {"pages.json", R"({"type": "SlidedPages", "pages": )" + pages + "}"},
-        {"page.json", R"({"components": {"RectTransform": {}}})"},
-        {"award_page.json", R"({"components": {"RectTransform": {}}})"},
-        {"texts.json", R"({"type": "LocalizationTextFiles",
-            "filesList": [{"languageCode": "en", "file": "en", "isDefault": true}]})"},
-        {"en.json", R"({"LocalizationList": [{"Key": "tournaments_active_timer_m", "Value": "min"},
-            {"Key": "tournaments_active_timer_s", "Value": "sec"}]})"},
-    })));
-  }
 
   // Downloads and loads `id`; true once its bundle is current.
   bool Load(TournamentsResourceLoader& loader, const std::string& id) {
@@ -127,7 +111,7 @@ class TournamentBundles : public TournamentResources {
 };
 
 TEST_F(TournamentBundles, ALoadedBundleLendsItsTextsUntilCleared) {
-  assets.Publish("bundle-b", Bundle(R"([{"id": 1, "page": "page"}])"));
+  assets.Publish("bundle-b", TournamentBundle());
   TournamentsResourceLoader loader(Manager(), "", bundleData);
   ASSERT_TRUE(Load(loader, "bundle-b"));
   EXPECT_TRUE(loader.IsBundleLoaded());
@@ -150,7 +134,7 @@ TEST_F(TournamentBundles, ALoadedBundleLendsItsTextsUntilCleared) {
 
 TEST_F(TournamentBundles, AnUnusableBundleIsAContentErrorAndLeavesTheCache) {
   const std::pair<const char*, std::string> cases[] = {
-      {"no tutorial pages", Bundle("[]")},
+      {"no tutorial pages", TournamentBundle("[]")},
       {"not a bundle", "these bytes are no zip"},
       {"no data",
        std::string(AsText(MakeBundle({{"other.json", R"({"type": "SlidedPages", "pages": []})"}})))},
@@ -169,7 +153,7 @@ TEST_F(TournamentBundles, AnUnusableBundleIsAContentErrorAndLeavesTheCache) {
 }
 
 TEST_F(TournamentBundles, ALoadThatEndsAfterAClearMakesNothingCurrent) {
-  assets.Publish("bundle-b", Bundle(R"([{"id": 1, "page": "page"}])"));
+  assets.Publish("bundle-b", TournamentBundle());
   TournamentsResourceLoader loader(Manager(), "", bundleData);
   ASSERT_EQ(Download(loader, "bundle-b"), "bundle-b");
   bool loaded = false;

@@ -2,13 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include "modules/tournaments/settings/server_link.h"
 #include "modules/tournaments/tests/backend_fixture.h"
 #include "modules/tournaments/tests/instant_resources.h"
 #include "modules/tournaments/tests/plain_headers.h"
 #include "modules/tournaments/tests/recording_awards.h"
 #include "modules/tournaments/tests/recording_ui.h"
+#include "modules/tournaments/tests/tournament_bundle.h"
 #include "modules/ulvas/resources_provider.h"
 #include "modules/ulvas/server_link.h"
+#include "tests/http_support/asset_service.h"
 
 namespace plumbay {
 namespace {
@@ -49,6 +52,7 @@ class TournamentsFacade : public BackendFixture {
 
   TournamentsSettings settings;
 
+  AssetService assets{server};
   std::shared_ptr<Adapter> adapter = std::make_shared<Adapter>();
   std::shared_ptr<RecordingUi> ui = std::make_shared<RecordingUi>();
   UlvasServerLink link;
@@ -111,6 +115,29 @@ TEST_F(TournamentsFacade, InitializeLogsInAndBuildsTheTournamentOnce) {
   EXPECT_EQ(controller.CurrentTournament()->Name(), "Spring");
   EXPECT_GE(updates, 1);
   EXPECT_TRUE(controller.OpenTournamentsScreenFromDeeplink("plumbay://tournaments"));
+}
+
+TEST_F(TournamentsFacade, AnActiveTournamentsBundleIsDownloadedFromTheAssetServiceAndLoaded) {
+  RegisterTournamentsTypes();
+  link.SetLink(assets.Link());
+  link.SetTimeout(20);
+  assets.Publish("tn_default", TournamentBundle());
+  settings.DefaultBundleDataName = "tn_default";
+  service->SetResponse(
+      R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":0,)"
+      R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]},"scores":[{"u":"me","p":true,"ts":4}]}})");
+  TournamentsController controller;
+  controller.Initialize(Data(host), Settings());
+  ASSERT_TRUE(RunNetworkUntil([&] { return controller.ResourceLoader()->IsBundleLoaded(); }));
+  ASSERT_TRUE(controller.CurrentTournament());
+  EXPECT_EQ(controller.CurrentTournament()->State(), TournamentState::Active);
+  EXPECT_EQ(controller.BundleData()->ResourceId(), "tn_default");
+  EXPECT_THAT(store->GetValue<std::string>("TournamentsCachedResources"), testing::HasSubstr("tn_default"));
+  controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+  Quiet();
+  RunFrames(2);
+  EXPECT_THAT(Native().EventParameters("tournaments_new"),
+              testing::ElementsAre(R"({"id":"Spring","module_ver":"1.6.2","state":"active"})"));
 }
 
 }  // namespace
