@@ -6,6 +6,7 @@
 #include "modules/backend/register_types.h"
 #include "modules/tournaments/resources/bundle_data.h"
 #include "modules/tournaments/settings/tournaments_settings.h"
+#include "modules/tournaments/settings/tournaments_theme.h"
 #include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
@@ -27,7 +28,8 @@ void TournamentsServerLink::OnLoaded() {
 void RegisterTournamentsTypes() {
   RegisterBackendTypes();
   RegisterUiElementsTypes();
-  RegisterTypes<TournamentsServerLink, TournamentsSettings, TournamentsBundleData>();
+  RegisterTypes<TournamentsServerLink, TournamentsSettings, TournamentsBundleData, ThemeSettingTournaments,
+                ThemedColorTournaments>();
 }
 
 }  // namespace plumbay
