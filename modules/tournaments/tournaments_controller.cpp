@@ -9,6 +9,7 @@
 #include "modules/wrappers/ab/ab_controller.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/config/config_controller.h"
+#include "modules/wrappers/help_desk/help_desk.h"
 
 namespace plumbay {
 namespace {
@@ -33,7 +34,7 @@ TournamentsInitializationData::TournamentsInitializationData(
     std::shared_ptr<IJsonProvider> jsonProvider,
     std::shared_ptr<plumbay::ResourcesProvider> resourcesProvider,
     std::shared_ptr<IAwardsService> awardsManager, std::shared_ptr<IMirelAppController> appController,
-    std::shared_ptr<IConfigController> configController,
+    std::shared_ptr<IConfigController> configController, std::shared_ptr<IMirelHelpDesk> zendesk,
     std::shared_ptr<ITournamentsUiController> uiController, bool isNeedRoundBanner)
     : EnabledAutorotation(enabledAutorotation), IsNeedRoundBanner(isNeedRoundBanner) {
   // In the order the host's developers look for them.
@@ -49,6 +50,7 @@ TournamentsInitializationData::TournamentsInitializationData(
   AwardsManager = Required(std::move(awardsManager), "awardsManager");
   AppController = Required(std::move(appController), "appController");
   ConfigController = Required(std::move(configController), "configController");
+  Zendesk = Required(std::move(zendesk), "zendesk");
   UiController = std::move(uiController);
 }
 

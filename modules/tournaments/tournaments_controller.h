@@ -22,6 +22,7 @@
 namespace plumbay {
 
 class IConfigController;
+class IMirelHelpDesk;
 class IJsonProvider;
 class IMirelAbController;
 class IMirelAppController;
@@ -29,20 +30,18 @@ class ResourcesProvider;
 
 struct TournamentsInitializationData {
   // Throws std::invalid_argument naming the first missing service.
-  TournamentsInitializationData(std::shared_ptr<ITournamentsAppStateSender> appStateSender,
-                                std::shared_ptr<ITournamentsUiAdapter> uiAdapter,
-                                std::shared_ptr<ITournamentsSoundsAdapter> soundsAdapter,
-                                std::shared_ptr<ITournamentsProgressCollection> progressCollection,
-                                std::shared_ptr<IDataProvider> dataProvider,
-                                std::shared_ptr<IWebRequestProvider> requestsProvider,
-                                bool enabledAutorotation, std::shared_ptr<IMirelAbController> abController,
-                                std::shared_ptr<IJsonProvider> jsonProvider,
-                                std::shared_ptr<plumbay::ResourcesProvider> resourcesProvider,
-                                std::shared_ptr<IAwardsService> awardsManager,
-                                std::shared_ptr<IMirelAppController> appController,
-                                std::shared_ptr<IConfigController> configController,
-                                std::shared_ptr<ITournamentsUiController> uiController,
-                                bool isNeedRoundBanner = false);
+  TournamentsInitializationData(
+      std::shared_ptr<ITournamentsAppStateSender> appStateSender,
+      std::shared_ptr<ITournamentsUiAdapter> uiAdapter,
+      std::shared_ptr<ITournamentsSoundsAdapter> soundsAdapter,
+      std::shared_ptr<ITournamentsProgressCollection> progressCollection,
+      std::shared_ptr<IDataProvider> dataProvider, std::shared_ptr<IWebRequestProvider> requestsProvider,
+      bool enabledAutorotation, std::shared_ptr<IMirelAbController> abController,
+      std::shared_ptr<IJsonProvider> jsonProvider,
+      std::shared_ptr<plumbay::ResourcesProvider> resourcesProvider,
+      std::shared_ptr<IAwardsService> awardsManager, std::shared_ptr<IMirelAppController> appController,
+      std::shared_ptr<IConfigController> configController, std::shared_ptr<IMirelHelpDesk> zendesk,
+      std::shared_ptr<ITournamentsUiController> uiController, bool isNeedRoundBanner = false);
 
   std::shared_ptr<ITournamentsAppStateSender> AppStateSender;
   std::shared_ptr<ITournamentsUiAdapter> UiAdapter;
@@ -57,6 +56,8 @@ struct TournamentsInitializationData {
   std::shared_ptr<IAwardsService> AwardsManager;
   std::shared_ptr<IMirelAppController> AppController;
   std::shared_ptr<IConfigController> ConfigController;
+  // The help centre the screens open.
+  std::shared_ptr<IMirelHelpDesk> Zendesk;
   // The screens' controller, until the module builds its own. Without one the module runs without screens:
   // deep links are refused, no pop-up is asked for, and a final result waits for its end pop-ups.
   std::shared_ptr<ITournamentsUiController> UiController;

@@ -32,7 +32,8 @@ void TournamentsWrapper::OnInitStart(const TournamentsDependencies& dependencies
       dependencies.AbController, dependencies.JsonProvider, dependencies.ResourcesProvider,
       dependencies.AwardsManager ? std::make_shared<AwardsManagerService>(dependencies.AwardsManager)
                                  : nullptr,
-      dependencies.AppController, dependencies.ConfigController, /*uiController=*/nullptr);
+      dependencies.AppController, dependencies.ConfigController, dependencies.Zendesk,
+      /*uiController=*/nullptr);
   Controller->Initialize(data, *FeatureConfig->Settings());
 }
 

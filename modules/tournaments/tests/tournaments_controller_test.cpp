@@ -42,6 +42,7 @@ class TournamentsFacade : public BackendFixture {
             std::make_shared<RecordingAwards>(),
             Services().App,
             Services().Config,
+            Services().HelpDesk,
             ui};
   }
 
