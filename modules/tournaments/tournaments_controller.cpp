@@ -76,12 +76,14 @@ void TournamentsController::Initialize(const TournamentsInitializationData& data
   _appInfo = std::make_shared<AppInfoProvider>(AppInfoProvider::Sources{
       data.AppController->Vaid(), Application::Version(),
       [ab = data.AbController] { return ab->ActualGroups(); },
-      [config = data.ConfigController] { return config->TryGetValue<int>(WireNames::NextUpdateConfigKey); }});
+      [config = data.ConfigController] { return config->TryGetValue<int>(WireNames::NextUpdateConfigKey); },
+      settings.MediumFont, settings.DefaultFont, settings.UseSwipeForLeaderboards,
+      settings.DefaultBundleDataName});
   _stats = std::make_shared<TournamentsStatsEventsController>();
   _time = std::make_shared<TimeStampController>();
   _awards = std::make_shared<TournamentsAwardsController>(data.AwardsManager);
   _deepLinks = std::make_unique<TournamentsDeepLinkController>(data.UiController);
-  if (!resources) resources = CreateResourceLoader(data, settings);
+  if (!resources) resources = CreateResourceLoader(data);
   _backend = std::make_shared<TournamentsBackendController>(
       TournamentsBackendController::Dependencies{data.AppStateSender,
                                                  data.DataProvider,
@@ -107,14 +109,14 @@ void TournamentsController::Initialize(const TournamentsInitializationData& data
 }
 
 std::shared_ptr<ITournamentResources> TournamentsController::CreateResourceLoader(
-    const TournamentsInitializationData& data, const TournamentsSettings& settings) {
+    const TournamentsInitializationData& data) {
   _bundleData = std::make_shared<TournamentsBundleDataController>(
       std::make_shared<TournamentsLocalizationController>(LocalizationControllerBase::Instance()),
       [ui = data.UiAdapter] { return ui->GetWindowsManager(); });
   _resourceLoader = std::make_shared<TournamentsResourceLoader>(
       std::make_shared<TournamentsResourceManager>(data.DataProvider, data.ResourcesProvider,
                                                    _appInfo->AppVersion()),
-      settings.DefaultBundleDataName, _bundleData);
+      _appInfo->DefaultBundleDataName(), _bundleData);
   return _resourceLoader;
 }
 

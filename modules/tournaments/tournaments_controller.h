@@ -87,6 +87,7 @@ class TournamentsController : public Tracked {
   std::shared_ptr<TournamentEvent> CurrentTournament() const;
 
   const std::shared_ptr<TimeStampController>& TimeStamps() const { return _time; }
+  const std::shared_ptr<AppInfoProvider>& AppInfo() const { return _appInfo; }
   const std::shared_ptr<TournamentsBackendController>& BackendController() const { return _backend; }
   const std::shared_ptr<TournamentsEventController>& EventController() const { return _events; }
   const std::shared_ptr<TournamentsAwardsController>& AwardsController() const { return _awards; }
@@ -102,8 +103,7 @@ class TournamentsController : public Tracked {
   Event<const std::string&, int> OnTournamentFinished;
 
  private:
-  std::shared_ptr<ITournamentResources> CreateResourceLoader(const TournamentsInitializationData& data,
-                                                             const TournamentsSettings& settings);
+  std::shared_ptr<ITournamentResources> CreateResourceLoader(const TournamentsInitializationData& data);
 
   bool _enabled = false;
   std::optional<TournamentsInitializationData> _data;
