@@ -13,11 +13,11 @@ namespace plumbay {
 void PlumbayProjectContext::CreateTournaments() {
   const auto wrapper = std::make_shared<TournamentsWrapper>(_tournamentsFeatureConfig);
   Bind(wrapper);
-  // The awards step runs first and leaves its manager as the latest one made.
+  // The awards step runs first; without its manager the tournaments module refuses to start.
   wrapper->Init(TournamentsDependencies{
       GetInstance<IMirelAppController>(), _dataProvider, GetInstance<IMirelAbController>(), _jsonProvider,
-      _resourcesProvider, awards::AwardsManager::Instance(), GetInstance<IConfigController>(),
-      GetInstance<IMirelHelpDesk>(), GetInstance<WinScreenWidgetsProvider>(), GetInstance<SoundManager>()});
+      _resourcesProvider, _awardsManager, GetInstance<IConfigController>(), GetInstance<IMirelHelpDesk>(),
+      GetInstance<WinScreenWidgetsProvider>(), GetInstance<SoundManager>()});
 }
 
 }  // namespace plumbay

@@ -7,7 +7,7 @@
 #include "game/app/scenes/window_scene_contexts.h"
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/board/register_types.h"
-#include "game/features/tournaments/tournaments_feature_config.h"
+#include "game/features/register_types.h"
 #include "game/screens/register_types.h"
 #include "modules/core/register_types.h"
 #include "modules/local_data_storage/register_types.h"
@@ -16,7 +16,6 @@
 #include "modules/rewarded/register_types.h"
 #include "modules/soundengine/register_types.h"
 #include "modules/themes/register_types.h"
-#include "modules/tournaments/settings/server_link.h"
 #include "modules/ui_elements/register_types.h"
 #include "modules/ulvas/register_types.h"
 
@@ -35,8 +34,7 @@ void RegisterGameAppTypes() {
   RegisterRateUsTypes();
   RegisterBoardTypes();
   RegisterGameScreensTypes();
-  RegisterTournamentsTypes();
-  RegisterTypes<TournamentsFeatureConfig>();
+  RegisterGameFeaturesTypes();
   RegisterTypes<PlumbayProjectContext, GdprSceneContext, BootstrapSceneContext, MenuSceneContext,
                 GameSceneContext, TemplateBackButtonListener>();
 }

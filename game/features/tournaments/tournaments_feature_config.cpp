@@ -8,7 +8,7 @@ namespace plumbay {
 
 void TournamentsFeatureConfig::Describe(TypeBuilder<TournamentsFeatureConfig>& type) {
   type.Base<Asset>()
-      .Field("settings", &TournamentsFeatureConfig::_settings)
+      .OptionalField("settings", &TournamentsFeatureConfig::_settings)
       .OptionalField("bannerTemplate", &TournamentsFeatureConfig::_bannerTemplate)
       .OptionalField("widgetTemplate", &TournamentsFeatureConfig::_widgetTemplate);
 }

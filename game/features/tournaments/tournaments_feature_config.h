@@ -30,6 +30,7 @@ class TournamentsFeatureConfig : public Asset {
  public:
   static void Describe(TypeBuilder<TournamentsFeatureConfig>& type);
 
+  // None leaves every setting at its default.
   const Ref<TournamentsSettings>& Settings() const { return _settings; }
   const Ref<SceneObject>& BannerTemplate() const { return _bannerTemplate; }
   const Ref<AbstractWidgetController>& WidgetTemplate() const { return _widgetTemplate; }

@@ -4,6 +4,7 @@
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/tournaments/controllers/awards_service.h"
+#include "modules/tournaments/settings/tournaments_settings.h"
 #include "modules/tournaments/tournaments_controller.h"
 
 namespace plumbay {
@@ -34,7 +35,8 @@ void TournamentsWrapper::OnInitStart(const TournamentsDependencies& dependencies
                                  : nullptr,
       dependencies.AppController, dependencies.ConfigController, dependencies.Zendesk,
       /*uiController=*/nullptr);
-  Controller->Initialize(data, *FeatureConfig->Settings());
+  if (!FeatureConfig->Settings()) _defaultSettings = std::make_unique<TournamentsSettings>();
+  Controller->Initialize(data, FeatureConfig->Settings() ? *FeatureConfig->Settings() : *_defaultSettings);
 }
 
 std::shared_ptr<ITournamentsFacade> TournamentsWrapper::CreateFacade(

@@ -9,6 +9,7 @@
 namespace plumbay {
 
 class TournamentsAppStateSender;
+class TournamentsSettings;
 class TournamentsUiAdapter;
 
 class TournamentsWrapper : public FeatureWrapperBase<TournamentsController, TournamentsFeatureConfig,
@@ -30,6 +31,7 @@ class TournamentsWrapper : public FeatureWrapperBase<TournamentsController, Tour
 
  private:
   std::shared_ptr<TournamentsAppStateSender> _appStateSender;
+  std::unique_ptr<TournamentsSettings> _defaultSettings;  // For a configuration without settings.
 };
 
 }  // namespace plumbay
