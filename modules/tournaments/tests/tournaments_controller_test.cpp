@@ -141,5 +141,23 @@ TEST_F(TournamentsFacade, AnActiveTournamentsBundleIsDownloadedFromTheAssetServi
               testing::ElementsAre(R"({"id":"Spring","module_ver":"1.6.2","state":"active"})"));
 }
 
+TEST_F(TournamentsFacade, ATournamentWhoseBundleNamesAFileOutsideTheCacheIsNotCreated) {
+  link.SetLink(assets.Link());
+  link.SetTimeout(20);
+  service->SetResponse(
+      R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":0,)"
+      R"("info":{"name":"Spring","ulvas":"../../files/TournamentsSavedGameResults","start_time":1,)"
+      R"("end_time":9999999999,"trophies":[]},"scores":[{"u":"me","p":true,"ts":4}]}})");
+  TournamentsController controller;
+  controller.Initialize(Data(host), Settings());
+  Quiet();
+  RunFrames(2);
+  EXPECT_FALSE(controller.CurrentTournament());
+  EXPECT_FALSE(controller.ResourceLoader()->IsBundleLoaded());
+  EXPECT_EQ(Native().Events("tournaments_download_error").size(), 1u);
+  EXPECT_THAT(store->GetValue<std::string>("TournamentsCachedResources"),
+              testing::Not(testing::HasSubstr("..")));
+}
+
 }  // namespace
 }  // namespace plumbay
