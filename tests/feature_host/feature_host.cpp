@@ -15,6 +15,7 @@ namespace {
 
 constexpr const char* ContextTemplate = "ProjectContext";
 constexpr const char* OwnAssets = "feature_assets";
+constexpr const char* ServerSettingsField = "serverSettings";
 
 struct FeatureField {
   const char* Field;
@@ -73,6 +74,17 @@ void FeatureHost::WriteAssets(const FeatureConfigs& configs) const {
     const std::string name = std::string("features/") + feature.Field;
     Write(folder / (name + ".json"), asset);
     fields[feature.Field] = name;
+  }
+  if (!configs.ServerLinks.empty()) {
+    const std::string shipped = fields[ServerSettingsField].get<std::string>();
+    Json servers = ParseJson(AsText(Assets::Shipped().ReadAssetFile(shipped)));
+    for (size_t i = 0; i < configs.ServerLinks.size(); ++i) {
+      const std::string name = "features/server_link_" + std::to_string(i);
+      Write(folder / (name + ".json"), ParseJson(configs.ServerLinks[i]));
+      servers["links"].push_back(name);
+    }
+    Write(folder / "features/server_settings.json", servers);
+    fields[ServerSettingsField] = "features/server_settings";
   }
   Write(folder / (std::string(ContextTemplate) + ".json"), context);
 }

@@ -25,6 +25,8 @@ struct FeatureConfigs {
   std::optional<std::string> DailyChallenge;
   std::optional<std::string> LiveOps;
   std::optional<std::string> Tournaments;
+  // Server link assets as JSON objects, listed after the shipped ones.
+  std::vector<std::string> ServerLinks;
 };
 
 class FeatureHost : public NativeServicesTest {
