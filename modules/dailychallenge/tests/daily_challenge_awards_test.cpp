@@ -65,9 +65,9 @@ class DailyCups : public awards::AwardsTest {
                    .JsonProvider = _json,
                    .MirelAppController = Services().App,
                    .Network = std::make_shared<VNetwork>(),
-                   .AbController = Services().Ab,
-                   .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
-                  {.Options = awards::ActiveOptions::Challenges});
+                   .AbController = Services().Ab},
+                  {.Options = awards::ActiveOptions::Challenges,
+                   .Servers = {_service.ProfileLink(), _service.AwardsLink()}});
     EXPECT_TRUE(RunNetworkUntilQuiet());
   }
 
