@@ -54,6 +54,8 @@ class PlumbayProjectContext : public ProjectContext {
   // manager.
   void CreateAwards();
   awards::ActiveOptions ConfigureOptions() const;
+  // Asks for permission to notify; the answer, whichever it is, only ends the wait for it.
+  void InitNotificationController();
 
  protected:
   void InitContainer() override;
@@ -83,6 +85,7 @@ class PlumbayProjectContext : public ProjectContext {
   void CreateRateUs();
   void CreateFeatures();
   void CreateAppStateSender();
+  void OnRequestForNotificationsResult(bool granted);
 
   Ref<LocalStorageConfig> _localStorageConfig;
   Ref<ServerSettingsScrObj> _serverSettings;
