@@ -49,13 +49,14 @@ class PlumbayProjectContext : public ProjectContext {
  public:
   static void Describe(TypeBuilder<PlumbayProjectContext>& type);
 
+  // Asks for permission to notify; the answer, whichever it is, only ends the wait for it. The launch does not.
+  void InitNotificationController();
+
   // The steps that plug the feature modules in. The launch calls none of them; whoever does, calls them once
   // the A/B groups are known, the awards first, since the daily challenge and the tournaments take its
   // manager.
   void CreateAwards();
   awards::ActiveOptions ConfigureOptions() const;
-  // Asks for permission to notify; the answer, whichever it is, only ends the wait for it.
-  void InitNotificationController();
 
  protected:
   void InitContainer() override;
