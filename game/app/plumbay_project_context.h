@@ -49,7 +49,8 @@ class PlumbayProjectContext : public ProjectContext {
  public:
   static void Describe(TypeBuilder<PlumbayProjectContext>& type);
 
-  // Asks for permission to notify; the answer, whichever it is, only ends the wait for it. The launch does not.
+  // Asks for permission to notify; the answer, whichever it is, only ends the wait for it. The launch does
+  // not.
   void InitNotificationController();
 
   // The steps that plug the feature modules in. The launch calls none of them; whoever does, calls them once
