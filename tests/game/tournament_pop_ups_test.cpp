@@ -28,6 +28,7 @@ constexpr const char* Running =
 struct Sender : ITournamentsAppStateSender, ITournamentsSoundsAdapter {
   std::optional<AuthUserInfo> GetAuthUserInfo() const override { return AuthUserInfo{"", "tok1"}; }
   int ScoreGroup() const override { return -1; }
+  void PlayLevelRequested(Rect /*rect*/) override {}
   void SoundRequested(TournamnetsSoundPlacement) override {}
 };
 
@@ -92,6 +93,30 @@ TEST_F(TournamentPopUpsTest, WithoutATournamentAWaitingPopUpIsDropped) {
   adapter->OnShowPopUpRequested(PopUpType::EventEnded);
   EXPECT_FALSE(adapter->HasPendingRequest());
   EXPECT_EQ(ui->shows, 0);
+}
+
+using TournamentPlayTest = GameTest;
+
+TEST_F(TournamentPlayTest, ThePlayButtonStartsALevelAsTheMenuDoesAndContinuesAStoredOne) {
+  LaunchToMenu();
+  TournamentsAppStateSender sender;
+  sender.PlayLevelRequested({});
+  Player.Await("game_screen");
+  Player.WaitForTurn();
+  EXPECT_EQ(Native().Events("g_game_start").size(), 1u);
+  const std::string left = Standing();
+  Player.Back();
+  Player.Await("main_screen");
+  sender.PlayLevelRequested({});
+  Player.Await("game_screen");
+  Player.WaitForTurn();
+  EXPECT_EQ(Standing(), left);
+  EXPECT_EQ(Native().Events("g_game_continue").size(), 1u);
+
+  std::vector<int64_t> scores;
+  const Connection heard = sender.OnLevelCompleted.Connect([&](int64_t score) { scores.push_back(score); });
+  sender.LevelCompleted(120);
+  EXPECT_THAT(scores, testing::ElementsAre(120));
 }
 
 }  // namespace
