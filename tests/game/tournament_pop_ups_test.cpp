@@ -9,6 +9,7 @@
 #include "modules/tournaments/tests/recording_awards.h"
 #include "modules/tournaments/tests/recording_ui.h"
 #include "modules/tournaments/tournaments_controller.h"
+#include "modules/ui/windows/windows_manager_interface.h"
 #include "modules/ulvas/resources_provider.h"
 #include "modules/ulvas/server_link.h"
 #include "modules/wrappers/ab/ab_controller.h"
@@ -37,6 +38,11 @@ class TournamentPopUpsTest : public GameTest {
  protected:
   void Start(const char* answer) {
     LaunchToMenu();
+    StartModule(answer);
+  }
+
+  // On the game as it runs.
+  void StartModule(const char* answer) {
     service.SetResponse(answer);
     settings.Server = {service.Link(), 5, "ABCDEFGHIJKLMN"};
     const auto json = std::make_shared<LibraryJsonProvider>();
@@ -81,6 +87,29 @@ TEST_F(TournamentPopUpsTest, OverTheMainMenuAPopUpShowsAtOnceInALevelItWaits) {
   EXPECT_EQ(ui->shows, 1);
   EXPECT_TRUE(adapter->HasPendingRequest());
   adapter->CancelRequestShowPopup();
+  EXPECT_FALSE(adapter->HasPendingRequest());
+}
+
+TEST_F(TournamentPopUpsTest, AtTheWinScreenAWaitingPopUpShowsOnlyOnceItsAnimationsHavePlayed) {
+  Against = Opponent::None;
+  Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
+  StartModule(Running);
+  ASSERT_TRUE(controller.CurrentTournament());
+  adapter->RequestShowPopUp();
+  ASSERT_TRUE(adapter->HasPendingRequest());
+  Player.Drop(0, 0, 1);
+  Player.WaitFor("the win screen", [&] {
+    IWindowsManager* windows = adapter->GetWindowsManager();
+    const Ref<IWindowController> top = windows ? windows->GetTop() : nullptr;
+    return top && top->IsShown() && top->ScreenId() == "win_screen";
+  });
+  ASSERT_FALSE(adapter->CanShowPopUpOnGameScene());
+  adapter->ShowPendingPopUp();
+  EXPECT_EQ(ui->shows, 0);
+  EXPECT_TRUE(adapter->HasPendingRequest());
+  Player.WaitFor("the win screen's animations", [&] { return adapter->CanShowPopUpOnGameScene(); });
+  adapter->ShowPendingPopUp();
+  EXPECT_EQ(ui->shows, 1);
   EXPECT_FALSE(adapter->HasPendingRequest());
 }
 
