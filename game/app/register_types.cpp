@@ -8,6 +8,7 @@
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/board/register_types.h"
 #include "game/screens/register_types.h"
+#include "modules/awards/ui/register_types.h"
 #include "modules/core/register_types.h"
 #include "modules/local_data_storage/register_types.h"
 #include "modules/localization/register_types.h"
@@ -30,6 +31,7 @@ void RegisterGameAppTypes() {
   RegisterSoundEngineTypes();
   RegisterUiElementsTypes();
   RegisterRewardedTypes();
+  RegisterAwardsUiTypes();
   RegisterRateUsTypes();
   RegisterBoardTypes();
   RegisterGameScreensTypes();

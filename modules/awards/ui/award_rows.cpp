@@ -263,18 +263,15 @@ float AwardsRowAbstract::GetItemWidth(float totalWidth, int countInRow) const {
 void AwardsRowAbstract::LayOutCells(const AwardsRowData& rowData, float maxWidth) {
   const float width = GetItemWidth(maxWidth - _paddingLeft - _paddingRight, _countInRow);
   const std::size_t cellsBefore = _cells.size();
+  // Each cell is placed before it is filled, so that its progress bar measures its final width.
   for (std::size_t i = 0; i < rowData.Awards.size(); ++i) {
-    if (i < _cells.size()) {
-      _cells[i]->SetNewData(rowData.Awards[i]);
-    } else {
-      const Ref<AwardsCellAbstract> cell = Instantiate(_cellTemplate, &_contentParent->Owner());
-      cell->SetData(rowData.Awards[i]);
-      _cells.push_back(cell);
-    }
+    const bool isNew = i >= _cells.size();
+    if (isNew) _cells.push_back(Instantiate(_cellTemplate, &_contentParent->Owner()));
     RectTransform& rect = _cells[i]->Rectangle();
     rect.SetAnchors({_anchorMin, _anchorMax});
     rect.SetAnchoredPosition({_paddingLeft + (_space + width) * static_cast<float>(i), 0});
     rect.SetSizeDelta({width, 0});
+    isNew ? _cells[i]->SetData(rowData.Awards[i]) : _cells[i]->SetNewData(rowData.Awards[i]);
   }
   for (std::size_t i = rowData.Awards.size(); i < cellsBefore; ++i) _cells[i]->Deactivate();
 }

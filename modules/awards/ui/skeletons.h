@@ -35,7 +35,7 @@ class AwardSkeletonMainIcon : public AwardSkeletonAbstract {
 
  private:
   Ref<Sprite> _sprite;
-  Ref<Graphic> _mask;
+  Ref<Component> _mask;  // Cuts the band to the shape.
   ImageType _placeholderImageType = ImageType::Sliced;
 };
 

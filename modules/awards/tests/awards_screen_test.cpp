@@ -1,0 +1,235 @@
+#include "modules/awards/ui/awards_screen.h"
+
+#include <cmath>
+
+#include "engine/assets/assets.h"
+#include "engine/net/reachability.h"
+#include "engine/render/image_file.h"
+#include "engine/render/register_types.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/text/text.h"
+#include "modules/awards/awards_manager.h"
+#include "modules/awards/tests/awards_test_support.h"
+#include "modules/awards/ui/awards_tabs.h"
+#include "modules/awards/ui/palette.h"
+#include "modules/awards/ui/register_types.h"
+#include "modules/awards/ui/tabs_viewer.h"
+#include "modules/themes/theme_manager.h"
+#include "modules/ui_elements/segmented_control/segmented_controls_v2.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/http_support/network_frames.h"
+#include "tests/module_servers/awards_service.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/popup_support/popup_test.h"
+
+namespace plumbay::awards {
+namespace {
+
+using testing::ElementsAre;
+
+// Pictures of our own, drawn here: a gold cup and a medal on a ribbon, on a clear ground.
+std::string Picture(bool cup, int width, int height) {
+  Bitmap bitmap{width, height};
+  bitmap.Rgba.assign(static_cast<std::size_t>(width * height * 4), 0);
+  const auto put = [&](int x, int y, Color32 color) {
+    const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
+    bitmap.Rgba[at] = color.R, bitmap.Rgba[at + 1] = color.G, bitmap.Rgba[at + 2] = color.B,
+    bitmap.Rgba[at + 3] = 255;
+  };
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const float u = (x + 0.5f) / width, v = (y + 0.5f) / height;  // v grows downwards.
+      const auto shade = [&](float light) {
+        const float k = 0.75f + 0.25f * light;
+        return cup ? Color32{static_cast<uint8_t>(255 * k), static_cast<uint8_t>(196 * k),
+                             static_cast<uint8_t>(60 * k), 255}
+                   : Color32{static_cast<uint8_t>(250 * k), static_cast<uint8_t>(182 * k),
+                             static_cast<uint8_t>(39 * k), 255};
+      };
+      if (cup) {
+        const float bowl = std::hypot((u - 0.5f) / 0.36f, (v - 0.18f) / 0.5f);
+        const bool inBowl = v >= 0.12f && v <= 0.62f && bowl <= 1;
+        const bool inHandle =
+            v > 0.18f && v < 0.45f &&
+            std::abs(std::hypot((std::abs(u - 0.5f) - 0.36f) / 0.12f, (v - 0.31f) / 0.12f) - 0.8f) < 0.25f;
+        const bool inStem = std::abs(u - 0.5f) < 0.06f && v > 0.6f && v < 0.8f;
+        const bool inBase = std::abs(u - 0.5f) < 0.24f && v >= 0.8f && v < 0.9f;
+        if (inBowl || inHandle || inStem || inBase) put(x, y, shade(1 - u));
+      } else {
+        const bool inRibbon =
+            v < 0.42f && (std::abs(u - 0.36f - v * 0.3f) < 0.1f || std::abs(u - 0.64f + v * 0.3f) < 0.1f);
+        const float disc = std::hypot(u - 0.5f, (v - 0.64f) * height / width);
+        if (inRibbon) put(x, y, u < 0.5f ? Color32{91, 160, 245, 255} : Color32{46, 134, 237, 255});
+        if (disc < 0.34f) put(x, y, shade(disc < 0.26f ? 1 - u : 0.2f));
+      }
+    }
+  }
+  return std::string(AsText(EncodePng(bitmap)));
+}
+
+struct Recorder : IAwardsAdapterSounds, IAwardsAdapterChallenges {
+  void SoundRequest(AwardsSoundPlacements /*placement*/) override { ++Clicks; }
+  bool OpenCalendar(int year, int month) override {
+    Calendars.push_back(Format("{0}-{1}", year, month));
+    return Answer;
+  }
+  int Clicks = 0;
+  std::vector<std::string> Calendars;
+  bool Answer = true;
+};
+
+constexpr uint32_t FirstCup = 100;
+constexpr uint32_t FirstMedal = 200;
+
+// The awards screen in a window manager, over a manager that speaks with loopback stand-ins of the awards
+// servers and of a content server with the pictures.
+class AwardsScreenTest : public PopupTest {
+ protected:
+  AwardsScreenTest() {
+    RegisterRenderTypes();
+    RegisterAwardsUiTypes();
+  }
+
+  void TearDown() override {
+    if (_windows) _windows->CloseAll();
+    RunFrames(2);
+    _manager.reset();
+    PopupTest::TearDown();
+  }
+
+  struct World {
+    ActiveOptions Options = static_cast<ActiveOptions>(3);
+    int Cups = 5;    // Months of 2026 from December down; the first three complete.
+    int Medals = 4;  // Won on the first days of 2026 and 2025.
+    bool Catalogue = true;
+    bool Pictures = true;
+    std::vector<uint32_t> BrokenPictures;
+  };
+
+  void Start(const World& world) {
+    std::vector<CatalogueEntry> entries;
+    for (int i = 0; i < 12; ++i) {
+      entries.push_back({.Id = FirstCup + i,
+                         .Type = "dc",
+                         .UiParams = {{"dc_month", std::to_string(12 - i)}, {"dc_year", "2026"}}});
+    }
+    const std::vector<std::string> titles = {"Spring Festival", "Winter Cup", "Harvest Race", "Star League"};
+    for (int i = 0; i < 4; ++i) {
+      entries.push_back(
+          {.Id = FirstMedal + i, .Type = i == 3 ? "tournaments" : "liveops", .Title = titles[i]});
+    }
+    if (world.Catalogue) {
+      _service.SetCatalogue(MakeCatalogue(entries, {_cdn.Link() + "/"}), "e");
+    }
+    _service.SetUserAwards({}, std::nullopt);
+    for (const CatalogueEntry& entry : entries) {
+      const std::string path = Format("/res/{0}/thumbnail", entry.Id);
+      const bool broken = std::ranges::count(world.BrokenPictures, entry.Id) > 0;
+      if (world.Pictures && !broken) {
+        _cdn.Put(path, MakeBundle({{"picture.png", entry.Id < FirstMedal ? _cup : _medal}}));
+      } else if (!world.Pictures) {
+        _cdn.Fail(path, Failure::Silent, 10);
+      }
+    }
+    _manager = std::make_shared<AwardsManager>();
+    _manager->Init({.DataProvider = _store,
+                    .JsonProvider = _json,
+                    .MirelAppController = _services->App,
+                    .AwardsAdapterSounds = _recorder,
+                    .Network = std::make_shared<VNetwork>(),
+                    .LocalizationController = _localization.Controller,
+                    .AbController = _services->Ab,
+                    .AdapterChallenges = _recorder,
+                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
+                   {.Options = world.Options, .EnabledSwipes = true, .ShowNewAwardsBadges = true});
+    EXPECT_TRUE(RunNetworkUntilQuiet());
+    _manager->SetOptions(world.Options);
+    for (int i = 0; i < world.Cups; ++i) {
+      const uint32_t id = FirstCup + i;
+      _manager->ClaimAward({id, AwardType::Challenge, false});
+      _manager->SetChallengeAwardValues({id, i < 3 ? 30 : 7 * i, 31});
+      if (i < 3) _manager->SetChallengeAwardValues({id, 31, 31});
+    }
+    for (int i = 0; i < world.Medals; ++i) {
+      const DateTime won = DateTime(i < 2 ? 2026 : 2025, 1 + i, 3 + i, 12, 0, 0);
+      _manager->ClaimAward({FirstMedal + static_cast<uint32_t>(i), AwardType::Event, false, won});
+    }
+    StartWindows("awards/catalogue");
+  }
+
+  Ref<AwardsScreenVc> Open(std::optional<AwardsScreenData> data = std::nullopt) {
+    const Ref<AwardsScreenVc> screen = AwardsScreenVc::Show(*_windows, std::move(data));
+    Settle();
+    return screen;
+  }
+
+  // Lets the pictures come, and the placeholders settle.
+  void Load() {
+    EXPECT_TRUE(RunNetworkUntilQuiet());
+    Settle();
+  }
+
+  AwardsTabsViewerBase& Viewer() const { return *_windows->GetComponentInChildren<AwardsTabsViewerBase>(); }
+  // The texts of the segments' badges that show.
+  std::vector<std::string> Segments() const {
+    std::vector<std::string> shown;
+    for (const Ref<SegmentedControlsV2Badge>& badge :
+         _windows->GetComponentsInChildren<SegmentedControlsV2Badge>()) {
+      shown.push_back(badge->GetComponentInChildren<Text>()->GetText());
+    }
+    return shown;
+  }
+
+  // Taps the segment of that tab.
+  void TapTab(int index) const {
+    const auto items = _windows->GetComponentsInChildren<SegmentedControlsV2Item>();
+    ASSERT_GT(items.size(), static_cast<std::size_t>(index));
+    Tap(ScreenSpace::BoundsOf(items[index]->Rectangle()).Center());
+  }
+
+  void Shot(const std::string& name) { Screenshot("awards_" + name); }
+
+  LoopbackServer _server;
+  AwardsService _service{_server};
+  CdnService _cdn{_server};
+  std::shared_ptr<Recorder> _recorder = std::make_shared<Recorder>();
+  std::shared_ptr<AwardsManager> _manager;
+  std::string _cup = Picture(true, 160, 160), _medal = Picture(false, 140, 184);
+};
+
+TEST_F(AwardsScreenTest, TheThemeAnswersEveryKeyOfTheScreen) {
+  std::vector<std::string> missing;
+  for (const auto& entry : NamesOf(AwardsThemeColorsKey{})) {
+    if (!ThemeManager::GetColorStatic(entry.name)) missing.emplace_back(entry.name);
+  }
+  for (const char* key : PaletteKeys::All) {
+    if (!ThemeManager::GetColorStatic(key)) missing.emplace_back(key);
+  }
+  EXPECT_THAT(missing, ElementsAre());
+  Palette::Configure();
+  EXPECT_NE(Palette::Get("awards_dc_locked_cup").a, 0);
+}
+
+TEST_F(AwardsScreenTest, TheScreenOpensOnChallengesAndClearsTheBadgesOfTheTabShown) {
+  Start({});
+  EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Challenges), 3);
+  EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 4);
+  const Ref<AwardsScreenVc> screen = Open();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 0);
+  EXPECT_THAT(Native().Events("g_awards_open"), testing::SizeIs(1));
+  EXPECT_THAT(Segments(), ElementsAre("4"));
+  EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Challenges), 0);
+  Shot("phone_en_skeletons");
+  Load();
+  Shot("phone_en_challenges");
+
+  TapTab(1);
+  Settle();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 1);
+  EXPECT_THAT(Segments(), ElementsAre());
+  Load();
+  Shot("phone_en_events");
+}
+
+}  // namespace
+}  // namespace plumbay::awards
