@@ -11,6 +11,7 @@
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
 #include "modules/awards/ui/awards_tabs.h"
+#include "modules/awards/ui/awards_toast.h"
 #include "modules/awards/ui/palette.h"
 #include "modules/awards/ui/register_types.h"
 #include "modules/awards/ui/tabs_viewer.h"
@@ -102,7 +103,7 @@ class AwardsScreenTest : public PopupTest {
     int Cups = 5;    // Months of 2026 from December down; the first three complete.
     int Medals = 4;  // Won on the first days of 2026 and 2025.
     bool Catalogue = true;
-    bool Pictures = true;
+    bool PicturesAtOnce = true;  // Else a little later.
     std::vector<uint32_t> BrokenPictures;
   };
 
@@ -125,11 +126,8 @@ class AwardsScreenTest : public PopupTest {
     for (const CatalogueEntry& entry : entries) {
       const std::string path = Format("/res/{0}/thumbnail", entry.Id);
       const bool broken = std::ranges::count(world.BrokenPictures, entry.Id) > 0;
-      if (world.Pictures && !broken) {
-        _cdn.Put(path, MakeBundle({{"picture.png", entry.Id < FirstMedal ? _cup : _medal}}));
-      } else if (!world.Pictures) {
-        _cdn.Fail(path, Failure::Silent, 10);
-      }
+      if (!broken) _cdn.Put(path, MakeBundle({{"picture.png", entry.Id < FirstMedal ? _cup : _medal}}));
+      if (!world.PicturesAtOnce) _cdn.Fail(path, Failure::Slow);
     }
     _manager = std::make_shared<AwardsManager>();
     _manager->Init({.DataProvider = _store,
@@ -230,6 +228,158 @@ TEST_F(AwardsScreenTest, TheScreenOpensOnChallengesAndClearsTheBadgesOfTheTabSho
   Load();
   Shot("phone_en_events");
 }
+
+TEST_F(AwardsScreenTest, PicturesReplaceThePlaceholders) {
+  Start({.PicturesAtOnce = false});
+  Open();
+  const auto skeletons = _windows->GetComponentsInChildren<SkeletonsCellController>();
+  ASSERT_EQ(skeletons.size(), 5u);
+  for (const auto& skeleton : skeletons) {
+    EXPECT_EQ(skeleton->State(), StubCellState::Loading);
+    EXPECT_TRUE(skeleton->IsSweeping());
+  }
+  RunFor(0.6);
+  Shot("phone_en_skeletons");
+
+  Load();
+  for (const auto& skeleton : _windows->GetComponentsInChildren<SkeletonsCellController>()) {
+    EXPECT_EQ(skeleton->State(), StubCellState::Off);
+  }
+  EXPECT_TRUE(Native().Events("awards_toast_show").empty());
+}
+
+TEST_F(AwardsScreenTest, TwoFailedPicturesOfTheTabShownGiveOneToast) {
+  // A medal's failure counts only once the events tab is shown or prepared.
+  Start({.BrokenPictures = {FirstCup + 3, FirstCup + 4, FirstMedal}});
+  Open();
+  Load();
+  EXPECT_THAT(Native().Events("awards_toast_show"), testing::SizeIs(1));
+  EXPECT_EQ(Native().Events("awards_toast_show").back().Parameter("type"), "error");
+  EXPECT_TRUE(IsVisible("Toast"));
+  const auto cells = _windows->GetComponentsInChildren<SkeletonsCellController>();
+  EXPECT_EQ(std::ranges::count(cells, StubCellState::NoWifi, &SkeletonsCellController::State), 2);
+  Shot("phone_en_toast");
+  RunFor(AwardsToastController::ShowSeconds);
+  EXPECT_FALSE(IsVisible("Toast"));
+
+  TapTab(1);
+  Load();
+  EXPECT_THAT(Native().Events("awards_toast_show"), testing::SizeIs(1)) << "one toast a showing";
+}
+
+TEST_F(AwardsScreenTest, ACupOpensTheCalendarOnItsMonthOnlyWhenTheGameCan) {
+  Start({});
+  Open();
+  Load();
+  const auto cells = _windows->GetComponentsInChildren<ChallengeCellView>();
+  ASSERT_FALSE(cells.empty());
+  const int clicks = _recorder->Clicks;
+  Tap(ScreenSpace::BoundsOf(cells[0]->Rectangle()).Center());
+  EXPECT_THAT(_recorder->Calendars, ElementsAre("2026-12"));
+  EXPECT_EQ(_recorder->Clicks, clicks + 1);
+  EXPECT_EQ(Native().Events("g_awards_action").back().Parameter("action"), "dc_calendar");
+
+  _recorder->Answer = false;
+  Tap(ScreenSpace::BoundsOf(cells[1]->Rectangle()).Center());
+  EXPECT_THAT(_recorder->Calendars, ElementsAre("2026-12", "2026-11"));
+  EXPECT_EQ(_recorder->Clicks, clicks + 1);
+  EXPECT_THAT(Native().Events("g_awards_action"), testing::SizeIs(1));
+}
+
+TEST_F(AwardsScreenTest, WithNoKindOfAwardTheHeaderStillClosesTheScreen) {
+  Start({.Options = ActiveOptions::None});
+  const Ref<AwardsScreenVc> screen = Open(AwardsScreenData(true));
+  EXPECT_TRUE(screen->Content().CurrentTabs().empty());
+  EXPECT_TRUE(IsVisible("back"));
+  EXPECT_FALSE(IsVisible("done"));
+  EXPECT_FALSE(IsVisible("Segments"));
+  Shot("phone_en_no_tabs");
+  TapOn("back");
+  Settle();
+  EXPECT_FALSE(_windows->IsOpened<AwardsScreenVc>());
+  EXPECT_EQ(Native().Events("g_awards_action").back().Parameter("action"), "back");
+}
+
+TEST_F(AwardsScreenTest, OneKindOfAwardShowsOneTabWithoutTheSwitch) {
+  Start({.Options = ActiveOptions::Events});
+  const Ref<AwardsScreenVc> screen = Open();
+  EXPECT_THAT(screen->Content().CurrentTabs(), ElementsAre(AwardsTabType::Events));
+  EXPECT_FALSE(IsVisible("Segments"));
+  PressBackKey();
+  Settle();
+  EXPECT_FALSE(_windows->IsOpened<AwardsScreenVc>());
+}
+
+TEST_F(AwardsScreenTest, ASwipeChangesTheTabAndTheScreenReopensOnIt) {
+  Start({});
+  const Ref<AwardsScreenVc> screen = Open();
+  Load();
+  const Vector2 middle = ScreenSpace::BoundsOf(Viewer().Rectangle()).Center();
+  const int clicks = _recorder->Clicks;
+  Drag(middle, middle + Vector2(-160, 10));
+  Settle();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 1);
+  EXPECT_EQ(_recorder->Clicks, clicks + 1);
+  EXPECT_THAT(Segments(), ElementsAre());
+  // Against the last page the strip goes back where it was.
+  Drag(middle, middle + Vector2(-160, 10));
+  Settle();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 1);
+
+  TapOn("done");
+  Settle();
+  Open();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 1);
+}
+
+TEST_F(AwardsScreenTest, AnEmptyEventsTabSaysSoAndAnEmptyChallengesTabOffersARetry) {
+  Start({.Cups = 0, .Medals = 0});
+  Open();
+  Load();
+  EXPECT_TRUE(IsVisible("RetryContent"));
+  TapTab(1);
+  Settle();
+  EXPECT_TRUE(IsVisible("EmptyRow"));
+  EXPECT_EQ(TextOf("EmptyRow"), "No event awards yet");
+  Shot("phone_en_empty");
+}
+
+TEST_F(AwardsScreenTest, OfflineWithoutTheCatalogueBothTabsOfferARetryThatWaitsForTheNetwork) {
+  Reachability::Override(false);
+  Start({.Catalogue = false});
+  Open();
+  EXPECT_TRUE(IsVisible("RetryContent"));
+  EXPECT_EQ(TextOf("RetryContent"), "No internet connection");
+  Shot("phone_en_offline");
+  const auto requests = _service.Requests(AwardsService::CataloguePath).size();
+  TapOn("retry");
+  Settle();
+  EXPECT_EQ(_service.Requests(AwardsService::CataloguePath).size(), requests);
+}
+
+// The screen as players see it, for a person to look at with PLUMBAY_SHOTS set.
+class AwardsScreenLookTest : public AwardsScreenTest,
+                             public testing::WithParamInterface<std::tuple<bool, const char*>> {};
+
+TEST_P(AwardsScreenLookTest, EachDeviceAndLanguageLaysTheScreenOut) {
+  const auto [tablet, language] = GetParam();
+  if (tablet) UseDevice(ScreenMetrics::Tablet(), {768, 1024});
+  _localization.Controller->SetLanguage(language);
+  Start({});
+  const Ref<AwardsScreenVc> screen = Open();
+  Load();
+  const std::string name = Format("{0}_{1}", tablet ? "tablet" : "phone", language);
+  EXPECT_EQ(IsVisible("Dimming"), tablet);
+  EXPECT_THAT(Segments(), ElementsAre(_localization.Controller->UseHindu() ? "٤" : "4"));
+  Shot(name + "_challenges");
+  TapTab(1);
+  Load();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 1);
+  Shot(name + "_events");
+}
+
+INSTANTIATE_TEST_SUITE_P(DevicesAndLanguages, AwardsScreenLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
 
 }  // namespace
 }  // namespace plumbay::awards

@@ -44,6 +44,10 @@ float CentralBlockRow::ConfigureCentralBlockHeightAndPos() const {
 }
 
 void CentralBlockRow::SizeRow(bool isAutoSize, float height) {
+  // Texts that come from keys are filled when their components start; they are measured only after that.
+  for (const Ref<Text>& text : {_title, _description}) {
+    if (const auto localized = text->GetComponent<LocalizedTextComponent>()) localized->Start();
+  }
   ConfigureCentralBlockWidth(isAutoSize);
   const float block = ConfigureCentralBlockHeightAndPos();
   SetRt();
