@@ -31,7 +31,7 @@ using testing::ElementsAre;
 // Pictures of our own, drawn here: a gold cup and a medal on a ribbon, on a clear ground.
 std::string Picture(bool cup, int width, int height) {
   Bitmap bitmap{width, height};
-  bitmap.Rgba.assign(static_cast<std::size_t>(width * height * 4), 0);
+  bitmap.Rgba.assign(static_cast<std::size_t>(width) * height * 4, 0);
   const auto put = [&](int x, int y, Color32 color) {
     const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
     bitmap.Rgba[at] = color.R, bitmap.Rgba[at + 1] = color.G, bitmap.Rgba[at + 2] = color.B,
@@ -105,6 +105,7 @@ class AwardsScreenTest : public PopupTest {
     bool Catalogue = true;
     bool PicturesAtOnce = true;  // Else a little later.
     std::vector<uint32_t> BrokenPictures;
+    std::vector<CatalogueEntry> ExtraEntries;
   };
 
   void Start(const World& world) {
@@ -119,6 +120,7 @@ class AwardsScreenTest : public PopupTest {
       entries.push_back(
           {.Id = FirstMedal + i, .Type = i == 3 ? "tournaments" : "liveops", .Title = titles[i]});
     }
+    entries.insert(entries.end(), world.ExtraEntries.begin(), world.ExtraEntries.end());
     if (world.Catalogue) {
       _service.SetCatalogue(MakeCatalogue(entries, {_cdn.Link() + "/"}), "e");
     }
@@ -186,6 +188,22 @@ class AwardsScreenTest : public PopupTest {
   }
 
   void Shot(const std::string& name) { Screenshot("awards_" + name); }
+
+  // A tab's items: a header's text, a spacing's height, "row" and its award ids.
+  std::vector<std::string> Items(int tab) const {
+    std::vector<std::string> items;
+    for (const AwardsTabItem& item : Viewer().Tabs().at(tab)->Items) {
+      if (const auto* text = std::get_if<std::string>(&item)) items.push_back(*text);
+      if (const auto* height = std::get_if<int>(&item)) items.push_back(ToText(*height));
+      const AwardsRowData* row = std::get_if<ChallengeRowData>(&item);
+      if (!row) row = std::get_if<EventRowData>(&item);
+      if (!row) continue;
+      std::string ids = "row";
+      for (const auto& award : row->Awards) ids += " " + ToText(award->AwardId());
+      items.push_back(ids);
+    }
+    return items;
+  }
 
   LoopbackServer _server;
   AwardsService _service{_server};
@@ -355,6 +373,59 @@ TEST_F(AwardsScreenTest, OfflineWithoutTheCatalogueBothTabsOfferARetryThatWaitsF
   TapOn("retry");
   Settle();
   EXPECT_EQ(_service.Requests(AwardsService::CataloguePath).size(), requests);
+}
+
+TEST_F(AwardsScreenTest, SpacingSeparatesFullRowsAndYearsNewestFirst) {
+  Start({.Cups = 7});
+  Open();
+  // The last spacing is the height of the phone's bottom safe area.
+  EXPECT_THAT(Items(0), ElementsAre("16", "2026", "16", "row 100 101 102", "30", "row 103 104 105", "30",
+                                    "row 106", "24", testing::_));
+  TapTab(1);
+  EXPECT_THAT(Items(1), ElementsAre("16", "2026", "16", "row 201 200", "24", "2025", "16", "row 203 202",
+                                    "24", testing::_));
+}
+
+TEST_F(AwardsScreenTest, AMonthShowsOneCupAsTheCatalogueSpellsIt) {
+  const auto month = [](uint32_t id, std::string month, std::optional<std::string> year) {
+    CatalogueEntry entry{.Id = id, .Type = "dc", .UiParams = {{"dc_month", std::move(month)}}};
+    if (year) entry.UiParams["dc_year"] = *year;
+    return entry;
+  };
+  Start(
+      {.Cups = 0,
+       .ExtraEntries = {month(150, "5", "2025"), month(151, "05", "2025"), month(152, "5", "2025"),
+                        month(153, "May", "2025"), month(154, "6", std::nullopt), month(155, "5", "2025")}});
+  for (const uint32_t id : {150, 151, 152, 153, 154, 155})
+    _manager->ClaimAward({id, AwardType::Challenge, false});
+  // The first of a month stays unless a later one is further along or obtained.
+  _manager->SetChallengeAwardValues({150, 10, 31});
+  _manager->SetChallengeAwardValues({152, 12, 31});
+  _manager->SetChallengeAwardValues({155, 12, 31});
+  _manager->SetChallengeAwardValues({151, 31, 31});
+  Open();
+  const auto items = Items(0);
+  ASSERT_EQ(items.size(), 6u);
+  EXPECT_EQ(items[1], "2025");
+  EXPECT_TRUE(items[3] == "row 151 152" || items[3] == "row 152 151") << items[3];
+}
+
+TEST_F(AwardsScreenTest, InArabicASwipeAgainstTheReadingDirectionLeadsOn) {
+  _localization.Controller->SetLanguage("ar");
+  Start({});
+  const Ref<AwardsScreenVc> screen = Open();
+  const Vector2 middle = ScreenSpace::BoundsOf(Viewer().Rectangle()).Center();
+  Drag(middle, middle + Vector2(-160, 10));
+  Settle();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 0);
+  Drag(middle, middle + Vector2(160, 10));
+  Settle();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 1);
+  // A short or an upright drag leaves the page.
+  Drag(middle, middle + Vector2(-4, 0));
+  Drag(middle, middle + Vector2(-60, 200));
+  Settle();
+  EXPECT_EQ(screen->Content().CurrentIndex(), 1);
 }
 
 // The screen as players see it, for a person to look at with PLUMBAY_SHOTS set.

@@ -97,13 +97,13 @@ void PagesViewer::OnDragStarted(Vector2 /*movement*/) {
 }
 
 void PagesViewer::OnDragEnded(Vector2 movement) {
-  if (!_dragListener->IsHorizontal() || std::abs(movement.x) < _trashHold) {
-    ReturnToCurrentPage();
-  } else if (movement.x > 0) {
+  // A movement of exactly 0 passes only a threshold of 0.
+  const bool sideways = _dragListener->IsHorizontal() && std::abs(movement.x) >= _trashHold;
+  if (sideways && movement.x > 0) {
     MoveToPreviousPage(false);
-  } else if (movement.x < 0) {
+  } else if (sideways && movement.x < 0) {
     MoveToNextPage(false);
-  } else if (_isAborted) {
+  } else if (!sideways || _isAborted) {
     ReturnToCurrentPage();
   }
   _startPosition = Vector2(0);
