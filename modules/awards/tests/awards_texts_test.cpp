@@ -95,17 +95,17 @@ TEST_F(TextsTest, TextsComeFromTheirKeysOrTheCatalogue) {
   const std::pair<std::string, std::string> cases[] = {
       {m.GetMonthLocalized(3, true, true), "March"},
       {m.GetMonthLocalized(12, false, false), "Dec"},
-      {m.GetLocalizedTab(AwardsTabType::Challenges), "Cups"},
-      {m.GetLocalizedTab(AwardsTabType::Events), "awards_tab_events"},  // Missing: the key itself.
+      {m.GetLocalizedTab(AwardsTabType::Challenges), "Challenges"},  // The shipped file before the provider.
+      {m.GetLocalizedTab(AwardsTabType::None), "awards_tab_none"},   // Missing: the key itself.
       {m.GetProgressTextLocalized(30, 31), "30 of 31"},
-      {m.GetNewDateLocalized(5, 3, 2024), "05.03.2024"},
-      {m.GetCollectedDateTextLocalized(ToUnixTime(DateTime(2024, 3, 5, 23, 0, 0))), "05.03.2024"},
+      {m.GetNewDateLocalized(5, 3, 2024), "05/03/2024"},
+      {m.GetCollectedDateTextLocalized(ToUnixTime(DateTime(2024, 3, 5, 23, 0, 0))), "05/03/2024"},
       {m.GetAwardLocalized(Award(1)), "Spring festival"},
-      {m.GetAwardLocalized(Award(2)), "Tournament medal"},  // Whatever its catalogue title.
+      {m.GetAwardLocalized(Award(2)), "Tournament Medal"},  // Whatever its catalogue title.
       {m.GetAwardLocalized(Award(3)), ""},                  // No title.
       {m.GetAwardLocalized(Award(9)), ""},                  // Not in the catalogue.
-      {m.GetLocalizedRetryTitle(true), "Offline"},
-      {m.GetLocalizedRetryTitle(false), "Trouble"},
+      {m.GetLocalizedRetryTitle(true), "No internet connection"},
+      {m.GetLocalizedRetryTitle(false), "Something went wrong"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 
@@ -114,8 +114,8 @@ TEST_F(TextsTest, TextsComeFromTheirKeysOrTheCatalogue) {
 
   ToastControllerSettings toast;
   EXPECT_EQ(m.ConfigureToastTexts(toast), ToastType::error);
-  EXPECT_EQ(toast.TitleText, "Trouble");
-  EXPECT_EQ(toast.DescriptionText, "");
+  EXPECT_EQ(toast.TitleText, "Something went wrong");
+  EXPECT_EQ(toast.DescriptionText, "We couldn't load your awards. Please try again later.");
 }
 
 class ArabicTextsTest : public TextsTest {
