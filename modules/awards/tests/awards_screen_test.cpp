@@ -428,6 +428,38 @@ TEST_F(AwardsScreenTest, InArabicASwipeAgainstTheReadingDirectionLeadsOn) {
   EXPECT_EQ(screen->Content().CurrentIndex(), 1);
 }
 
+TEST_F(AwardsScreenTest, ARetryRowAsksForTheCatalogueAndTheTabFillsWhenItComes) {
+  Start({.Catalogue = false});
+  int retries = 0;
+  const Connection counting = _manager->OnShowChallengesAwardsRetry.Connect([&] { ++retries; });
+  const auto catalogueRequests = [this] { return _service.Requests(AwardsService::CataloguePath).size(); };
+  const std::size_t before = catalogueRequests();
+  Open();
+  Load();
+  // Shown online with no request running, the row asks by itself; the answer fails and it offers a retry.
+  EXPECT_GT(catalogueRequests(), before);
+  EXPECT_EQ(retries, 1);
+  EXPECT_TRUE(IsVisible("RetryContent"));
+  EXPECT_EQ(TextOf("RetryContent"), "Something went wrong");
+  Shot("phone_en_error");
+
+  _service.SetCatalogue(MakeCatalogue({{.Id = FirstCup, .Type = "dc", .UiParams = {{"dc_month", "12"}, {"dc_year", "2026"}}}},
+                                      {_cdn.Link() + "/"}),
+                        "e2");
+  _service.Fail(AwardsService::CataloguePath, Failure::Slow);
+  const std::size_t beforeRetry = catalogueRequests();
+  TapOn("retry");
+  RunFrames(2);
+  EXPECT_TRUE(IsVisible("LoaderContent"));
+  TapOn("Loader");  // Nothing happens while a request runs.
+  EXPECT_THAT(Native().Events("g_awards_action"), testing::SizeIs(1));
+  Shot("phone_en_loading");
+  Load();
+  EXPECT_EQ(catalogueRequests(), beforeRetry + 1);
+  EXPECT_FALSE(IsVisible("RetryRow"));
+  EXPECT_EQ(_windows->GetComponentsInChildren<ChallengeCellView>().size(), 1u);
+}
+
 // The screen as players see it, for a person to look at with PLUMBAY_SHOTS set.
 class AwardsScreenLookTest : public AwardsScreenTest,
                              public testing::WithParamInterface<std::tuple<bool, const char*>> {};
