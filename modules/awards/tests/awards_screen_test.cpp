@@ -460,6 +460,34 @@ TEST_F(AwardsScreenTest, ARetryRowAsksForTheCatalogueAndTheTabFillsWhenItComes) 
   EXPECT_EQ(_windows->GetComponentsInChildren<ChallengeCellView>().size(), 1u);
 }
 
+TEST_F(AwardsScreenTest, TheInnerTabletPanelFitsItsIslandToTheCurrentTab) {
+  UseDevice(ScreenMetrics::Tablet(), {1024, 768});
+  Start({.Cups = 5, .Medals = 2});
+  const Ref<AwardsWindowContentInnerTablet> panel =
+      Instantiate(Assets::Load<AwardsWindowContentInnerTablet>("awards/inner_tablet"), &_windows->Owner());
+  panel->OnInit(AwardsWindowContentData{AwardsManager::Instance(), {}, nullptr});
+  panel->ShowLogic();
+  panel->OnSubscribe();
+  Load();
+  const auto& viewer = static_cast<AwardsTabsViewerInnerTablet&>(Viewer());
+  const RectTransform& island = *panel->Owner().FindDescendant("Island")->GetComponent<RectTransform>();
+  const float segmented = 56;
+  // Lying down, the inner panel puts four cups on a shelf.
+  EXPECT_THAT(Items(0), ElementsAre("16", "2026", "16", "row 100 101 102 103", "30", "row 104", "8"));
+  EXPECT_FLOAT_EQ(island.Height(), viewer.Tabs()[0]->GetContentHeight() + segmented);
+  Shot("tablet_inner_challenges");
+
+  TapTab(1);
+  RunFor(AwardsTabsViewerInnerTablet::AnimInnerTotalDuration + 0.1);
+  EXPECT_FLOAT_EQ(island.Height(), viewer.Tabs()[1]->GetContentHeight() + segmented);
+  EXPECT_FLOAT_EQ(viewer.Tabs()[0]->GetCanvasGroup()->Alpha(), 0);
+  EXPECT_FLOAT_EQ(viewer.Tabs()[1]->GetCanvasGroup()->Alpha(), 1);
+  Load();
+  Shot("tablet_inner_events");
+  panel->OnUnsubscribe();
+  panel->HideLogic();
+}
+
 // The screen as players see it, for a person to look at with PLUMBAY_SHOTS set.
 class AwardsScreenLookTest : public AwardsScreenTest,
                              public testing::WithParamInterface<std::tuple<bool, const char*>> {};
