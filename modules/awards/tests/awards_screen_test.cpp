@@ -443,9 +443,10 @@ TEST_F(AwardsScreenTest, ARetryRowAsksForTheCatalogueAndTheTabFillsWhenItComes) 
   EXPECT_EQ(TextOf("RetryContent"), "Something went wrong");
   Shot("phone_en_error");
 
-  _service.SetCatalogue(MakeCatalogue({{.Id = FirstCup, .Type = "dc", .UiParams = {{"dc_month", "12"}, {"dc_year", "2026"}}}},
-                                      {_cdn.Link() + "/"}),
-                        "e2");
+  _service.SetCatalogue(
+      MakeCatalogue({{.Id = FirstCup, .Type = "dc", .UiParams = {{"dc_month", "12"}, {"dc_year", "2026"}}}},
+                    {_cdn.Link() + "/"}),
+      "e2");
   _service.Fail(AwardsService::CataloguePath, Failure::Slow);
   const std::size_t beforeRetry = catalogueRequests();
   TapOn("retry");
