@@ -7,6 +7,7 @@
 #include "game/app/scenes/window_scene_contexts.h"
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/board/register_types.h"
+#include "game/features/register_types.h"
 #include "game/screens/register_types.h"
 #include "modules/awards/ui/register_types.h"
 #include "modules/core/register_types.h"
@@ -35,6 +36,7 @@ void RegisterGameAppTypes() {
   RegisterRateUsTypes();
   RegisterBoardTypes();
   RegisterGameScreensTypes();
+  RegisterGameFeaturesTypes();
   RegisterTypes<PlumbayProjectContext, GdprSceneContext, BootstrapSceneContext, MenuSceneContext,
                 GameSceneContext, TemplateBackButtonListener>();
 }

@@ -139,9 +139,11 @@ class AwardsScreenTest : public PopupTest {
                     .Network = std::make_shared<VNetwork>(),
                     .LocalizationController = _localization.Controller,
                     .AbController = _services->Ab,
-                    .AdapterChallenges = _recorder,
-                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
-                   {.Options = world.Options, .EnabledSwipes = true, .ShowNewAwardsBadges = true});
+                    .AdapterChallenges = _recorder},
+                   {.Options = world.Options,
+                    .EnabledSwipes = true,
+                    .ShowNewAwardsBadges = true,
+                    .Servers = {_service.ProfileLink(), _service.AwardsLink()}});
     EXPECT_TRUE(RunNetworkUntilQuiet());
     _manager->SetOptions(world.Options);
     for (int i = 0; i < world.Cups; ++i) {
@@ -367,7 +369,7 @@ TEST_F(AwardsScreenTest, OfflineWithoutTheCatalogueBothTabsOfferARetryThatWaitsF
   Start({.Catalogue = false});
   Open();
   EXPECT_TRUE(IsVisible("RetryContent"));
-  EXPECT_EQ(TextOf("RetryContent"), "No internet connection");
+  EXPECT_EQ(TextOf("RetryContent"), "No connection");
   Shot("phone_en_offline");
   const auto requests = _service.Requests(AwardsService::CataloguePath).size();
   TapOn("retry");
