@@ -287,6 +287,21 @@ TEST_F(AwardsScreenTest, TwoFailedPicturesOfTheTabShownGiveOneToast) {
   EXPECT_THAT(Native().Events("awards_toast_show"), testing::SizeIs(1)) << "one toast a showing";
 }
 
+TEST_F(AwardsScreenTest, ATappedToastGoesAtOnceWithAClick) {
+  Start({.BrokenPictures = {FirstCup}});
+  Open();
+  Load();
+  ASSERT_TRUE(IsVisible("Toast"));
+  const int clicks = _recorder->Clicks;
+  TapOn("close");
+  Settle();
+  EXPECT_FALSE(IsVisible("Toast"));
+  EXPECT_EQ(_recorder->Clicks, clicks + 1);
+  RunFor(AwardsToastController::ShowSeconds);
+  EXPECT_FALSE(IsVisible("Toast"));
+  EXPECT_THAT(Native().Events("awards_toast_show"), testing::SizeIs(1));
+}
+
 TEST_F(AwardsScreenTest, ACupOpensTheCalendarOnItsMonthOnlyWhenTheGameCan) {
   Start({});
   Open();

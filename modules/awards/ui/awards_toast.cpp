@@ -76,7 +76,9 @@ void AwardsToastController::ShowToastInternal() {
   Analytics::ToastShow(type);
   _toastController->PlayShow({}, true);
   _timer.Stop();
-  _timer.Start(CallAfterRealSeconds(ShowSeconds, [this] { _toastController->PlayHide({}, true); }));
+  _timer.Start(CallAfterRealSeconds(ShowSeconds, [this] {
+    if (_toastController) _toastController->PlayHide({}, true);
+  }));
 }
 
 }  // namespace plumbay::awards
