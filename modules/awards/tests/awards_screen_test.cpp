@@ -229,13 +229,14 @@ TEST_F(AwardsScreenTest, TheThemeAnswersEveryKeyOfTheScreen) {
 }
 
 TEST_F(AwardsScreenTest, TheScreenOpensOnChallengesAndClearsTheBadgesOfTheTabShown) {
-  Start({});
+  // Three cups reached 31 of 31 from 30 of 31.
+  Start({.Medals = 2});
   EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Challenges), 3);
-  EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 4);
+  EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Events), 2);
   const Ref<AwardsScreenVc> screen = Open();
   EXPECT_EQ(screen->Content().CurrentIndex(), 0);
   EXPECT_THAT(Native().Events("g_awards_open"), testing::SizeIs(1));
-  EXPECT_THAT(Segments(), ElementsAre("4"));
+  EXPECT_THAT(Segments(), ElementsAre("2"));
   EXPECT_EQ(_manager->GetUnwatchedCountByTab(AwardsTabType::Challenges), 0);
   Shot("phone_en_skeletons");
   Load();
