@@ -1,5 +1,6 @@
 #include "game/rules/search/merge_search.h"
 
+#include <algorithm>
 #include <bit>
 #include <tuple>
 
@@ -35,7 +36,7 @@ std::uint32_t Term(const Stack& stack, std::uint32_t rank) {
 
 const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, const std::stop_token& stop) {
   Start(board);
-  PushMoves(board, HashOf(board));
+  PushMoves(board, HashOf());
   // Looking at the stop token costs a shared load, so it is looked at once in a while: a few microseconds.
   constexpr unsigned StopCheckMask = 0xFF;
   unsigned round = 0;
@@ -59,22 +60,33 @@ void MergeSearch::Start(const PackedBoard& board) {
   _current.Steps.clear();
   _current.Destructions = _current.EmptiedCells = 0;
   _best = _current;
-  _shares.resize(board.CellsCount());
   _targets.resize(board.CellsCount());
+  _ranks.resize(board.CellsCount());
   _occupied.clear();
   for (int cell = 0; cell < board.CellsCount(); ++cell) {
-    if (board[cell].IsEmpty()) continue;
-    _shares[cell].Rank = static_cast<std::uint32_t>(_occupied.size());
-    _occupied.push_back(static_cast<Cell>(cell));
+    _ranks[cell] = static_cast<std::uint32_t>(_occupied.size());
+    if (!board[cell].IsEmpty()) _occupied.push_back(static_cast<Cell>(cell));
   }
+  const size_t count = _occupied.size();
+  _shares.Terms.resize(count);
+  _shares.Factors.resize(count);
+  _shares.Weights.resize(count);
+  _shares.LaterCells.resize(count);
+  for (const Cell cell : _occupied) Refresh(board, cell);
 }
 
-std::uint32_t MergeSearch::HashOf(const PackedBoard& board) const {
+inline void MergeSearch::Refresh(const PackedBoard& board, Cell cell) {
+  const std::uint32_t rank = _ranks[cell];
+  _shares.Terms[rank] = Term(board[cell], rank);
+  _shares.Factors[rank] = Factor(board[cell]);
+}
+
+std::uint32_t MergeSearch::HashOf() const {
   std::uint32_t weight = 1;
   std::uint32_t sum = 0;
-  for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
-    sum += Term(board[*cell], _shares[*cell].Rank) * weight;
-    weight *= Factor(board[*cell]);
+  for (size_t rank = _occupied.size(); rank-- != 0;) {
+    sum += _shares.Terms[rank] * weight;
+    weight *= _shares.Factors[rank];
   }
   return HashSeed * weight + sum;
 }
@@ -91,18 +103,19 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   }
   if (targetsCount == 0) return;
 
-  Share* const shares = _shares.data();
-  const int lowest = targets[targetsCount - 1] - board.Reach();
+  const int lowestCell = std::max(0, targets[targetsCount - 1] - board.Reach());
+  const std::uint32_t lowest = _ranks[lowestCell];
+  const std::uint32_t* const terms = _shares.Terms.data();
+  const std::uint32_t* const factors = _shares.Factors.data();
+  std::uint32_t* const weights = _shares.Weights.data();
+  std::uint32_t* const laterCells = _shares.LaterCells.data();
   std::uint32_t weight = 1;
   std::uint32_t sum = 0;
-  for (auto cell = _occupied.rbegin(); cell != _occupied.rend() && *cell >= lowest; ++cell) {
-    const Stack stack = board[*cell];
-    Share& share = shares[*cell];
-    share.Weight = weight;
-    share.LaterCells = sum;
-    sum += Term(stack, share.Rank) * weight;
-    share.FromHere = sum;
-    weight *= Factor(stack);
+  for (auto rank = static_cast<std::uint32_t>(_occupied.size()); rank-- > lowest;) {
+    weights[rank] = weight;
+    laterCells[rank] = sum;
+    sum += terms[rank] * weight;
+    weight *= factors[rank];
   }
 
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
@@ -139,18 +152,22 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
                                                                    Cell to) const {
   const Stack& source = board[from];
   const Stack& rest = board.Below(source);
-  const Share& share = _shares[from];
+  const std::uint32_t rank = _ranks[from];
+  const std::uint32_t weight = _shares.Weights[rank];
+  const std::uint32_t laterCells = _shares.LaterCells[rank];
 
   const std::uint32_t grownAmount = static_cast<std::uint8_t>(board[to].Amount + source.Amount);
-  const std::uint32_t gain = ((grownAmount - board[to].Amount) << AmountShift) * _shares[to].Weight;
-  const std::uint32_t earlier = hash - share.FromHere + gain * (to < from);
-  const std::uint32_t later = share.LaterCells + gain * (to > from);
-  return earlier * (rest.IsEmpty() ? EmptyingScale : 1) + Term(rest, share.Rank) * share.Weight + later;
+  const std::uint32_t gain = ((grownAmount - board[to].Amount) << AmountShift) * _shares.Weights[_ranks[to]];
+  const std::uint32_t earlier = hash - laterCells - _shares.Terms[rank] * weight + gain * (to < from);
+  const std::uint32_t later = laterCells + gain * (to > from);
+  return earlier * (rest.IsEmpty() ? EmptyingScale : 1) + Term(rest, rank) * weight + later;
 }
 
 inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   BackUpTo(board, move.Depth);
   const PackedBoard::Step step = board.Apply(move.From, move.To);
+  Refresh(board, step.From);
+  Refresh(board, step.To);
   _current.Steps.push_back(step);
   _current.Destructions += step.IsDestruction();
   _current.EmptiedCells += step.Source.GroupsCount == 1;
@@ -160,6 +177,8 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
   while (_current.Steps.size() > depth) {
     const PackedBoard::Step& step = _current.Steps.back();
     board.Undo(step);
+    Refresh(board, step.From);
+    Refresh(board, step.To);
     _current.Destructions -= step.IsDestruction();
     _current.EmptiedCells -= step.Source.GroupsCount == 1;
     _current.Steps.pop_back();
