@@ -1,6 +1,5 @@
 #include "game/rules/search/merge_search.h"
 
-#include <algorithm>
 #include <bit>
 #include <tuple>
 
@@ -61,6 +60,7 @@ void MergeSearch::Start(const PackedBoard& board) {
   _current.Destructions = _current.EmptiedCells = 0;
   _best = _current;
   _targets.resize(board.CellsCount());
+  _movers.resize(board.CellsCount());
   _ranks.resize(board.CellsCount());
   _occupied.clear();
   for (int cell = 0; cell < board.CellsCount(); ++cell) {
@@ -92,30 +92,40 @@ std::uint32_t MergeSearch::HashOf() const {
 }
 
 // Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
-// opposite order. The hash of a move needs the shares of the cells from its own onwards, so the shares are
-// noted, last cell first, only down to the lowest cell that a move can start from.
+// opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
+// second, so the cells on which moves end are all that need noting.
 void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   Cell* const targets = _targets.data();
-  size_t targetsCount = 0;
-  for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
-    targets[targetsCount] = *cell;  // Written either way, because a branch here is unpredictable.
-    targetsCount += (board.Matches(*cell) | unsigned{board[*cell].Amount >= TilesThreshold}) != 0;
-  }
-  if (targetsCount == 0) return;
-
-  const int lowestCell = std::max(0, targets[targetsCount - 1] - board.Reach());
-  const std::uint32_t lowest = _ranks[lowestCell];
   const std::uint32_t* const terms = _shares.Terms.data();
   const std::uint32_t* const factors = _shares.Factors.data();
   std::uint32_t* const weights = _shares.Weights.data();
   std::uint32_t* const laterCells = _shares.LaterCells.data();
+  size_t targetsCount = 0;
   std::uint32_t weight = 1;
   std::uint32_t sum = 0;
-  for (auto rank = static_cast<std::uint32_t>(_occupied.size()); rank-- > lowest;) {
+  for (auto rank = static_cast<std::uint32_t>(_occupied.size()); rank-- != 0;) {
+    const Cell cell = _occupied[rank];
+    targets[targetsCount] = cell;  // Written either way, because a branch here is unpredictable.
+    targetsCount += (board.Matches(cell) | unsigned{board[cell].Amount >= TilesThreshold}) != 0;
     weights[rank] = weight;
     laterCells[rank] = sum;
     sum += terms[rank] * weight;
     weight *= factors[rank];
+  }
+  if (targetsCount == 0) return;
+
+  Mover* const movers = _movers.data();
+  for (size_t i = 0; i < targetsCount; ++i) {
+    const Cell cell = targets[i];
+    const Stack& stack = board[cell];
+    const Stack& rest = board.Below(stack);
+    const std::uint32_t rank = _ranks[cell];
+    const std::uint32_t scale = rest.IsEmpty() ? EmptyingScale : 1;
+    const std::uint32_t earlier = hash - laterCells[rank] - terms[rank] * weights[rank];
+    movers[cell] = {.HashWithout = earlier * scale + Term(rest, rank) * weights[rank] + laterCells[rank],
+                    .Scale = scale,
+                    .Weight = weights[rank],
+                    .Amount = stack.Amount};
   }
 
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
@@ -123,19 +133,24 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
     _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
   Candidate* pending = _pending.data() + _pendingCount;
   const auto depth = static_cast<std::uint32_t>(_current.Steps.size());
-  const auto push = [&](Cell from, Cell to) __attribute__((always_inline)) {
-    const std::uint32_t next = HashAfter(board, hash, from, to);
+  const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
     _visited.Prefetch(next);
     *pending++ = {next, depth, from, to};
   };
   for (size_t i = 0; i < targetsCount; ++i) {
     const Cell to = targets[i];
+    const Mover target = movers[to];
     for (unsigned matches = board.Matches(to); matches != 0;) {
       const int direction = static_cast<int>(std::bit_width(matches)) - 1;
       matches ^= 1U << direction;
-      push(board.Neighbour(to, direction), to);
+      const Cell from = board.Neighbour(to, direction);
+      const Mover& source = movers[from];
+      // Amounts are bytes, so the gain wraps as the amount does.
+      const std::uint32_t grown = static_cast<std::uint8_t>(target.Amount + source.Amount);
+      const std::uint32_t gain = ((grown - target.Amount) << AmountShift) * target.Weight;
+      push(source.HashWithout + gain * (to < from ? source.Scale : 1), from, to);
     }
-    if (board[to].Amount >= TilesThreshold) push(to, to);
+    if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
   }
   // A board that is known now is known when its turn comes, so its move is dropped now. By this time the
   // memory for the first of them has arrived.
@@ -145,22 +160,6 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
     kept += !_visited.Contains(move->Hash);
   }
   _pendingCount = static_cast<size_t>(kept - _pending.data());
-}
-
-[[gnu::always_inline]] inline std::uint32_t MergeSearch::HashAfter(const PackedBoard& board,
-                                                                   std::uint32_t hash, Cell from,
-                                                                   Cell to) const {
-  const Stack& source = board[from];
-  const Stack& rest = board.Below(source);
-  const std::uint32_t rank = _ranks[from];
-  const std::uint32_t weight = _shares.Weights[rank];
-  const std::uint32_t laterCells = _shares.LaterCells[rank];
-
-  const std::uint32_t grownAmount = static_cast<std::uint8_t>(board[to].Amount + source.Amount);
-  const std::uint32_t gain = ((grownAmount - board[to].Amount) << AmountShift) * _shares.Weights[_ranks[to]];
-  const std::uint32_t earlier = hash - laterCells - _shares.Terms[rank] * weight + gain * (to < from);
-  const std::uint32_t later = laterCells + gain * (to > from);
-  return earlier * (rest.IsEmpty() ? EmptyingScale : 1) + Term(rest, rank) * weight + later;
 }
 
 inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
