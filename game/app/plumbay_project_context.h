@@ -54,6 +54,7 @@ class PlumbayProjectContext : public ProjectContext {
   // manager.
   void CreateAwards();
   awards::ActiveOptions ConfigureOptions() const;
+  void CreateLiveOps();
 
  protected:
   void InitContainer() override;

@@ -5,10 +5,12 @@
 #include "game/features/daily_challenge/daily_challenge_feature_config.h"
 #include "game/features/live_ops/live_ops_feature_config.h"
 #include "game/features/tournaments/tournaments_feature_config.h"
+#include "modules/liveops/register_types.h"
 
 namespace plumbay {
 
 void RegisterGameFeaturesTypes() {
+  RegisterLiveOpsTypes();
   RegisterTypes<AwardsFeatureConfig, DailyChallengeFeatureConfig, LiveOpsFeatureConfig,
                 TournamentsFeatureConfig>();
 }
