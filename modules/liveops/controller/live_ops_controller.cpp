@@ -246,19 +246,20 @@ void LiveOpsController::BindServices() {
 void LiveOpsController::Subscribe() {
   Ref<LiveOpsController> self(this);
   ILiveOpsAppStateSender& sender = *_data->AppStateSender;
+  _subscriptions.push_back(sender.LiveOpsLevelStarted.Connect([self](const std::string& id, int stage) {
+    if (self) self->OnLiveOpsLevelStarted(id, stage);
+  }));
   _subscriptions.push_back(
       sender.LiveOpsLevelProgressChanged.Connect([self](const std::string& id, float progress) {
         if (self && self->_currentEvent) self->_currentEvent->SetLevelProgress(id, progress);
       }));
+  _subscriptions.push_back(sender.LiveOpsLevelComplete.Connect(
+      [self](const std::string& id, float progress, int time1S, const UsedBoosters& boosters, int stage) {
+        if (self) self->OnLevelFinish(id, progress, time1S, boosters, stage);
+      }));
   _subscriptions.push_back(
-      sender.LiveOpsLevelComplete.Connect([self](const std::string& id, float progress, int /*time1S*/,
-                                                 const UsedBoosters& /*boosters*/, int /*stage*/) {
-        if (!self || !self->_currentEvent) return;
-        if (progress >= 1) {
-          self->_currentEvent->SetLevelComplete(id);
-        } else {
-          self->_currentEvent->SetLevelProgress(id, progress);
-        }
+      sender.LiveOpsLevelFailed.Connect([self](const std::string& id, float progress, int time1S, int stage) {
+        if (self) self->OnLevelFailed(id, progress, time1S, stage);
       }));
   _subscriptions.push_back(sender.SessionChanged.Connect([self] {
     if (self) self->OnSessionChanged();

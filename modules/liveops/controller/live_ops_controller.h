@@ -13,6 +13,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/behaviour.h"
 #include "modules/core/failure/fallback_data.h"
+#include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/backend/config_sub_controller.h"
 #include "modules/liveops/backend/live_ops_backend_api.h"
 #include "modules/liveops/controller/live_ops_notifier.h"
@@ -26,6 +27,7 @@
 namespace plumbay {
 
 class LiveOpsBundleData;
+class Sprite;
 class LiveOpsThemeProvider;
 
 // Reports a download failure as the analytics want it; true when a retry can mend it (no connection, no
@@ -57,6 +59,42 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void HideAllLiveOpsUi();
   void OpenStartScreen();
   std::optional<std::vector<NotificationData>> GetNotifications() const;
+
+  // The event screen; false without a current event that is initialised and has all its packs valid.
+  bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
+  bool OpenLiveOpsScreenFromGame() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::GameScreen); }
+  bool OpenLiveOpsScreenFromWinScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }
+  bool OpenLiveOpsFromBanner() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Banner); }
+  bool OpenLiveOpsScreenFromLoseScreen() {
+    return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::LoseScreen);
+  }
+  // Throws std::out_of_range for a placement that names no single opening.
+  static LiveOpsAnalytics::OpenPlacement GetAnalytics(LiveOpsScreenPlacement placement);
+  void OnBannerClicked();
+
+  // The current event's levels; empty, or -1, without one.
+  std::optional<LiveOpsLevel> GetLevel(std::string_view levelId) const;
+  std::optional<LiveOpsLevel> GetLevel(int levelNum) const;
+  int GetLevelNumber(std::string_view levelId) const;
+  int GetLevelsCount(LiveOpsLevelState state) const;
+  int GetTotalLevelsCount() const;
+  std::optional<std::vector<LiveOpsLevel>> GetAllLevels() const;
+  std::optional<std::vector<LiveOpsLevel>> GetLevels(LiveOpsLevelState state) const;
+  std::optional<std::vector<LiveOpsLevel>> GetStageLevels(std::string_view levelId) const;
+  // The level's entry of the levels pack, unread: the game knows its format.
+  std::optional<std::string> GetLevelString(std::string_view levelId) const;
+  std::optional<Bytes> GetLevelBytes(std::string_view levelId) const;
+  int GetCountOfLevelsToPlay() const;
+  // Throws std::out_of_range for a banner or any other kind of pack.
+  std::optional<std::filesystem::path> GetPackFileByEventId(int eventId, LiveOpsResourceType type) const;
+  std::filesystem::path GetPackByPackId(int packId, LiveOpsResourceType type) const;
+  Ref<Sprite> GetCustomAward(int quality) const;
+  static std::optional<std::pair<Color, Color>> TryGetEventGradientColor();
+  static std::optional<Color> TryGetWinScreenShadowColor();
+  std::vector<LiveOpsRewardItem_v3> GetRewardsToShow(const std::vector<LiveOpsRewardItem_v3>& all) const;
+  // Of any event: the current one's, else its stored record's.
+  std::optional<std::string> GetCustomValue(int eventId, std::string_view key, bool& found) const;
+  bool SetCustomValue(int eventId, std::string_view key, std::optional<std::string> value);
 
   bool IsEnabled() const { return _isEnabled; }
   ProcessState Initialization() const { return _initialization; }
@@ -125,6 +163,15 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void InitializeEventBannerData(LiveOpsEvent& event);
   void InitializeEventResourcesData(LiveOpsEvent& event);
   void InitializeEventLocalizationData(LiveOpsEvent& event);
+
+  void OnLiveOpsLevelStarted(const std::string& levelId, int stage);
+  void OnLevelFinish(const std::string& levelId, float progress, int time1S, const UsedBoosters& usedBoosters,
+                     int stage);
+  void OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage);
+  void OnBoardingStep(std::string_view step);
+  std::optional<LiveOpsLevel> FindAnalyticsLevel(std::string_view levelId) const;
+  int FinishedLevelNumber(const std::string& analyticsLevelId,
+                          const std::optional<LiveOpsLevel>& level) const;
 
   void OnDownloadEventDepsSuccess(const EventToDownload& event);
   void OnPackageDownloaded(const EventToDownload& event, LiveOpsResourceType type);

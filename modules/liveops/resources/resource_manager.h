@@ -102,6 +102,9 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
 
   std::string GetResourceVersion(int packId, LiveOpsResourceType type) override;
   std::string LoadZorString(int packId, LiveOpsResourceType type, std::string_view name) override;
+  std::optional<Bytes> LoadZorBytes(int packId, LiveOpsResourceType type, std::string_view name) const {
+    return _zor.GetResourceBytes(PackId{type, packId}.FileName(), name);
+  }
   std::filesystem::path GetResourceFile(int packId, LiveOpsResourceType type) const;
   // From a bundle pack: the first asset of type T, or the named one; none when the pack is missing or
   // damaged.

@@ -161,6 +161,41 @@ TEST_F(LiveOpsControllerTest, AFreshInstallFetchesTheConfigurationThenEachPackAn
   EXPECT_EQ(Native().Events("liveops_finish").back().Parameter("reason"), "win");
 }
 
+TEST_F(LiveOpsControllerTest, LevelResultsAreReportedWithTheirOnboardingStepsOnce) {
+  const Ref<LiveOpsController> controller = Start();
+  EXPECT_FALSE(controller->OpenLiveOpsScreenFromWinScreen()) << "the packs are still on their way";
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::shared_ptr<LiveOpsEvent> event = controller->CurrentEvent();
+  ASSERT_TRUE(event);
+  for (int start = 0; start < 2; ++start) sender->LiveOpsLevelStarted("b", 2);
+  EXPECT_EQ(Native().Events("liveops_level_start").size(), 2U);
+  EXPECT_EQ(Native().Events("liveops_level_start").back().Parameter("level_id"), "b_2");
+  EXPECT_EQ(Native().Events("liveops_level_start").back().Parameter("loc"), "1,2");  // A map: its number.
+  sender->LiveOpsLevelComplete("b", 0.99F, 40, std::map<std::string, std::string>{{"hint", "1"}}, 2);
+  EXPECT_EQ(controller->GetLevel("b")->State, LiveOpsLevelState::Played);
+  EXPECT_EQ(Native().Events("liveops_level_finish").back().Parameter("level_num"), "2");
+  EXPECT_EQ(Native().Events("liveops_level_finish").back().Parameter("boosters"), "hint:1");
+  sender->LiveOpsLevelComplete("a", 1, 40, std::nullopt, -1);
+  EXPECT_EQ(controller->GetLevel("a")->State, LiveOpsLevelState::Complete);
+  EXPECT_EQ(controller->GetLevelsCount(LiveOpsLevelState::Complete), 1);
+  EXPECT_EQ(controller->GetTotalLevelsCount(), 5);
+  sender->LiveOpsLevelFailed("b", 0.5F, 12, -1);
+  EXPECT_EQ(Native().Events("liveops_level_lose").back().Parameter("level_id"), "b");
+  std::vector<std::string> steps;
+  for (const auto& sent : Native().Events("liveops_onboarding")) steps.push_back(sent.Parameter("step"));
+  EXPECT_THAT(steps, ElementsAre("4", "5"));
+
+  EXPECT_TRUE(controller->SetCustomValue(9, "Seen", std::nullopt));  // An event with no record yet.
+  EXPECT_EQ(progress->GetProgress<LiveOpsEventProgress>(9)->State, LiveOpsEventState::Idle);
+  bool found = false;
+  controller->GetCustomValue(9, "Seen", found);
+  EXPECT_TRUE(found);
+  EXPECT_THROW(LiveOpsController::GetAnalytics(LiveOpsScreenPlacement::LosePlacements), std::out_of_range);
+  EXPECT_EQ(controller->GetPackFileByEventId(5, LiveOpsResourceType::LevelsPack),
+            controller->ResourceManager()->GetResourceFile(12, LiveOpsResourceType::LevelsPack));
+  EXPECT_THROW(controller->GetPackFileByEventId(5, LiveOpsResourceType::Banner), std::out_of_range);
+}
+
 TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
   ServerFallbackData server;
   server.ServerCode = 500;
