@@ -79,7 +79,7 @@ bool ClassifyDownloadFailure(int uid, std::string_view analyticsId, const IFallb
     case FallbackReason::None:
       break;
   }
-  if (const auto* package = dynamic_cast<const PackageFallbackData*>(failure)) {
+  if (const auto* package = dynamic_cast<const LiveOps::PackageFallbackData*>(failure)) {
     if (const auto* server = dynamic_cast<const ServerFallbackData*>(package->InternalFallBackData.get())) {
       LiveOpsAnalytics::LiveopsDownloadError(
           analyticsId, uid, FailReason::server,

@@ -59,7 +59,7 @@ void EventToDownload::StartDownload() {
   StartDownloadTime = LiveOpsTimeManager::Now();
 }
 
-std::string PackageFallbackData::Members() const {
+std::string LiveOps::PackageFallbackData::Members() const {
   return Format(",\"Time1s\":{0},\"Id\":\"{1}\",\"InternalFallBackData\":{2}", Time1s, Id,
                 InternalFallBackData ? InternalFallBackData->ToString() : "null");
 }
@@ -345,7 +345,7 @@ void LiveOpsResourceManager::Download(const StepResult& done) {
       server->Url = url;
       server->Message = response.Error;
       server->ServerCode = static_cast<int>(response.Code);
-      auto failure = std::make_shared<PackageFallbackData>();
+      auto failure = std::make_shared<LiveOps::PackageFallbackData>();
       failure->InternalFallBackData = server;
       failure->Id = package.Id().ToString();
       failure->Time1s = seconds;

@@ -57,6 +57,8 @@ struct EventToDownload {
   bool _isStarted = false;
 };
 
+namespace LiveOps {
+
 class PackageFallbackData : public IFallbackData {
  public:
   int Code() const override { return 10101; }
@@ -67,6 +69,8 @@ class PackageFallbackData : public IFallbackData {
  protected:
   std::string Members() const override;
 };
+
+}  // namespace LiveOps
 
 struct ResourceManagerData {
   std::string CdnHash;

@@ -79,6 +79,15 @@ class LiveOpsControllerTest : public NativeServicesTest {
     }
   }
 
+  // What a new run finds: the native side, the assets and the module's window canvas.
+  void Boot() {
+    RegisterLiveOpsTypes();
+    Reachability::Override(true);
+    StartServices();
+    Assets::AddFolder(Folder() / "assets");
+    windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
+  }
+
   Ref<LiveOpsController> Start() {
     settings = std::make_unique<LiveOpsSettings>();
     settings->SetEndpoint(service.Link());
@@ -196,6 +205,56 @@ TEST_F(LiveOpsControllerTest, LevelResultsAreReportedWithTheirOnboardingStepsOnc
   EXPECT_THROW(controller->GetPackFileByEventId(5, LiveOpsResourceType::Banner), std::out_of_range);
 }
 
+TEST_F(LiveOpsControllerTest,
+       ARestartAfterTheBannerOpensTheEventWithoutTheServerAndTakesANewerLevelsPackLater) {
+  Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  auto event = LiveOpsContext::GetInstance<LiveOpsController>()->CurrentEvent();
+  ASSERT_TRUE(event);
+  event->SetCustomValue(LiveOpsEventProgress::BannerShowed);
+  sender->LiveOpsLevelComplete("a", 1, 30, std::nullopt, -1);
+
+  // The next run, with the service down: the saved configuration and the packs on the device serve.
+  Restart();
+  Boot();
+  service.FailWithStatus(LiveOpsService::ConfigPath, 500, 9);
+  Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const auto configs = service.Requests(LiveOpsService::ConfigPath);
+  EXPECT_EQ(configs.back().Target, "/liveops/api/v1/event?cached=5&banner_type=standard");
+  EXPECT_EQ(configs.back().Headers.Find("etag"), std::nullopt);
+  event = LiveOpsContext::GetInstance<LiveOpsController>()->CurrentEvent();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->State(), LiveOpsEventState::Started);
+  EXPECT_TRUE(event->PackagesValidation().IsPackagesValidAll());
+
+  // A newer levels pack is staged beside the one in use, and replaces it at the start after.
+  Restart();
+  Boot();
+  service.ClearScript();
+  std::string newer = Entry;
+  newer.replace(newer.find(R"("id": 12, "updated_at": "2024-02-01T00:00:00Z")"),
+                std::string_view(R"("id": 12, "updated_at": "2024-02-01T00:00:00Z")").size(),
+                R"("id": 12, "updated_at": "2024-05-01T10:00:00Z")");
+  service.SetConfig(newer, "h2");
+  Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::filesystem::path levels =
+      LiveOpsContext::GetInstance<LiveOpsController>()->ResourceManager()->GetResourceFile(
+          12, LiveOpsResourceType::LevelsPack);
+  EXPECT_TRUE(std::filesystem::exists(levels.string() + "_2024-05-01T10_00_00Z"));
+  Restart();
+  Boot();
+  Start();
+  EXPECT_FALSE(std::filesystem::exists(levels.string() + "_2024-05-01T10_00_00Z"));
+  EXPECT_EQ(LiveOpsContext::GetInstance<LiveOpsController>()->ResourceManager()->GetResourceVersion(
+                12, LiveOpsResourceType::LevelsPack),
+            "2024-05-01T10:00:00Z");
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(LiveOpsContext::GetInstance<LiveOpsController>()->GetLevel("a")->State,
+            LiveOpsLevelState::Complete);
+}
+
 TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
   ServerFallbackData server;
   server.ServerCode = 500;
@@ -208,7 +267,7 @@ TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
   EXPECT_TRUE(ClassifyDownloadFailure(12, "a", &storage));
   EXPECT_TRUE(ClassifyDownloadFailure(12, "a", std::make_unique<NetworkFallbackData>().get()));
   EXPECT_FALSE(ClassifyDownloadFailure(12, "a", nullptr));
-  PackageFallbackData package;
+  LiveOps::PackageFallbackData package;
   package.Id = "Banner/7";
   package.Time1s = 9;
   package.InternalFallBackData = std::make_shared<ServerFallbackData>(server);
