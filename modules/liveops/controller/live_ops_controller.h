@@ -126,6 +126,23 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   Event<int, LiveOpsEventState> EventFinished;
   Event<const LiveOpsStageBasedProgress&, const LiveOpsSequence&> SequenceUpdated;
 
+  // Moving the module's state between this device's stores and a second pair, which the game carries.
+  void GetSyncData(IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection);
+  void MergeSyncData(const IDataProvider& syncDataProvider,
+                     const ILiveOpsProgressCollection& syncProgressCollection);
+  // True when the second store had a record of T for the id.
+  template <class T>
+  static bool SyncStageBasedProgress(const ILiveOpsProgressCollection& syncCollection,
+                                     ILiveOpsProgressCollection& mainCollection, int id,
+                                     bool syncLevelsInProgress);
+  // Progress that an older game kept outside the module; nothing when the module has a record already.
+  static void MigrateToMirelLiveOps(IDataProvider& dataProvider,
+                                    ILiveOpsProgressCollection& progressCollection,
+                                    const LiveOpsCommonProgress& previousProgress,
+                                    const LiveOpsEventProgress* currentEventProgress,
+                                    const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
+                                    const MapProgress* currentMapProgress);
+
   // The selection's side.
   void SetNewCurrentEvent(const std::shared_ptr<LiveOpsEvent>& event) override;
   std::shared_ptr<LiveOpsEventProgress> GetProgress(int eventId) override;

@@ -7,6 +7,7 @@
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
+#include "modules/liveops/data/common_progress_sub_controller.h"
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/register_types.h"
 #include "modules/liveops/tests/event_fixture.h"
@@ -253,6 +254,38 @@ TEST_F(LiveOpsControllerTest,
   ASSERT_TRUE(RunNetworkUntilQuiet());
   EXPECT_EQ(LiveOpsContext::GetInstance<LiveOpsController>()->GetLevel("a")->State,
             LiveOpsLevelState::Complete);
+}
+
+TEST_F(LiveOpsControllerTest, ProgressTravelsThroughASecondStoreAndAnUnseenEventArrivesUnchanged) {
+  const Ref<LiveOpsController> controller = Start();
+  PreferencesDataProvider syncStore(json);
+  MemoryProgressCollection syncRecords;
+  controller->GetSyncData(syncStore, syncRecords);
+  EXPECT_TRUE(syncStore.HasKey(LiveOpsSubControllerCommonProgress::CommonProgressKey));
+  EXPECT_TRUE(syncRecords.Records.empty()) << "no event is current yet";
+
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  sender->LiveOpsLevelComplete("a", 1, 30, std::nullopt, -1);
+  controller->GetSyncData(syncStore, syncRecords);
+  ASSERT_TRUE(syncRecords.GetProgress<MapProgress>(5));
+  EXPECT_EQ(syncRecords.GetProgress<LiveOpsEventProgress>(5)->EventId, "5");
+
+  // Another device played event 6, which this one has never seen; its level in play loses its progress.
+  LiveOpsCommonProgress other = controller->CommonProgress();
+  other.CurrentEventId = 6;
+  syncStore.SetValue(LiveOpsSubControllerCommonProgress::CommonProgressKey, other);
+  LiveOpsEventProgress record = LiveOpsEventProgress::GetStartProgress(6);
+  record.SetCustomValue(LiveOpsEventProgress::BannerShowed);
+  syncRecords.SetProgress(6, record);
+  MapProgress levels = *syncRecords.GetProgress<MapProgress>(5);
+  levels.Levels->at(1).Progress = 0.5F;
+  syncRecords.SetProgress(6, levels);
+  controller->MergeSyncData(syncStore, syncRecords);
+  ASSERT_TRUE(progress->GetProgress<LiveOpsEventProgress>(6));
+  EXPECT_TRUE(
+      progress->GetProgress<LiveOpsEventProgress>(6)->IsCustomValue(LiveOpsEventProgress::BannerShowed));
+  EXPECT_EQ(progress->GetProgress<MapProgress>(6)->Levels->at(1).Progress, 0);
+  EXPECT_EQ(progress->GetProgress<MapProgress>(6)->Levels->at(0).State, LiveOpsLevelState::Complete);
 }
 
 TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
