@@ -138,6 +138,42 @@ void LiveOpsLevelLose(std::string_view analyticsId, int uid, int levelNum, std::
       .Send();
 }
 
+void LiveopsPopupOpen(std::string_view analyticsId, int uid, PopupType type, OpenPlacement placement,
+                      int segmentId) {
+  Create("liveops_popup_open", analyticsId, uid)
+      .AddParam("type", NameOf(type))
+      .AddParam("placement", NameOf(placement))
+      .AddParam("segment_id", segmentId)
+      .Send();
+}
+
+void LiveopsPopupClose(std::string_view analyticsId, int uid, PopupType type, CloseAction action,
+                       int segmentId) {
+  Create("liveops_popup_close", analyticsId, uid)
+      .AddParam("type", NameOf(type))
+      .AddParam("action", NameOf(action))
+      .AddParam("segment_id", segmentId)
+      .Send();
+}
+
+void LiveopsShowBanner(std::string_view analyticsId, int uid, int segmentId, bool ready,
+                       std::string_view bannerType) {
+  Create("liveops_show_banner", analyticsId, uid)
+      .AddParam("segment_id", segmentId)
+      .AddParam("state", ready ? "ready" : "loading")
+      .AddParam("type", bannerType)
+      .Send();
+}
+
+void LiveopsShowLoading(std::string_view analyticsId, int uid) {
+  Create("liveops_show_loading", analyticsId, uid).Send();
+}
+
+void LiveOpsHandledException(std::string_view source, std::string_view subject, std::string_view message,
+                             std::string_view reason) {
+  TovanikAnalytics::HandledException("liveops", source, reason, LiveOpsConstants::Version, subject, message);
+}
+
 const std::string& LastLevelId() { return Shared().lastLevelId; }
 int LastLevelNum() { return Shared().lastLevelNum; }
 

@@ -134,6 +134,18 @@ void LiveOpsLevelFinish(std::string_view analyticsId, int uid, int levelNum, std
                         LevelLocation location, int segmentId);
 void LiveOpsLevelLose(std::string_view analyticsId, int uid, int levelNum, std::string_view levelId,
                       int levelDifficulty, int time1s, int segmentId);
+// "segment_id" is sent as given.
+void LiveopsPopupOpen(std::string_view analyticsId, int uid, PopupType type, OpenPlacement placement,
+                      int segmentId);
+void LiveopsPopupClose(std::string_view analyticsId, int uid, PopupType type, CloseAction action,
+                       int segmentId);
+// `bannerType` empty when the game names none.
+void LiveopsShowBanner(std::string_view analyticsId, int uid, int segmentId, bool ready,
+                       std::string_view bannerType);
+void LiveopsShowLoading(std::string_view analyticsId, int uid);
+// A handled failure of the module's own source, reason and subject.
+void LiveOpsHandledException(std::string_view source, std::string_view subject, std::string_view message,
+                             std::string_view reason);
 const std::string& LastLevelId();
 int LastLevelNum();
 // "key:value,key:value"; empty for none.

@@ -217,6 +217,7 @@ void LiveOpsController::CreateEventInitializationData() {
 
 void LiveOpsController::InitializeSubControllers() {
   Ref<LiveOpsController> self(this);
+  LiveOpsSubControllerSounds::Initialize(*_settings);
   Ref<LiveOpsSettings> settings = _settings;
   _backendApi->Initialize([settings] { return settings ? settings->AppId() : 0; },
                           _settings->RequestTimeoutConfigs, _settings->RequestTimeoutContent,

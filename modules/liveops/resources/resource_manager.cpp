@@ -422,8 +422,8 @@ void LiveOpsResourceManager::MoveCacheFolder() const {
   const fs::path opsFolder = ApplicationUtils::OpsResources();
   const fs::path& packFolder = _cache->Folder();
   const auto report = [](const std::string& action, const std::error_code& error) {
-    TovanikAnalytics::HandledException("liveops", "resource_manager", "exception", LiveOpsConstants::Version,
-                                       "cache_directory", action + ": " + error.message());
+    LiveOpsAnalytics::LiveOpsHandledException("resource_manager", "cache_directory",
+                                              action + ": " + error.message(), "exception");
   };
   std::error_code error;
   const bool exists = fs::exists(oldFolder, error);
