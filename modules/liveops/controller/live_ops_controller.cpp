@@ -340,6 +340,7 @@ void LiveOpsController::TearDown(LiveOpsEvent& event) {
   _themeProvider->UnloadCurrent();
   if (const Ref<WindowsManager> windows = GetWindowsManager()) windows->Unload();
   _eventsPrepare->RemoveSelectableById(event.Id());
+  _resourceManager->UnloadResources();
   ReleasePackAssets(event.Assets(),
                     [](const Object& asset) { LiveOps::AssetBundlesResourceManager::UnloadAsset(asset); });
 }

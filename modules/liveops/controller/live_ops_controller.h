@@ -85,6 +85,12 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   std::optional<std::string> GetLevelString(std::string_view levelId) const;
   std::optional<Bytes> GetLevelBytes(std::string_view levelId) const;
   int GetCountOfLevelsToPlay() const;
+  Ref<Sprite> GetSprite(const std::string& path, int packId, LiveOpsResourceType type,
+                        ZorTextureType textureType) {
+    return _resourceManager->LoadZorSprite(path, packId, type, textureType);
+  }
+  // None without a current event.
+  Ref<Sprite> GetSpriteFromLevelsPack(const std::string& path);
   // Throws std::out_of_range for a banner or any other kind of pack.
   std::optional<std::filesystem::path> GetPackFileByEventId(int eventId, LiveOpsResourceType type) const;
   std::filesystem::path GetPackByPackId(int packId, LiveOpsResourceType type) const;

@@ -198,6 +198,12 @@ std::optional<Bytes> LiveOpsController::GetLevelBytes(std::string_view levelId) 
                                         LiveOpsResourceType::LevelsPack, levelId);
 }
 
+Ref<Sprite> LiveOpsController::GetSpriteFromLevelsPack(const std::string& path) {
+  if (!_currentEvent || !_currentEvent->Config().level_pack) return nullptr;
+  return _resourceManager->LoadZorSprite(path, _currentEvent->Config().level_pack->id,
+                                         LiveOpsResourceType::LevelsPack, ZorTextureType::Standard);
+}
+
 int LiveOpsController::GetCountOfLevelsToPlay() const {
   const LiveOpsStageBasedEvent* stages = StageBased(_currentEvent);
   if (!stages || _currentEvent->State() != LiveOpsEventState::Started) return -1;

@@ -5,6 +5,8 @@
 
 #include "engine/base/format.h"
 #include "engine/platform/application.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "modules/core/application/application_utils.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/core/screen/screen_utils.h"
@@ -14,6 +16,7 @@
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/localization/files/localization_files.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
+#include "modules/zor/hash_value.h"
 
 namespace plumbay {
 
@@ -414,6 +417,36 @@ std::string LiveOpsResourceManager::GetResourceVersion(int packId, LiveOpsResour
 std::string LiveOpsResourceManager::LoadZorString(int packId, LiveOpsResourceType type,
                                                   std::string_view name) {
   return _zor.GetResourceString(PackId{type, packId}.FileName(), name);
+}
+
+LiveOpsResourceManager::~LiveOpsResourceManager() = default;
+
+Ref<Sprite> LiveOpsResourceManager::LoadZorSprite(const std::string& resourceUrl, int packId,
+                                                  LiveOpsResourceType type, ZorTextureType textureType) {
+  if (textureType != ZorTextureType::Standard && textureType != ZorTextureType::ETC) {
+    throw std::out_of_range("textureType: The type of texture obtained is unknown");
+  }
+  const std::uint32_t key = HashValue::Hash(Format("{0}/{1}/{2}", NameOf(type), packId, resourceUrl));
+  if (const auto found = _cachedSprites.find(key); found != _cachedSprites.end()) return found->second.get();
+  if (textureType == ZorTextureType::ETC) return nullptr;
+  const std::optional<Bytes> bytes = LoadZorBytes(packId, type, resourceUrl);
+  if (!bytes) return nullptr;
+  std::shared_ptr<Texture> texture = Texture::Decode(*bytes);
+  if (!texture) return nullptr;
+  constexpr float PixelsPerUnit = 300;
+  auto sprite = std::make_unique<Sprite>(std::move(texture), SpriteLayout{.PixelsPerUnit = PixelsPerUnit});
+  sprite->SetName(std::to_string(key));
+  Ref<Sprite> made = sprite.get();
+  _cachedSprites.emplace(key, std::move(sprite));
+  return made;
+}
+
+void LiveOpsResourceManager::UnloadResources() { _cachedSprites.clear(); }
+
+bool LiveOpsResourceManager::UnloadResource(const Ref<Sprite>& sprite) {
+  if (!sprite) return false;
+  return std::erase_if(_cachedSprites,
+                       [&](const auto& entry) { return entry.second.get() == sprite.Get(); }) > 0;
 }
 
 void LiveOpsResourceManager::MoveCacheFolder() const {
