@@ -6,11 +6,13 @@
 #include "game/features/live_ops/live_ops_feature_config.h"
 #include "game/features/tournaments/tournaments_feature_config.h"
 #include "modules/tournaments/settings/server_link.h"
+#include "modules/liveops/register_types.h"
 
 namespace plumbay {
 
 void RegisterGameFeaturesTypes() {
   RegisterTournamentsTypes();
+  RegisterLiveOpsTypes();
   RegisterTypes<AwardsFeatureConfig, DailyChallengeFeatureConfig, LiveOpsFeatureConfig,
                 TournamentsFeatureConfig>();
 }
