@@ -40,8 +40,8 @@ class AwardsBridge : public NativeServicesTest {
     catalogue.Content = {{"1_2024", "p", "v", 11}, {"2_2024", "p", "v", 12}, {"3_2024", "p", "v", 13},
                          {"4_2024", "p", "v", 14}, {"5_2024", "p", "v", 15}, {"12_2023", "p", "v", 0}};
     store->SetValue(std::string(DailyChallengeResourceManager::DataKey), catalogue);
-    progress = std::make_shared<DailyChallengeDataController>(DailyChallengeSettings{}, store);
-    cache = std::make_shared<DailyChallengeCacheManager>(store, DailyChallengeSettings{}, progress);
+    progress = std::make_shared<DailyChallengeDataController>(DailyChallengeSettingsValues{}, store);
+    cache = std::make_shared<DailyChallengeCacheManager>(store, DailyChallengeSettingsValues{}, progress);
     resources = std::make_shared<DailyChallengeResourceManager>(DailyChallengeResourceManager::Collaborators{
         .DataController = progress, .CacheManager = cache, .DataProvider = store});
   }

@@ -21,7 +21,7 @@ class ContentService : public NativeServicesTest {
     StartServices();
     _service.SetCdns({"https://cdn-a.test/packs", "https://cdn-b.test"}, "cdn-1");
     _service.SetServerMonth(5, 2024);
-    _api = std::make_unique<DailyChallengeBackendApi>(DailyChallengeSettings{.AppId = 77},
+    _api = std::make_unique<DailyChallengeBackendApi>(DailyChallengeSettingsValues{.AppId = 77},
                                                       std::make_shared<LibraryJsonProvider>(), Services().App,
                                                       Services().Ab);
   }
@@ -190,7 +190,7 @@ TEST_F(ContentService, TheCatalogueRequestSaysWhoAsksAndKeepsOnlyUsableEntries) 
 
 TEST_F(ContentService, AnEmptyPackPathIsAllowedOnlyWithLocalPacks) {
   _service.SetMonths({{"5_2024", "", "v", 1}}, "");
-  DailyChallengeBackendApi local(DailyChallengeSettings{.UseLocalZor = true},
+  DailyChallengeBackendApi local(DailyChallengeSettingsValues{.UseLocalZor = true},
                                  std::make_shared<LibraryJsonProvider>(), Services().App, Services().Ab);
   EXPECT_EQ(RequestContent("", &local).Content.value().size(), 1U);
   EXPECT_THAT(RequestContent("").Content.value(), IsEmpty());

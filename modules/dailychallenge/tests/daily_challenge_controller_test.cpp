@@ -30,7 +30,8 @@ class RecordingGame : public IDailyChallengeAppStateSender {
     Calls.push_back(
         fmt::format("start {} {} {} {}", date.ToString("yyyy-MM-dd"), progress, NameOf(source), isLocal));
   }
-  void RequestLevelStartError(DateTime, const MirelPopupData&, const IFallbackData&) override {}
+  void RequestLevelStartError(DateTime, const MirelPopupData&, const IFallbackData&,
+                              const Ref<IWindowsManager>&) override {}
   void SetStatusBarState(StatusBarStyle, bool) override {}
   void OnTabBarClick(TabBarButtonType) override {}
   void OnBackEscape() override {}

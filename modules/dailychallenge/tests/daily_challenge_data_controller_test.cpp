@@ -23,7 +23,7 @@ class ProgressStore : public EngineTest {
     Clock::SetVirtual(local.WithKind(DateTimeKind::Utc) - TimeSpan(3, 0, 0));
   }
 
-  std::unique_ptr<DailyChallengeDataController> Make(DailyChallengeSettings settings = {}) {
+  std::unique_ptr<DailyChallengeDataController> Make(DailyChallengeSettingsValues settings = {}) {
     auto controller = std::make_unique<DailyChallengeDataController>(settings, store);
     controller->ProgressChanged.Add(&events, [this](const auto& month, DateTime date) {
       heard.push_back("ProgressChanged " + month->Key + " " + std::to_string(date.Day()));

@@ -43,7 +43,7 @@ class ContentUpdates : public NativeServicesTest {
   }
 
   void Start() {
-    const DailyChallengeSettings settings{.Url = _service.Link()};
+    const DailyChallengeSettingsValues settings{.Url = _service.Link()};
     progress = std::make_shared<DailyChallengeDataController>(settings, store);
     cache = std::make_shared<DailyChallengeCacheManager>(store, settings, progress);
     manager = std::make_shared<DailyChallengeResourceManager>(DailyChallengeResourceManager::Collaborators{
