@@ -18,6 +18,7 @@
 #include "game/data/settings/features_controller.h"
 #include "game/data/settings/settings_wrapper.h"
 #include "game/data/settings/zor_controller.h"
+#include "game/features/daily_challenge/daily_challenge_wrapper.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
@@ -84,7 +85,8 @@ void PlumbayProjectContext::Describe(TypeBuilder<PlumbayProjectContext>& type) {
       .Field("rateUsFontsSettings", &PlumbayProjectContext::_rateUsFontsSettings)
       .Field("rewardedManagerSettings", &PlumbayProjectContext::_rewardedManagerSettings)
       .Field("soundEngineSettings", &PlumbayProjectContext::_soundEngineSettings)
-      .Field("themesCatalog", &PlumbayProjectContext::_themesCatalog);
+      .Field("themesCatalog", &PlumbayProjectContext::_themesCatalog)
+      .OptionalField("dcFeatureConfig", &PlumbayProjectContext::_dcFeatureConfig);
 }
 
 void PlumbayProjectContext::InitContainer() {

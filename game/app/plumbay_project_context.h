@@ -15,6 +15,7 @@
 namespace plumbay {
 
 class CultureInfoConfig;
+class DailyChallengeFeatureConfig;
 class FontsControllerBase;
 class FontsControllerSettings;
 class ILanguageDetector;
@@ -37,6 +38,10 @@ class ZorController;
 class PlumbayProjectContext : public ProjectContext {
  public:
   static void Describe(TypeBuilder<PlumbayProjectContext>& type);
+
+  // The features' creation steps, which the launch does not call. Each runs after the A/B phase, and the
+  // awards step before the others.
+  void CreateDailyChallenge();
 
  protected:
   void InitContainer() override;
@@ -78,6 +83,7 @@ class PlumbayProjectContext : public ProjectContext {
   Ref<RewardedManagerSettings> _rewardedManagerSettings;
   Ref<SoundEngineSettings> _soundEngineSettings;
   Ref<ThemesCatalog> _themesCatalog;
+  Ref<DailyChallengeFeatureConfig> _dcFeatureConfig;  // Absent in the shipped game.
 
   // These are not bound: whoever needs one is handed it.
   std::shared_ptr<IJsonProvider> _jsonProvider;

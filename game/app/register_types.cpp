@@ -7,8 +7,10 @@
 #include "game/app/scenes/window_scene_contexts.h"
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/board/register_types.h"
+#include "game/features/daily_challenge/daily_challenge_wrapper.h"
 #include "game/screens/register_types.h"
 #include "modules/core/register_types.h"
+#include "modules/dailychallenge/register_types.h"
 #include "modules/local_data_storage/register_types.h"
 #include "modules/localization/register_types.h"
 #include "modules/rateus/register_types.h"
@@ -33,8 +35,9 @@ void RegisterGameAppTypes() {
   RegisterRateUsTypes();
   RegisterBoardTypes();
   RegisterGameScreensTypes();
+  RegisterDailyChallengeTypes();
   RegisterTypes<PlumbayProjectContext, GdprSceneContext, BootstrapSceneContext, MenuSceneContext,
-                GameSceneContext, TemplateBackButtonListener>();
+                GameSceneContext, TemplateBackButtonListener, DailyChallengeFeatureConfig>();
 }
 
 }  // namespace plumbay

@@ -1,0 +1,109 @@
+#include "game/features/daily_challenge/daily_challenge_game_mode.h"
+
+#include <stdexcept>
+
+#include "game/app/modes/game_mode_controller.h"
+#include "game/data/level/game_data.h"
+#include "game/features/daily_challenge/daily_challenge_app_state_sender.h"
+#include "game/features/daily_challenge/daily_challenge_facade.h"
+#include "modules/core/context/project_context.h"
+#include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/rateus/rate_us_controller.h"
+
+namespace plumbay {
+
+using DailyChallengeAnalytics::PlayClickSource;
+using DailyChallengeAnalytics::ShowCalendarPlacement;
+
+DailyChallengeGameModeStrategy::DailyChallengeGameModeStrategy(std::shared_ptr<IDailyChallengeFacade> facade)
+    : _facade(std::move(facade)) {}
+
+namespace {
+
+// The mode exists only once the plug-in has its real facade.
+template <class T>
+T& Required(const std::shared_ptr<T>& service) {
+  if (!service) throw std::logic_error("The daily challenge has not been initialised");
+  return *service;
+}
+
+}  // namespace
+
+DailyChallengeAppStateSender& DailyChallengeGameModeStrategy::Sender() const {
+  return Required(_facade->DailyChallengeAppStateSender());
+}
+
+DailyChallengeController& DailyChallengeGameModeStrategy::Controller() const {
+  return Required(_facade->DailyChallengeController());
+}
+
+void DailyChallengeGameModeStrategy::OnLevelStarted(GameDataBase& gameData) {
+  DailyChallengeAppStateSender& sender = Sender();
+  sender.OnLevelStarted(sender.CurrentDate, gameData.LevelProgress, PlayClickSource::banner);
+}
+
+void DailyChallengeGameModeStrategy::OnLevelCompleted(GameDataBase& gameData) {
+  DailyChallengeAppStateSender& sender = Sender();
+  sender.OnLevelCompleted(sender.CurrentDate, gameData.LevelProgress);
+  BaseGameModeStrategy::OnLevelCompleted(gameData);
+}
+
+void DailyChallengeGameModeStrategy::OnLevelFailed(GameDataBase& gameData) {
+  DailyChallengeAppStateSender& sender = Sender();
+  sender.OnLevelFailed(sender.CurrentDate, gameData.LevelProgress);
+  BaseGameModeStrategy::OnLevelFailed(gameData);
+}
+
+void DailyChallengeGameModeStrategy::OnGameScreenBackClick(GameDataBase& gameData) {
+  _isBackFromGameScreen = true;
+  DailyChallengeAppStateSender& sender = Sender();
+  sender.OnLevelProgressChanged(sender.CurrentDate, gameData.LevelProgress);
+}
+
+void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& /*windowsManager*/,
+                                                   const LevelResult& /*result*/) {
+  _isBackFromGameScreen = false;
+  DailyChallengeAppStateSender& sender = Sender();
+  sender.OnLevelProgressChanged(sender.CurrentDate, 1.0F);
+  Controller().OpenCalendar(ShowCalendarPlacement::win_screen, sender.CurrentDate);
+  _rateUsController->ShowRateDialog(GetPlacement());
+}
+
+void DailyChallengeGameModeStrategy::OpenLoseScreen(WindowsManager& /*windowsManager*/,
+                                                    GameDataBase& gameData) {
+  _isBackFromGameScreen = false;
+  DailyChallengeAppStateSender& sender = Sender();
+  sender.OnLevelProgressChanged(sender.CurrentDate, gameData.LevelProgress);
+  Controller().OpenCalendar(ShowCalendarPlacement::win_screen, sender.CurrentDate);
+}
+
+void DailyChallengeGameModeStrategy::OpenMainScreen(WindowsManager& windowsManager) {
+  const DailyChallengeAppStateSender& sender = Sender();
+  DailyChallengeController& controller = Controller();
+  const ShowCalendarPlacement placement = controller.ActualPlacement;
+  const bool toMenu = placement == ShowCalendarPlacement::banner ||
+                      (placement == ShowCalendarPlacement::win_screen && !_isBackFromGameScreen) ||
+                      sender.PlayClickSource == PlayClickSource::banner;
+  if (toMenu) {
+    BaseGameModeStrategy::OpenMainScreen(windowsManager);
+  } else {
+    controller.OpenCalendar(
+        _isBackFromGameScreen ? ShowCalendarPlacement::game_screen : ShowCalendarPlacement::start_screen,
+        /*resetSelectedMonth=*/true);
+  }
+  _isBackFromGameScreen = false;
+  // This strategy ends here; the controller keeps it alive until the call returns.
+  ProjectContext::GetInstance<GameModeController>()->TryUpdateGameMode(GameMode::Default);
+}
+
+void DailyChallengeGameModeStrategy::RestartAfterLose(const GameDataBase& gameData) {
+  DailyChallengeAppStateSender& sender = Sender();
+  sender.RequestLevelStart(sender.CurrentDate, gameData.LevelProgress, PlayClickSource::lose_screen,
+                           /*isLocal=*/false);
+}
+
+std::shared_ptr<IGameModeStrategy> DailyChallengeGameModeProvider::ProvideMode() {
+  return std::make_shared<DailyChallengeGameModeStrategy>(_facade());
+}
+
+}  // namespace plumbay
