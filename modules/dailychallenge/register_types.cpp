@@ -3,6 +3,8 @@
 #include "engine/base/type_table.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/themes/register_types.h"
 #include "modules/ui_elements/register_types.h"
 
@@ -12,7 +14,8 @@ void RegisterDailyChallengeTypes() {
   RegisterThemesTypes();
   RegisterUiElementsTypes();
   RegisterTypes<ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
-                DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages>();
+                DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
+                DailyChallengeCalendarDayView, DailyChallengeCalendarWindow>();
 }
 
 }  // namespace plumbay

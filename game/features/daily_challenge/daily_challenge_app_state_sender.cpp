@@ -14,6 +14,7 @@
 #include "modules/core/context/project_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/help_desk/help_desk.h"
@@ -139,13 +140,13 @@ std::vector<TabBarButtonType> DailyChallengeAppStateSender::GetTabBarButtons() c
 
 void DailyChallengeAppStateSender::CloseProjectUI() { SceneWindows()->CloseAll(); }
 
-// The game has no loading window of its own: the module's download ends either way, and the banner's start
-// goes on from there.
 void DailyChallengeAppStateSender::ShowLoadingScreen(Action onLoadingScreenClosed) {
-  if (onLoadingScreenClosed) onLoadingScreenClosed();
+  SceneWindows()->Open<LoadingScreen>(onLoadingScreenClosed);
 }
 
-void DailyChallengeAppStateSender::CloseLoadingScreen() {}
+void DailyChallengeAppStateSender::CloseLoadingScreen() {
+  SceneWindows()->Close<LoadingScreen>(/*withOpenPrevious=*/true);
+}
 
 void DailyChallengeAppStateSender::OnLevelStarted(DateTime date, float progress,
                                                   DailyChallengeAnalytics::PlayClickSource source) {

@@ -60,8 +60,15 @@ void DailyChallengeGameModeStrategy::OnGameScreenBackClick(GameDataBase& gameDat
   sender.OnLevelProgressChanged(sender.CurrentDate, gameData.LevelProgress);
 }
 
-void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& /*windowsManager*/,
-                                                   const LevelResult& /*result*/) {
+// The game ends every level through here; a daily level that was not won takes the lose screen's way, so that
+// its progress is kept and not counted as a win.
+void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& windowsManager,
+                                                   const LevelResult& result) {
+  if (result.Winner != WinnerType::Player) {
+    if (const auto level = ProjectContext::GetInstance<IGameModeController>()->GameData())
+      OpenLoseScreen(windowsManager, *level);
+    return;
+  }
   _isBackFromGameScreen = false;
   DailyChallengeAppStateSender& sender = Sender();
   sender.OnLevelProgressChanged(sender.CurrentDate, 1.0F);

@@ -11,6 +11,7 @@
 #include "modules/core/screen/screen_utils.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/ui_elements/tab_bar/tab_bar_controller.h"
 
 namespace plumbay {
@@ -65,7 +66,7 @@ void DailyChallengeWrapper::OnInitStart(const DailyChallengeDependencies& dep) {
       .MirelAbController = dep.MirelAbController,
       .Awards = dep.Awards,
       .EnabledAutorotation = ScreenUtils::IsTablet(),
-      .Windows = nullptr,
+      .Windows = std::make_shared<DailyChallengeWindows>(),
       .LevelPreviewProvider = std::make_shared<DailyChallengeLevelPreviewProvider>(),
       .AppVersion = Application::Version(),
   });

@@ -1,0 +1,145 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
+#include "engine/platform/application.h"
+#include "game/app/modes/game_mode_controller.h"
+#include "game/app/plumbay_project_context.h"
+#include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/data/daily_challenge_utils.h"
+#include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/zor/zor_package_writer.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/daily_challenge_service.h"
+#include "tests/whole_game_support/game_test.h"
+
+namespace plumbay {
+namespace {
+
+using DailyChallengeAnalytics::ShowCalendarPlacement;
+
+// The whole game with the daily challenge plugged in, its month pack served from loopback and naming one of
+// the shipped daily boards for every day of this month.
+class DailyChallengeGameTest : public GameTest {
+ protected:
+  static constexpr const char* Board = "daily_tide";
+
+  DailyChallengeGameTest() {
+    const DateTime today = DailyChallengeTimeManager::Today();
+    _month = DailyChallengeUtils::ToDateStringBackend(today);
+    _service.SetServerMonth(today.Month(), today.Year());
+    _service.SetCdns({_cdn.Link()}, "cdn-1");
+    _service.SetMonths({{_month, "packs/" + _month, "2020-01-01T00:00:00Z", 31}}, "cat-1");
+    ZorPackageWriter pack;
+    nlohmann::json titles = nlohmann::json::array();
+    for (int day = 1; day <= DateTime::DaysInMonth(today.Year(), today.Month()); ++day)
+      titles.push_back(
+          {{"key", fmt::format("{:02}.{:02}.{}", day, today.Month(), today.Year())}, {"value", Board}});
+    pack.AddResource(fmt::format("dc{:02}_{}", today.Month(), today.Year()), AsBytes(titles.dump()));
+    _cdn.Put("/packs/" + _month, pack.Build());
+  }
+
+  void AddAssets() override {
+    if (!Language.empty()) Application::SetPreferredLanguages({Language});
+    const std::filesystem::path folder = Folder() / "daily_assets";
+    const auto write = [&](const std::string& name, const nlohmann::json& content) {
+      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
+    };
+    write("features/dc_settings", {{"type", "DailyChallengeSettings"}, {"releaseUrl", _service.Link()}});
+    write("features/dc_feature", {{"type", "DailyChallengeFeatureConfig"},
+                                  {"dailySettings", "features/dc_settings"},
+                                  {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"}});
+    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
+                                                   nullptr, true, /*ignore_comments=*/true);
+    context["components"]["PlumbayProjectContext"]["dcFeatureConfig"] = "features/dc_feature";
+    write("ProjectContext", context);
+    Assets::AddFolder(folder);
+  }
+
+  // From the menu, as the creation step would be called by a build that has the feature.
+  void PlugIn() {
+    LaunchToMenu();
+    Scene::FindComponent<PlumbayProjectContext>()->CreateDailyChallenge();
+    Controller = ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->DailyChallengeController();
+    ASSERT_TRUE(Controller);
+    Player.WaitFor("the month pack", [this] { return Controller->ResourceManager() && HasPack(); });
+  }
+
+  // From the calendar, and near the target, so that the first match wins.
+  void PlayTodayFromTheCalendar() {
+    ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->OpenCalendar(
+        ShowCalendarPlacement::start_screen);
+    Player.Await("dc_calendar");
+    Player.Tap("play");
+    Player.Await("game_screen");
+    Played = Level();
+    Level()->SetScore(Target() - 10, /*isBot=*/false);
+    Player.Autoplay();
+  }
+
+  bool HasPack() const {
+    const DateTime today = DailyChallengeTimeManager::Today();
+    return !Controller->GetResourceString(today, fmt::format("dc{:02}_{}", today.Month(), today.Year()))
+                .value_or("")
+                .empty();
+  }
+
+  std::shared_ptr<DailyChallengeController> Controller;
+  std::string Language;  // The device's, when set.
+  std::shared_ptr<GameDataBase> Played;
+
+ private:
+  LoopbackServer _server;
+  DailyChallengeService _service{_server};
+  CdnService _cdn{_server, "/cdn"};
+  std::string _month;
+};
+
+TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecordsIt) {
+  Against = Opponent::None;
+  PlugIn();
+  PlayTodayFromTheCalendar();
+  EXPECT_EQ(Played->LevelId, Board);
+  EXPECT_FALSE(Played->IsSave);
+  const DateTime today = DailyChallengeTimeManager::Today();
+  EXPECT_FLOAT_EQ(Controller->GetProgressForDay(today), 1.0F) << Standing();
+  EXPECT_EQ(Controller->GetCompletedDaysForMonth(today), 1);
+
+  // The calendar follows the won level, and leaving it goes back to an ordinary game.
+  Player.Await("dc_calendar");
+  Player.Back();
+  Player.Await("main_screen");
+  EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
+  PressPlay();
+  EXPECT_NE(Level()->LevelId, Board);
+}
+
+// For a person to look at, in the folder that PLUMBAY_SHOTS names: the calendar after a won day, on both
+// devices in three languages. Each language needs a data folder of its own, since the first start keeps it.
+class DailyChallengeLookTest : public DailyChallengeGameTest,
+                               public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+
+TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
+  const auto& [tablet, language] = GetParam();
+  Against = Opponent::None;
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  PlugIn();
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_calendar");
+  Player.Wait(1);
+  if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
+    Player.Shot(std::filesystem::path(folder) /
+                fmt::format("dc_calendar_{}_{}.png", tablet ? "tablet" : "phone", language));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
+
+}  // namespace
+}  // namespace plumbay
