@@ -5,6 +5,7 @@
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
 #include "modules/themes/register_types.h"
 #include "modules/ui_elements/register_types.h"
 
@@ -15,7 +16,7 @@ void RegisterDailyChallengeTypes() {
   RegisterUiElementsTypes();
   RegisterTypes<ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
-                DailyChallengeCalendarDayView, DailyChallengeCalendarWindow>();
+                DailyChallengeCalendarDayView, DailyChallengeCalendarWindow, DailyChallengeTutorialWindow>();
 }
 
 }  // namespace plumbay

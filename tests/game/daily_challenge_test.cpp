@@ -49,7 +49,9 @@ class DailyChallengeGameTest : public GameTest {
     const auto write = [&](const std::string& name, const nlohmann::json& content) {
       ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
     };
-    write("features/dc_settings", {{"type", "DailyChallengeSettings"}, {"releaseUrl", _service.Link()}});
+    write("features/dc_settings", {{"type", "DailyChallengeSettings"},
+                                   {"releaseUrl", _service.Link()},
+                                   {"tutorialPages", "dailychallenge/tutorial_pages"}});
     write("features/dc_feature", {{"type", "DailyChallengeFeatureConfig"},
                                   {"dailySettings", "features/dc_settings"},
                                   {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"}});
@@ -69,10 +71,27 @@ class DailyChallengeGameTest : public GameTest {
     Player.WaitFor("the month pack", [this] { return Controller->ResourceManager() && HasPack(); });
   }
 
-  // From the calendar, and near the target, so that the first match wins.
-  void PlayTodayFromTheCalendar() {
+  static void OpenCalendar() {
     ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->OpenCalendar(
         ShowCalendarPlacement::start_screen);
+  }
+
+  // The first opening of the calendar brings its tutorial, which the last page's button closes.
+  void PassTheTutorial(const std::function<void()>& onFirstPage = nullptr) {
+    OpenCalendar();
+    Player.Await("dc_tutorial");
+    Player.Wait(1);
+    if (onFirstPage) onFirstPage();
+    for (int page = 0; page < 3; ++page) {
+      Player.Tap("next");
+      Player.Wait(0.5);
+    }
+    Player.Await("dc_calendar");
+  }
+
+  // From the calendar, and near the target, so that the first match wins.
+  void PlayTodayFromTheCalendar() {
+    OpenCalendar();
     Player.Await("dc_calendar");
     Player.Tap("play");
     Player.Await("game_screen");
@@ -102,6 +121,7 @@ class DailyChallengeGameTest : public GameTest {
 TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecordsIt) {
   Against = Opponent::None;
   PlugIn();
+  PassTheTutorial();
   PlayTodayFromTheCalendar();
   EXPECT_EQ(Played->LevelId, Board);
   EXPECT_FALSE(Played->IsSave);
@@ -111,6 +131,7 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
 
   // The calendar follows the won level, and leaving it goes back to an ordinary game.
   Player.Await("dc_calendar");
+  EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
   Player.Back();
   Player.Await("main_screen");
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
@@ -118,8 +139,9 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_NE(Level()->LevelId, Board);
 }
 
-// For a person to look at, in the folder that PLUMBAY_SHOTS names: the calendar after a won day, on both
-// devices in three languages. Each language needs a data folder of its own, since the first start keeps it.
+// For a person to look at, in the folder that PLUMBAY_SHOTS names: the tutorial and the calendar after a won
+// day, on both devices in three languages. Each language needs a data folder of its own, since the first
+// start keeps it.
 class DailyChallengeLookTest : public DailyChallengeGameTest,
                                public testing::WithParamInterface<std::tuple<bool, std::string>> {};
 
@@ -128,14 +150,19 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Against = Opponent::None;
   Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
   Language = language;
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& window) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("{}_{}_{}.png", window, tablet ? "tablet" : "phone", language));
+    }
+  };
   PlugIn();
+  PassTheTutorial([&] { shot("dc_tutorial"); });
   PlayTodayFromTheCalendar();
   Player.Await("dc_calendar");
   Player.Wait(1);
-  if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
-    Player.Shot(std::filesystem::path(folder) /
-                fmt::format("dc_calendar_{}_{}.png", tablet ? "tablet" : "phone", language));
-  }
+  shot("dc_calendar");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,

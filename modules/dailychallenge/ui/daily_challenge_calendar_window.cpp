@@ -14,6 +14,7 @@
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
 #include "modules/localization/localization_controller.h"
 
 namespace plumbay {
@@ -298,8 +299,14 @@ void DailyChallengeWindows::OpenCalendar(IWindowsManager& windows,
   windows.Open<DailyChallengeCalendarWindow>(settings);
 }
 
-void DailyChallengeWindows::OpenTutorial(IWindowsManager& /*windows*/,
-                                         const DailyChallengeTutorialSettings& /*settings*/) {}
+void DailyChallengeWindows::OpenTutorial(IWindowsManager& windows,
+                                         const DailyChallengeTutorialSettings& settings) {
+  if (!settings.Pages) return;
+  DailyChallengeTutorialWindowSettings opening;
+  opening.Pages = settings.Pages;
+  opening.CurrentPage = settings.CurrentPage;
+  windows.Open<DailyChallengeTutorialWindow>(opening, /*isPopup=*/true);
+}
 
 bool DailyChallengeWindows::IsCalendar(const IWindowController& window) const {
   return dynamic_cast<const DailyChallengeCalendarWindow*>(&window) != nullptr;
