@@ -9,6 +9,9 @@
 include(GoogleTest)
 
 set(PLUMBAY_SHARE_DIR ${PROJECT_BINARY_DIR}/share/plumbay)
+# Packs are downloaded, never shipped: the build makes them for the tests and the sample servers.
+set(PLUMBAY_PACKS_DIR ${PROJECT_BINARY_DIR}/packs)
+add_custom_target(packs ALL)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 include_directories(${PROJECT_SOURCE_DIR})
 
@@ -57,7 +60,7 @@ endfunction()
 function(_plumbay_test_program name)
   add_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/test-bin)
-  add_dependencies(${name} content)
+  add_dependencies(${name} content packs)
 endfunction()
 
 # plumbay_tests(<name> <folder> <libraries>...): the tests, benchmarks and fuzz targets of one folder.
@@ -107,4 +110,19 @@ endfunction()
 function(plumbay_program name)
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${ARGN})
+endfunction()
+
+# plumbay_pack(<name> [SOURCE <folder>]): the bundle PLUMBAY_PACKS_DIR/<name>.zip, built by the pack builder
+# from the folder (default: content/packs/<name>) whenever a file in it changes.
+function(plumbay_pack name)
+  cmake_parse_arguments(arg "" "SOURCE" "" ${ARGN})
+  if(NOT arg_SOURCE)
+    set(arg_SOURCE ${PROJECT_SOURCE_DIR}/content/packs/${name})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${arg_SOURCE}/*)
+  set(output ${PLUMBAY_PACKS_DIR}/${name}.zip)
+  add_custom_command(OUTPUT ${output} DEPENDS plumbay-pack-builder ${sources} COMMENT "Packing ${name}"
+                     COMMAND plumbay-pack-builder --svg-converter ${RSVG_CONVERT} ${arg_SOURCE} ${output})
+  add_custom_target(pack_${name} DEPENDS ${output})
+  add_dependencies(packs pack_${name})
 endfunction()

@@ -10,12 +10,22 @@
 #include <memory>
 
 #include "game/app/adapters/screen_auto_lock_adapter.h"
+#include "modules/awards/award_records.h"
 #include "modules/core/context/project_context.h"
 
 namespace plumbay {
+namespace awards {
+class AwardsManager;
+struct AwardsManagerSettings;
+}  // namespace awards
+
+class AwardsAdapterChallenges;
+class AwardsFeatureConfig;
+class DailyChallengeFeatureConfig;
+class LiveOpsFeatureConfig;
+class TournamentsFeatureConfig;
 
 class CultureInfoConfig;
-class DailyChallengeFeatureConfig;
 class FontsControllerBase;
 class FontsControllerSettings;
 class ILanguageDetector;
@@ -39,9 +49,13 @@ class PlumbayProjectContext : public ProjectContext {
  public:
   static void Describe(TypeBuilder<PlumbayProjectContext>& type);
 
-  // The features' creation steps, which the launch does not call. Each runs after the A/B phase, and the
-  // awards step before the others.
+  // The steps that plug the feature modules in. The launch calls none of them; whoever does, calls them once
+  // the A/B groups are known, the awards first, since the daily challenge and the tournaments take its
+  // manager.
+  void CreateAwards();
+  awards::ActiveOptions ConfigureOptions() const;
   void CreateDailyChallenge();
+  void CreateTournaments();
 
  protected:
   void InitContainer() override;
@@ -83,7 +97,11 @@ class PlumbayProjectContext : public ProjectContext {
   Ref<RewardedManagerSettings> _rewardedManagerSettings;
   Ref<SoundEngineSettings> _soundEngineSettings;
   Ref<ThemesCatalog> _themesCatalog;
-  Ref<DailyChallengeFeatureConfig> _dcFeatureConfig;  // Absent in the shipped game.
+  // Each feature's configuration; a feature without one is left out.
+  Ref<AwardsFeatureConfig> _featureConfig;
+  Ref<DailyChallengeFeatureConfig> _dcFeatureConfig;
+  Ref<LiveOpsFeatureConfig> _liveOpsFeatureConfig;
+  Ref<TournamentsFeatureConfig> _tournamentsFeatureConfig;
 
   // These are not bound: whoever needs one is handed it.
   std::shared_ptr<IJsonProvider> _jsonProvider;
@@ -95,6 +113,10 @@ class PlumbayProjectContext : public ProjectContext {
   std::shared_ptr<FontsControllerBase> _fontsController;
   std::shared_ptr<ThemeManager> _themeManager;
   ScreenAutoLockAdapter _screenAutoLock;
+  // Those of the awards configuration once CreateAwards has run.
+  std::shared_ptr<awards::AwardsManagerSettings> _awardsManagerSettings;
+  std::shared_ptr<awards::AwardsManager> _awardsManager;
+  std::shared_ptr<AwardsAdapterChallenges> _awardsAdapterChallenges;
 };
 
 }  // namespace plumbay

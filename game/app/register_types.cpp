@@ -7,7 +7,7 @@
 #include "game/app/scenes/window_scene_contexts.h"
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/board/register_types.h"
-#include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "game/features/register_types.h"
 #include "game/screens/register_types.h"
 #include "modules/core/register_types.h"
 #include "modules/dailychallenge/register_types.h"
@@ -36,8 +36,9 @@ void RegisterGameAppTypes() {
   RegisterBoardTypes();
   RegisterGameScreensTypes();
   RegisterDailyChallengeTypes();
+  RegisterGameFeaturesTypes();
   RegisterTypes<PlumbayProjectContext, GdprSceneContext, BootstrapSceneContext, MenuSceneContext,
-                GameSceneContext, TemplateBackButtonListener, DailyChallengeFeatureConfig>();
+                GameSceneContext, TemplateBackButtonListener>();
 }
 
 }  // namespace plumbay

@@ -38,6 +38,7 @@ constexpr auto NamesOf(AwardsTabType) { return NamesInOrder<AwardsTabType>("None
 
 // Bit flags.
 enum class ActiveOptions : int32_t { None = 0, Challenges = 1, Events = 2 };
+constexpr auto NamesOf(ActiveOptions) { return NamesInOrder<ActiveOptions>("None", "Challenges", "Events"); }
 constexpr ActiveOptions operator|(ActiveOptions a, ActiveOptions b) {
   return static_cast<ActiveOptions>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
 }

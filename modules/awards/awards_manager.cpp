@@ -1,6 +1,7 @@
 #include "modules/awards/awards_manager.h"
 
 #include "engine/base/global.h"
+#include "engine/base/type_table.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "modules/awards/awards_constants.h"
@@ -19,6 +20,19 @@ Ref<AwardsManager>& LatestManager() { return Global<Ref<AwardsManager>>(); }
 
 }  // namespace
 
+void AwardsEndpoints::Describe(TypeBuilder<AwardsEndpoints>& type) {
+  type.Field("upServerUrl", &AwardsEndpoints::UpServerUrl)
+      .Field("awardsServerUrl", &AwardsEndpoints::AwardsServerUrl);
+}
+
+void AwardsManagerSettings::Describe(TypeBuilder<AwardsManagerSettings>& type) {
+  type.OptionalField("options", &AwardsManagerSettings::Options)
+      .OptionalField("enabledSwipes", &AwardsManagerSettings::EnabledSwipes)
+      .OptionalField("showProgressOnZero", &AwardsManagerSettings::ShowProgressOnZero)
+      .OptionalField("showNewAwardsBadges", &AwardsManagerSettings::ShowNewAwardsBadges)
+      .Field("servers", &AwardsManagerSettings::Servers);
+}
+
 AwardsManager::AwardsManager() { LatestManager() = Ref<AwardsManager>(this); }
 
 AwardsManager::~AwardsManager() {
@@ -36,7 +50,7 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
   _dataManager->Initialize();
   _backend = std::make_shared<AwardsBackendController>(
       _setup.Network, _setup.LocalizationController, _dataManager, _setup.MirelAppController,
-      _setup.AbController, _setup.JsonProvider, _setup.Endpoints);
+      _setup.AbController, _setup.JsonProvider, _settings.Servers);
   _metaManager = std::make_shared<awards::AwardsMetaManager>(_backend, _dataManager, _setup.DataProvider,
                                                              _setup.JsonProvider);
   _metaManager->OnUpdated.Add(this, [this](bool success) { OnCatalogUpdated(success); });

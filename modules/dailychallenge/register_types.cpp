@@ -6,6 +6,8 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
+#include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
 #include "modules/themes/register_types.h"
 #include "modules/ui_elements/register_types.h"
 
@@ -16,7 +18,8 @@ void RegisterDailyChallengeTypes() {
   RegisterUiElementsTypes();
   RegisterTypes<ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
-                DailyChallengeCalendarDayView, DailyChallengeCalendarWindow, DailyChallengeTutorialWindow>();
+                DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
+                DailyChallengeCalendarWindow, DailyChallengeTutorialWindow>();
 }
 
 }  // namespace plumbay

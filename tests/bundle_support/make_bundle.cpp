@@ -1,26 +1,18 @@
 #include "tests/bundle_support/make_bundle.h"
 
-#include <zip.h>
+#include <stdexcept>
+
+#include "tools/pack_builder/bundle_writer.h"
 
 namespace plumbay {
 
-Bytes MakeBundle(const std::map<std::string, std::string>& files) {
-  zip_source_t* memory = zip_source_buffer_create(nullptr, 0, 0, nullptr);
-  zip_source_keep(memory);
-  zip_t* archive = zip_open_from_source(memory, ZIP_TRUNCATE, nullptr);
-  for (const auto& [name, content] : files) {
-    zip_file_add(archive, name.c_str(), zip_source_buffer(archive, content.data(), content.size(), 0), 0);
-  }
-  zip_close(archive);
+Bytes MakeBundle(const std::map<std::string, std::string>& files) { return WriteBundle(files); }
 
-  zip_stat_t status;
-  zip_source_stat(memory, &status);
-  Bytes bytes(status.size);
-  zip_source_open(memory);
-  zip_source_read(memory, bytes.data(), bytes.size());
-  zip_source_close(memory);
-  zip_source_free(memory);
-  return bytes;
+Bytes BuiltPack(std::string_view name) {
+  const std::filesystem::path file = std::filesystem::path(PLUMBAY_PACKS_DIR) / (std::string(name) + ".zip");
+  std::optional<Bytes> bytes = ReadFile(file);
+  if (!bytes) throw std::runtime_error("No built pack " + file.string());
+  return std::move(*bytes);
 }
 
 }  // namespace plumbay

@@ -16,12 +16,13 @@ void CdnService::Put(std::string_view path, Bytes content) {
 
 void CdnService::Remove(std::string_view path) { Unroute(path); }
 
-void CdnService::PutFolder(const std::filesystem::path& folder) {
+void CdnService::PutFolder(const std::filesystem::path& folder, std::string_view under) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     if (!entry.is_regular_file()) continue;
     std::optional<Bytes> content = ReadFile(entry.path());
     if (!content) throw std::runtime_error("Cannot read " + entry.path().string());
-    Put("/" + entry.path().lexically_relative(folder).generic_string(), std::move(*content));
+    Put(std::string(under) + "/" + entry.path().lexically_relative(folder).generic_string(),
+        std::move(*content));
   }
 }
 

@@ -19,8 +19,8 @@ class CdnService : public ScriptedService {
   // `path` begins with "/", as in Link() + path.
   void Put(std::string_view path, Bytes content);
   void Remove(std::string_view path);
-  // Every file below the folder, at its path relative to it.
-  void PutFolder(const std::filesystem::path& folder);
+  // Every file below the folder, at its path relative to it, after `under` ("" or "/name").
+  void PutFolder(const std::filesystem::path& folder, std::string_view under = "");
 };
 
 }  // namespace plumbay

@@ -11,11 +11,13 @@ int main(int argc, char** argv) {
   using namespace plumbay;
   CLI::App app("Serves sample content for the feature modules on 127.0.0.1, until Ctrl-C.");
   std::string content = PLUMBAY_SAMPLE_CONTENT;
-  SampleSettings settings{.Port = 8470};
+  SampleSettings settings{.Port = 8470, .Packs = PLUMBAY_BUILT_PACKS};
   app.add_option("--content", content, "The folder of sample content")->capture_default_str();
   app.add_option("--port", settings.Port, "The loopback port; 0 for any free one")->capture_default_str();
   app.add_option("--tournament-salt", settings.TournamentSalt,
                  "Refuse tournament requests not signed with it");
+  app.add_option("--packs", settings.Packs, "The folder of built packs, served below the content address")
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before the server's threads start, so that they inherit it and only the wait below takes them.

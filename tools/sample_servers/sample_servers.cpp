@@ -30,6 +30,7 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
     : _server(settings.Port) {
   if (!fs::is_directory(content)) throw std::runtime_error("No folder " + content.string());
   if (fs::is_directory(content / "cdn")) _cdn.PutFolder(content / "cdn");
+  if (!settings.Packs.empty() && fs::is_directory(settings.Packs)) _cdn.PutFolder(settings.Packs, "/packs");
   LoadAwards(content / "awards");
   LoadDailyChallenge(content / "daily_challenge");
   LoadLiveOps(content / "live_ops");

@@ -20,6 +20,8 @@ struct SampleSettings {
   int Port = 0;  // Any free one.
   // Without one, tournament requests are not checked.
   std::string TournamentSalt;
+  // Built packs, served as "packs/<name>.zip" below the content address; none if empty.
+  std::filesystem::path Packs;
 };
 
 class SampleServers {

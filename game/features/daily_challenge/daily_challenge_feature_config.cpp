@@ -12,7 +12,7 @@ void DailyChallengeFeatureConfig::Describe(TypeBuilder<DailyChallengeFeatureConf
   type.Base<Asset>()
       .OptionalField("dailyProgressBarScriptableSettings",
                      &DailyChallengeFeatureConfig::_dailyProgressBarScriptableSettings)
-      .Field("dailySettings", &DailyChallengeFeatureConfig::_dailySettings)
+      .OptionalField("dailySettings", &DailyChallengeFeatureConfig::_dailySettings)
       .OptionalField("dailySoundSettings", &DailyChallengeFeatureConfig::_dailySoundSettings)
       .OptionalField("dailyChallengeWindowsManagerTemplate",
                      &DailyChallengeFeatureConfig::_dailyChallengeWindowsManagerTemplate)

@@ -1,5 +1,6 @@
 // The daily-challenge part of the game's feature configuration: the module's settings, sounds and window
-// templates. The game has the feature only when it is given.
+// templates, each optional. The game has the feature only when it is given; the awards, for one, need it or
+// another feature's to have a manager.
 #pragma once
 
 #include "engine/assets/asset.h"

@@ -64,7 +64,7 @@ void DailyChallengeWrapper::OnInitStart(const DailyChallengeDependencies& dep) {
       .JsonProvider = dep.JsonProvider,
       .MirelAppController = dep.MirelAppController,
       .MirelAbController = dep.MirelAbController,
-      .Awards = dep.Awards,
+      .AwardsManager = dep.AwardsManager,
       .EnabledAutorotation = ScreenUtils::IsTablet(),
       .Windows = std::make_shared<DailyChallengeWindows>(),
       .LevelPreviewProvider = std::make_shared<DailyChallengeLevelPreviewProvider>(),
@@ -82,6 +82,8 @@ void DailyChallengeWrapper::OnInitStart(const DailyChallengeDependencies& dep) {
   dep.ConfigurableSceneSettingsController->RegisterSceneSettingsProvider(
       ProjectScenes::Game,
       std::make_shared<DailyChallengeSceneSettingsProvider>(dep.GameModeController, FeatureConfig));
+  if (dep.AwardsAdapterChallenges)
+    dep.AwardsAdapterChallenges->InitAwardsAdapterChallenges(shared_from_this());
 }
 
 std::shared_ptr<IDailyChallengeFacade> DailyChallengeWrapper::CreateFacade(

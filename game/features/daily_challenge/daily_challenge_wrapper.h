@@ -7,17 +7,21 @@
 #include <memory>
 
 #include "game/app/scenes/configurable_scene_settings.h"
+#include "game/features/awards/awards_adapter_challenges.h"
 #include "game/features/daily_challenge/daily_challenge_facade.h"
 #include "game/features/daily_challenge/daily_challenge_feature_config.h"
 #include "game/features/feature_wrapper_base.h"
 
 namespace plumbay {
+namespace awards {
+class AwardsManager;
+}  // namespace awards
 
 class DailyChallengeAppStateSender;
 class DailyChallengeController;
 class FontsControllerBase;
 class GameModeController;
-class IDailyChallengeAwards;
+class AwardsAdapterChallenges;
 class IDataProvider;
 class IJsonProvider;
 class ILocalizationController;
@@ -42,8 +46,9 @@ struct DailyChallengeDependencies {
   Ref<plumbay::WindowsManagersResolver> WindowsManagersResolver;
   std::shared_ptr<plumbay::GameModeController> GameModeController;
   std::shared_ptr<IMirelAbController> MirelAbController;
-  // The awards module as the daily challenge sees it.
-  std::shared_ptr<IDailyChallengeAwards> Awards;
+  std::shared_ptr<awards::AwardsManager> AwardsManager;
+  // Opens the calendar from an award once this plug-in hands itself over.
+  std::shared_ptr<plumbay::AwardsAdapterChallenges> AwardsAdapterChallenges;
   std::shared_ptr<plumbay::ConfigurableSceneSettingsController> ConfigurableSceneSettingsController;
   std::shared_ptr<IMirelHelpDesk> MirelHelpDesk;
   std::shared_ptr<plumbay::UserProfileManager> UserProfileManager;
@@ -51,8 +56,15 @@ struct DailyChallengeDependencies {
 
 class DailyChallengeWrapper : public FeatureWrapperBase<DailyChallengeController, DailyChallengeFeatureConfig,
                                                         IDailyChallengeFacade, DailyChallengeDependencies>,
+                              public IDailyChallengeCalendarOpener,
+                              public std::enable_shared_from_this<DailyChallengeWrapper>,
                               public virtual Tracked {
  public:
+  // Through the facade of the moment: nothing before initialisation.
+  void OpenCalendar(DailyChallengeAnalytics::ShowCalendarPlacement placement, DateTime openMonth) override {
+    Facade()->OpenCalendar(placement, openMonth);
+  }
+
   explicit DailyChallengeWrapper(Ref<DailyChallengeFeatureConfig> config);
   ~DailyChallengeWrapper() override;
 

@@ -38,9 +38,8 @@ class PicturesTest : public AwardsTest {
                     .JsonProvider = _json,
                     .MirelAppController = Services().App,
                     .Network = std::make_shared<VNetwork>(),
-                    .AbController = Services().Ab,
-                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
-                   {});
+                    .AbController = Services().Ab},
+                   {.Servers = {_service.ProfileLink(), _service.AwardsLink()}});
     EXPECT_TRUE(RunNetworkUntilQuiet());
   }
 

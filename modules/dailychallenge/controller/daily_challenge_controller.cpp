@@ -7,8 +7,10 @@
 #include "engine/base/format.h"
 #include "engine/platform/application.h"
 #include "engine/platform/screen.h"
+#include "modules/awards/awards_manager.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/dailychallenge/awards/daily_challenge_awards_manager.h"
+#include "modules/dailychallenge/awards/daily_challenge_cups_provider.h"
 #include "modules/dailychallenge/backend/daily_challenge_backend_api.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
@@ -47,7 +49,7 @@ DailyChallengeController::~DailyChallengeController() {
     sender->LevelComplete.RemoveAll(this);
     sender->CloseDailyUI.RemoveAll(this);
   }
-  if (_data.Awards) _data.Awards->ShowChallengesAwardsRetry.RemoveAll(this);
+  if (_data.AwardsManager) _data.AwardsManager->OnShowChallengesAwardsRetry.RemoveAll(this);
 }
 
 void DailyChallengeController::Initialize(DailyChallengeInitializationData data) {
@@ -74,7 +76,9 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
                                                    .App = _data.MirelAppController,
                                                    .AppVersion = _data.AppVersion});
   _awardsBridge =
-      std::make_shared<DailyChallengeAwardsManager>(_data.Awards, _dataController, _resourceManager);
+      std::make_shared<DailyChallengeAwardsManager>(_data.AwardsManager, _dataController, _resourceManager);
+  // Its own subscriptions keep it going; the windows find it in the context.
+  const auto cups = std::make_shared<DailyChallengeCupsProvider>(_resourceManager, _data.AwardsManager);
   if (_data.NotificationAdapter && _data.LocalizationController) {
     _notifications = std::make_shared<DailyChallengeNotificationController>(_data.NotificationAdapter,
                                                                             _data.LocalizationController);
@@ -84,6 +88,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     _sounds = std::make_shared<DailyChallengeSoundController>(_data.AppStateSender, _data.SoundSettings,
                                                               _data.Host);
   _today = DailyChallengeTimeManager::Today();
+  DailyChallengeContext::Bind<DailyChallengeCupsProvider>(cups);
   BindServices();
   if (_windows) {
     _windows->Initialize(_data.LocalizationListener);
@@ -109,8 +114,8 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
   }
   _resourceManager->OnContentUpdated.Add(this, [this] { OnContentUpdated(); });
   _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeController::OnZorDownloaded);
-  if (_data.Awards)
-    _data.Awards->ShowChallengesAwardsRetry.Add(this, &DailyChallengeController::OnAwardsRetry);
+  if (_data.AwardsManager)
+    _data.AwardsManager->OnShowChallengesAwardsRetry.Add(this, &DailyChallengeController::OnAwardsRetry);
 
   _initialized = true;
   if (_data.InitializedCallback) _data.InitializedCallback();
@@ -245,8 +250,14 @@ void DailyChallengeController::OpenCalendarWindow(ShowCalendarPlacement placemen
     const std::shared_ptr<IDailyChallengeAppStateSender> game = _data.AppStateSender;
     _data.Windows->OpenCalendar(
         *_windows, {.OnSubscribe = Guarded(this, &DailyChallengeController::ShowTutorialIfNeeded),
-                    .OnTabBarClick = [game](TabBarButtonType button) { game->OnTabBarClick(button); },
-                    .OnBackEscape = [game] { game->OnBackEscape(); },
+                    .OnTabBarClick =
+                        [game](TabBarButtonType button) {
+                          if (game) game->OnTabBarClick(button);
+                        },
+                    .OnBackEscape =
+                        [game] {
+                          if (game) game->OnBackEscape();
+                        },
                     .StarCorners = std::move(corners)});
   }
   if (_data.AppStateSender) {

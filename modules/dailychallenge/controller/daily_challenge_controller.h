@@ -21,9 +21,14 @@
 #include "modules/ui_elements/tab_bar/tab_bar_controller.h"
 #include "modules/wrappers/utils/mirel_utils.h"
 
+namespace plumbay::awards {
+class AwardsManager;
+}  // namespace plumbay::awards
+
 namespace plumbay {
 
 class DailyChallengeAwardsManager;
+class DailyChallengeCupsProvider;
 class DailyChallengeBackendApi;
 class DailyChallengeCacheManager;
 class DailyChallengeCalendarDataController;
@@ -34,7 +39,6 @@ class DailyChallengeResourceManager;
 class DailyChallengeZorResourceManager;
 class FontsControllerBase;
 class IDailyChallengeAppStateSender;
-class IDailyChallengeAwards;
 class IDailyChallengeLevelPreviewProvider;
 class IDailyChallengeNotificationAdapter;
 class IDailyChallengeWindows;
@@ -69,8 +73,8 @@ struct DailyChallengeInitializationData {
   std::shared_ptr<IJsonProvider> JsonProvider;
   std::shared_ptr<IMirelAppController> MirelAppController;
   std::shared_ptr<IMirelAbController> MirelAbController;
-  // Missing in a configuration without the awards module.
-  std::shared_ptr<IDailyChallengeAwards> Awards;
+  // Missing in a configuration without the awards module; then no cup is claimed or shown.
+  std::shared_ptr<awards::AwardsManager> AwardsManager;
   bool EnabledAutorotation = false;
   // The module's windows; needed together with the window manager.
   std::shared_ptr<IDailyChallengeWindows> Windows;

@@ -4,6 +4,10 @@
 #include <stdexcept>
 
 #include "modules/backend/register_types.h"
+#include "modules/tournaments/resources/bundle_data.h"
+#include "modules/tournaments/settings/tournaments_settings.h"
+#include "modules/tournaments/settings/tournaments_theme.h"
+#include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
 
@@ -23,7 +27,9 @@ void TournamentsServerLink::OnLoaded() {
 
 void RegisterTournamentsTypes() {
   RegisterBackendTypes();
-  RegisterTypes<TournamentsServerLink>();
+  RegisterUiElementsTypes();
+  RegisterTypes<TournamentsServerLink, TournamentsSettings, TournamentsBundleData, ThemeSettingTournaments,
+                ThemedColorTournaments>();
 }
 
 }  // namespace plumbay

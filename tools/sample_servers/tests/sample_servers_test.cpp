@@ -53,6 +53,13 @@ TEST_F(SampleServersTest, ServesEachFileOfTheFolderWhereItsServiceAnswers) {
   EXPECT_TRUE(servers.TakeRequests().empty());
 }
 
+TEST_F(SampleServersTest, BuiltPacksAreServedBelowTheContentAddress) {
+  Write("packs/window.zip", "built");
+  Write("content/tournaments/state.json", "{}");
+  SampleServers servers(Folder().Path() / "content", {.Packs = Folder().Path() / "packs"});
+  EXPECT_EQ(Get(UrlOf(servers, "Content", "/packs/window.zip")).Text(), "built");
+}
+
 TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   SampleServers servers("../../../content/sample_servers", {});
   const std::pair<std::string_view, std::string_view> documents[] = {
