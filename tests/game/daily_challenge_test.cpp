@@ -28,7 +28,7 @@ class DailyChallengeGameTest : public GameTest {
  protected:
   static constexpr const char* Board = "daily_tide";
 
-  DailyChallengeGameTest() {
+  explicit DailyChallengeGameTest(const std::string& board = Board) {
     const DateTime today = DailyChallengeTimeManager::Today();
     _month = DailyChallengeUtils::ToDateStringBackend(today);
     _service.SetServerMonth(today.Month(), today.Year());
@@ -38,7 +38,7 @@ class DailyChallengeGameTest : public GameTest {
     nlohmann::json titles = nlohmann::json::array();
     for (int day = 1; day <= DateTime::DaysInMonth(today.Year(), today.Month()); ++day)
       titles.push_back(
-          {{"key", fmt::format("{:02}.{:02}.{}", day, today.Month(), today.Year())}, {"value", Board}});
+          {{"key", fmt::format("{:02}.{:02}.{}", day, today.Month(), today.Year())}, {"value", board}});
     pack.AddResource(fmt::format("dc{:02}_{}", today.Month(), today.Year()), AsBytes(titles.dump()));
     _cdn.Put("/packs/" + _month, pack.Build());
   }
@@ -137,6 +137,24 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
   PressPlay();
   EXPECT_NE(Level()->LevelId, Board);
+}
+
+class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
+ protected:
+  DailyChallengeUnknownBoardTest() : DailyChallengeGameTest("no_such_board") {}
+};
+
+TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameIsAnOrdinaryOne) {
+  PlugIn();
+  PassTheTutorial();
+  Player.Tap("play");
+  Player.Wait(1);
+  EXPECT_TRUE(Player.TakesInput("dc_calendar"));
+  EXPECT_THAT(Native().Events("game_handled_exception"), testing::SizeIs(1));
+  Player.Back();
+  PressPlay();
+  EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
+  EXPECT_TRUE(Level()->LevelId.find("daily") == std::string::npos) << Level()->LevelId;
 }
 
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the tutorial and the calendar after a won
