@@ -5,6 +5,7 @@
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
 #include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
@@ -19,7 +20,8 @@ void RegisterDailyChallengeTypes() {
   RegisterTypes<ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
                 DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
-                DailyChallengeCalendarWindow, DailyChallengeTutorialWindow>();
+                DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
+                DailyChallengeWinScreen, DailyChallengeLoseScreen>();
 }
 
 }  // namespace plumbay

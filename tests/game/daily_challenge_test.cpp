@@ -12,6 +12,7 @@
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/ui/windows/windows_manager.h"
 #include "modules/zor/zor_package_writer.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
@@ -54,7 +55,8 @@ class DailyChallengeGameTest : public GameTest {
                                    {"tutorialPages", "dailychallenge/tutorial_pages"}});
     write("features/dc_feature", {{"type", "DailyChallengeFeatureConfig"},
                                   {"dailySettings", "features/dc_settings"},
-                                  {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"}});
+                                  {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                                  {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}});
     nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
                                                    nullptr, true, /*ignore_comments=*/true);
     context["components"]["PlumbayProjectContext"]["dcFeatureConfig"] = "features/dc_feature";
@@ -100,6 +102,14 @@ class DailyChallengeGameTest : public GameTest {
     Player.Autoplay();
   }
 
+  // As the game's lose path would, with the level at that progress.
+  void ShowLoseScreenAt(float progress) {
+    Level()->LevelProgress = progress;
+    ProjectContext::GetInstance<GameModeController>()->OpenLoseScreen(
+        *ProjectContext::GetInstance<WindowsManager>(), *Level());
+    Player.Await("dc_lose_screen");
+  }
+
   bool HasPack() const {
     const DateTime today = DailyChallengeTimeManager::Today();
     return !Controller->GetResourceString(today, fmt::format("dc{:02}_{}", today.Month(), today.Year()))
@@ -129,7 +139,9 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_FLOAT_EQ(Controller->GetProgressForDay(today), 1.0F) << Standing();
   EXPECT_EQ(Controller->GetCompletedDaysForMonth(today), 1);
 
-  // The calendar follows the won level, and leaving it goes back to an ordinary game.
+  // The win screen leads to the calendar, and leaving that goes back to an ordinary game.
+  Player.Await("dc_win_screen");
+  Player.Tap("calendar");
   Player.Await("dc_calendar");
   EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
   Player.Back();
@@ -178,9 +190,25 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   PlugIn();
   PassTheTutorial([&] { shot("dc_tutorial"); });
   PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+  Player.Wait(1);
+  shot("dc_win_screen");
+  Player.Tap("calendar");
   Player.Await("dc_calendar");
   Player.Wait(1);
   shot("dc_calendar");
+  // The lose screen shows how far the level came, and starts it again.
+  Player.Tap("play");
+  Player.Await("game_screen");
+  ShowLoseScreenAt(0.996F);
+  Player.Wait(1);
+  shot("dc_lose_screen");
+  if (language == "en") {
+    EXPECT_TRUE(Shows("99% done"));
+  }
+  Player.Tap("restart");
+  Player.Await("game_screen");
+  EXPECT_EQ(Native().Events("g_game_start").back().Parameter("placement"), "lose_screen");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,

@@ -6,9 +6,12 @@
 #include "game/data/level/game_data.h"
 #include "game/features/daily_challenge/daily_challenge_app_state_sender.h"
 #include "game/features/daily_challenge/daily_challenge_facade.h"
+#include "game/screens/win/win_screen_field.h"
 #include "modules/core/context/project_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/rateus/rate_us_controller.h"
+#include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
 
@@ -69,19 +72,39 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& windowsManage
       OpenLoseScreen(windowsManager, *level);
     return;
   }
+  // The daily screens show no picture of the board.
+  if (result.Field) result.Field->Owner().SetActive(false);
   _isBackFromGameScreen = false;
   DailyChallengeAppStateSender& sender = Sender();
   sender.OnLevelProgressChanged(sender.CurrentDate, 1.0F);
-  Controller().OpenCalendar(ShowCalendarPlacement::win_screen, sender.CurrentDate);
+  DailyChallengeGameResultScreenSettings settings;
+  settings.Month = sender.CurrentDate;
+  settings.OnOpenDailyChallengeCalendar = OpenCalendarWindow();
+  windowsManager.Open<DailyChallengeWinScreen>(settings);
   _rateUsController->ShowRateDialog(GetPlacement());
 }
 
-void DailyChallengeGameModeStrategy::OpenLoseScreen(WindowsManager& /*windowsManager*/,
-                                                    GameDataBase& gameData) {
+void DailyChallengeGameModeStrategy::OpenLoseScreen(WindowsManager& windowsManager, GameDataBase& gameData) {
   _isBackFromGameScreen = false;
   DailyChallengeAppStateSender& sender = Sender();
   sender.OnLevelProgressChanged(sender.CurrentDate, gameData.LevelProgress);
-  Controller().OpenCalendar(ShowCalendarPlacement::win_screen, sender.CurrentDate);
+  DailyChallengeLoseScreenSettings settings;
+  settings.Month = sender.CurrentDate;
+  settings.OnOpenDailyChallengeCalendar = OpenCalendarWindow();
+  // The screen shows how far the level came.
+  settings.Progress = gameData.LevelProgress;
+  settings.OnRestart = [facade = _facade, progress = gameData.LevelProgress] {
+    if (const auto game = facade->DailyChallengeAppStateSender())
+      game->RequestLevelStart(game->CurrentDate, progress, PlayClickSource::lose_screen, /*isLocal=*/false);
+  };
+  windowsManager.Open<DailyChallengeLoseScreen>(settings);
+}
+
+std::function<void(std::array<Vector2, 2>)> DailyChallengeGameModeStrategy::OpenCalendarWindow() const {
+  return [facade = _facade](std::array<Vector2, 2> corners) {
+    if (const auto controller = facade->DailyChallengeController())
+      controller->OpenCalendar({corners[0], corners[1]}, ShowCalendarPlacement::win_screen);
+  };
 }
 
 void DailyChallengeGameModeStrategy::OpenMainScreen(WindowsManager& windowsManager) {
@@ -101,12 +124,6 @@ void DailyChallengeGameModeStrategy::OpenMainScreen(WindowsManager& windowsManag
   _isBackFromGameScreen = false;
   // This strategy ends here; the controller keeps it alive until the call returns.
   ProjectContext::GetInstance<GameModeController>()->TryUpdateGameMode(GameMode::Default);
-}
-
-void DailyChallengeGameModeStrategy::RestartAfterLose(const GameDataBase& gameData) {
-  DailyChallengeAppStateSender& sender = Sender();
-  sender.RequestLevelStart(sender.CurrentDate, gameData.LevelProgress, PlayClickSource::lose_screen,
-                           /*isLocal=*/false);
 }
 
 std::shared_ptr<IGameModeStrategy> DailyChallengeGameModeProvider::ProvideMode() {

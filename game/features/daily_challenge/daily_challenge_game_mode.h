@@ -3,9 +3,11 @@
 // plug-in's facade, which exists by the time the mode can be chosen.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 
+#include "engine/base/math.h"
 #include "game/app/modes/default_game_mode.h"
 
 namespace plumbay {
@@ -30,9 +32,9 @@ class DailyChallengeGameModeStrategy : public BaseGameModeStrategy {
   // Also hands the menu back to the default mode, so the menu's next game is an ordinary one.
   void OpenMainScreen(WindowsManager& windowsManager) override;
 
-  void RestartAfterLose(const GameDataBase& gameData);
-
  private:
+  // What the result screens call with their star's corners.
+  std::function<void(std::array<Vector2, 2>)> OpenCalendarWindow() const;
   DailyChallengeAppStateSender& Sender() const;
   DailyChallengeController& Controller() const;
 
