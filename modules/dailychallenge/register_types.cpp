@@ -5,6 +5,7 @@
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
@@ -21,7 +22,7 @@ void RegisterDailyChallengeTypes() {
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
                 DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
                 DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
-                DailyChallengeWinScreen, DailyChallengeLoseScreen>();
+                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe>();
 }
 
 }  // namespace plumbay

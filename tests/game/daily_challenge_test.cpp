@@ -6,12 +6,14 @@
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/zor/zor_package_writer.h"
 #include "tests/module_servers/cdn_service.h"
@@ -155,6 +157,29 @@ class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
  protected:
   DailyChallengeUnknownBoardTest() : DailyChallengeGameTest("no_such_board") {}
 };
+
+TEST_F(DailyChallengeGameTest, ArrowsAndSwipesTurnOneMonthAndNothingPastTheLast) {
+  PlugIn();
+  PassTheTutorial();
+  const auto moves = [this] {
+    std::vector<std::string> by;
+    for (const AnalyticsEvent& event : Native().Events("dc_calendar_month_show"))
+      by.push_back(event.Parameter("by"));
+    return by;
+  };
+  const auto month = [] { return Scene::FindComponent<DailyChallengeCalendarWindow>()->MonthIndex(); };
+  const int last = month();
+  EXPECT_FALSE(ScreenSpace::FindVisible("next")) << "the last month's next arrow is hidden";
+  Player.Drag({800, 1500}, {200, 1500});
+  EXPECT_EQ(month(), last);
+  EXPECT_THAT(moves(), testing::IsEmpty());
+
+  Player.Drag({200, 1500}, {800, 1500});
+  EXPECT_EQ(month(), last - 1);
+  Player.Tap("next");
+  EXPECT_EQ(month(), last);
+  EXPECT_THAT(moves(), testing::ElementsAre("swipe", "arrow_tap"));
+}
 
 TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameIsAnOrdinaryOne) {
   PlugIn();

@@ -14,6 +14,7 @@
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
 #include "modules/localization/localization_controller.h"
 
@@ -35,7 +36,8 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .Field("nextGroup", &DailyChallengeCalendarWindow::_nextGroup)
       .Field("play", &DailyChallengeCalendarWindow::_play)
       .Field("playLabel", &DailyChallengeCalendarWindow::_playLabel)
-      .Field("loadingIndicator", &DailyChallengeCalendarWindow::_loadingIndicator);
+      .Field("loadingIndicator", &DailyChallengeCalendarWindow::_loadingIndicator)
+      .Field("swipe", &DailyChallengeCalendarWindow::_swipe);
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
@@ -92,6 +94,8 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
   _previous->Clicked.Add(this, &DailyChallengeCalendarWindow::MoveToPreviousMonth);
   _next->Clicked.Add(this, &DailyChallengeCalendarWindow::MoveToNextMonth);
   _play->Clicked.Add(this, &DailyChallengeCalendarWindow::OnPlayButtonClick);
+  _swipe->IsRightToLeft = _localizationController && _localizationController->IsArabic();
+  _swipe->Swiped.Add(this, &DailyChallengeCalendarWindow::OnSwiped);
   _manager->SetOnEscape(Guarded(this, [this] {
     if (_settings.OnBackEscape) _settings.OnBackEscape();
   }));
@@ -105,6 +109,7 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
   _previous->Clicked.RemoveAll(this);
   _next->Clicked.RemoveAll(this);
   _play->Clicked.RemoveAll(this);
+  _swipe->Swiped.RemoveAll(this);
   _manager->SetOnEscape(nullptr);
   _resourceManager->OnZorDownloaded.RemoveAll(this);
   _resourceManager->OnDownloadError.RemoveAll(this);
@@ -204,20 +209,28 @@ void DailyChallengeCalendarWindow::WriteTexts() {
 }
 
 void DailyChallengeCalendarWindow::MoveToPreviousMonth() {
-  if (_monthIndex > 0) MoveBy(-1);
+  if (_monthIndex > 0) MoveBy(-1, CalendarMoving::arrow_tap);
 }
 
 void DailyChallengeCalendarWindow::MoveToNextMonth() {
-  if (_monthIndex + 1 < static_cast<int>(_calendarData->GetMonthsData().size())) MoveBy(1);
+  if (_monthIndex + 1 < static_cast<int>(_calendarData->GetMonthsData().size()))
+    MoveBy(1, CalendarMoving::arrow_tap);
 }
 
-void DailyChallengeCalendarWindow::MoveBy(int months) {
+// Past either end a swipe stays on the month.
+void DailyChallengeCalendarWindow::OnSwiped(int months) {
+  const int target = _monthIndex + months;
+  if (target >= 0 && target < static_cast<int>(_calendarData->GetMonthsData().size()))
+    MoveBy(months, CalendarMoving::swipe);
+}
+
+void DailyChallengeCalendarWindow::MoveBy(int months, CalendarMoving by) {
   PlayClick();
   SetLoading(false);
   _monthIndex += months;
   _calendarData->SetCalendarSelectedMonth(ShownMonth()->Month);
   Refresh();
-  DailyChallengeAnalytics::DailyChallengeMonthShow(ShownMonth()->Month, CalendarMoving::arrow_tap);
+  DailyChallengeAnalytics::DailyChallengeMonthShow(ShownMonth()->Month, by);
 }
 
 void DailyChallengeCalendarWindow::OnDayTapped(DailyChallengeCalendarDayView& day) {

@@ -12,6 +12,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "modules/core/context/service.h"
+#include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "modules/dailychallenge/controller/daily_challenge_windows.h"
 #include "modules/ui/windows/window_view_controller.h"
 
@@ -23,6 +24,7 @@ class DailyChallengeCalendarDayView;
 class DailyChallengeCalendarMonthData;
 class DailyChallengeController;
 struct DailyChallengeMirelPopupData;
+class DailyChallengeMonthSwipe;
 class DailyChallengeResourceManager;
 class DailyChallengeSoundController;
 class IDailyChallengeAppStateSender;
@@ -63,7 +65,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void Refresh();
   void WriteTexts();
   void SelectDefaultDay();
-  void MoveBy(int months);
+  void MoveBy(int months, DailyChallengeAnalytics::CalendarMoving by);
+  void OnSwiped(int months);
   void OnDayTapped(DailyChallengeCalendarDayView& day);
   void SetLoading(bool loading);
   void OnCalendarDataChanged();
@@ -81,6 +84,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Ref<Button> _previous, _next, _play;
   Ref<CanvasGroup> _previousGroup, _nextGroup;
   Ref<SceneObject> _loadingIndicator;
+  Ref<DailyChallengeMonthSwipe> _swipe;
 
   DailyChallengeCalendarWindowSettings _settings;
   Service<DailyChallengeController> _controller;
