@@ -49,6 +49,10 @@ class PlumbayProjectContext : public ProjectContext {
  public:
   static void Describe(TypeBuilder<PlumbayProjectContext>& type);
 
+  // Asks for permission to notify; the answer, whichever it is, only ends the wait for it. The launch does
+  // not.
+  void InitNotificationController();
+
   // The steps that plug the feature modules in. The launch calls none of them; whoever does, calls them once
   // the A/B groups are known, the awards first, since the daily challenge and the tournaments take its
   // manager.
@@ -85,6 +89,7 @@ class PlumbayProjectContext : public ProjectContext {
   void CreateRateUs();
   void CreateFeatures();
   void CreateAppStateSender();
+  void OnRequestForNotificationsResult(bool granted);
 
   Ref<LocalStorageConfig> _localStorageConfig;
   Ref<ServerSettingsScrObj> _serverSettings;

@@ -9,6 +9,7 @@
 #include "game/board/register_types.h"
 #include "game/features/register_types.h"
 #include "game/screens/register_types.h"
+#include "modules/awards/ui/register_types.h"
 #include "modules/core/register_types.h"
 #include "modules/dailychallenge/register_types.h"
 #include "modules/local_data_storage/register_types.h"
@@ -32,6 +33,7 @@ void RegisterGameAppTypes() {
   RegisterSoundEngineTypes();
   RegisterUiElementsTypes();
   RegisterRewardedTypes();
+  RegisterAwardsUiTypes();
   RegisterRateUsTypes();
   RegisterBoardTypes();
   RegisterGameScreensTypes();

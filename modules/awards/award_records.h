@@ -30,8 +30,14 @@ constexpr auto NamesOf(AwardState) {
 }
 
 enum class AwardEventType : int32_t { None, LiveOps, Tournaments, Stickerbooks };
+constexpr auto NamesOf(AwardEventType) {
+  return NamesInOrder<AwardEventType>("None", "LiveOps", "Tournaments", "Stickerbooks");
+}
 enum class AwardEventState : int32_t { None, ComingSoon, Now, Collected };
 enum class AwardFrameType : int32_t { None, Bronze, Silver, Gold, Wooden };
+constexpr auto NamesOf(AwardFrameType) {
+  return NamesInOrder<AwardFrameType>("None", "Bronze", "Silver", "Gold", "Wooden");
+}
 
 enum class AwardsTabType : int32_t { None, Challenges, Events };
 constexpr auto NamesOf(AwardsTabType) { return NamesInOrder<AwardsTabType>("None", "Challenges", "Events"); }

@@ -1,11 +1,13 @@
 #include "modules/awards/awards_manager.h"
 
+#include "engine/base/format.h"
 #include "engine/base/global.h"
 #include "engine/base/type_table.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "modules/awards/awards_constants.h"
 #include "modules/awards/awards_data_manager.h"
+#include "modules/awards/awards_logs.h"
 #include "modules/awards/awards_meta_manager.h"
 #include "modules/awards/awards_migrator.h"
 #include "modules/wrappers/app/app_controller.h"
@@ -124,12 +126,18 @@ void AwardsManager::RequestUserAwards() {
       [self](const auto& awards) {
         if (self) self->OnUserAwardsReceived(awards);
       },
-      [](const VNetworkRequestFailedResult&) {
-        // No retry within this run.
-      },
+      &AwardsManager::OnGetUserAwardsFailed,
       [self] {
         if (self) self->OnAwardsNotModified();
       });
+}
+
+// No retry within this run.
+void AwardsManager::OnGetUserAwardsFailed(const VNetworkRequestFailedResult& result) {
+  if (Logs::IsLog()) {
+    Logs::LogW(Logs::SubTag::Sync,
+               Format("user awards failed: {0} {1}", static_cast<int>(result.Reason), result.ResponseCode));
+  }
 }
 
 void AwardsManager::OnUserAwardsReceived(

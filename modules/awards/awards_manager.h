@@ -221,6 +221,7 @@ class AwardsManager : public virtual Tracked {
   Routine SyncAwards();
   bool HasUserId() const;
   void RequestUserAwards();
+  static void OnGetUserAwardsFailed(const VNetworkRequestFailedResult& result);
   void OnUserAwardsReceived(const std::vector<std::shared_ptr<UserAwardsResponseAwardModel>>& awards);
   using LocalAwards = OrderedMap<uint32_t, std::shared_ptr<AbstractAwardModel>>;
   using RemoteAwards = OrderedMap<uint32_t, std::shared_ptr<UserAwardsResponseAwardModel>>;

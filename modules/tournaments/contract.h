@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "engine/base/math.h"
 #include "modules/tournaments/storage/event_progress.h"
 
 namespace plumbay {
@@ -24,6 +25,8 @@ class ITournamentsAppStateSender {
   virtual ~ITournamentsAppStateSender() = default;
   virtual std::optional<AuthUserInfo> GetAuthUserInfo() const = 0;
   virtual int ScoreGroup() const = 0;
+  // A tournament screen's play button: the host starts a level. `rect` is the button on the screen.
+  virtual void PlayLevelRequested(Rect rect) = 0;
 
   // The user's identity changed.
   Event<> OnAuthenticated;

@@ -3,6 +3,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/json.h"
 #include "game/screens/win/win_screen_controller.h"
+#include "game/services/modes/app_state_sender.h"
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
 #include "modules/core/data/data_provider.h"
@@ -84,6 +85,12 @@ void TournamentsUiAdapter::OnWindowClosed(IWindowController& controller, Windows
 
 void TournamentsAppStateSender::Init(const IMirelAppController& appController) {
   _authUserInfo = AuthUserInfo{"", appController.Vuid()};
+}
+
+void TournamentsAppStateSender::PlayLevelRequested(Rect /*rect*/) {
+  // The default mode's own start, so that the level is saved and reported as one from the menu is.
+  const auto levels = ProjectContext::GetInstance<IAppStateSender>();
+  levels->RequestLevelStart(/*isNewGame=*/!levels->IsSaveExists(), GScreenName::none);
 }
 
 void TournamentsAppStateSender::ShowPendingPopUp() {

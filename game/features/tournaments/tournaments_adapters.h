@@ -62,6 +62,8 @@ class TournamentsAppStateSender : public ITournamentsAppStateSender {
   // The game has no score groups.
   int ScoreGroup() const override { return -1; }
 
+  // As the main menu's play button: the stored level goes on, else a new one starts.
+  void PlayLevelRequested(Rect rect) override;
   void LevelCompleted(int score) { OnLevelCompleted(score); }
   void ShowPendingPopUp();
 

@@ -87,6 +87,17 @@ TEST_F(BackendTest, TheUserAwardsGoBackFromTheLastMarkTheServerGave) {
   GetUserAwards();
   EXPECT_THAT(Heard(), ElementsAre("award 7 dc"));
   EXPECT_EQ(_service.Requests(AwardsService::ProfilePath).back().Headers.Find("x-mirel-from"), std::nullopt);
+
+  // An app id that the native side cannot give yet leaves it and the user agent out.
+  Native().AnswerWith("GetMirelAppId", [](const NativeArguments&) -> NativeValue {
+    throw std::runtime_error("not known yet");
+  });
+  GetUserAwards();
+  EXPECT_THAT(Heard(), ElementsAre("award 7 dc"));
+  const HttpHeaders headers = _service.Requests(AwardsService::ProfilePath).back().Headers;
+  EXPECT_EQ(headers.Find("x-mirel-vaid"), std::nullopt);
+  EXPECT_EQ(headers.Find("user-agent"), std::nullopt);
+  EXPECT_EQ(headers.Find("x-mirel-vuid"), "test-user");
 }
 
 TEST_F(BackendTest, AnUnreadableReplyFailsAndAQueueFailureArrivesUnchanged) {
