@@ -43,8 +43,12 @@ class DailyChallengeGameTest : public GameTest {
       titles.push_back(
           {{"key", fmt::format("{:02}.{:02}.{}", day, today.Month(), today.Year())}, {"value", board}});
     pack.AddResource(fmt::format("dc{:02}_{}", today.Month(), today.Year()), AsBytes(titles.dump()));
-    _cdn.Put("/packs/" + _month, pack.Build());
+    _pack = pack.Build();
+    ServePack();
   }
+
+  void ServePack() { _cdn.Put("/packs/" + _month, _pack); }
+  void WithholdPack() { _cdn.Remove("/packs/" + _month); }
 
   void AddAssets() override {
     if (!Language.empty()) Application::SetPreferredLanguages({Language});
@@ -67,12 +71,12 @@ class DailyChallengeGameTest : public GameTest {
   }
 
   // From the menu, as the creation step would be called by a build that has the feature.
-  void PlugIn() {
+  void PlugIn(bool waitForThePack = true) {
     LaunchToMenu();
     Scene::FindComponent<PlumbayProjectContext>()->CreateDailyChallenge();
     Controller = ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->DailyChallengeController();
     ASSERT_TRUE(Controller);
-    Player.WaitFor("the month pack", [this] { return Controller->ResourceManager() && HasPack(); });
+    if (waitForThePack) Player.WaitFor("the month pack", [this] { return HasPack(); });
   }
 
   static void OpenCalendar() {
@@ -128,6 +132,7 @@ class DailyChallengeGameTest : public GameTest {
   DailyChallengeService _service{_server};
   CdnService _cdn{_server, "/cdn"};
   std::string _month;
+  Bytes _pack;
 };
 
 TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecordsIt) {
@@ -151,6 +156,20 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
   PressPlay();
   EXPECT_NE(Level()->LevelId, Board);
+}
+
+// Against the bot, as the game plays by default.
+TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
+  WithholdPack();
+  PlugIn(/*waitForThePack=*/false);
+  PassTheTutorial();
+  ASSERT_FALSE(HasPack());
+  ServePack();
+  Player.Tap("play");
+  EXPECT_TRUE(Scene::FindComponent<DailyChallengeCalendarWindow>()->IsLoading());
+  Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, Board);
+  EXPECT_TRUE(Duel());
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {

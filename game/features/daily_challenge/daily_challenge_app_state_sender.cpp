@@ -86,9 +86,15 @@ void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float progre
 }
 
 bool DailyChallengeAppStateSender::StartLevel(const std::string& levelId) {
+  const Service<SettingsWrapper> settings = ProjectContext::GetInstance<SettingsWrapper>();
   // The settings report a level they lack themselves.
-  if (!ProjectContext::GetInstance<SettingsWrapper>()->GetLevelConfigById(levelId)) return false;
-  DailyChallengeGameData level(levelId, CurrentProgress);
+  if (!settings->GetLevelConfigById(levelId)) return false;
+  // Against the bot the board keeps the bot's hand and score in the record too.
+  DailyChallengeGameData level(settings->PlayerMode() == PlayerModeType::Multiplayer
+                                   ? std::make_shared<GameDataMultiplayer>()
+                                   : std::make_shared<GameDataBase>());
+  level.LevelTitle = levelId;
+  level.GameDataBase->LevelProgress = CurrentProgress;
   level.GameDataBase->LevelId = levelId;
   level.GameDataBase->IsSave = false;
   _gameModeController->TryUpdateGameMode(GameMode::DailyChallenge);
