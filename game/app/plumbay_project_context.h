@@ -58,6 +58,7 @@ class PlumbayProjectContext : public ProjectContext {
   // manager.
   void CreateAwards();
   awards::ActiveOptions ConfigureOptions() const;
+  void CreateDailyChallenge();
   void CreateTournaments();
   void CreateLiveOps();
 
