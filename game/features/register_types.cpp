@@ -5,8 +5,8 @@
 #include "game/features/daily_challenge/daily_challenge_feature_config.h"
 #include "game/features/live_ops/live_ops_feature_config.h"
 #include "game/features/tournaments/tournaments_feature_config.h"
-#include "modules/tournaments/settings/server_link.h"
 #include "modules/liveops/register_types.h"
+#include "modules/tournaments/settings/server_link.h"
 
 namespace plumbay {
 
