@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "modules/backend/register_types.h"
+#include "modules/tournaments/ui/ui_types.h"
 
 namespace plumbay {
 
@@ -24,6 +25,7 @@ void TournamentsServerLink::OnLoaded() {
 void RegisterTournamentsTypes() {
   RegisterBackendTypes();
   RegisterTypes<TournamentsServerLink>();
+  RegisterTournamentsUiTypes();
 }
 
 }  // namespace plumbay
