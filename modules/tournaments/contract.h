@@ -19,11 +19,15 @@ struct AuthUserInfo {
 // The spelling is the one the game's sound tables use.
 enum class TournamnetsSoundPlacement { click = 0 };
 
+class RectTransform;
+
 class ITournamentsAppStateSender {
  public:
   virtual ~ITournamentsAppStateSender() = default;
   virtual std::optional<AuthUserInfo> GetAuthUserInfo() const = 0;
   virtual int ScoreGroup() const = 0;
+  // The player asked for a level from a tournament screen's button, which stands there.
+  virtual void PlayLevelRequested(const Ref<RectTransform>& button) = 0;
 
   // The user's identity changed.
   Event<> OnAuthenticated;

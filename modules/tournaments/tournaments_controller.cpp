@@ -70,6 +70,7 @@ void TournamentsController::Initialize(const TournamentsInitializationData& data
   if (_enabled) return;
   _enabled = true;
   _data = data;
+  _settings = settings;
   _appInfo = std::make_shared<AppInfoProvider>(AppInfoProvider::Sources{
       data.AppController->Vaid(), Application::Version(),
       [ab = data.AbController] { return ab->ActualGroups(); },

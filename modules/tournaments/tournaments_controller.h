@@ -30,6 +30,10 @@ struct TournamentsSettings {
   std::string DefaultBundleDataName;
   bool UseSwipeForLeaderboards = false;
   TournamentsServerSettings Server;
+  // The calibration screen's sentence, for one game left and for {0} games left.
+  std::string CalibrationOneLevelLeftKey = "tournaments_calibration_description_1";
+  std::string CalibrationManyLevelsLeftKey = "tournaments_calibration_description";
+  int ScreenSortingOrder = -1;  // Below 0: the screens keep their canvas's own order.
 };
 
 struct TournamentsInitializationData {
@@ -83,6 +87,7 @@ class TournamentsController : public Tracked {
 
   bool IsEnabled() const { return _enabled; }
   const std::optional<TournamentsInitializationData>& Data() const { return _data; }
+  const TournamentsSettings& Settings() const { return _settings; }
   void IsBannerActive(bool isActive);
   bool OpenTournamentsScreenFromDeeplink(std::string_view deeplink);
   void TryShowPendingPopUp();
@@ -102,6 +107,7 @@ class TournamentsController : public Tracked {
  private:
   bool _enabled = false;
   std::optional<TournamentsInitializationData> _data;
+  TournamentsSettings _settings;
   std::shared_ptr<AppInfoProvider> _appInfo;
   std::shared_ptr<TournamentsStatsEventsController> _stats;
   std::shared_ptr<TimeStampController> _time;

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "engine/assets/bundle.h"
+#include "engine/net/reachability.h"
+#include "engine/ui/text/text.h"
+#include "modules/backend/engine_web_request_provider.h"
+#include "modules/tournaments/settings/server_link.h"
+#include "modules/tournaments/tests/backend_fixture.h"
+#include "modules/tournaments/tests/instant_resources.h"
+#include "modules/tournaments/tests/plain_headers.h"
+#include "modules/tournaments/tests/recording_awards.h"
+#include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/controller/tournaments_ui_controller.h"
+#include "modules/ui/catalogues/ui_scene_settings.h"
+#include "modules/ulvas/resources_provider.h"
+#include "modules/ulvas/server_link.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/popup_support/popup_test.h"
+
+namespace plumbay {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* Calibrating =
+    R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":3,)"
+    R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]}}})";
+
+struct Host : ITournamentsUiAdapter, ITournamentsSoundsAdapter {
+  IWindowsManager* GetWindowsManager() override { return windows ? windows.Get() : nullptr; }
+  void RequestShowPopUp() override { ++requests; }
+  void CancelRequestShowPopup() override { ++cancels; }
+  void SoundRequested(TournamnetsSoundPlacement) override { ++clicks; }
+  Ref<IWindowsManager> windows;
+  int requests = 0, cancels = 0, clicks = 0;
+};
+
+// The tournament bundle that the build makes, a tournament server on loopback, and the module's facade with
+// the screens' controller.
+class TournamentScreensTest : public PopupTest {
+ protected:
+  TournamentScreensTest() {
+    RegisterTournamentsTypes();
+    StartWindows("ui/ready_made_windows");
+    _bundle = Bundle::FromBytes(BuiltPack("tournaments"));
+    _catalogue = _bundle->Assets().Load<UiSceneSettingsBase>("catalogue");
+    _host->windows = Ref<IWindowsManager>(_windows.Get());
+    _ui = std::make_shared<TournamentsUiController>(
+        Ref<TournamentsController>(&_controller),
+        TournamentsUiOptions{.WindowCatalogue = [this] { return _catalogue; },
+                             .HasInternet = [this] { return _online; }});
+    _service.SetServerTime(Start + 100);
+    _service.RequireSignature(std::string(Salt));
+  }
+  ~TournamentScreensTest() override {
+    if (_bundle) _bundle->Unload(Bundle::Objects::Destroy);
+  }
+
+  void Begin(const char* state) {
+    _service.SetResponse(state);
+    _controller.Initialize({_sender, _host, _host, _progress, _store,
+                            std::make_shared<EngineWebRequestProvider>(true), false, _services->Ab, _json,
+                            std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
+                                                                std::make_shared<PlainHeaders>()),
+                            std::make_shared<RecordingAwards>(), _services->App, _services->Config, _ui},
+                           {"", false, {_service.Link(), 5, std::string(Salt)}},
+                           std::make_shared<InstantResources>());
+    ASSERT_TRUE(RunNetworkUntilQuiet());
+    ASSERT_TRUE(_controller.CurrentTournament());
+  }
+  std::string Description() { return Visible("Description")->GetComponent<Text>()->GetText(); }
+
+  LoopbackServer _server;
+  TournamentService _service{_server};
+  UlvasServerLink _link;
+  std::shared_ptr<Host> _host = std::make_shared<Host>();
+  std::shared_ptr<TournamentHost> _sender = std::make_shared<TournamentHost>();
+  std::shared_ptr<MemoryProgress> _progress = std::make_shared<MemoryProgress>();
+  Ref<Bundle> _bundle;
+  Ref<UiSceneSettingsBase> _catalogue;
+  TournamentsController _controller;
+  std::shared_ptr<TournamentsUiController> _ui;
+  bool _online = true;
+};
+
+TEST_F(TournamentScreensTest, ABannerTapOnACalibratingTournamentOpensTheCalibrationScreenOnce) {
+  Begin(Calibrating);
+  _ui->OnBannerClicked();
+  Settle();
+  ASSERT_TRUE(IsVisible("TournamentsCalibration"));
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+  EXPECT_EQ(Description(),
+            "<alpha=#FF>Play <color=#2E86ED>3 more games</color><alpha=#FF> to join the leaderboard");
+  EXPECT_TRUE(_controller.CurrentTournament()->Data().Progress().VisitedTournamentScreen);
+  EXPECT_THAT(Native().EventParameters("tournaments_screen_action"),
+              ElementsAre(AllOf(HasSubstr(R"("action":"play")"), HasSubstr(R"("screen":"tr_banner")"))));
+
+  // A second tap opens nothing more while the screen is up; once it hid, a tap opens it again.
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_TRUE(_ui->IsOnTournamentsScreen());
+  PressBackKey();
+  Settle();
+  EXPECT_FALSE(IsVisible("TournamentsCalibration"));
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+  EXPECT_EQ(_host->clicks, 1);
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_TRUE(IsVisible("TournamentsCalibration"));
+}
+
+TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnEachDevice) {
+  Begin(Calibrating);
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    for (const std::string language : {"en", "ar", "de"}) {
+      _localization.Controller->SetLanguage(language);
+      _ui->OnBannerClicked();
+      Settle();
+      Screenshot(std::string("tournaments_calibration_") + (tablet ? "tablet_" : "phone_") + language);
+      EXPECT_THAT(Description(), HasSubstr("3"));
+      EXPECT_TRUE(IsVisible("play"));
+      PressBackKey();
+      Settle();
+    }
+  }
+}
+
+TEST_F(TournamentScreensTest, WithoutAConnectionBeforeTheFirstVisitTheAlertOpensInstead) {
+  Begin(Calibrating);
+  _online = false;
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_FALSE(IsVisible("TournamentsCalibration"));
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_no_internet_pop_up");
+  Screenshot("tournaments_no_internet_phone_en");
+  TapOn("button1");
+  Settle();
+  EXPECT_EQ(_host->clicks, 1);
+  EXPECT_NE(_windows->GetTop() ? _windows->GetTop()->ScreenId() : "", "tournaments_no_internet_pop_up");
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+}
+
+TEST_F(TournamentScreensTest, OnlyEndAndCalibrationPopUpsWaitForTheHost) {
+  Begin(Calibrating);
+  _ui->RequestShowPopUp(PopUpType::NoInternet);
+  _ui->RequestShowPopUp(PopUpType::NoEvent);
+  EXPECT_EQ(_host->requests, 2);
+  _ui->TryShowPendingPopUp();
+  Settle();
+  EXPECT_EQ(_host->cancels, 1);
+  EXPECT_FALSE(_windows->GetTop());
+  _ui->TryShowPendingPopUp();
+  EXPECT_EQ(_host->cancels, 1);
+
+  // Without the bundle a request waits, and the host may ask again later.
+  const Ref<UiSceneSettingsBase> catalogue = std::exchange(_catalogue, nullptr);
+  _ui->ProceedEventFinish(false);
+  _ui->TryShowPendingPopUp();
+  EXPECT_EQ(_host->cancels, 1);
+  _catalogue = catalogue;
+  _ui->TryShowPendingPopUp();
+  EXPECT_EQ(_host->cancels, 2);
+}
+
+TEST_F(TournamentScreensTest, TheBannerIsFirstShownOnceAndTheScreenOpensOnlyWithAManager) {
+  Begin(Calibrating);
+  int firsts = 0;
+  const Connection counting = _ui->OnBannerHasBeenShown.Connect([&] { ++firsts; });
+  _ui->OnBannerShown();
+  _ui->OnBannerShown();
+  EXPECT_EQ(firsts, 1);
+  EXPECT_TRUE(_store->GetValue<bool>("TournamentsBannerShown"));
+
+  _host->windows = nullptr;
+  _ui->OnBannerClicked();
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+  _host->windows = Ref<IWindowsManager>(_windows.Get());
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_TRUE(IsVisible("TournamentsCalibration"));
+}
+
+}  // namespace
+}  // namespace plumbay
