@@ -29,6 +29,10 @@ constexpr const char* Calibrating =
     R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":3,)"
     R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]}}})";
 
+constexpr const char* PlacedWithoutBoards =
+    R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":0,)"
+    R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]}}})";
+
 struct Host : ITournamentsUiAdapter, ITournamentsSoundsAdapter {
   IWindowsManager* GetWindowsManager() override { return windows ? windows.Get() : nullptr; }
   void RequestShowPopUp() override { ++requests; }
@@ -142,6 +146,33 @@ TEST_F(TournamentScreensTest, WithoutAConnectionBeforeTheFirstVisitTheAlertOpens
   EXPECT_EQ(_host->clicks, 1);
   EXPECT_NE(_windows->GetTop() ? _windows->GetTop()->ScreenId() : "", "tournaments_no_internet_pop_up");
   EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+}
+
+TEST_F(TournamentScreensTest, AnAnswerThatStillHasNoBoardShowsSomethingWrongInsteadOfAskingAgain) {
+  Begin(PlacedWithoutBoards);
+  const size_t asked = _service.Requests(TournamentService::StatePath).size();
+  _ui->OnBannerClicked();
+  RunFrames();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "loading_screen");
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  Settle();
+  EXPECT_EQ(_service.Requests(TournamentService::StatePath).size(), asked + 1);
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_issue_waiting_results");
+  EXPECT_EQ(_host->clicks, 0);  // The server closed the loading screen, not the player.
+  Screenshot("tournaments_smth_wrong_phone_en");
+}
+
+TEST_F(TournamentScreensTest, ClosingTheLoadingScreenByHandPlaysTheClickAndHearsNoMore) {
+  Begin(PlacedWithoutBoards);
+  _ui->OnBannerClicked();
+  RunFrames();
+  PressBackKey();
+  Settle();
+  EXPECT_EQ(_host->clicks, 1);
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  Settle();
+  EXPECT_FALSE(_windows->GetTop());
+  EXPECT_EQ(_host->clicks, 1);
 }
 
 TEST_F(TournamentScreensTest, OnlyEndAndCalibrationPopUpsWaitForTheHost) {
