@@ -13,6 +13,7 @@
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/controller/tournaments_ui_controller.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
+#include "modules/ui_elements/paged_popup/slided_pop_up.h"
 #include "modules/ulvas/resources_provider.h"
 #include "modules/ulvas/server_link.h"
 #include "tests/bundle_support/make_bundle.h"
@@ -54,8 +55,10 @@ class TournamentScreensTest : public PopupTest {
     _host->windows = Ref<IWindowsManager>(_windows.Get());
     _ui = std::make_shared<TournamentsUiController>(
         Ref<TournamentsController>(&_controller),
-        TournamentsUiOptions{.WindowCatalogue = [this] { return _catalogue; },
-                             .HasInternet = [this] { return _online; }});
+        TournamentsUiOptions{
+            .WindowCatalogue = [this] { return _catalogue; },
+            .TutorialPages = [this] { return _bundle->Assets().Load<SlidedPages>("tutorial/pages"); },
+            .HasInternet = [this] { return _online; }});
     _service.SetServerTime(Start + 100);
     _service.RequireSignature(std::string(Salt));
   }
@@ -76,6 +79,9 @@ class TournamentScreensTest : public PopupTest {
     ASSERT_TRUE(_controller.CurrentTournament());
   }
   std::string Description() { return Visible("Description")->GetComponent<Text>()->GetText(); }
+  void TutorialSeen() const {
+    _store->SetValue(std::string(TournamentsUiController::TutorialShownKey), true);
+  }
 
   LoopbackServer _server;
   TournamentService _service{_server};
@@ -92,6 +98,7 @@ class TournamentScreensTest : public PopupTest {
 
 TEST_F(TournamentScreensTest, ABannerTapOnACalibratingTournamentOpensTheCalibrationScreenOnce) {
   Begin(Calibrating);
+  TutorialSeen();
   _ui->OnBannerClicked();
   Settle();
   ASSERT_TRUE(IsVisible("TournamentsCalibration"));
@@ -116,15 +123,54 @@ TEST_F(TournamentScreensTest, ABannerTapOnACalibratingTournamentOpensTheCalibrat
   EXPECT_TRUE(IsVisible("TournamentsCalibration"));
 }
 
+TEST_F(TournamentScreensTest, TheTutorialFollowsTheFirstCalibrationScreenAFrameLaterAndCountsItsPages) {
+  Begin(Calibrating);
+  _ui->OnBannerClicked();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+  RunFrames(2);
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_tutorial_popup");
+  EXPECT_THAT(
+      Native().EventParameters("tournaments_screen"),
+      ElementsAre(HasSubstr(R"("screen":"tr_calibration")"), HasSubstr(R"("screen":"tr_onboarding1")")));
+  Settle();
+  for (int page = 0; page < 3; ++page) {
+    TapOn("next");
+    Settle();
+  }
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+  EXPECT_THAT(Native().EventParameters("tournaments_screen_action"),
+              ElementsAre(HasSubstr(R"("screen":"tr_banner")"), HasSubstr(R"("screen":"tr_onboarding1")"),
+                          HasSubstr(R"("screen":"tr_onboarding2")"),
+                          AllOf(HasSubstr(R"("action":"ok")"), HasSubstr(R"("screen":"tr_onboarding3")"))));
+
+  // Not again by itself, but from the info button.
+  PressBackKey();
+  Settle();
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+  TapOn("info");
+  Settle();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_tutorial_popup");
+}
+
 TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnEachDevice) {
   Begin(Calibrating);
   for (const bool tablet : {false, true}) {
     if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
     for (const std::string language : {"en", "ar", "de"}) {
+      const std::string device = tablet ? "tablet_" : "phone_";
       _localization.Controller->SetLanguage(language);
+      _store->SetValue(std::string(TournamentsUiController::TutorialShownKey), false);
       _ui->OnBannerClicked();
       Settle();
-      Screenshot(std::string("tournaments_calibration_") + (tablet ? "tablet_" : "phone_") + language);
+      Screenshot("tournaments_tutorial_" + device + language);
+      TapOn("next");
+      Settle();
+      Screenshot("tournaments_tutorial_page2_" + device + language);
+      PressBackKey();
+      Settle();
+      Screenshot("tournaments_calibration_" + device + language);
       EXPECT_THAT(Description(), HasSubstr("3"));
       EXPECT_TRUE(IsVisible("play"));
       PressBackKey();
@@ -199,6 +245,7 @@ TEST_F(TournamentScreensTest, OnlyEndAndCalibrationPopUpsWaitForTheHost) {
 
 TEST_F(TournamentScreensTest, TheBannerIsFirstShownOnceAndTheScreenOpensOnlyWithAManager) {
   Begin(Calibrating);
+  TutorialSeen();
   int firsts = 0;
   const Connection counting = _ui->OnBannerHasBeenShown.Connect([&] { ++firsts; });
   _ui->OnBannerShown();

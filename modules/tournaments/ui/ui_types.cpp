@@ -7,6 +7,7 @@
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/list/inner_scroll_rect.h"
 #include "modules/tournaments/ui/list/recycled_list_view.h"
+#include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/tournaments/ui/tournaments_theme.h"
 #include "modules/ui/register_types.h"
 #include "modules/ui_elements/register_types.h"
@@ -21,6 +22,7 @@ void RegisterTournamentsUiTypes() {
   RegisterUiElementsTypes();
   RegisterTypes<ListItem, RecycledListView, InnerScrollRect>();
   RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
+  RegisterTypes<TournamentsTutorialPopUpVc>();
   RegisterTypes<ThemeSettingTournaments, ThemedColorTournaments, ThemedSpriteTournaments>();
 }
 

@@ -24,6 +24,12 @@ std::shared_ptr<TournamentsUiController> UiControllerOf(const Ref<TournamentsCon
   return std::dynamic_pointer_cast<TournamentsUiController>(controller->Data()->UiController);
 }
 
+// After the screen has settled, so that the tutorial lies over it.
+Routine ShowTutorialNextFrame(std::shared_ptr<TournamentsUiController> ui) {
+  co_await NextFrame();
+  ui->ShowTutorialPopUp();
+}
+
 // A downloaded text whose pattern is broken stays as it came.
 std::string FormatOr(const std::string& pattern, int64_t count) {
   FormatResult formatted = TryFormat(pattern, count);
@@ -128,6 +134,8 @@ void TournamentsCalibrationScreenController::OnSubscribe() {
   _view->SubscribeButtons([this] { OnBackButton(); }, [this] { OnInfoButton(); },
                           [this](const Ref<RectTransform>& button) { OnPlayButton(button); });
   _manager->SetOnEscape([this] { OnBackButton(); });
+  const auto ui = UiControllerOf(_controller);
+  if (ui && !ui->IsTutorialPopUpShown()) _tutorial = RoutineManager::StartCor(ShowTutorialNextFrame(ui));
 }
 
 void TournamentsCalibrationScreenController::OnHide(bool playAnimation, Action onComplete) {
@@ -161,7 +169,10 @@ void TournamentsCalibrationScreenController::OnBackButton() {
 
 void TournamentsCalibrationScreenController::OnInfoButton() {
   ReportAction(static_cast<int>(TournamentsAnalytics::CloseAction::info));
-  if (const auto ui = UiControllerOf(_controller)) ui->RequestClickSound();
+  if (const auto ui = UiControllerOf(_controller)) {
+    ui->RequestClickSound();
+    ui->ShowTutorialPopUp();
+  }
 }
 
 void TournamentsCalibrationScreenController::OnPlayButton(const Ref<RectTransform>& button) {

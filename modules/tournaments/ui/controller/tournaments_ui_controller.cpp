@@ -6,6 +6,7 @@
 #include "modules/tournaments/analytics/tournaments_analytics.h"
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 
@@ -239,6 +240,20 @@ void TournamentsUiController::ProceedEventFinish(bool isForceShow) {
   } else {
     RequestShowPopUp(PopUpType::EventEnded);
   }
+}
+
+void TournamentsUiController::ShowTutorialPopUp() {
+  _controller->Data()->DataProvider->SetValue(std::string(TutorialShownKey), true);
+  IWindowsManager* windows = WindowsManager();
+  if (windows == nullptr) return;
+  TournamentWithStepsSettings settings;
+  settings.Pages = _options.TutorialPages ? _options.TutorialPages() : nullptr;
+  if (!settings.Pages) return;
+  settings.Tournament = _controller->CurrentTournament();
+  settings.Placement = TopScreenId();
+  settings.OverrideSorting = _options.PopUpSortingOrder >= 0;
+  settings.SortingOrder = _options.PopUpSortingOrder;
+  windows->Open<TournamentsTutorialPopUpVc>(settings, true);
 }
 
 void TournamentsUiController::OnBannerShown() {

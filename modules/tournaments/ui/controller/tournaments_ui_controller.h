@@ -18,6 +18,7 @@
 namespace plumbay {
 
 class IMirelHelpDesk;
+class SlidedPages;
 class TournamentsController;
 class UiSceneSettingsBase;
 struct BackendSingleResponse;
@@ -26,6 +27,8 @@ struct TournamentsUiOptions {
   int PopUpSortingOrder = -1;  // Below 0: the pop-ups keep their canvas's own order.
   // The window catalogue of the loaded tournament bundle; none while none is loaded.
   std::function<Ref<UiSceneSettingsBase>()> WindowCatalogue;
+  // The tutorial's pages from the same bundle.
+  std::function<Ref<SlidedPages>()> TutorialPages;
   std::function<bool()> HasInternet;  // Default: the device's connection.
   std::shared_ptr<IMirelHelpDesk> HelpDesk;
 };
@@ -68,6 +71,7 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   void ShowFinishPopUp();
   void ProceedEventFinish(bool isForceShow) override;
 
+  void ShowTutorialPopUp();
   void OnBannerShown() override;
   void DisableAutorotation() const;
   void EnableAutorotation() const;
