@@ -34,6 +34,8 @@ struct TournamentsSettings {
   std::string CalibrationOneLevelLeftKey = "tournaments_calibration_description_1";
   std::string CalibrationManyLevelsLeftKey = "tournaments_calibration_description";
   int ScreenSortingOrder = -1;  // Below 0: the screens keep their canvas's own order.
+  std::string BannerDescKey =
+      "tournaments_banner_score";  // With the total score as {0}; empty: no score line.
 };
 
 struct TournamentsInitializationData {

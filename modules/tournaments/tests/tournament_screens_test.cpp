@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/bundle.h"
@@ -10,6 +11,7 @@
 #include "modules/tournaments/tests/plain_headers.h"
 #include "modules/tournaments/tests/recording_awards.h"
 #include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/banner/tournaments_banner.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/controller/tournaments_ui_controller.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
@@ -66,7 +68,7 @@ class TournamentScreensTest : public PopupTest {
     if (_bundle) _bundle->Unload(Bundle::Objects::Destroy);
   }
 
-  void Begin(const char* state) {
+  void Begin(const std::string& state) {
     _service.SetResponse(state);
     _controller.Initialize({_sender, _host, _host, _progress, _store,
                             std::make_shared<EngineWebRequestProvider>(true), false, _services->Ab, _json,
@@ -241,6 +243,69 @@ TEST_F(TournamentScreensTest, OnlyEndAndCalibrationPopUpsWaitForTheHost) {
   _catalogue = catalogue;
   _ui->TryShowPendingPopUp();
   EXPECT_EQ(_host->cancels, 2);
+}
+
+// A tournament that ends 90 seconds after the server's present time.
+std::string EndingSoon(int64_t gamesLeft) {
+  return fmt::format(
+      R"({{"username":"ann","application":{{}},"tournament":{{"uuid":"t1","timezone":2,"games_left":{0},)"
+      R"("info":{{"name":"Spring","start_time":1,"end_time":{1},"trophies":[]}},)"
+      R"("scores":[{{"u":"me","p":true,"ts":1234}}]}}}})",
+      gamesLeft, Start + 190);
+}
+
+class TournamentBannerTest : public TournamentScreensTest {
+ protected:
+  Ref<TournamentsBanner> PlaceBanner(bool mirrored = false) {
+    // A screen of the host's, which is mirrored for Arabic as windows are.
+    const Ref<SceneObject> screen = SceneObject::Create("HostScreen", &_windows->Owner());
+    screen->AddComponent<RectTransform>()->StretchOverParent();
+    if (mirrored) screen->SetLocalScale({-1, 1, 1});
+    const Ref<SceneObject> holder = SceneObject::Create("BannerHolder", screen);
+    holder->AddComponent<RectTransform>()->SetSizeDelta({340, 84});
+    const Ref<TournamentsBanner> banner = holder->AddComponent<TournamentsBanner>();
+    banner->Initialize();
+    banner->Subscribe();
+    banner->Show();
+    Settle();
+    return banner;
+  }
+  std::string TimerText() { return Visible("TimerText")->GetComponent<Text>()->GetText(); }
+};
+
+TEST_F(TournamentBannerTest, AnActiveTournamentsBannerCountsDownAndIsFirstShownOnce) {
+  Begin(EndingSoon(0));
+  const Ref<TournamentsBanner> banner = PlaceBanner();
+  EXPECT_EQ(banner->State(), BannerState::Active);
+  EXPECT_EQ(TimerText(), "1m 30s");
+  EXPECT_EQ(Visible("Score")->GetComponent<Text>()->GetText(), "Score: 1,234");
+  Screenshot("tournaments_banner_phone_en");
+  EXPECT_EQ(Native().EventParameters("tournaments_show_banner_first").size(), 1u);
+
+  banner->Hide();
+  banner->Show();
+  Settle();
+  EXPECT_EQ(Native().EventParameters("tournaments_show_banner_first").size(), 1u);
+
+  // Without permission, or without the bundle, there is no banner.
+  banner->SetBannerAllowed(false);
+  Settle();
+  EXPECT_EQ(banner->State(), BannerState::Hidden);
+  EXPECT_FALSE(IsVisible("TimerText"));
+}
+
+TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
+  Begin(EndingSoon(0));
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    for (const std::string language : {"en", "ar", "de"}) {
+      _localization.Controller->SetLanguage(language);
+      const Ref<TournamentsBanner> banner = PlaceBanner(language == "ar");
+      Screenshot(std::string("tournaments_banner_") + (tablet ? "tablet_" : "phone_") + language);
+      EXPECT_TRUE(IsVisible("TimerText"));
+      banner->Owner().Parent()->DestroyNow();
+    }
+  }
 }
 
 TEST_F(TournamentScreensTest, TheBannerIsFirstShownOnceAndTheScreenOpensOnlyWithAManager) {

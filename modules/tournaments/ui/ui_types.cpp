@@ -4,6 +4,7 @@
 #include "engine/ui/register_types.h"
 #include "modules/localization/register_types.h"
 #include "modules/themes/register_types.h"
+#include "modules/tournaments/ui/banner/tournaments_banner.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/list/inner_scroll_rect.h"
 #include "modules/tournaments/ui/list/recycled_list_view.h"
@@ -22,7 +23,7 @@ void RegisterTournamentsUiTypes() {
   RegisterUiElementsTypes();
   RegisterTypes<ListItem, RecycledListView, InnerScrollRect>();
   RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
-  RegisterTypes<TournamentsTutorialPopUpVc>();
+  RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView>();
   RegisterTypes<ThemeSettingTournaments, ThemedColorTournaments, ThemedSpriteTournaments>();
 }
 

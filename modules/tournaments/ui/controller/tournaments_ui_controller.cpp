@@ -5,6 +5,7 @@
 #include "modules/core/data/data_provider.h"
 #include "modules/tournaments/analytics/tournaments_analytics.h"
 #include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/banner/tournaments_banner_view.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
@@ -254,6 +255,13 @@ void TournamentsUiController::ShowTutorialPopUp() {
   settings.OverrideSorting = _options.PopUpSortingOrder >= 0;
   settings.SortingOrder = _options.PopUpSortingOrder;
   windows->Open<TournamentsTutorialPopUpVc>(settings, true);
+}
+
+Ref<TournamentsBannerView> TournamentsUiController::GetBannerTemplate() {
+  if (!CanShowUi()) return nullptr;
+  IWindowsManager* windows = WindowsManager();
+  return _options.WindowCatalogue()->GetTemplate<TournamentsBannerView>(windows != nullptr &&
+                                                                        windows->IsTablet());
 }
 
 void TournamentsUiController::OnBannerShown() {

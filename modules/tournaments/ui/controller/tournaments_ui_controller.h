@@ -19,6 +19,7 @@ namespace plumbay {
 
 class IMirelHelpDesk;
 class SlidedPages;
+class TournamentsBannerView;
 class TournamentsController;
 class UiSceneSettingsBase;
 struct BackendSingleResponse;
@@ -72,6 +73,8 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   void ProceedEventFinish(bool isForceShow) override;
 
   void ShowTutorialPopUp();
+  // The banner's view from the bundle, for the device; none unless the screens can be shown.
+  Ref<TournamentsBannerView> GetBannerTemplate();
   void OnBannerShown() override;
   void DisableAutorotation() const;
   void EnableAutorotation() const;
