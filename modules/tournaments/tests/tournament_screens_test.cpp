@@ -13,6 +13,7 @@
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/tournaments/ui/banner/tournaments_banner.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/controller/pop_up_handlers.h"
 #include "modules/tournaments/ui/controller/tournaments_ui_controller.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
 #include "modules/ui_elements/paged_popup/slided_pop_up.h"
@@ -35,6 +36,8 @@ constexpr const char* Calibrating =
 constexpr const char* PlacedWithoutBoards =
     R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":0,)"
     R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]}}})";
+
+constexpr const char* NoTournament = R"({"username":"ann","application":{}})";
 
 struct Host : ITournamentsUiAdapter, ITournamentsSoundsAdapter {
   IWindowsManager* GetWindowsManager() override { return windows ? windows.Get() : nullptr; }
@@ -79,6 +82,14 @@ class TournamentScreensTest : public PopupTest {
                            std::make_shared<InstantResources>());
     ASSERT_TRUE(RunNetworkUntilQuiet());
     ASSERT_TRUE(_controller.CurrentTournament());
+  }
+  // The running tournament first, then its final result, as the server sends them.
+  void End(const std::string& running, const std::string& result) {
+    Begin(running);
+    _service.SetResponse(result);
+    _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+    ASSERT_TRUE(RunNetworkUntilQuiet());
+    _service.SetResponse(NoTournament);  // Once the result is taken, the server has none to tell of.
   }
   std::string Description() { return Visible("Description")->GetComponent<Text>()->GetText(); }
   void TutorialSeen() const {
@@ -306,6 +317,90 @@ TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
       banner->Owner().Parent()->DestroyNow();
     }
   }
+}
+
+// A tournament that ends at the server's first present time, and with the final result.
+std::string Running() {
+  return fmt::format(
+      R"({{"username":"ann","application":{{}},"tournament":{{"uuid":"t1","timezone":2,"games_left":0,)"
+      R"("info":{{"name":"Spring","start_time":1,"end_time":{0},"trophies":[]}},"scores":[{{"u":"me","p":true,"ts":40}}]}}}})",
+      Start + 100);
+}
+std::string Ended(const std::string& achievements) {
+  return R"({"username":"ann","application":{},"tournament_result":{"uuid":"t1","games_left":0,)"
+         R"("scores":[{"u":"me","p":true,"ts":40}],"achievements":[)" +
+         achievements + "]}}";
+}
+
+TEST_F(TournamentScreensTest, AnAwardEndsTheTournamentWithItsPopUpAndClosingFinishesIt) {
+  End(Running(), Ended(R"({"trophy":"x","award":"","type":"total_score","medal":"gold"},)"
+                       R"({"trophy":"y","award":"12","type":"total_score","medal":"gold"})"));
+  ASSERT_EQ(_host->requests, 1);  // The event controller asked the host for a moment.
+  _ui->TryShowPendingPopUp();
+  Settle();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_finish_award");
+  Screenshot("tournaments_finish_award_phone_en");
+  TapOn("ok");
+  Settle();
+
+  EXPECT_FALSE(_windows->GetTop());
+  EXPECT_FALSE(_controller.CurrentTournament());
+  EXPECT_TRUE(_progress->records.empty());
+}
+
+TEST_F(TournamentScreensTest, TheEndOfCalibrationIsAnnouncedOnce) {
+  Begin(Calibrating);
+  for (const char* state :
+       {Calibrating, PlacedWithoutBoards}) {  // Seen calibrating while active, then placed.
+    _service.SetResponse(state);
+    _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+    ASSERT_TRUE(RunNetworkUntilQuiet());
+  }
+  _ui->TryShowPendingPopUp();
+  Settle();
+  ASSERT_TRUE(_windows->GetTop());
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration_finished_pop_up");
+  Screenshot("tournaments_calibration_finished_phone_en");
+  TapOn("ok");
+  Settle();
+  _ui->RequestShowPopUp(PopUpType::CalibrationPassed);
+  _ui->TryShowPendingPopUp();
+  Settle();
+  EXPECT_FALSE(_windows->GetTop());
+  EXPECT_EQ(_host->clicks, 1);
+}
+
+class NextTimeTest : public TournamentScreensTest {
+ protected:
+  // What the end of a tournament with points but no award shows so long after it.
+  std::string TopAfterTheEnd(int64_t seconds) {
+    Begin(Running());
+    _service.SetServerTime(Start + 100 + seconds);
+    _controller.TimeStamps()->UpdateTimeStamp(Start + 100 + seconds);
+    _service.SetResponse(Ended(""));
+    _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+    EXPECT_TRUE(RunNetworkUntilQuiet());
+    _service.SetResponse(NoTournament);
+    _ui->TryShowPendingPopUp();
+    Settle();
+    const Ref<IWindowController> top = _windows->GetTop();
+    return top ? top->ScreenId() : "";
+  }
+};
+
+TEST_F(NextTimeTest, ShowsTwoDaysAfterTheEnd) {
+  EXPECT_EQ(TopAfterTheEnd(EventFinishedPopUpHandler::NextTimeSeconds),
+            "tournaments_tournament_next_time_pop_up");
+  Screenshot("tournaments_next_time_phone_en");
+  PressBackKey();
+  Settle();
+  EXPECT_FALSE(_controller.CurrentTournament());
+}
+
+TEST_F(NextTimeTest, NotASecondLaterAndTheTournamentEndsQuietly) {
+  EXPECT_EQ(TopAfterTheEnd(EventFinishedPopUpHandler::NextTimeSeconds + 1), "");
+
+  EXPECT_FALSE(_controller.CurrentTournament());
 }
 
 TEST_F(TournamentScreensTest, TheBannerIsFirstShownOnceAndTheScreenOpensOnlyWithAManager) {

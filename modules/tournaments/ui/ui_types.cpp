@@ -8,6 +8,7 @@
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/list/inner_scroll_rect.h"
 #include "modules/tournaments/ui/list/recycled_list_view.h"
+#include "modules/tournaments/ui/popups/finish_pop_ups.h"
 #include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/tournaments/ui/tournaments_theme.h"
 #include "modules/ui/register_types.h"
@@ -24,6 +25,8 @@ void RegisterTournamentsUiTypes() {
   RegisterTypes<ListItem, RecycledListView, InnerScrollRect>();
   RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
   RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView>();
+  RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,
+                TournamentsFinishedWithAward, TournamentsAwardPageView>();
   RegisterTypes<ThemeSettingTournaments, ThemedColorTournaments, ThemedSpriteTournaments>();
 }
 

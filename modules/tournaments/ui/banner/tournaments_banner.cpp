@@ -12,11 +12,6 @@ std::shared_ptr<TournamentsUiController> UiOf(const Ref<TournamentsController>& 
   return std::dynamic_pointer_cast<TournamentsUiController>(controller->Data()->UiController);
 }
 
-Routine UpdateNextFrame(Ref<TournamentsBanner> banner, std::function<void()> update) {
-  co_await NextFrame();
-  if (banner) update();
-}
-
 }  // namespace
 
 void TournamentsBanner::Describe(TypeBuilder<TournamentsBanner>& type) {
@@ -72,7 +67,7 @@ void TournamentsBanner::OnBecomeVisible() {
 }
 
 void TournamentsBanner::OnFocused() {
-  StartRoutine(UpdateNextFrame(Ref<TournamentsBanner>(this), [this] { UpdateBannerState(); }));
+  StartRoutine(CallAfterFrames(1, [this] { UpdateBannerState(); }));
 }
 
 void TournamentsBanner::UpdateBannerState() {

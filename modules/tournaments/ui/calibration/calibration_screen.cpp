@@ -24,12 +24,6 @@ std::shared_ptr<TournamentsUiController> UiControllerOf(const Ref<TournamentsCon
   return std::dynamic_pointer_cast<TournamentsUiController>(controller->Data()->UiController);
 }
 
-// After the screen has settled, so that the tutorial lies over it.
-Routine ShowTutorialNextFrame(std::shared_ptr<TournamentsUiController> ui) {
-  co_await NextFrame();
-  ui->ShowTutorialPopUp();
-}
-
 // A downloaded text whose pattern is broken stays as it came.
 std::string FormatOr(const std::string& pattern, int64_t count) {
   FormatResult formatted = TryFormat(pattern, count);
@@ -135,7 +129,10 @@ void TournamentsCalibrationScreenController::OnSubscribe() {
                           [this](const Ref<RectTransform>& button) { OnPlayButton(button); });
   _manager->SetOnEscape([this] { OnBackButton(); });
   const auto ui = UiControllerOf(_controller);
-  if (ui && !ui->IsTutorialPopUpShown()) _tutorial = RoutineManager::StartCor(ShowTutorialNextFrame(ui));
+  // After the screen has settled, so that the tutorial lies over it.
+  if (ui && !ui->IsTutorialPopUpShown()) {
+    _tutorial = RoutineManager::StartCor(CallAfterFrames(1, [ui] { ui->ShowTutorialPopUp(); }));
+  }
 }
 
 void TournamentsCalibrationScreenController::OnHide(bool playAnimation, Action onComplete) {

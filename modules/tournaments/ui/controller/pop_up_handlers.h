@@ -22,6 +22,25 @@ class PopUpTypeHandlerBase {
   bool _overrideSorting;
 };
 
+// After calibration, once for each tournament.
+class CalibrationFinishedPopUpHandler : public PopUpTypeHandlerBase {
+ public:
+  using PopUpTypeHandlerBase::PopUpTypeHandlerBase;
+  void ProceedPopUp(const std::shared_ptr<TournamentEvent>& currentEvent) override;
+};
+
+// The end of a tournament whose final result is applied: its award, or next time, or nothing at all.
+class EventFinishedPopUpHandler : public PopUpTypeHandlerBase {
+ public:
+  static constexpr int64_t NextTimeSeconds = 172800;  // Two days after the end.
+
+  using PopUpTypeHandlerBase::PopUpTypeHandlerBase;
+  void ProceedPopUp(const std::shared_ptr<TournamentEvent>& currentEvent) override;
+
+ private:
+  bool IsNextTimeDue(const TournamentEvent& tournament) const;
+};
+
 // The alerts differ only in their texts and in the second button.
 class AlertPopUpHandler : public PopUpTypeHandlerBase {
  public:

@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "modules/core/application/application_utils.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/core/frame/routine_manager.h"
 #include "modules/tournaments/analytics/tournaments_analytics.h"
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/tournaments/ui/banner/tournaments_banner_view.h"
@@ -18,6 +19,10 @@ TournamentsUiController::TournamentsUiController(Ref<TournamentsController> cont
     : _controller(std::move(controller)), _options(std::move(options)) {
   if (!_options.HasInternet) _options.HasInternet = [] { return ApplicationUtils::IsInternetConnection(); };
   const int order = _options.PopUpSortingOrder;
+  _popUpTypeHandlers.emplace(PopUpType::EventEnded,
+                             std::make_unique<EventFinishedPopUpHandler>(*this, order));
+  _popUpTypeHandlers.emplace(PopUpType::CalibrationPassed,
+                             std::make_unique<CalibrationFinishedPopUpHandler>(*this, order));
   _popUpTypeHandlers.emplace(PopUpType::NoInternet, std::make_unique<NoInternetPopUpHandler>(*this, order));
   _popUpTypeHandlers.emplace(PopUpType::LeaderboardUpdateFail,
                              std::make_unique<LeaderboardUpdateFailPopUpHandler>(*this, order));
@@ -72,6 +77,16 @@ std::string TournamentsUiController::TopScreenId() {
 void TournamentsUiController::RequestClickSound() const {
   if (_controller && _controller->Data())
     _controller->Data()->SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
+}
+
+void TournamentsUiController::RunNextFrame(Action action) {
+  _later.StartOn(*RoutineManager::Instance(), CallAfterFrames(1, std::move(action)));
+}
+
+int64_t TournamentsUiController::ServerNow() const { return _controller->TimeStamps()->ServerTimeStamp(); }
+
+const std::shared_ptr<TournamentsEventController>& TournamentsUiController::EventController() const {
+  return _controller->EventController();
 }
 
 void TournamentsUiController::OnBannerClicked() {

@@ -21,6 +21,7 @@ class IMirelHelpDesk;
 class SlidedPages;
 class TournamentsBannerView;
 class TournamentsController;
+class TournamentsEventController;
 class UiSceneSettingsBase;
 struct BackendSingleResponse;
 
@@ -82,6 +83,10 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   // For the handlers and windows.
   std::string TopScreenId();
   void RequestClickSound() const;
+  // On the shared runner, which outlasts the windows that ask.
+  void RunNextFrame(Action action);
+  int64_t ServerNow() const;
+  const std::shared_ptr<TournamentsEventController>& EventController() const;
   const std::shared_ptr<IMirelHelpDesk>& HelpDesk() const { return _options.HelpDesk; }
 
  private:
@@ -109,6 +114,7 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   bool _isClickSoundDue = false;
   // The rerun after an answer would open the loading screen again.
   bool _isRerunningAfterAnswer = false;
+  RoutineScope _later;
 };
 
 }  // namespace plumbay
