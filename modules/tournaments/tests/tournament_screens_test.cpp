@@ -305,6 +305,21 @@ TEST_F(TournamentBannerTest, AnActiveTournamentsBannerCountsDownAndIsFirstShownO
   EXPECT_FALSE(IsVisible("TimerText"));
 }
 
+TEST_F(TournamentBannerTest, AUserChangeTakesTheViewAwayAtOnceAndTheNextUpdateBuildsAnother) {
+  Begin(EndingSoon(0));
+  const Ref<TournamentsBanner> banner = PlaceBanner();
+  const Ref<Text> timer = Visible("TimerText")->GetComponent<Text>();
+  RunFor(1.1);
+  EXPECT_NE(timer->GetText(), "1m 30s");  // It counts by real seconds.
+  _controller.UserChanged();
+  EXPECT_FALSE(IsVisible("TimerText"));
+  RunFrames(1);
+  EXPECT_FALSE(timer);
+  banner->SetBannerAllowed(true);
+  Settle();
+  EXPECT_TRUE(IsVisible("TimerText"));
+}
+
 TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
   Begin(EndingSoon(0));
   for (const bool tablet : {false, true}) {

@@ -151,6 +151,12 @@ void TournamentsBanner::DestroyView() {
   _bannerView = nullptr;
 }
 
+void TournamentsBanner::OnUserChanged() {
+  DestroyView();
+  if (State() != BannerState::None && State() != BannerState::Hidden)
+    SetBannerState(BannerState::Hidden, false);
+}
+
 void TournamentsBanner::OnTap() {
   const auto ui = UiOf(_controller);
   if (!ui) return;

@@ -30,7 +30,8 @@ class TournamentsBanner : public BaseBanner<TournamentsBannerView> {
   bool EnsureView();
   void DestroyView();
   void OnTap();
-  void OnUserChanged() { DestroyView(); }
+  // The view goes at once; the state too, so that the next update builds a view again.
+  void OnUserChanged();
 
   bool _isInitialized = false;
   Ref<TournamentsController> _controller;
