@@ -37,6 +37,19 @@ constexpr const char* PlacedWithoutBoards =
     R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":0,)"
     R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]}}})";
 
+// A tournament that ends at the server's first present time, and with the final result.
+std::string Running() {
+  return fmt::format(
+      R"({{"username":"ann","application":{{}},"tournament":{{"uuid":"t1","timezone":2,"games_left":0,)"
+      R"("info":{{"name":"Spring","start_time":1,"end_time":{0},"trophies":[]}},"scores":[{{"u":"me","p":true,"ts":40}}]}}}})",
+      Start + 100);
+}
+std::string Ended(const std::string& achievements) {
+  return R"({"username":"ann","application":{},"tournament_result":{"uuid":"t1","games_left":0,)"
+         R"("scores":[{"u":"me","p":true,"ts":40}],"achievements":[)" +
+         achievements + "]}}";
+}
+
 constexpr const char* NoTournament = R"({"username":"ann","application":{}})";
 
 struct Host : ITournamentsUiAdapter, ITournamentsSoundsAdapter {
@@ -78,8 +91,7 @@ class TournamentScreensTest : public PopupTest {
                             std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
                                                                 std::make_shared<PlainHeaders>()),
                             std::make_shared<RecordingAwards>(), _services->App, _services->Config, _ui},
-                           {"", false, {_service.Link(), 5, std::string(Salt)}},
-                           std::make_shared<InstantResources>());
+                           {"", false, {_service.Link(), 5, std::string(Salt)}}, _resources);
     ASSERT_TRUE(RunNetworkUntilQuiet());
     ASSERT_TRUE(_controller.CurrentTournament());
   }
@@ -102,6 +114,7 @@ class TournamentScreensTest : public PopupTest {
   std::shared_ptr<Host> _host = std::make_shared<Host>();
   std::shared_ptr<TournamentHost> _sender = std::make_shared<TournamentHost>();
   std::shared_ptr<MemoryProgress> _progress = std::make_shared<MemoryProgress>();
+  std::shared_ptr<InstantResources> _resources = std::make_shared<InstantResources>();
   Ref<Bundle> _bundle;
   Ref<UiSceneSettingsBase> _catalogue;
   TournamentsController _controller;
@@ -320,6 +333,29 @@ TEST_F(TournamentBannerTest, AUserChangeTakesTheViewAwayAtOnceAndTheNextUpdateBu
   EXPECT_TRUE(IsVisible("TimerText"));
 }
 
+TEST_F(TournamentBannerTest, AfterTheEndTheBannerLooksFinishedUntilThePopUpClosesThenHidesAndUnloads) {
+  Begin(EndingSoon(0));
+  const Ref<TournamentsBanner> banner = PlaceBanner();
+  _service.SetResponse(Ended(R"({"trophy":"y","award":"12","type":"total_score","medal":"gold"})"));
+  _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  _service.SetResponse(NoTournament);
+  Settle();
+  EXPECT_EQ(banner->State(), BannerState::ActiveStub);
+  EXPECT_TRUE(IsVisible("FinishedNote"));
+  EXPECT_FALSE(IsVisible("TimerText"));
+  Screenshot("tournaments_banner_finished_phone_en");
+
+  _ui->TryShowPendingPopUp();
+  Settle();
+  TapOn("ok");
+  EXPECT_EQ(_resources->clears, 0);
+  Settle();
+  EXPECT_EQ(banner->State(), BannerState::Hidden);
+  EXPECT_FALSE(IsVisible("FinishedNote"));
+  EXPECT_EQ(_resources->clears, 1);  // Only once the banner had gone.
+}
+
 TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
   Begin(EndingSoon(0));
   for (const bool tablet : {false, true}) {
@@ -332,19 +368,6 @@ TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
       banner->Owner().Parent()->DestroyNow();
     }
   }
-}
-
-// A tournament that ends at the server's first present time, and with the final result.
-std::string Running() {
-  return fmt::format(
-      R"({{"username":"ann","application":{{}},"tournament":{{"uuid":"t1","timezone":2,"games_left":0,)"
-      R"("info":{{"name":"Spring","start_time":1,"end_time":{0},"trophies":[]}},"scores":[{{"u":"me","p":true,"ts":40}}]}}}})",
-      Start + 100);
-}
-std::string Ended(const std::string& achievements) {
-  return R"({"username":"ann","application":{},"tournament_result":{"uuid":"t1","games_left":0,)"
-         R"("scores":[{"u":"me","p":true,"ts":40}],"achievements":[)" +
-         achievements + "]}}";
 }
 
 TEST_F(TournamentScreensTest, AnAwardEndsTheTournamentWithItsPopUpAndClosingFinishesIt) {
