@@ -3,6 +3,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/net/reachability.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/tournaments/settings/server_link.h"
@@ -354,6 +355,30 @@ TEST_F(TournamentBannerTest, AfterTheEndTheBannerLooksFinishedUntilThePopUpClose
   EXPECT_EQ(banner->State(), BannerState::Hidden);
   EXPECT_FALSE(IsVisible("FinishedNote"));
   EXPECT_EQ(_resources->clears, 1);  // Only once the banner had gone.
+}
+
+TEST_F(TournamentBannerTest, OtherBundleBytesGiveTheBannerAnotherLook) {
+  // A bundle of its own: an orange card with the same parts, made at run time, as a download would be.
+  const std::string view = R"({"name": "OrangeBanner", "components": {"RectTransform": {"size": [340, 84]},
+      "TournamentsBannerView": {"button": "#Card", "timerTextContainer": "#Timer", "timerText": "#TimerText",
+                                "badgeContainer": "#Badge", "activeState": "#Timer", "finishedState": "#Done"}},
+    "children": [{"name": "Card", "components": {"RectTransform": {"anchor": "stretch"},
+                  "Image": {"color": "#FF9F33", "radius": 20}, "Button": {}}, "children": [
+      {"name": "Timer", "components": {"RectTransform": {"anchor": "stretch"}}, "children": [
+        {"name": "TimerText", "template": "ui/kit/value"}]},
+      {"name": "Done", "active": false},
+      {"name": "Badge", "active": false}]}]})";
+  const Ref<Bundle> orange = Bundle::FromBytes(
+      MakeBundle({{"catalogue.json", R"({"type": "UiSceneSettings", "phone": {"uiTemplates": ["view"]}})"},
+                  {"view.json", view}}));
+  ASSERT_TRUE(orange);
+  _catalogue = orange->Assets().Load<UiSceneSettingsBase>("catalogue");
+  Begin(EndingSoon(0));
+  PlaceBanner();
+  EXPECT_TRUE(IsVisible("OrangeBanner"));
+  EXPECT_EQ(Visible("Card")->GetComponent<Image>()->GetColor(), Color::Parse("#FF9F33").value());
+  EXPECT_EQ(TimerText(), "1m 30s");
+  orange->Unload(Bundle::Objects::Destroy);
 }
 
 TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
