@@ -67,6 +67,8 @@ struct Host : ITournamentsUiAdapter, ITournamentsSoundsAdapter {
 class TournamentScreensTest : public PopupTest {
  protected:
   TournamentScreensTest() {
+    // Frames move the clock, so that counts of seconds do not depend on how busy the machine is.
+    Clock::SetVirtual(DateTime::FromUnixSeconds(Start));
     RegisterTournamentsTypes();
     StartWindows("ui/ready_made_windows");
     _bundle = Bundle::FromBytes(BuiltPack("tournaments"));
