@@ -4,6 +4,7 @@
 #include "engine/assets/bundle.h"
 #include "engine/net/reachability.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/tournaments/settings/server_link.h"
@@ -89,12 +90,13 @@ class TournamentScreensTest : public PopupTest {
 
   void Begin(const std::string& state) {
     _service.SetResponse(state);
-    _controller.Initialize({_sender, _host, _host, _progress, _store,
-                            std::make_shared<EngineWebRequestProvider>(true), false, _services->Ab, _json,
-                            std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
-                                                                std::make_shared<PlainHeaders>()),
-                            std::make_shared<RecordingAwards>(), _services->App, _services->Config, _ui},
-                           {"", false, {_service.Link(), 5, std::string(Salt)}}, _resources);
+    _controller.Initialize(
+        {_sender, _host, _host, _progress, _store, std::make_shared<EngineWebRequestProvider>(true), false,
+         _services->Ab, _json,
+         std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
+                                             std::make_shared<PlainHeaders>()),
+         std::make_shared<RecordingAwards>(), _services->App, _services->Config, _ui, _roundBanner},
+        {"", false, {_service.Link(), 5, std::string(Salt)}}, _resources);
     ASSERT_TRUE(RunNetworkUntilQuiet());
     ASSERT_TRUE(_controller.CurrentTournament());
   }
@@ -123,6 +125,7 @@ class TournamentScreensTest : public PopupTest {
   TournamentsController _controller;
   std::shared_ptr<TournamentsUiController> _ui;
   bool _online = true;
+  bool _roundBanner = false;
 };
 
 TEST_F(TournamentScreensTest, ABannerTapOnACalibratingTournamentOpensTheCalibrationScreenOnce) {
@@ -381,6 +384,25 @@ TEST_F(TournamentBannerTest, OtherBundleBytesGiveTheBannerAnotherLook) {
   EXPECT_EQ(Visible("Card")->GetComponent<Image>()->GetColor(), Color::Parse("#FF9F33").value());
   EXPECT_EQ(TimerText(), "1m 30s");
   orange->Unload(Bundle::Objects::Destroy);
+}
+
+TEST_F(TournamentBannerTest, ARoundBannerKeepsItsTimeToAWidth) {
+  _roundBanner = true;
+  Begin(EndingSoon(0));
+  PlaceBanner();
+  ASSERT_TRUE(IsVisible("TournamentsBannerRoundView"));
+  EXPECT_EQ(TimerText(), "1m 30s");
+  Screenshot("tournaments_banner_round_phone_en");
+
+  const Ref<RectTransform> timer = Visible("Timer")->GetComponent<RectTransform>();
+  const Ref<LayoutElement> element = Visible("Timer")->GetComponent<LayoutElement>();
+  const Ref<Text> text = Visible("TimerText")->GetComponent<Text>();
+  timer->SetSizeDelta({150, 26});  // Wider than the limit: the text shrinks to fit the limit.
+  EXPECT_TRUE(text->AutoSize());
+  EXPECT_FLOAT_EQ(element->PreferredWidth(), 96);
+  element->SetPreferredWidth(-1);
+  timer->SetSizeDelta({150.5f, 26});  // Within a unit of the last width: nothing.
+  EXPECT_FLOAT_EQ(element->PreferredWidth(), -1);
 }
 
 TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {

@@ -24,7 +24,8 @@ void RegisterTournamentsUiTypes() {
   RegisterUiElementsTypes();
   RegisterTypes<ListItem, RecycledListView, InnerScrollRect>();
   RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
-  RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView>();
+  RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView,
+                TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,
                 TournamentsFinishedWithAward, TournamentsAwardPageView>();
   RegisterTypes<ThemeSettingTournaments, ThemedColorTournaments, ThemedSpriteTournaments>();

@@ -4,6 +4,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "modules/tournaments/ui/banner/banner_timer_fitter.h"
 #include "modules/tournaments/util/formatter_utils.h"
 
 namespace plumbay {
@@ -47,6 +48,20 @@ class TournamentsBannerView : public UiComponent {
   Ref<TournamentsController> _controller;
   std::shared_ptr<FormatterUtils> _formatter;
   RoutineScope _timer;  // On the shared runner, which outlives the view: stopped with it.
+};
+
+// The round variant, whose time is kept to a width.
+class TournamentsBannerRoundView : public TournamentsBannerView {
+ public:
+  static void Describe(TypeBuilder<TournamentsBannerRoundView>& type) {
+    type.Base<TournamentsBannerView>().Field("timerFitter", &TournamentsBannerRoundView::_timerFitter);
+  }
+
+  std::string GetBannerTypeString() const override { return "Round"; }
+  void SetTimerSize() override { _timerFitter->Apply(); }
+
+ private:
+  Ref<TournamentBannerTimerSizeFitter> _timerFitter;
 };
 
 }  // namespace plumbay

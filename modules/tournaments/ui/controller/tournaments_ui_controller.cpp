@@ -275,8 +275,17 @@ void TournamentsUiController::ShowTutorialPopUp() {
 Ref<TournamentsBannerView> TournamentsUiController::GetBannerTemplate() {
   if (!CanShowUi()) return nullptr;
   IWindowsManager* windows = WindowsManager();
-  return _options.WindowCatalogue()->GetTemplate<TournamentsBannerView>(windows != nullptr &&
-                                                                        windows->IsTablet());
+  const bool isTablet = windows != nullptr && windows->IsTablet();
+  const Ref<UiSceneSettingsBase> catalogue = _options.WindowCatalogue();
+  if (_controller->Data()->IsNeedRoundBanner)
+    return catalogue->GetTemplate<TournamentsBannerRoundView>(isTablet);
+  // A round view answers for its base too, so the default one is looked for by its exact type.
+  for (const Ref<Object>& found : catalogue->GetAll(TemplateKind::Other, isTablet)) {
+    const auto root = found.As<SceneObject>();
+    const Ref<TournamentsBannerView> view = root ? root->GetComponent<TournamentsBannerView>() : nullptr;
+    if (view && !view.As<TournamentsBannerRoundView>()) return view;
+  }
+  return nullptr;
 }
 
 void TournamentsUiController::OnBannerShown() {
