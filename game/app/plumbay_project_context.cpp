@@ -18,6 +18,11 @@
 #include "game/data/settings/features_controller.h"
 #include "game/data/settings/settings_wrapper.h"
 #include "game/data/settings/zor_controller.h"
+#include "game/features/awards/awards_adapter_challenges.h"
+#include "game/features/awards/awards_feature_config.h"
+#include "game/features/daily_challenge/daily_challenge_feature_config.h"
+#include "game/features/live_ops/live_ops_feature_config.h"
+#include "game/features/tournaments/tournaments_feature_config.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
@@ -84,7 +89,11 @@ void PlumbayProjectContext::Describe(TypeBuilder<PlumbayProjectContext>& type) {
       .Field("rateUsFontsSettings", &PlumbayProjectContext::_rateUsFontsSettings)
       .Field("rewardedManagerSettings", &PlumbayProjectContext::_rewardedManagerSettings)
       .Field("soundEngineSettings", &PlumbayProjectContext::_soundEngineSettings)
-      .Field("themesCatalog", &PlumbayProjectContext::_themesCatalog);
+      .Field("themesCatalog", &PlumbayProjectContext::_themesCatalog)
+      .OptionalField("featureConfig", &PlumbayProjectContext::_featureConfig)
+      .OptionalField("dcFeatureConfig", &PlumbayProjectContext::_dcFeatureConfig)
+      .OptionalField("liveOpsFeatureConfig", &PlumbayProjectContext::_liveOpsFeatureConfig)
+      .OptionalField("tournamentsFeatureConfig", &PlumbayProjectContext::_tournamentsFeatureConfig);
 }
 
 void PlumbayProjectContext::InitContainer() {

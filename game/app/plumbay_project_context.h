@@ -10,9 +10,20 @@
 #include <memory>
 
 #include "game/app/adapters/screen_auto_lock_adapter.h"
+#include "modules/awards/award_records.h"
 #include "modules/core/context/project_context.h"
 
 namespace plumbay {
+namespace awards {
+class AwardsManager;
+struct AwardsManagerSettings;
+}  // namespace awards
+
+class AwardsAdapterChallenges;
+class AwardsFeatureConfig;
+class DailyChallengeFeatureConfig;
+class LiveOpsFeatureConfig;
+class TournamentsFeatureConfig;
 
 class CultureInfoConfig;
 class FontsControllerBase;
@@ -37,6 +48,17 @@ class ZorController;
 class PlumbayProjectContext : public ProjectContext {
  public:
   static void Describe(TypeBuilder<PlumbayProjectContext>& type);
+
+  // Asks for permission to notify; the answer, whichever it is, only ends the wait for it. The launch does
+  // not.
+  void InitNotificationController();
+
+  // The steps that plug the feature modules in. The launch calls none of them; whoever does, calls them once
+  // the A/B groups are known, the awards first, since the daily challenge and the tournaments take its
+  // manager.
+  void CreateAwards();
+  awards::ActiveOptions ConfigureOptions() const;
+  void CreateTournaments();
 
  protected:
   void InitContainer() override;
@@ -66,6 +88,7 @@ class PlumbayProjectContext : public ProjectContext {
   void CreateRateUs();
   void CreateFeatures();
   void CreateAppStateSender();
+  void OnRequestForNotificationsResult(bool granted);
 
   Ref<LocalStorageConfig> _localStorageConfig;
   Ref<ServerSettingsScrObj> _serverSettings;
@@ -78,6 +101,11 @@ class PlumbayProjectContext : public ProjectContext {
   Ref<RewardedManagerSettings> _rewardedManagerSettings;
   Ref<SoundEngineSettings> _soundEngineSettings;
   Ref<ThemesCatalog> _themesCatalog;
+  // Each feature's configuration; a feature without one is left out.
+  Ref<AwardsFeatureConfig> _featureConfig;
+  Ref<DailyChallengeFeatureConfig> _dcFeatureConfig;
+  Ref<LiveOpsFeatureConfig> _liveOpsFeatureConfig;
+  Ref<TournamentsFeatureConfig> _tournamentsFeatureConfig;
 
   // These are not bound: whoever needs one is handed it.
   std::shared_ptr<IJsonProvider> _jsonProvider;
@@ -89,6 +117,10 @@ class PlumbayProjectContext : public ProjectContext {
   std::shared_ptr<FontsControllerBase> _fontsController;
   std::shared_ptr<ThemeManager> _themeManager;
   ScreenAutoLockAdapter _screenAutoLock;
+  // Those of the awards configuration once CreateAwards has run.
+  std::shared_ptr<awards::AwardsManagerSettings> _awardsManagerSettings;
+  std::shared_ptr<awards::AwardsManager> _awardsManager;
+  std::shared_ptr<AwardsAdapterChallenges> _awardsAdapterChallenges;
 };
 
 }  // namespace plumbay

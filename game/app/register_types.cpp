@@ -7,7 +7,9 @@
 #include "game/app/scenes/window_scene_contexts.h"
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/board/register_types.h"
+#include "game/features/register_types.h"
 #include "game/screens/register_types.h"
+#include "modules/awards/ui/register_types.h"
 #include "modules/core/register_types.h"
 #include "modules/local_data_storage/register_types.h"
 #include "modules/localization/register_types.h"
@@ -30,9 +32,11 @@ void RegisterGameAppTypes() {
   RegisterSoundEngineTypes();
   RegisterUiElementsTypes();
   RegisterRewardedTypes();
+  RegisterAwardsUiTypes();
   RegisterRateUsTypes();
   RegisterBoardTypes();
   RegisterGameScreensTypes();
+  RegisterGameFeaturesTypes();
   RegisterTypes<PlumbayProjectContext, GdprSceneContext, BootstrapSceneContext, MenuSceneContext,
                 GameSceneContext, TemplateBackButtonListener>();
 }

@@ -30,14 +30,21 @@ constexpr auto NamesOf(AwardState) {
 }
 
 enum class AwardEventType : int32_t { None, LiveOps, Tournaments, Stickerbooks };
+constexpr auto NamesOf(AwardEventType) {
+  return NamesInOrder<AwardEventType>("None", "LiveOps", "Tournaments", "Stickerbooks");
+}
 enum class AwardEventState : int32_t { None, ComingSoon, Now, Collected };
 enum class AwardFrameType : int32_t { None, Bronze, Silver, Gold, Wooden };
+constexpr auto NamesOf(AwardFrameType) {
+  return NamesInOrder<AwardFrameType>("None", "Bronze", "Silver", "Gold", "Wooden");
+}
 
 enum class AwardsTabType : int32_t { None, Challenges, Events };
 constexpr auto NamesOf(AwardsTabType) { return NamesInOrder<AwardsTabType>("None", "Challenges", "Events"); }
 
 // Bit flags.
 enum class ActiveOptions : int32_t { None = 0, Challenges = 1, Events = 2 };
+constexpr auto NamesOf(ActiveOptions) { return NamesInOrder<ActiveOptions>("None", "Challenges", "Events"); }
 constexpr ActiveOptions operator|(ActiveOptions a, ActiveOptions b) {
   return static_cast<ActiveOptions>(static_cast<int32_t>(a) | static_cast<int32_t>(b));
 }

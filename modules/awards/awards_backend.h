@@ -28,6 +28,8 @@ class AwardsDataManager;
 
 // The user-profile server's address ends in "/api/v1/awards", the awards server's base in "/api/v1/".
 struct AwardsEndpoints {
+  static void Describe(TypeBuilder<AwardsEndpoints>& type);
+
   std::string UpServerUrl;
   std::string AwardsServerUrl;
 };

@@ -1,7 +1,9 @@
 #include "modules/awards/awards_data_manager.h"
 
+#include "engine/base/format.h"
 #include "modules/awards/awards_analytics.h"
 #include "modules/awards/awards_constants.h"
+#include "modules/awards/awards_logs.h"
 #include "modules/awards/stored_containers.h"
 #include "modules/awards/wire_models.h"
 #include "modules/core/application/application_utils.h"
@@ -17,6 +19,10 @@ const std::string Key(std::string_view key) { return std::string(key); }
 
 void Report(std::string_view source, GameHandledException reason,
             Analytics::OptionalText message = std::nullopt) {
+  if (Logs::IsLog()) {
+    Logs::LogE(Logs::SubTag::DataManager,
+               Format("{0} {1} {2}", source, NameOf(reason), message.value_or("")));
+  }
   Analytics::SendGameHandledException(source, reason, std::nullopt, message);
 }
 

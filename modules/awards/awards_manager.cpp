@@ -1,10 +1,13 @@
 #include "modules/awards/awards_manager.h"
 
+#include "engine/base/format.h"
 #include "engine/base/global.h"
+#include "engine/base/type_table.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
 #include "modules/awards/awards_constants.h"
 #include "modules/awards/awards_data_manager.h"
+#include "modules/awards/awards_logs.h"
 #include "modules/awards/awards_meta_manager.h"
 #include "modules/awards/awards_migrator.h"
 #include "modules/wrappers/app/app_controller.h"
@@ -18,6 +21,19 @@ constexpr double UserIdPollSeconds = 1;
 Ref<AwardsManager>& LatestManager() { return Global<Ref<AwardsManager>>(); }
 
 }  // namespace
+
+void AwardsEndpoints::Describe(TypeBuilder<AwardsEndpoints>& type) {
+  type.Field("upServerUrl", &AwardsEndpoints::UpServerUrl)
+      .Field("awardsServerUrl", &AwardsEndpoints::AwardsServerUrl);
+}
+
+void AwardsManagerSettings::Describe(TypeBuilder<AwardsManagerSettings>& type) {
+  type.OptionalField("options", &AwardsManagerSettings::Options)
+      .OptionalField("enabledSwipes", &AwardsManagerSettings::EnabledSwipes)
+      .OptionalField("showProgressOnZero", &AwardsManagerSettings::ShowProgressOnZero)
+      .OptionalField("showNewAwardsBadges", &AwardsManagerSettings::ShowNewAwardsBadges)
+      .Field("servers", &AwardsManagerSettings::Servers);
+}
 
 AwardsManager::AwardsManager() { LatestManager() = Ref<AwardsManager>(this); }
 
@@ -36,7 +52,7 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
   _dataManager->Initialize();
   _backend = std::make_shared<AwardsBackendController>(
       _setup.Network, _setup.LocalizationController, _dataManager, _setup.MirelAppController,
-      _setup.AbController, _setup.JsonProvider, _setup.Endpoints);
+      _setup.AbController, _setup.JsonProvider, _settings.Servers);
   _metaManager = std::make_shared<awards::AwardsMetaManager>(_backend, _dataManager, _setup.DataProvider,
                                                              _setup.JsonProvider);
   _metaManager->OnUpdated.Add(this, [this](bool success) { OnCatalogUpdated(success); });
@@ -110,12 +126,18 @@ void AwardsManager::RequestUserAwards() {
       [self](const auto& awards) {
         if (self) self->OnUserAwardsReceived(awards);
       },
-      [](const VNetworkRequestFailedResult&) {
-        // No retry within this run.
-      },
+      &AwardsManager::OnGetUserAwardsFailed,
       [self] {
         if (self) self->OnAwardsNotModified();
       });
+}
+
+// No retry within this run.
+void AwardsManager::OnGetUserAwardsFailed(const VNetworkRequestFailedResult& result) {
+  if (Logs::IsLog()) {
+    Logs::LogW(Logs::SubTag::Sync,
+               Format("user awards failed: {0} {1}", static_cast<int>(result.Reason), result.ResponseCode));
+  }
 }
 
 void AwardsManager::OnUserAwardsReceived(

@@ -55,16 +55,19 @@ struct AwardsManagerSetup {
   Service<LocalizationControllerBase> LocalizationController;
   Service<IMirelAbController> AbController;
   std::shared_ptr<IAwardsAdapterChallenges> AdapterChallenges;
-  AwardsEndpoints Endpoints;  // Configuration.
 };
 
+// Set in the game's feature configuration.
 struct AwardsManagerSettings {
+  static void Describe(TypeBuilder<AwardsManagerSettings>& type);
+
   ActiveOptions GetOptions() const { return Options; }
 
   ActiveOptions Options = ActiveOptions::None;  // For a migration that finds none stored.
   bool EnabledSwipes = false;
   bool ShowProgressOnZero = true;
   bool ShowNewAwardsBadges = false;  // Without it every unwatched count is 0.
+  AwardsEndpoints Servers;
 };
 
 // Runs the module's routines on an object of its own that scene loads leave alone.
@@ -218,6 +221,7 @@ class AwardsManager : public virtual Tracked {
   Routine SyncAwards();
   bool HasUserId() const;
   void RequestUserAwards();
+  static void OnGetUserAwardsFailed(const VNetworkRequestFailedResult& result);
   void OnUserAwardsReceived(const std::vector<std::shared_ptr<UserAwardsResponseAwardModel>>& awards);
   using LocalAwards = OrderedMap<uint32_t, std::shared_ptr<AbstractAwardModel>>;
   using RemoteAwards = OrderedMap<uint32_t, std::shared_ptr<UserAwardsResponseAwardModel>>;

@@ -5,6 +5,7 @@
 #include "modules/awards/awards_backend.h"
 #include "modules/awards/awards_constants.h"
 #include "modules/awards/awards_data_manager.h"
+#include "modules/awards/awards_logs.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/core/application/application_utils.h"
 #include "modules/core/time/v_time.h"
@@ -19,6 +20,8 @@ int Compare(std::string_view version, std::string_view than) {
 bool IsAtLeast(std::string_view version, std::string_view than) { return Compare(version, than) <= 0; }
 
 void ReportMigration(MigrationExceptionMessage message, Analytics::OptionalText object = std::nullopt) {
+  if (Logs::IsLog())
+    Logs::LogW(Logs::SubTag::Migration, Format("{0} {1}", NameOf(message), object.value_or("")));
   Analytics::SendGameHandledException(MigrationGameHandledException, GameHandledException::invalid_value,
                                       object, NameOf(message));
 }

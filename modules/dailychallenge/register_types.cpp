@@ -1,14 +1,21 @@
 #include "modules/dailychallenge/register_types.h"
 
 #include "engine/base/type_table.h"
+#include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
+#include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
+#include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
 #include "modules/themes/register_types.h"
+#include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
 
 void RegisterDailyChallengeTypes() {
   RegisterThemesTypes();
-  RegisterTypes<ThemeSettingsDaily>();
+  RegisterUiElementsTypes();
+  RegisterTypes<ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
+                DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
+                DailyChallengeMovingObject, DailyChallengeRotatingScript>();
 }
 
 }  // namespace plumbay

@@ -3,12 +3,41 @@
 #include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/config/live_ops_sequence.h"
 #include "modules/liveops/data/live_ops_progress.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/components/live_ops_bundle_data.h"
+#include "modules/liveops/ui/components/live_ops_text_buttons.h"
+#include "modules/liveops/ui/components/live_ops_widgets.h"
+#include "modules/liveops/ui/popups/finish_popup.h"
+#include "modules/liveops/ui/popups/reward_popup.h"
+#include "modules/liveops/ui/popups/tutorial_popup.h"
+#include "modules/liveops/ui/screens/event_screen_base.h"
+#include "modules/liveops/ui/themes/live_ops_theme_provider.h"
+#include "modules/liveops/ui/themes/live_ops_themed_gradients.h"
+#include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
 
 void RegisterLiveOpsTypes() {
+  RegisterUiElementsTypes();
   RegisterTypes<LiveOpsConfig, LiveOpsEventConfig, LiveOpsSequence, LiveOpsEventProgress, MapProgress,
                 LiveOpsPostcardLevelsProgress, LiveOpsCommonProgress>();
+  // What the packs' templates and data assets may hold.
+  RegisterTypes<LiveOpsBundleData, LiveOpsBannerData, LiveOpsBanner, LiveOpsBannerVcBase,
+                LiveOpsBannerVcDefault, LiveOpsBannerButtonBase, LiveOpsBannerButtonDefault,
+                LiveOpsBannerTimer>();
+  RegisterTypes<LiveOpsMultiTextButtonBase, LiveOpsMultiTextButtonTwoStates,
+                LiveOpsMultiTextButtonThreeStates, LiveOpsSliderPage, LiveOpsPaginator, LiveOpsAwardView,
+                LiveOpsRadialProgressBar, MirelTimer, LiveOpsPopupDynamicConfigurator,
+                LiveOpsEventScreenBase>();
+  RegisterTypes<EventFinishedPopUpVc, LiveOpsFinishPopupItemsScriptable, LiveOpsFinishLayoutBase,
+                LiveOpsFinishLayoutEventIcon, LiveOpsFinishLayoutMedals,
+                LiveOpsFinishPopupDynamicConfigurator>();
+  RegisterTypes<EventRewardPopUpVc, LiveOpsRewardPopupPagesScriptable, LiveOpsSliderPageRewardBase,
+                LiveOpsSliderPageRewardCounted, LiveOpsSliderPageRewardMedal, LiveOpsRewardsPagesViewer,
+                LiveOpsRewardedPopupDynamicConfigurator>();
+  RegisterTypes<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsTutorialPagesViewer,
+                LiveOpsTutorialPopupDynamicConfigurator, LiveOpsTutorialPostcardStep1>();
+  RegisterTypes<ThemeSettingLiveOps, LiveOpsThemedGradientBase, LiveOpsBannerGradient>();
 }
 
 }  // namespace plumbay

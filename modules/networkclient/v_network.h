@@ -23,11 +23,14 @@ class VNetwork : public virtual Tracked {
   int RequestsInProcessNow() const { return static_cast<int>(_requestsInProcess.size()); }
   bool HasInternet() const;
 
+ protected:
+  // A test's queue may end requests as it likes, also in ways that the retries here never let through.
+  virtual uint64_t Request(VNetworkRequestModel model, HttpMethod type);
+
  private:
   class VNetworkRequest;
   using RequestPtr = std::shared_ptr<VNetworkRequest>;
 
-  uint64_t Request(VNetworkRequestModel model, HttpMethod type);
   bool HasRoom() const { return _requestsInProcess.size() < _concurrentRequestsAvailable; }
   void TryExecuteRequest(const RequestPtr& request);
   void AddRequestToWaitingList(const RequestPtr& request);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/base/event.h"
+#include "engine/base/math.h"
 #include "modules/tournaments/storage/event_progress.h"
 
 namespace plumbay {
@@ -19,15 +20,13 @@ struct AuthUserInfo {
 // The spelling is the one the game's sound tables use.
 enum class TournamnetsSoundPlacement { click = 0 };
 
-class RectTransform;
-
 class ITournamentsAppStateSender {
  public:
   virtual ~ITournamentsAppStateSender() = default;
   virtual std::optional<AuthUserInfo> GetAuthUserInfo() const = 0;
   virtual int ScoreGroup() const = 0;
-  // The player asked for a level from a tournament screen's button, which stands there.
-  virtual void PlayLevelRequested(const Ref<RectTransform>& button) = 0;
+  // A tournament screen's play button: the host starts a level. `rect` is the button on the screen.
+  virtual void PlayLevelRequested(Rect rect) = 0;
 
   // The user's identity changed.
   Event<> OnAuthenticated;

@@ -4,10 +4,12 @@
 
 #include "engine/platform/application.h"
 #include "modules/core/context/module_context.h"
+#include "modules/localization/localization_controller.h"
 #include "modules/tournaments/protocol/wire_names.h"
 #include "modules/wrappers/ab/ab_controller.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/config/config_controller.h"
+#include "modules/wrappers/help_desk/help_desk.h"
 
 namespace plumbay {
 namespace {
@@ -32,7 +34,7 @@ TournamentsInitializationData::TournamentsInitializationData(
     std::shared_ptr<IJsonProvider> jsonProvider,
     std::shared_ptr<plumbay::ResourcesProvider> resourcesProvider,
     std::shared_ptr<IAwardsService> awardsManager, std::shared_ptr<IMirelAppController> appController,
-    std::shared_ptr<IConfigController> configController,
+    std::shared_ptr<IConfigController> configController, std::shared_ptr<IMirelHelpDesk> zendesk,
     std::shared_ptr<ITournamentsUiController> uiController, bool isNeedRoundBanner)
     : EnabledAutorotation(enabledAutorotation), IsNeedRoundBanner(isNeedRoundBanner) {
   // In the order the host's developers look for them.
@@ -48,7 +50,8 @@ TournamentsInitializationData::TournamentsInitializationData(
   AwardsManager = Required(std::move(awardsManager), "awardsManager");
   AppController = Required(std::move(appController), "appController");
   ConfigController = Required(std::move(configController), "configController");
-  UiController = Required(std::move(uiController), "uiController");
+  Zendesk = Required(std::move(zendesk), "zendesk");
+  UiController = std::move(uiController);
 }
 
 TournamentsController* TournamentsController::Instance() {
@@ -64,28 +67,36 @@ TournamentsController::~TournamentsController() {
   if (Instance() == this) TournamentsContext::Unbind<TournamentsController>();
 }
 
+const TournamentsSettings& TournamentsController::Settings() const {
+  static const TournamentsSettings Defaults;
+  return _settings ? *_settings : Defaults;
+}
+
 void TournamentsController::Initialize(const TournamentsInitializationData& data,
                                        const TournamentsSettings& settings,
                                        std::shared_ptr<ITournamentResources> resources) {
   if (_enabled) return;
   _enabled = true;
   _data = data;
-  _settings = settings;
+  _settings = Ref<const TournamentsSettings>(&settings);
   _appInfo = std::make_shared<AppInfoProvider>(AppInfoProvider::Sources{
       data.AppController->Vaid(), Application::Version(),
       [ab = data.AbController] { return ab->ActualGroups(); },
-      [config = data.ConfigController] { return config->TryGetValue<int>(WireNames::NextUpdateConfigKey); }});
+      [config = data.ConfigController] { return config->TryGetValue<int>(WireNames::NextUpdateConfigKey); },
+      settings.MediumFont, settings.DefaultFont, settings.UseSwipeForLeaderboards,
+      settings.DefaultBundleDataName});
   _stats = std::make_shared<TournamentsStatsEventsController>();
   _time = std::make_shared<TimeStampController>();
   _awards = std::make_shared<TournamentsAwardsController>(data.AwardsManager);
   _deepLinks = std::make_unique<TournamentsDeepLinkController>(data.UiController);
+  if (!resources) resources = CreateResourceLoader(data);
   _backend = std::make_shared<TournamentsBackendController>(
       TournamentsBackendController::Dependencies{data.AppStateSender,
                                                  data.DataProvider,
                                                  data.ProgressCollection,
                                                  data.RequestsProvider,
                                                  _appInfo,
-                                                 settings.Server,
+                                                 settings.GetServerSettings(),
                                                  _time,
                                                  data.AppController,
                                                  {},
@@ -103,6 +114,18 @@ void TournamentsController::Initialize(const TournamentsInitializationData& data
   _backend->Initialize();
 }
 
+std::shared_ptr<ITournamentResources> TournamentsController::CreateResourceLoader(
+    const TournamentsInitializationData& data) {
+  _bundleData = std::make_shared<TournamentsBundleDataController>(
+      std::make_shared<TournamentsLocalizationController>(LocalizationControllerBase::Instance()),
+      [ui = data.UiAdapter] { return ui->GetWindowsManager(); });
+  _resourceLoader = std::make_shared<TournamentsResourceLoader>(
+      std::make_shared<TournamentsResourceManager>(data.DataProvider, data.ResourcesProvider,
+                                                   _appInfo->AppVersion()),
+      _appInfo->DefaultBundleDataName(), _bundleData);
+  return _resourceLoader;
+}
+
 void TournamentsController::MigrateToTournamentsModule(const TournamentsMigrationData& migrationData,
                                                        const TournamentsInitializationData& data) {
   TournamentsMigrationController::MigrateToTournamentsModule(&migrationData, data.DataProvider.get(),
@@ -118,7 +141,7 @@ bool TournamentsController::OpenTournamentsScreenFromDeeplink(std::string_view d
 }
 
 void TournamentsController::TryShowPendingPopUp() {
-  if (_enabled) _data->UiController->TryShowPendingPopUp();
+  if (_enabled && _data->UiController) _data->UiController->TryShowPendingPopUp();
 }
 
 std::shared_ptr<TournamentEvent> TournamentsController::CurrentTournament() const {

@@ -15,45 +15,33 @@
 #include "modules/tournaments/controllers/awards_controller.h"
 #include "modules/tournaments/controllers/deep_link_controller.h"
 #include "modules/tournaments/controllers/event_controller.h"
+#include "modules/tournaments/resources/resource_manager.h"
+#include "modules/tournaments/settings/tournaments_settings.h"
 #include "modules/tournaments/storage/migration_controller.h"
 
 namespace plumbay {
 
 class IConfigController;
+class IMirelHelpDesk;
 class IJsonProvider;
 class IMirelAbController;
 class IMirelAppController;
 class ResourcesProvider;
 
-// What the host's designers set; the salt signs every request and is shared with the server.
-struct TournamentsSettings {
-  std::string DefaultBundleDataName;
-  bool UseSwipeForLeaderboards = false;
-  TournamentsServerSettings Server;
-  // The calibration screen's sentence, for one game left and for {0} games left.
-  std::string CalibrationOneLevelLeftKey = "tournaments_calibration_description_1";
-  std::string CalibrationManyLevelsLeftKey = "tournaments_calibration_description";
-  int ScreenSortingOrder = -1;  // Below 0: the screens keep their canvas's own order.
-  std::string BannerDescKey =
-      "tournaments_banner_score";  // With the total score as {0}; empty: no score line.
-};
-
 struct TournamentsInitializationData {
   // Throws std::invalid_argument naming the first missing service.
-  TournamentsInitializationData(std::shared_ptr<ITournamentsAppStateSender> appStateSender,
-                                std::shared_ptr<ITournamentsUiAdapter> uiAdapter,
-                                std::shared_ptr<ITournamentsSoundsAdapter> soundsAdapter,
-                                std::shared_ptr<ITournamentsProgressCollection> progressCollection,
-                                std::shared_ptr<IDataProvider> dataProvider,
-                                std::shared_ptr<IWebRequestProvider> requestsProvider,
-                                bool enabledAutorotation, std::shared_ptr<IMirelAbController> abController,
-                                std::shared_ptr<IJsonProvider> jsonProvider,
-                                std::shared_ptr<plumbay::ResourcesProvider> resourcesProvider,
-                                std::shared_ptr<IAwardsService> awardsManager,
-                                std::shared_ptr<IMirelAppController> appController,
-                                std::shared_ptr<IConfigController> configController,
-                                std::shared_ptr<ITournamentsUiController> uiController,
-                                bool isNeedRoundBanner = false);
+  TournamentsInitializationData(
+      std::shared_ptr<ITournamentsAppStateSender> appStateSender,
+      std::shared_ptr<ITournamentsUiAdapter> uiAdapter,
+      std::shared_ptr<ITournamentsSoundsAdapter> soundsAdapter,
+      std::shared_ptr<ITournamentsProgressCollection> progressCollection,
+      std::shared_ptr<IDataProvider> dataProvider, std::shared_ptr<IWebRequestProvider> requestsProvider,
+      bool enabledAutorotation, std::shared_ptr<IMirelAbController> abController,
+      std::shared_ptr<IJsonProvider> jsonProvider,
+      std::shared_ptr<plumbay::ResourcesProvider> resourcesProvider,
+      std::shared_ptr<IAwardsService> awardsManager, std::shared_ptr<IMirelAppController> appController,
+      std::shared_ptr<IConfigController> configController, std::shared_ptr<IMirelHelpDesk> zendesk,
+      std::shared_ptr<ITournamentsUiController> uiController, bool isNeedRoundBanner = false);
 
   std::shared_ptr<ITournamentsAppStateSender> AppStateSender;
   std::shared_ptr<ITournamentsUiAdapter> UiAdapter;
@@ -68,7 +56,10 @@ struct TournamentsInitializationData {
   std::shared_ptr<IAwardsService> AwardsManager;
   std::shared_ptr<IMirelAppController> AppController;
   std::shared_ptr<IConfigController> ConfigController;
-  // The screens' controller, until the module builds its own.
+  // The help centre the screens open.
+  std::shared_ptr<IMirelHelpDesk> Zendesk;
+  // The screens' controller, until the module builds its own. Without one the module runs without screens:
+  // deep links are refused, no pop-up is asked for, and a final result waits for its end pop-ups.
   std::shared_ptr<ITournamentsUiController> UiController;
   bool IsNeedRoundBanner = false;
 };
@@ -81,24 +72,31 @@ class TournamentsController : public Tracked {
   TournamentsController();
   ~TournamentsController() override;
 
-  // Only the first call counts. `resources` serves the event controller the tournament bundles.
+  // Only the first call counts. `resources` serves the event controller the tournament bundles; without it
+  // they are downloaded from the asset service and loaded by the module's own loader.
   void Initialize(const TournamentsInitializationData& data, const TournamentsSettings& settings,
-                  std::shared_ptr<ITournamentResources> resources);
+                  std::shared_ptr<ITournamentResources> resources = nullptr);
   static void MigrateToTournamentsModule(const TournamentsMigrationData& migrationData,
                                          const TournamentsInitializationData& data);
 
   bool IsEnabled() const { return _enabled; }
   const std::optional<TournamentsInitializationData>& Data() const { return _data; }
-  const TournamentsSettings& Settings() const { return _settings; }
+  // Those handed to Initialize while they live; else the defaults.
+  const TournamentsSettings& Settings() const;
   void IsBannerActive(bool isActive);
   bool OpenTournamentsScreenFromDeeplink(std::string_view deeplink);
   void TryShowPendingPopUp();
   std::shared_ptr<TournamentEvent> CurrentTournament() const;
 
   const std::shared_ptr<TimeStampController>& TimeStamps() const { return _time; }
+  const std::shared_ptr<AppInfoProvider>& AppInfo() const { return _appInfo; }
   const std::shared_ptr<TournamentsBackendController>& BackendController() const { return _backend; }
   const std::shared_ptr<TournamentsEventController>& EventController() const { return _events; }
   const std::shared_ptr<TournamentsAwardsController>& AwardsController() const { return _awards; }
+  // The module's own bundle loader; none when the host handed in another.
+  const std::shared_ptr<TournamentsResourceLoader>& ResourceLoader() const { return _resourceLoader; }
+  // The current bundle, its texts and the time-left texts; none before Initialize or with another loader.
+  const std::shared_ptr<TournamentsBundleDataController>& BundleData() const { return _bundleData; }
 
   Event<const AwardEvent&> ApplyReward;
   Event<> UserChanged;
@@ -107,9 +105,11 @@ class TournamentsController : public Tracked {
   Event<const std::string&, int> OnTournamentFinished;
 
  private:
+  std::shared_ptr<ITournamentResources> CreateResourceLoader(const TournamentsInitializationData& data);
+
   bool _enabled = false;
   std::optional<TournamentsInitializationData> _data;
-  TournamentsSettings _settings;
+  Ref<const TournamentsSettings> _settings;
   std::shared_ptr<AppInfoProvider> _appInfo;
   std::shared_ptr<TournamentsStatsEventsController> _stats;
   std::shared_ptr<TimeStampController> _time;
@@ -117,6 +117,8 @@ class TournamentsController : public Tracked {
   std::unique_ptr<TournamentsDeepLinkController> _deepLinks;
   std::shared_ptr<TournamentsBackendController> _backend;
   std::shared_ptr<TournamentsEventController> _events;
+  std::shared_ptr<TournamentsBundleDataController> _bundleData;
+  std::shared_ptr<TournamentsResourceLoader> _resourceLoader;
 };
 
 }  // namespace plumbay

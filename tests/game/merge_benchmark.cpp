@@ -32,7 +32,7 @@ const Position FullBoard{
     "b3c1e1 a4 b3e4 d1 c3a4 a2e2 a2d2c4 / d1 d1a3b4 a2c1 . e3a1b4 d4 a1 / "
     "b2e3 c1a3 d1a2e3 c3d1a3 e1 c1 a3e4 / c1d1 d2c1 a3d4 a2c4 a2b1 b3e2a2 b3 / "
     "e2d3b4 c2a4 e4 e3c2a3 d1e3 d1c1 d3c2e2",
-    "a2 b1 c1", /*PointsToWin=*/200};
+    "a2 b1 c1", /*PointsToWin=*/80};
 constexpr int DroppedRow = 3, DroppedColumn = 3;
 constexpr int PointsOfTheMerge = 50;
 constexpr int LongestMergeFrames = 60 * 60;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 #include "engine/base/random.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/text/text.h"
@@ -59,7 +61,12 @@ void GameTest::Resume(const Position& position) {
     if (const auto duel = std::dynamic_pointer_cast<GameDataMultiplayer>(level)) {
       duel->BotHand->HandStacks = BoardNotation::ParseStacks(position.BotHand);
     }
-    level->SetScore(TargetOf(level->LevelId) - position.PointsToWin, /*isBot=*/false);
+    const int target = TargetOf(level->LevelId);
+    // A negative score would make the save implausible, and the level would quietly start afresh.
+    if (position.PointsToWin > target) {
+      throw std::invalid_argument(fmt::format("{} needs only {} points to win", level->LevelId, target));
+    }
+    level->SetScore(target - position.PointsToWin, /*isBot=*/false);
     saves->Unsubscribe();
   }
   Launch();

@@ -95,6 +95,19 @@ TEST_F(TweenTest, ALoopingSequenceRepeatsItsCallbacksAndEasesAsAWhole) {
   EXPECT_NEAR(X(), 0.5, 1e-3);
 }
 
+TEST_F(TweenTest, AnEndlessSequenceStartsEachLoopFromItsStepsFromValues) {
+  // A sweep that waits half a second in each loop and then runs from 2 to 10.
+  const Sequence sweep = Tweens::NewSequence(nullptr).Insert(0.5, Slide(10, 1).From(2)).SetLoops(Endless);
+  EXPECT_EQ(X(), 2);
+  // At 0.25, 1, 1.75 (the second loop's wait), 2.25 and 2.75 seconds.
+  for (const auto& [seconds, expected] :
+       {std::pair{0.25, 2.0f}, {0.75, 6.0f}, {0.75, 2.0f}, {0.5, 4.0f}, {0.5, 8.0f}}) {
+    RunFor(seconds);
+    EXPECT_NEAR(X(), expected, 0.05f) << sweep.Elapsed();
+  }
+  EXPECT_TRUE(sweep.IsPlaying());
+}
+
 TEST_F(TweenTest, ASequenceOutlivesTheTargetOfAStepButNotItsOwn) {
   const Ref<SceneObject> owner = SceneObject::Create("Owner");
   Tweens::NewSequence(owner.Get())

@@ -4,6 +4,7 @@
 #include "engine/platform/application.h"
 #include "modules/awards/awards_data_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
+#include "modules/awards/tests/scripted_queue.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/localization_support/test_localization.h"
 #include "tests/module_servers/awards_service.h"
@@ -86,6 +87,17 @@ TEST_F(BackendTest, TheUserAwardsGoBackFromTheLastMarkTheServerGave) {
   GetUserAwards();
   EXPECT_THAT(Heard(), ElementsAre("award 7 dc"));
   EXPECT_EQ(_service.Requests(AwardsService::ProfilePath).back().Headers.Find("x-mirel-from"), std::nullopt);
+
+  // An app id that the native side cannot give yet leaves it and the user agent out.
+  Native().AnswerWith("GetMirelAppId", [](const NativeArguments&) -> NativeValue {
+    throw std::runtime_error("not known yet");
+  });
+  GetUserAwards();
+  EXPECT_THAT(Heard(), ElementsAre("award 7 dc"));
+  const HttpHeaders headers = _service.Requests(AwardsService::ProfilePath).back().Headers;
+  EXPECT_EQ(headers.Find("x-mirel-vaid"), std::nullopt);
+  EXPECT_EQ(headers.Find("user-agent"), std::nullopt);
+  EXPECT_EQ(headers.Find("x-mirel-vuid"), "test-user");
 }
 
 TEST_F(BackendTest, AnUnreadableReplyFailsAndAQueueFailureArrivesUnchanged) {
@@ -191,6 +203,123 @@ TEST_F(BackendTest, MigrationAnswersWithTheConvertedIdsOrFails) {
   ASSERT_TRUE(AwardsSystemSerializer::TryDeserialize(
       AsBytes(_service.Requests(AwardsService::MigratePath)[0].Body), body));
   EXPECT_THAT(*body->legacy_awards_ids, ElementsAre("0323"));
+}
+
+// Each server's gate, and the error statuses that the real queue never lets through to close it.
+class GateTest : public AwardsTest {
+ protected:
+  GateTest() {
+    StartServices();
+    _data->Initialize();
+    _backend = std::make_shared<AwardsBackendController>(
+        _queue, Service<LocalizationControllerBase>(_localization.Controller), _data, Services().App,
+        Services().Ab, _json, AwardsEndpoints{"http://127.0.0.1:9/up", "http://127.0.0.1:9/awards/"});
+  }
+
+  void TearDown() override {
+    _backend.reset();
+    AwardsTest::TearDown();
+  }
+
+  // Each call notes how it ended, as "ok", "failed REASON CODE URL" or "not modified".
+  void GetUserAwards() {
+    _backend->GetUserAwards([this](const auto&) { _heard.emplace_back("ok"); }, Record(),
+                            [this] { _heard.emplace_back("not modified"); });
+  }
+  void Post() {
+    _backend->PostUserClaimedAwards({std::make_shared<UserClaimedAwardModel>(UserClaimedAwardModel{7, 5})},
+                                    [this](const auto&) { _heard.emplace_back("ok"); });
+  }
+  void GetCatalogue() {
+    _backend->GetAwardMetas(
+        "", std::make_shared<DownloadHandler>(), [this](const auto&) { _heard.emplace_back("ok"); },
+        Record());
+  }
+  void Migrate() {
+    _backend->Migrate(
+        {"0323"}, [this](const auto&) { _heard.emplace_back("ok"); },
+        [this] { _heard.emplace_back("failed"); });
+  }
+
+  std::function<void(const VNetworkRequestFailedResult&)> Record() {
+    return [this](const VNetworkRequestFailedResult& result) {
+      _heard.push_back(
+          Format("failed {0} {1} {2}", static_cast<int>(result.Reason), result.ResponseCode, result.Url));
+    };
+  }
+  std::vector<std::string> Heard() { return std::exchange(_heard, {}); }
+
+  std::shared_ptr<ScriptedQueue> _queue = std::make_shared<ScriptedQueue>();
+  TestLocalization _localization{"en"};
+  std::shared_ptr<AwardsDataManager> _data = std::make_shared<AwardsDataManager>(_store, _json);
+  std::shared_ptr<AwardsBackendController> _backend;
+  std::vector<std::string> _heard;
+};
+
+TEST_F(GateTest, OnlyAServerErrorInAReplyThatChecksItClosesThatServersGate) {
+  enum class Call { UserAwards, Post, Catalogue, Migrate };
+  struct Case {
+    const char* Name;
+    Call Request;
+    bool AsFailure;
+    int64_t Status;
+    bool ClosesUp, ClosesAwards;
+  };
+  const Case cases[] = {
+      {"user awards answered 503", Call::UserAwards, false, 503, true, false},
+      {"user awards failed 503", Call::UserAwards, true, 503, false, false},
+      {"user awards not modified", Call::UserAwards, false, 304, false, false},
+      {"post answered 503", Call::Post, false, 503, false, false},
+      {"post failed 500", Call::Post, true, 500, false, false},
+      {"catalogue answered 503", Call::Catalogue, false, 503, false, true},
+      {"catalogue failed 502", Call::Catalogue, true, 502, false, true},
+      {"catalogue answered 499", Call::Catalogue, false, 499, false, false},
+      {"catalogue answered 600", Call::Catalogue, false, 600, false, false},
+      {"migrate answered 500", Call::Migrate, false, 500, false, true},
+      {"migrate failed 599", Call::Migrate, true, 599, false, true},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.Name);
+    _backend->RequestsIsAllowedToUp = _backend->RequestsIsAllowedToAwards = true;
+    _backend->ErrorCodeToUp = _backend->ErrorCodeToAwards = 0;
+    switch (test.Request) {
+      case Call::UserAwards:
+        GetUserAwards();
+        break;
+      case Call::Post:
+        Post();
+        break;
+      case Call::Catalogue:
+        GetCatalogue();
+        break;
+      case Call::Migrate:
+        Migrate();
+        break;
+    }
+    ASSERT_EQ(_queue->Pending().size(), 1u);
+    test.AsFailure ? _queue->Fail(test.Status) : _queue->Answer(test.Status);
+    EXPECT_EQ(_backend->RequestsIsAllowedToUp, !test.ClosesUp);
+    EXPECT_EQ(_backend->ErrorCodeToUp, test.ClosesUp ? test.Status : 0);
+    EXPECT_EQ(_backend->RequestsIsAllowedToAwards, !test.ClosesAwards);
+    EXPECT_EQ(_backend->ErrorCodeToAwards, test.ClosesAwards ? test.Status : 0);
+    Heard();
+  }
+}
+
+TEST_F(GateTest, AClosedGateRefusesAtOnceWithTheCodeThatClosedIt) {
+  GetUserAwards();
+  _queue->Answer(503);
+  GetCatalogue();
+  _queue->Answer(503, MakeCatalogue({{.Id = 1}}));
+  EXPECT_THAT(Heard(), ElementsAre("failed 0 -1 not_set", "ok"));  // The unread body still fails the first.
+
+  GetUserAwards();
+  Post();
+  GetCatalogue();
+  Migrate();
+  EXPECT_THAT(_queue->Pending(), IsEmpty());
+  // The post is dropped without a word.
+  EXPECT_THAT(Heard(), ElementsAre("failed 4 503 not_set", "failed 4 503 not_set", "failed"));
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ class ManagerTest : public AwardsTest {
   AwardsManager& Start(AwardsManagerSettings settings = {
                            .Options = ActiveOptions::Challenges | ActiveOptions::Events,
                            .ShowNewAwardsBadges = true}) {
+    settings.Servers = {_service.ProfileLink(), _service.AwardsLink()};
     _manager.reset();
     _manager = std::make_shared<AwardsManager>();
     for (auto [event, name] : {std::pair{&_manager->OnInitialized, "initialized"},
@@ -47,8 +48,7 @@ class ManagerTest : public AwardsTest {
                     .JsonProvider = _json,
                     .MirelAppController = Services().App,
                     .Network = std::make_shared<VNetwork>(),
-                    .AbController = Services().Ab,
-                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
+                    .AbController = Services().Ab},
                    settings);
     return *_manager;
   }

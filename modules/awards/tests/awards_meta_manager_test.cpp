@@ -126,7 +126,13 @@ TEST_F(CatalogueTest, AnUnusableReplyKeepsTheCatalogueItsFileAndEtag) {
 }
 
 TEST_F(CatalogueTest, TheFirstEntryOfAnIdWinsAndIdZeroIsFoundOnlyInLists) {
-  _service.SetCatalogue(MakeCatalogue({{.Id = 5, .Type = "dc"}, {.Id = 5}, {.Id = 0}}), "e");
+  std::shared_ptr<AwardsCatalogResponseModel> catalogue;
+  ASSERT_TRUE(AwardsSystemSerializer::TryDeserialize(
+      MakeCatalogue({{.Id = 5, .Type = "dc"}, {.Id = 5}, {.Id = 0}}), catalogue));
+  // An entry without its meta is passed over.
+  catalogue->content->insert(catalogue->content->begin(),
+                             std::make_shared<AwardsCatalogResponseAwardModel>());
+  _service.SetCatalogue(AwardsSystemSerializer::Serialize(*catalogue), "e");
   _catalogue->Initialize();
   EXPECT_TRUE(RunNetworkUntilQuiet());
   EXPECT_EQ(_catalogue->ProvideMeta(5)->Type(), "dc");

@@ -54,13 +54,13 @@ class MigrationTest : public AwardsTest {
     _manager = std::make_shared<AwardsManager>();
     _manager->OnDataActualized.Add(_manager.get(), [this] { _heard.push_back("actualized"); });
     _manager->OnInitialized.Add(_manager.get(), [this] { _heard.push_back("initialized"); });
-    _manager->Init({.DataProvider = _store,
-                    .JsonProvider = _json,
-                    .MirelAppController = Services().App,
-                    .Network = std::make_shared<VNetwork>(),
-                    .AbController = Services().Ab,
-                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
-                   {.Options = ActiveOptions::Challenges});
+    _manager->Init(
+        {.DataProvider = _store,
+         .JsonProvider = _json,
+         .MirelAppController = Services().App,
+         .Network = std::make_shared<VNetwork>(),
+         .AbController = Services().Ab},
+        {.Options = ActiveOptions::Challenges, .Servers = {_service.ProfileLink(), _service.AwardsLink()}});
     return *_manager;
   }
 

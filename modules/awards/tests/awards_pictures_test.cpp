@@ -34,13 +34,7 @@ class PicturesTest : public AwardsTest {
     _service.SetCatalogue(AwardsSystemSerializer::Serialize(*read), "e");
     _service.SetUserAwards({}, std::nullopt);
     _manager = std::make_shared<AwardsManager>();
-    _manager->Init({.DataProvider = _store,
-                    .JsonProvider = _json,
-                    .MirelAppController = Services().App,
-                    .Network = std::make_shared<VNetwork>(),
-                    .AbController = Services().Ab,
-                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
-                   {});
+    Init(*_manager, _service);
     EXPECT_TRUE(RunNetworkUntilQuiet());
   }
 

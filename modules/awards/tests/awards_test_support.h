@@ -1,9 +1,11 @@
 // What the awards tests share: a data provider on the test's folder, and readers of what was reported.
 #pragma once
 
+#include "modules/awards/awards_manager.h"
 #include "modules/awards/wire_models.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
+#include "tests/module_servers/awards_service.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay::awards {
@@ -48,6 +50,17 @@ class AwardsTest : public NativeServicesTest {
     }
     Native().Forget();
     return reports;
+  }
+
+  // Starts a manager on the test's store and the servers of `service`, with a queue of its own.
+  void Init(AwardsManager& manager, const AwardsService& service, AwardsManagerSettings settings = {}) {
+    settings.Servers = {service.ProfileLink(), service.AwardsLink()};
+    manager.Init({.DataProvider = _store,
+                  .JsonProvider = _json,
+                  .MirelAppController = Services().App,
+                  .Network = std::make_shared<VNetwork>(),
+                  .AbController = Services().Ab},
+                 settings);
   }
 
   std::shared_ptr<IJsonProvider> _json = std::make_shared<LibraryJsonProvider>();

@@ -1,7 +1,9 @@
 #include "engine/assets/assets.h"
+#include "engine/base/strings.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/text/text.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
-#include "modules/localization/providers/additional_localization_provider.h"
 #include "modules/localization/providers/localization_text_file_provider.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/localization_support/test_localization.h"
@@ -9,34 +11,6 @@
 
 namespace plumbay::awards {
 namespace {
-
-// The award texts of a language file, as a feature's additional provider adds them.
-class AwardTexts : public IAdditionalLocalizationProvider {
- public:
-  int ProviderPriority() const override { return 0; }
-  const std::string& ProviderName() const override { return _name; }
-  const std::string& InternalName() const override { return _name; }
-  bool HasAnyLanguageFile() const override { return true; }
-  bool HasLanguageCode(std::string_view /*languageCode*/) const override { return true; }
-  void SetLanguageCode(std::string_view /*languageCode*/) override {}
-  bool TryGetValue(std::string_view key, std::string& value) const override {
-    const auto found = _texts.find(std::string(key));
-    if (found == _texts.end()) return false;
-    value = found->second;
-    return true;
-  }
-
- private:
-  std::string _name = "awards";
-  std::map<std::string, std::string> _texts{{"month_full_03", "March"},
-                                            {"month_short_12", "Dec"},
-                                            {"awards_tab_challenges", "Cups"},
-                                            {"awards_challenges_progress", "{0} of {1}"},
-                                            {"awards_date_mask", "{0:00}.{1:00}.{2}"},
-                                            {"tournaments_award_key", "Tournament medal"},
-                                            {"um_awards_toast_network_no_title", "Offline"},
-                                            {"um_awards_toast_network_bad_title", "Trouble"}};
-};
 
 class TextsTest : public AwardsTest {
  protected:
@@ -55,7 +29,6 @@ class TextsTest : public AwardsTest {
       _localization.Controller = std::make_shared<LocalizationController>(provider);
       _localization.Controller->Initialize();
     }
-    _localization.Controller->TryAddAdditionalProvider(std::make_shared<AwardTexts>());
     _service.SetUserAwards({}, std::nullopt);
     _service.SetCatalogue(MakeCatalogue({{.Id = 1, .Title = "Spring festival"},
                                          {.Id = 2, .Type = "tournaments", .Title = "Ignored"},
@@ -67,9 +40,8 @@ class TextsTest : public AwardsTest {
                     .MirelAppController = Services().App,
                     .Network = std::make_shared<VNetwork>(),
                     .LocalizationController = Service<LocalizationControllerBase>(_localization.Controller),
-                    .AbController = Services().Ab,
-                    .Endpoints = {_service.ProfileLink(), _service.AwardsLink()}},
-                   {});
+                    .AbController = Services().Ab},
+                   {.Servers = {_service.ProfileLink(), _service.AwardsLink()}});
     EXPECT_TRUE(RunNetworkUntilQuiet());
   }
 
@@ -95,17 +67,16 @@ TEST_F(TextsTest, TextsComeFromTheirKeysOrTheCatalogue) {
   const std::pair<std::string, std::string> cases[] = {
       {m.GetMonthLocalized(3, true, true), "March"},
       {m.GetMonthLocalized(12, false, false), "Dec"},
-      {m.GetLocalizedTab(AwardsTabType::Challenges), "Cups"},
-      {m.GetLocalizedTab(AwardsTabType::Events), "awards_tab_events"},  // Missing: the key itself.
-      {m.GetProgressTextLocalized(30, 31), "30 of 31"},
-      {m.GetNewDateLocalized(5, 3, 2024), "05.03.2024"},
-      {m.GetCollectedDateTextLocalized(ToUnixTime(DateTime(2024, 3, 5, 23, 0, 0))), "05.03.2024"},
+      {m.GetLocalizedTab(AwardsTabType::Challenges), "Challenges"},
+      {m.GetProgressTextLocalized(30, 31), "30/31"},
+      {m.GetNewDateLocalized(5, 3, 2024), "03/05/2024"},
+      {m.GetCollectedDateTextLocalized(ToUnixTime(DateTime(2024, 3, 5, 23, 0, 0))), "03/05/2024"},
       {m.GetAwardLocalized(Award(1)), "Spring festival"},
-      {m.GetAwardLocalized(Award(2)), "Tournament medal"},  // Whatever its catalogue title.
+      {m.GetAwardLocalized(Award(2)), "Tournament Award"},  // Whatever its catalogue title.
       {m.GetAwardLocalized(Award(3)), ""},                  // No title.
       {m.GetAwardLocalized(Award(9)), ""},                  // Not in the catalogue.
-      {m.GetLocalizedRetryTitle(true), "Offline"},
-      {m.GetLocalizedRetryTitle(false), "Trouble"},
+      {m.GetLocalizedRetryTitle(true), "No connection"},
+      {m.GetLocalizedRetryTitle(false), "Something went wrong"},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
 
@@ -114,8 +85,8 @@ TEST_F(TextsTest, TextsComeFromTheirKeysOrTheCatalogue) {
 
   ToastControllerSettings toast;
   EXPECT_EQ(m.ConfigureToastTexts(toast), ToastType::error);
-  EXPECT_EQ(toast.TitleText, "Trouble");
-  EXPECT_EQ(toast.DescriptionText, "");
+  EXPECT_EQ(toast.TitleText, "Something went wrong");
+  EXPECT_EQ(toast.DescriptionText, "Your awards could not be loaded. Please try again later.");
 }
 
 class ArabicTextsTest : public TextsTest {
@@ -143,6 +114,77 @@ TEST_F(HijriTextsTest, CollectedDatesAreHijriDatesInHinduDigits) {
   EXPECT_THAT(date, testing::HasSubstr("\u0661\u0664\u0664\u0665"));  // 1445.
   EXPECT_THAT(date, testing::Not(testing::HasSubstr("\u0662\u0660\u0662\u0664")));
   EXPECT_EQ(_manager->GetYearLocalized("2024"), "\u0662\u0660\u0662\u0664");
+}
+
+TEST_F(TextsTest, EveryShippedLanguageHasEveryAwardText) {
+  const AwardsManager& m = *_manager;
+  const std::pair<const char*, const char*> march[] = {{"en", "March"},
+                                                       {"ar", "\u0645\u0627\u0631\u0633"},
+                                                       {"de", "M\u00e4rz"},
+                                                       {"es", "Marzo"},
+                                                       {"fr", "Mars"},
+                                                       {"pt-BR", "Mar\u00e7o"},
+                                                       {"ru", "\u041c\u0430\u0440\u0442"}};
+  for (const auto& [language, name] : march) {
+    SCOPED_TRACE(language);
+    _localization.Controller->SetLanguage(language);
+    EXPECT_EQ(m.GetMonthLocalized(3, true, false), name);
+    std::vector<std::string> texts = {
+        m.GetLocalizedTab(AwardsTabType::Challenges),
+        m.GetLocalizedTab(AwardsTabType::Events),
+        m.GetDcCompleted(),
+        m.GetLocalizedRetryTitle(true),
+        m.GetLocalizedRetryTitle(false),
+        m.GetLocalizedRetryDescription(true),
+        m.GetLocalizedRetryDescription(false),
+        m.GetLocalization(AwardsManager::AmLocalizationKeys::tournaments_award_key)};
+    for (int month = 1; month <= 12; ++month) {
+      texts.push_back(m.GetMonthLocalized(month, true, false));
+      texts.push_back(m.GetMonthLocalized(month, false, false));
+    }
+    for (const std::string& text : texts) {
+      EXPECT_FALSE(text.empty());
+      EXPECT_THAT(text, testing::Not(testing::StartsWith("awards_tab_")));  // A missing tab shows its key.
+    }
+    // The patterns take their numbers, and a month's two names differ from the next month's.
+    EXPECT_THAT(m.GetProgressTextLocalized(17, 31),
+                testing::AllOf(testing::HasSubstr("17"), testing::HasSubstr("31")));
+    EXPECT_THAT(m.GetNewDateLocalized(28, 2, 2025),
+                testing::AllOf(testing::HasSubstr("28"), testing::HasSubstr("2025")));
+    EXPECT_NE(m.GetMonthLocalized(1, true, false), m.GetMonthLocalized(2, true, false));
+  }
+}
+
+TEST_F(TextsTest, AnArabicTitleIsLaidOutInReadingOrderBeforeItIsMeasured) {
+  constexpr float Width = 150;
+  const std::string title =
+      "\u0627\u0644\u0645\u0631\u0643\u0632 \u0627\u0644\u0623\u0648\u0644 \u0641\u064a "
+      "\u0628\u0637\u0648\u0644\u0629 \u0627\u0644\u0631\u0628\u064a\u0639 "
+      "\u0627\u0644\u0643\u0628\u0631\u0649 \u0644\u0647\u0630\u0627 \u0627\u0644\u0639\u0627\u0645";
+  const Ref<SceneObject> canvas = SceneObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  const Ref<Text> text = SceneObject::Create("Title", canvas)->AddComponent<Text>();
+  text->Rectangle().SetWidth(Width);
+  for (const char* language : {"en", "ar"}) {
+    SCOPED_TRACE(language);
+    _localization.Controller->SetLanguage(language);
+    const std::string shown = _manager->ArabicFix(title);
+    text->SetText(shown);
+    const float oneLine = text->PreferredSize().y;
+    const float height = _manager->FixMultilineTextExtended(*text, Width);
+    EXPECT_EQ(height, text->PreferredSize(Width).y);
+    EXPECT_GT(height, oneLine);
+    if (std::string_view(language) == "en") {
+      EXPECT_EQ(text->GetText(), shown);
+      continue;
+    }
+    // The wrapped lines of the shaped text now run from the top down, each read from the right.
+    std::vector<std::string> lines = Split(text->GetText(), '\n');
+    ASSERT_GT(lines.size(), 1u);
+    std::ranges::reverse(lines);
+    EXPECT_EQ(Join(lines, " "), shown);
+    EXPECT_EQ(_manager->FixMultilineTextExtended(*text, Width), height);  // And again: no change.
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modules/awards/awards_manager.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/resources/daily_challenge_resource_manager.h"
@@ -11,7 +12,11 @@ namespace plumbay {
 
 namespace {
 
-DailyChallengeAwardValue ValueOf(uint32_t awardId, const DailyChallengeMonthData& month, DateTime monthDate) {
+using awards::AwardType;
+using awards::ChallengeAwardValueModel;
+using awards::ClaimAwardModel;
+
+ChallengeAwardValueModel ValueOf(uint32_t awardId, const DailyChallengeMonthData& month, DateTime monthDate) {
   const int length = DateTime::DaysInMonth(monthDate.Year(), monthDate.Month());
   const int completed =
       month.IsCompletedMonth ? length : DailyChallengeDataController::CompletedDaysOf(month);
@@ -21,7 +26,7 @@ DailyChallengeAwardValue ValueOf(uint32_t awardId, const DailyChallengeMonthData
 }  // namespace
 
 DailyChallengeAwardsManager::DailyChallengeAwardsManager(
-    std::shared_ptr<IDailyChallengeAwards> awards,
+    std::shared_ptr<awards::AwardsManager> awards,
     std::shared_ptr<DailyChallengeDataController> dataController,
     std::shared_ptr<DailyChallengeResourceManager> resourceManager)
     : _awards(std::move(awards)),
@@ -40,8 +45,8 @@ void DailyChallengeAwardsManager::PushAllMonths() {
   const auto& catalogue = _resourceManager->Data().Content;
   if (catalogue.empty()) return;
   const DateTime today = DailyChallengeTimeManager::Today();
-  std::vector<DailyChallengeAwardClaim> claims;
-  std::vector<DailyChallengeAwardValue> values;
+  std::vector<ClaimAwardModel> claims;
+  std::vector<ChallengeAwardValueModel> values;
   for (const DailyChallengeContent& entry : catalogue) {
     const std::optional<DateTime> month = DailyChallengeUtils::FromDateStringBackend(entry.date);
     if (!month) continue;
@@ -49,7 +54,7 @@ void DailyChallengeAwardsManager::PushAllMonths() {
     const std::shared_ptr<DailyChallengeMonthData> stored = _dataController->Data().FindMonth(entry.date);
     if (!stored) continue;
     // Award id 0 is claimed too, as the awards module has always received it.
-    claims.push_back({entry.award_id, stored->IsCompletedMonth});
+    claims.emplace_back(entry.award_id, AwardType::Challenge, stored->IsCompletedMonth);
     const std::optional<DailyChallengeContent> current = _resourceManager->GetContentByDate(entry.date);
     if (current && current->award_id != 0) values.push_back(ValueOf(current->award_id, *stored, *month));
   }
@@ -63,7 +68,7 @@ void DailyChallengeAwardsManager::PushMonth(const std::shared_ptr<DailyChallenge
   const std::optional<DailyChallengeContent> entry = _resourceManager->GetContentByDate(date);
   if (!entry || entry->award_id == 0) return;
   const DateTime monthDate(date.Year(), date.Month(), 1);
-  _awards->ClaimAward({entry->award_id, month->IsCompletedMonth});
+  _awards->ClaimAward(ClaimAwardModel(entry->award_id, AwardType::Challenge, month->IsCompletedMonth));
   _awards->SetChallengeAwardValues(ValueOf(entry->award_id, *month, monthDate));
 }
 

@@ -47,7 +47,7 @@ std::shared_ptr<ServerFallbackData> ServerFailure(const HttpRequest& request, Da
 
 }  // namespace
 
-DailyChallengeBackendApi::DailyChallengeBackendApi(DailyChallengeSettings settings,
+DailyChallengeBackendApi::DailyChallengeBackendApi(DailyChallengeSettingsValues settings,
                                                    std::shared_ptr<IJsonProvider> json,
                                                    std::shared_ptr<IMirelAppController> app,
                                                    std::shared_ptr<IMirelAbController> ab)

@@ -35,7 +35,7 @@ class DailyChallengeBackendApi : public virtual Tracked {
       std::function<void(std::optional<std::vector<DailyChallengeContent>> content, std::string hash)>;
   using ServerTimeResult = std::function<void(std::optional<ServerTime>)>;
 
-  DailyChallengeBackendApi(DailyChallengeSettings settings, std::shared_ptr<IJsonProvider> json,
+  DailyChallengeBackendApi(DailyChallengeSettingsValues settings, std::shared_ptr<IJsonProvider> json,
                            std::shared_ptr<IMirelAppController> app, std::shared_ptr<IMirelAbController> ab);
   ~DailyChallengeBackendApi() override;
 
@@ -65,7 +65,7 @@ class DailyChallengeBackendApi : public virtual Tracked {
   std::optional<std::string> AbGroups() const;
   std::shared_ptr<HttpRequest> TakeRunning(const HttpRequest* request);
 
-  DailyChallengeSettings _settings;
+  DailyChallengeSettingsValues _settings;
   std::shared_ptr<IJsonProvider> _json;
   std::shared_ptr<IMirelAppController> _app;
   std::shared_ptr<IMirelAbController> _ab;

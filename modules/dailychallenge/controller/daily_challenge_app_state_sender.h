@@ -16,6 +16,7 @@
 namespace plumbay {
 
 class IFallbackData;
+class IWindowsManager;
 
 class IDailyChallengeAppStateSender : public virtual Tracked {
  public:
@@ -36,9 +37,10 @@ class IDailyChallengeAppStateSender : public virtual Tracked {
   // `isLocal`: the levels ship with the game, and no month pack is needed.
   virtual void RequestLevelStart(DateTime date, float progress,
                                  DailyChallengeAnalytics::PlayClickSource source, bool isLocal) = 0;
-  // The day's level cannot start; the game shows the popup.
+  // The day's level cannot start; the game shows the popup in that window manager.
   virtual void RequestLevelStartError(DateTime date, const MirelPopupData& popupData,
-                                      const IFallbackData& fallbackData) = 0;
+                                      const IFallbackData& fallbackData,
+                                      const Ref<IWindowsManager>& windowsManager) = 0;
   virtual void SetStatusBarState(StatusBarStyle style, bool isEnable) = 0;
   virtual void OnTabBarClick(TabBarButtonType type) = 0;
   virtual void OnBackEscape() = 0;

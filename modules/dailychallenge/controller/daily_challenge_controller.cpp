@@ -6,12 +6,17 @@
 #include "engine/base/date_time_calendar.h"
 #include "engine/base/format.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
+#include "modules/awards/awards_manager.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/dailychallenge/awards/daily_challenge_awards_manager.h"
+#include "modules/dailychallenge/awards/daily_challenge_cups_provider.h"
 #include "modules/dailychallenge/backend/daily_challenge_backend_api.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
+#include "modules/dailychallenge/controller/daily_challenge_level_preview_provider.h"
+#include "modules/dailychallenge/controller/daily_challenge_windows.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
@@ -20,12 +25,15 @@
 #include "modules/dailychallenge/resources/daily_challenge_resource_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/localization/fonts/fonts_controller_base.h"
 #include "modules/localization/localization_controller.h"
+#include "modules/ui/windows/windows_manager.h"
 #include "modules/wrappers/app/app_controller.h"
 
 namespace plumbay {
 
 using DailyChallengeAnalytics::PlayClickSource;
+using DailyChallengeAnalytics::ShowCalendarPlacement;
 using DailyChallengeConstants::Epsilon;
 
 DailyChallengeController::DailyChallengeController() {
@@ -39,14 +47,16 @@ DailyChallengeController::~DailyChallengeController() {
     sender->LevelStarted.RemoveAll(this);
     sender->LevelProgressChanged.RemoveAll(this);
     sender->LevelComplete.RemoveAll(this);
+    sender->CloseDailyUI.RemoveAll(this);
   }
-  if (_data.Awards) _data.Awards->ShowChallengesAwardsRetry.RemoveAll(this);
+  if (_data.AwardsManager) _data.AwardsManager->OnShowChallengesAwardsRetry.RemoveAll(this);
 }
 
 void DailyChallengeController::Initialize(DailyChallengeInitializationData data) {
   if (_initialized) return;
   _data = std::move(data);
-  const DailyChallengeSettings& settings = _data.Settings;
+  if (_data.Settings) _settings = _data.Settings->Values();
+  const DailyChallengeSettingsValues& settings = _settings;
   _dataController = std::make_shared<DailyChallengeDataController>(settings, _data.DataProvider);
   if (!_data.FirstDayOfWeek) {
     _data.FirstDayOfWeek = [] { return FirstDayOfWeek(Application::PreferredLanguages().front()); };
@@ -66,16 +76,24 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
                                                    .App = _data.MirelAppController,
                                                    .AppVersion = _data.AppVersion});
   _awardsBridge =
-      std::make_shared<DailyChallengeAwardsManager>(_data.Awards, _dataController, _resourceManager);
+      std::make_shared<DailyChallengeAwardsManager>(_data.AwardsManager, _dataController, _resourceManager);
+  // Its own subscriptions keep it going; the windows find it in the context.
+  const auto cups = std::make_shared<DailyChallengeCupsProvider>(_resourceManager, _data.AwardsManager);
   if (_data.NotificationAdapter && _data.LocalizationController) {
     _notifications = std::make_shared<DailyChallengeNotificationController>(_data.NotificationAdapter,
                                                                             _data.LocalizationController);
   }
+  CreateWindowsManager();
   if (_data.Host)
     _sounds = std::make_shared<DailyChallengeSoundController>(_data.AppStateSender, _data.SoundSettings,
                                                               _data.Host);
   _today = DailyChallengeTimeManager::Today();
+  DailyChallengeContext::Bind<DailyChallengeCupsProvider>(cups);
   BindServices();
+  if (_windows) {
+    _windows->Initialize(_data.LocalizationListener);
+    _windows->OpenWindow.Add(this, &DailyChallengeController::OnWindowOpened);
+  }
 
   _calendarData->Initialize(_dataController, OnDateChanged);
   _resourceManager->Initialize(OnDateChanged);
@@ -88,6 +106,7 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
     sender->LevelStarted.Add(this, &DailyChallengeController::OnLevelStarted);
     sender->LevelProgressChanged.Add(this, &DailyChallengeController::OnLevelProgress);
     sender->LevelComplete.Add(this, &DailyChallengeController::OnLevelProgress);
+    sender->CloseDailyUI.Add(this, &DailyChallengeController::OnCloseDailyUI);
   }
   if (_notifications) {
     _data.NotificationAdapter->NotificationsRequest.Add(
@@ -95,8 +114,8 @@ void DailyChallengeController::Initialize(DailyChallengeInitializationData data)
   }
   _resourceManager->OnContentUpdated.Add(this, [this] { OnContentUpdated(); });
   _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeController::OnZorDownloaded);
-  if (_data.Awards)
-    _data.Awards->ShowChallengesAwardsRetry.Add(this, &DailyChallengeController::OnAwardsRetry);
+  if (_data.AwardsManager)
+    _data.AwardsManager->OnShowChallengesAwardsRetry.Add(this, &DailyChallengeController::OnAwardsRetry);
 
   _initialized = true;
   if (_data.InitializedCallback) _data.InitializedCallback();
@@ -114,14 +133,31 @@ void DailyChallengeController::BindServices() {
   bind(_resourceManager);
   bind(_cacheManager);
   bind(_sounds);
-  bind(std::make_shared<DailyChallengeSettings>(_data.Settings));
+  if (_windows) DailyChallengeContext::Bind<plumbay::WindowsManager>(_windows);
+  bind(std::make_shared<DailyChallengeSettingsValues>(_settings));
+  if (_data.Settings) DailyChallengeContext::Bind<DailyChallengeSettings>(_data.Settings);
+  if (_data.ProgressBarScriptableSettings) {
+    DailyChallengeContext::Bind<DailyChallengeProgressBarScriptableSettings>(
+        _data.ProgressBarScriptableSettings);
+  }
   bind(_data.AppStateSender);
   bind(_data.MirelAppController);
   bind(_data.NotificationAdapter);
   bind(_data.LocalizationController);
+  bind(_data.FontsController);
+  bind(_data.LevelPreviewProvider);
   bind(_data.JsonProvider);
   bind(_data.DataProvider);
   DailyChallengeContext::Bind<DailyChallengeController>(this);
+}
+
+// A screen-space canvas of its own, so it needs no scene's camera and stays on screen across scene loads.
+void DailyChallengeController::CreateWindowsManager() {
+  if (!_data.WindowsManagerTemplate) return;
+  _windows = Instantiate(_data.WindowsManagerTemplate);
+  SceneObject& object = _windows->Owner();
+  object.KeepAcrossScenes();
+  if (!object.GetComponent<IBackButtonListener>()) object.AddComponent<DefaultBackButtonListener>();
 }
 
 void DailyChallengeController::CheckDate() {
@@ -189,13 +225,107 @@ void DailyChallengeController::OnAwardsRetry() {
   if (_initialized && _resourceManager->Data().Content.empty()) _resourceManager->DownloadContent();
 }
 
+void DailyChallengeController::OpenCalendar(std::pair<Vector2, Vector2> corners,
+                                            ShowCalendarPlacement placement) {
+  if (_initialized) OpenCalendarWindow(placement, corners);
+}
+
+void DailyChallengeController::OpenCalendar(ShowCalendarPlacement placement, bool resetSelectedMonth) {
+  if (!_initialized) return;
+  if (resetSelectedMonth) _calendarData->ResetCalendarSelectedMonth();
+  OpenCalendarWindow(placement, std::nullopt);
+}
+
+void DailyChallengeController::OpenCalendar(ShowCalendarPlacement placement, DateTime openMonth) {
+  if (!_initialized) return;
+  _calendarData->SetCalendarSelectedMonth(openMonth);
+  OpenCalendarWindow(placement, std::nullopt);
+}
+
+void DailyChallengeController::OpenCalendarWindow(ShowCalendarPlacement placement,
+                                                  std::optional<std::pair<Vector2, Vector2>> corners) {
+  ActualPlacement = placement;
+  const bool fromWinScreen = corners.has_value();
+  if (_windows && _data.Windows) {
+    const std::shared_ptr<IDailyChallengeAppStateSender> game = _data.AppStateSender;
+    _data.Windows->OpenCalendar(
+        *_windows, {.OnSubscribe = Guarded(this, &DailyChallengeController::ShowTutorialIfNeeded),
+                    .OnTabBarClick =
+                        [game](TabBarButtonType button) {
+                          if (game) game->OnTabBarClick(button);
+                        },
+                    .OnBackEscape =
+                        [game] {
+                          if (game) game->OnBackEscape();
+                        },
+                    .StarCorners = std::move(corners)});
+  }
+  if (_data.AppStateSender) {
+    // From the win screen its star must still be there while the calendar takes over.
+    if (fromWinScreen) {
+      _routines.Start(CallAfterFrames(1, [game = _data.AppStateSender] { game->CloseProjectUI(); }));
+    } else {
+      _data.AppStateSender->CloseProjectUI();
+    }
+  }
+  auto state = DailyChallengeAnalytics::LoadingState::local;
+  if (!_settings.UseLocalZor) {
+    const auto month = _calendarData->GetMonthByIndex(_calendarData->OpeningMonthIndexOrNewest());
+    const bool ready =
+        month && _cacheManager->IsPackExist(DailyChallengeUtils::ToDateStringBackend(month->Month));
+    state =
+        ready ? DailyChallengeAnalytics::LoadingState::ready : DailyChallengeAnalytics::LoadingState::loading;
+  }
+  DailyChallengeAnalytics::DailyChallengeCalendarShow(placement, state);
+}
+
+// Once ever: after the calendar's first subscription, at the end of that frame.
+void DailyChallengeController::ShowTutorialIfNeeded() {
+  if (_dataController->IsTutorialShown()) return;
+  _routines.Start(CallAfterFrames(1, [this] {
+    if (_dataController->IsTutorialShown()) return;
+    if (_windows && _data.Windows) {
+      _data.Windows->OpenTutorial(*_windows, {.CurrentPage = 0, .Pages = _settings.TutorialPages.Load()});
+    }
+    _dataController->SetTutorialShown(true);
+    DailyChallengeAnalytics::DailyChallengeCalendarInfoShow();
+  }));
+}
+
+void DailyChallengeController::OnWindowOpened(IWindowController& window) {
+  CalendarWindow = _data.Windows && _data.Windows->IsCalendar(window) ? Ref<IWindowController>(&window)
+                                                                      : Ref<IWindowController>();
+  SetStatusBarStyle(window.StatusBar(), window.IsStatusBar());
+}
+
+void DailyChallengeController::OnCloseDailyUI() {
+  CalendarWindow = nullptr;
+  if (_windows) _windows->CloseAll();
+}
+
+void DailyChallengeController::DisableAutorotation() {
+  if (_initialized && _data.EnabledAutorotation) Screen::SetOrientation(Screen::Orientation());
+}
+
+void DailyChallengeController::EnableAutorotation() {
+  if (_initialized && _data.EnabledAutorotation) Screen::SetOrientation(ScreenOrientation::AutoRotation);
+}
+
+Ref<TabBarController> DailyChallengeController::GetTabBarTemplate() const {
+  return _initialized ? _data.NavigationBarTemplate : Ref<TabBarController>();
+}
+
+void DailyChallengeController::SetStatusBarStyle(StatusBarStyle style, bool isEnable) {
+  if (_initialized && _data.AppStateSender) _data.AppStateSender->SetStatusBarState(style, isEnable);
+}
+
 // Whatever day was lost, it is today's level that starts again.
 void DailyChallengeController::RestartLevelFromLoseScreen() {
   if (!_initialized || !_data.AppStateSender) return;
   const DateTime today = DailyChallengeTimeManager::Today();
   LastRequestedLevelDate = today;
   _data.AppStateSender->RequestLevelStart(today, _dataController->GetProgressForDay(today),
-                                          PlayClickSource::lose_screen, _data.Settings.UseLocalZor);
+                                          PlayClickSource::lose_screen, _settings.UseLocalZor);
 }
 
 float DailyChallengeController::GetProgressForDay(DateTime date) {

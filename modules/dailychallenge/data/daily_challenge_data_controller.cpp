@@ -14,7 +14,7 @@ namespace plumbay {
 
 using DailyChallengeConstants::Epsilon;
 
-DailyChallengeDataController::DailyChallengeDataController(DailyChallengeSettings settings,
+DailyChallengeDataController::DailyChallengeDataController(DailyChallengeSettingsValues settings,
                                                            std::shared_ptr<IDataProvider> dataProvider)
     : _settings(std::move(settings)), _dataProvider(std::move(dataProvider)) {
   Load();

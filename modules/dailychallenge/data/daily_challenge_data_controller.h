@@ -20,7 +20,8 @@ class DailyChallengeDataController : public virtual Tracked {
  public:
   static constexpr std::string_view DataKey = "DailyChallenge_Data";
 
-  DailyChallengeDataController(DailyChallengeSettings settings, std::shared_ptr<IDataProvider> dataProvider);
+  DailyChallengeDataController(DailyChallengeSettingsValues settings,
+                               std::shared_ptr<IDataProvider> dataProvider);
   ~DailyChallengeDataController() override = default;
 
   const DailyChallengeCommonData& Data() const { return _data; }
@@ -66,7 +67,7 @@ class DailyChallengeDataController : public virtual Tracked {
   std::shared_ptr<DailyChallengeMonthData> FindMonth(DateTime date) const;
   void Save();
 
-  DailyChallengeSettings _settings;
+  DailyChallengeSettingsValues _settings;
   std::shared_ptr<IDataProvider> _dataProvider;
   DailyChallengeCommonData _data;
   std::optional<DateTime> _firstMonth;

@@ -94,7 +94,7 @@ std::error_code MoveFolder(const fs::path& from, const fs::path& to) {
 }  // namespace
 
 DailyChallengeCacheManager::DailyChallengeCacheManager(
-    std::shared_ptr<IDataProvider> dataProvider, DailyChallengeSettings settings,
+    std::shared_ptr<IDataProvider> dataProvider, DailyChallengeSettingsValues settings,
     std::shared_ptr<DailyChallengeDataController> dataController)
     : _dataProvider(std::move(dataProvider)),
       _settings(std::move(settings)),

@@ -51,7 +51,8 @@ class DailyChallengeCacheManager {
  public:
   static constexpr std::string_view DataKey = "DailyChallengeCacheManager.Data";
 
-  DailyChallengeCacheManager(std::shared_ptr<IDataProvider> dataProvider, DailyChallengeSettings settings,
+  DailyChallengeCacheManager(std::shared_ptr<IDataProvider> dataProvider,
+                             DailyChallengeSettingsValues settings,
                              std::shared_ptr<DailyChallengeDataController> dataController);
 
   static std::filesystem::path SavePath();
@@ -83,7 +84,7 @@ class DailyChallengeCacheManager {
   void MigrateTo270();
 
   std::shared_ptr<IDataProvider> _dataProvider;
-  DailyChallengeSettings _settings;
+  DailyChallengeSettingsValues _settings;
   std::shared_ptr<DailyChallengeDataController> _dataController;
   DailyChallenge::CacheManagerData _data;
 };

@@ -1,33 +1,38 @@
 #include "modules/dailychallenge/resources/daily_challenge_popups.h"
 
+#include <string>
+
+#include "modules/dailychallenge/daily_challenge_constants.h"
+
 namespace plumbay::DailyChallengeMirelPopupDataProvider {
 
 using DailyChallengeAnalytics::PopupReason;
+using namespace DailyChallengeConstants;
 
 DailyChallengeMirelPopupData GetTimeErrorPopupData() {
-  return {"um_date_and_time_popup_title",
-          "um_date_and_time_popup_text",
+  return {std::string(DatePopupTitle),
+          std::string(DatePopupText),
           "dc_wrong_time",
-          {"dc_tutorial_ok", {}},
+          {std::string(PopupButtonOk), {}},
           std::nullopt,
           PopupReason::incorrect_date};
 }
 
 DailyChallengeMirelPopupData GetNoInternetPopupData() {
-  return {"dc_no_internet_popup_title",
-          "dc_no_internet_popup_text",
+  return {std::string(NoInternetPopupTitle),
+          std::string(NoInternetPopupText),
           "dc_no_internet",
-          {"dc_tutorial_ok", {}},
+          {std::string(PopupButtonOk), {}},
           std::nullopt,
           PopupReason::no_internet};
 }
 
 DailyChallengeMirelPopupData GetSmthWrongPopupData() {
-  return {"dc_smth_wrong_popup_title",
-          "dc_smth_wrong_popup_text",
+  return {std::string(SmthWrongPopupTitle),
+          std::string(SmthWrongPopupText),
           "dc_download_error",
-          {"dc_tutorial_ok", {}},
-          MirelPopupButtonData{"um_smth_wrong_popup_button", {}},
+          {std::string(PopupButtonOk), {}},
+          MirelPopupButtonData{std::string(SmthWrongPopupButton), {}},
           PopupReason::no_content};
 }
 

@@ -49,7 +49,7 @@ class DailyChallengeResourceManager : public virtual Tracked {
   };
 
   struct Collaborators {
-    DailyChallengeSettings Settings;
+    DailyChallengeSettingsValues Settings;
     std::shared_ptr<DailyChallengeDataController> DataController;
     std::shared_ptr<DailyChallengeCacheManager> CacheManager;
     std::shared_ptr<IDataProvider> DataProvider;

@@ -9,16 +9,18 @@
 namespace plumbay {
 
 DailyChallengeSoundController::DailyChallengeSoundController(
-    std::shared_ptr<IDailyChallengeAppStateSender> appStateSender, DailyChallengeSoundSettings settings,
+    std::shared_ptr<IDailyChallengeAppStateSender> appStateSender, Ref<DailyChallengeSoundSettings> settings,
     Ref<SceneObject> host)
     : _appStateSender(std::move(appStateSender)), _settings(std::move(settings)), _host(std::move(host)) {}
 
 void DailyChallengeSoundController::Initialize() {
+  if (!_settings) return;
   for (const DailyChallengeSoundType type :
        {DailyChallengeSoundType::Click, DailyChallengeSoundType::StarFlyAnimation,
         DailyChallengeSoundType::CalendarMonthAnimation, DailyChallengeSoundType::CupScreenAnimation}) {
-    const auto entry = std::ranges::find(_settings.Data, type, &DailyChallengeSoundSettings::AudioData::Type);
-    if (entry == _settings.Data.end() || !entry->Clip) continue;
+    const auto& data = _settings->Data;
+    const auto entry = std::ranges::find(data, type, &DailyChallengeSoundSettings::AudioData::Type);
+    if (entry == data.end() || !entry->Clip) continue;
     Ref<AudioSource> source =
         SceneObject::Create(std::string(NameOf(type)), _host)->AddComponent<AudioSource>();
     source->SetClip(entry->Clip);

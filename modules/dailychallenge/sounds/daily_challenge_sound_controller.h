@@ -6,9 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/base/enum_names.h"
 #include "engine/base/ref.h"
+#include "modules/dailychallenge/settings/daily_challenge_settings.h"
 
 namespace plumbay {
 
@@ -16,24 +15,11 @@ class AudioSource;
 class IDailyChallengeAppStateSender;
 class SceneObject;
 
-enum class DailyChallengeSoundType { Click, StarFlyAnimation, CalendarMonthAnimation, CupScreenAnimation };
-constexpr auto NamesOf(DailyChallengeSoundType) {
-  return NamesInOrder<DailyChallengeSoundType>("Click", "StarFlyAnimation", "CalendarMonthAnimation",
-                                               "CupScreenAnimation");
-}
-
-struct DailyChallengeSoundSettings {
-  struct AudioData {
-    DailyChallengeSoundType Type = DailyChallengeSoundType::Click;
-    Ref<AudioClip> Clip;
-  };
-  std::vector<AudioData> Data;
-};
-
 class DailyChallengeSoundController {
  public:
+  // Without settings every kind is silent.
   DailyChallengeSoundController(std::shared_ptr<IDailyChallengeAppStateSender> appStateSender,
-                                DailyChallengeSoundSettings settings, Ref<SceneObject> host);
+                                Ref<DailyChallengeSoundSettings> settings, Ref<SceneObject> host);
 
   void Initialize();
   // From the start, on the kind's one source.
@@ -41,7 +27,7 @@ class DailyChallengeSoundController {
 
  private:
   std::shared_ptr<IDailyChallengeAppStateSender> _appStateSender;
-  DailyChallengeSoundSettings _settings;
+  Ref<DailyChallengeSoundSettings> _settings;
   Ref<SceneObject> _host;
   std::map<DailyChallengeSoundType, Ref<AudioSource>> _sources;
 };

@@ -15,13 +15,29 @@ using testing::IsEmpty;
 
 constexpr std::string_view Version = "1.1.0";
 
+// Groups that are known, or that cannot be read yet.
+class FixedGroups : public VInitializeBase, public IMirelAbController {
+ public:
+  explicit FixedGroups(std::optional<std::vector<std::string>> groups) : _groups(std::move(groups)) {}
+  std::optional<std::string> GetGroup(std::string_view /*testName*/) const override { return std::nullopt; }
+  std::vector<std::string> ActualGroups() const override {
+    if (!_groups) throw std::runtime_error("no groups yet");
+    return *_groups;
+  }
+
+ private:
+  void OnInitialize() override { SetInitialized(); }
+
+  std::optional<std::vector<std::string>> _groups;
+};
+
 class ContentService : public NativeServicesTest {
  protected:
   ContentService() {
     StartServices();
     _service.SetCdns({"https://cdn-a.test/packs", "https://cdn-b.test"}, "cdn-1");
     _service.SetServerMonth(5, 2024);
-    _api = std::make_unique<DailyChallengeBackendApi>(DailyChallengeSettings{.AppId = 77},
+    _api = std::make_unique<DailyChallengeBackendApi>(DailyChallengeSettingsValues{.AppId = 77},
                                                       std::make_shared<LibraryJsonProvider>(), Services().App,
                                                       Services().Ab);
   }
@@ -188,9 +204,24 @@ TEST_F(ContentService, TheCatalogueRequestSaysWhoAsksAndKeepsOnlyUsableEntries) 
   EXPECT_EQ(Native().Events("dc_download_catalog_finish").at(0).Parameter("success"), "1");
 }
 
+TEST_F(ContentService, TheCatalogueRequestNamesTheAbGroupsWhenTheyCanBeRead) {
+  _service.SetMonths({}, "");
+  const struct {
+    std::optional<std::vector<std::string>> Groups;
+    std::optional<std::string> Header;
+  } cases[] = {{std::vector<std::string>{"dc_b", "speed_a"}, "dc_b,speed_a"}, {std::nullopt, std::nullopt}};
+  for (const auto& c : cases) {
+    DailyChallengeBackendApi api(DailyChallengeSettingsValues{}, std::make_shared<LibraryJsonProvider>(),
+                                 Services().App, std::make_shared<FixedGroups>(c.Groups));
+    EXPECT_TRUE(RequestContent("", &api).Content);
+    EXPECT_EQ(_service.Requests(DailyChallengeService::ContentPath).back().Headers.Find("x-mirel-ab"),
+              c.Header);
+  }
+}
+
 TEST_F(ContentService, AnEmptyPackPathIsAllowedOnlyWithLocalPacks) {
   _service.SetMonths({{"5_2024", "", "v", 1}}, "");
-  DailyChallengeBackendApi local(DailyChallengeSettings{.UseLocalZor = true},
+  DailyChallengeBackendApi local(DailyChallengeSettingsValues{.UseLocalZor = true},
                                  std::make_shared<LibraryJsonProvider>(), Services().App, Services().Ab);
   EXPECT_EQ(RequestContent("", &local).Content.value().size(), 1U);
   EXPECT_THAT(RequestContent("").Content.value(), IsEmpty());

@@ -34,7 +34,7 @@ std::vector<std::string> PackFiles() {
 class MonthPacks : public NativeServicesTest {
  protected:
   std::unique_ptr<DailyChallengeCacheManager> Make() {
-    return std::make_unique<DailyChallengeCacheManager>(store, DailyChallengeSettings{}, progress);
+    return std::make_unique<DailyChallengeCacheManager>(store, DailyChallengeSettingsValues{}, progress);
   }
 
   std::string Messages() {
@@ -47,7 +47,7 @@ class MonthPacks : public NativeServicesTest {
   std::shared_ptr<IDataProvider> store =
       std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
   std::shared_ptr<DailyChallengeDataController> progress =
-      std::make_shared<DailyChallengeDataController>(DailyChallengeSettings{}, store);
+      std::make_shared<DailyChallengeDataController>(DailyChallengeSettingsValues{}, store);
 };
 
 TEST_F(MonthPacks, ALivePackIsRecordedAndReadBackByName) {

@@ -23,7 +23,7 @@ class CalendarData : public EngineTest {
   void Start(DateTime today, DateTime first, DayOfWeek firstWeekday = DayOfWeek::Sunday) {
     SetToday(today);
     store = std::make_shared<DailyChallengeDataController>(
-        DailyChallengeSettings{
+        DailyChallengeSettingsValues{
             .UseStaticData = true, .InstallDateYear = first.Year(), .InstallDateMonth = first.Month()},
         std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>()));
     calendar = std::make_shared<DailyChallengeCalendarDataController>([=] { return firstWeekday; });

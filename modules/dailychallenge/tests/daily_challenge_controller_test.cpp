@@ -3,20 +3,28 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/assets/asset_store.h"
+#include "engine/assets/assets.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/preferences.h"
+#include "modules/awards/awards_manager.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
+#include "modules/dailychallenge/controller/daily_challenge_windows.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/notifications/daily_challenge_notification_controller.h"
+#include "modules/dailychallenge/register_types.h"
+#include "modules/dailychallenge/resources/daily_challenge_resource_manager.h"
+#include "modules/ui/windows/windows_manager.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
 namespace {
 
 using DailyChallengeAnalytics::PlayClickSource;
+using DailyChallengeAnalytics::ShowCalendarPlacement;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
@@ -30,10 +38,13 @@ class RecordingGame : public IDailyChallengeAppStateSender {
     Calls.push_back(
         fmt::format("start {} {} {} {}", date.ToString("yyyy-MM-dd"), progress, NameOf(source), isLocal));
   }
-  void RequestLevelStartError(DateTime, const MirelPopupData&, const IFallbackData&) override {}
-  void SetStatusBarState(StatusBarStyle, bool) override {}
-  void OnTabBarClick(TabBarButtonType) override {}
-  void OnBackEscape() override {}
+  void RequestLevelStartError(DateTime, const MirelPopupData&, const IFallbackData&,
+                              const Ref<IWindowsManager>&) override {}
+  void SetStatusBarState(StatusBarStyle style, bool isEnable) override {
+    Calls.push_back(fmt::format("status bar {} {}", NameOf(style), isEnable));
+  }
+  void OnTabBarClick(TabBarButtonType type) override { Calls.push_back(fmt::format("tab {}", NameOf(type))); }
+  void OnBackEscape() override { Calls.emplace_back("back"); }
   void OnMonthProgressChanged(DateTime monthDate, int completedDays) override {
     Calls.push_back(fmt::format("progress {} {}", monthDate.ToString("yyyy-MM-dd"), completedDays));
   }
@@ -41,16 +52,57 @@ class RecordingGame : public IDailyChallengeAppStateSender {
     Calls.push_back(fmt::format("completed {}", monthDate.ToString("yyyy-MM-dd")));
   }
   std::vector<TabBarButtonType> GetTabBarButtons() const override { return {}; }
-  void CloseProjectUI() override {}
+  void CloseProjectUI() override { Calls.emplace_back("close project ui"); }
   void ShowLoadingScreen(Action) override {}
   void CloseLoadingScreen() override {}
 
   std::vector<std::string> Calls;
 };
 
+// A window as the manager announces it, with the status bar it asks for.
+class AnnouncedWindow : public IWindowController {
+ public:
+  explicit AnnouncedWindow(std::string id) : _id(std::move(id)) {}
+  MirelUiMultiTouch MultiTouch() const override { return MirelUiMultiTouch::Ignore; }
+  bool IsStatusBar() const override { return true; }
+  StatusBarStyle StatusBar() const override { return StatusBarStyle::Dark; }
+  bool IsOneOff() const override { return false; }
+  Ref<SafeAreaBase> SafeArea() const override { return nullptr; }
+  const TypeInfo& ViewType() const override { return TypeOf<AbstractWindowView>(); }
+  Ref<SceneObject> GetView() const override { return nullptr; }
+  std::string ScreenId() const override { return _id; }
+  void Init(Ref<IWindowsManager>, Ref<AbstractWindowView>, Ref<ILocalizationListener>) override {}
+
+ private:
+  void StartInput() override {}
+  void StopInput() override {}
+  void ShowWindow(bool, Action) override {}
+  void HideWindow(bool, Action) override {}
+  void TurnWindow(MirelScreenOrientation) override {}
+  void DestroyWindow() override {}
+
+  std::string _id;
+};
+
+class RecordingWindows : public IDailyChallengeWindows {
+ public:
+  void OpenCalendar(IWindowsManager&, const DailyChallengeCalendarWindowSettings& settings) override {
+    Calendar = settings;
+    Calls.emplace_back(settings.StarCorners ? "calendar with corners" : "calendar");
+  }
+  void OpenTutorial(IWindowsManager&, const DailyChallengeTutorialSettings& settings) override {
+    Calls.push_back(fmt::format("tutorial {}", settings.CurrentPage));
+  }
+  bool IsCalendar(const IWindowController& window) const override { return window.ScreenId() == "calendar"; }
+
+  DailyChallengeCalendarWindowSettings Calendar;
+  std::vector<std::string> Calls;
+};
+
 class ModuleController : public NativeServicesTest {
  protected:
   ModuleController() {
+    RegisterDailyChallengeTypes();
     StartServices();
     Reachability::Override(false);
     SetToday({2024, 5, 31, 23, 59, 58});
@@ -62,11 +114,14 @@ class ModuleController : public NativeServicesTest {
   }
 
   void Initialize() {
-    controller.Initialize({.DataProvider = store,
+    controller.Initialize({.WindowsManagerTemplate = Assets::Load<WindowsManager>("ui/window_canvas"),
+                           .DataProvider = store,
                            .AppStateSender = game,
                            .JsonProvider = std::make_shared<LibraryJsonProvider>(),
                            .MirelAppController = Services().App,
                            .MirelAbController = Services().Ab,
+                           .AwardsManager = awards,
+                           .Windows = windows,
                            .AppVersion = "1.1.0",
                            .InitializedCallback = [this] { ++initialized; }});
   }
@@ -74,6 +129,8 @@ class ModuleController : public NativeServicesTest {
   std::shared_ptr<IDataProvider> store =
       std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
   std::shared_ptr<RecordingGame> game = std::make_shared<RecordingGame>();
+  std::shared_ptr<RecordingWindows> windows = std::make_shared<RecordingWindows>();
+  std::shared_ptr<awards::AwardsManager> awards;
   DailyChallengeController controller;
   int initialized = 0;
 };
@@ -89,7 +146,11 @@ TEST_F(ModuleController, BeforeInitializationEveryAnswerIsNeutral) {
   EXPECT_EQ(controller.GetResourceBytes({2024, 5, 2}, "dc05_2024"), std::nullopt);
   EXPECT_EQ(controller.Data(), nullptr);
   controller.RestartLevelFromLoseScreen();
+  controller.OpenCalendar(ShowCalendarPlacement::banner, true);
+  controller.SetStatusBarStyle(StatusBarStyle::Light, true);
+  EXPECT_FALSE(controller.GetTabBarTemplate());
   EXPECT_THAT(game->Calls, IsEmpty());
+  EXPECT_THAT(windows->Calls, IsEmpty());
   EXPECT_FALSE(Preferences::HasKey("DailyChallenge_Data"));
 }
 
@@ -172,6 +233,109 @@ TEST_F(ModuleController, MidnightIsHeardOnceAndSoIsAClockSetBack) {
   SetToday({2024, 5, 30, 12, 0, 0});
   RunFrames(1);
   EXPECT_EQ(changes, 2);
+}
+
+TEST_F(ModuleController, TheCalendarOpensAndTheGamesScreensCloseAtOnceOrAfterTheStarsFrame) {
+  Initialize();
+  controller.OpenCalendar({Vector2(0.1F, 0.2F), Vector2(0.3F, 0.4F)}, ShowCalendarPlacement::win_screen);
+  EXPECT_THAT(windows->Calls, ElementsAre("calendar with corners"));
+  EXPECT_THAT(game->Calls, IsEmpty());
+  RunFrames(1);
+  EXPECT_THAT(game->Calls, ElementsAre("close project ui"));
+  EXPECT_EQ(controller.ActualPlacement, ShowCalendarPlacement::win_screen);
+
+  controller.OpenCalendar(ShowCalendarPlacement::banner, DateTime(2024, 3, 1));
+  EXPECT_THAT(game->Calls, ElementsAre("close project ui", "close project ui"));
+  EXPECT_EQ(controller.CalendarData()->OpeningMonthIndex, 1);
+  const auto shows = Native().Events("dc_calendar_show");
+  ASSERT_EQ(shows.size(), 2U);
+  EXPECT_EQ(shows[0].Parameter("from"), "win_screen");
+  EXPECT_EQ(shows[1].Parameter("state"), "loading");  // No pack of March is on disk.
+
+  windows->Calendar.OnTabBarClick(TabBarButtonType::Main);
+  windows->Calendar.OnBackEscape();
+  EXPECT_THAT(game->Calls, ElementsAre("close project ui", "close project ui", "tab Main", "back"));
+}
+
+TEST_F(ModuleController, TheTutorialOpensOnceAFrameAfterTheCalendarsFirstSubscription) {
+  Initialize();
+  controller.OpenCalendar(ShowCalendarPlacement::start_screen, false);
+  windows->Calendar.OnSubscribe();
+  windows->Calendar.OnSubscribe();
+  EXPECT_THAT(windows->Calls, ElementsAre("calendar"));
+  RunFrames(1);
+  EXPECT_THAT(windows->Calls, ElementsAre("calendar", "tutorial 0"));
+  EXPECT_TRUE(controller.Data()->IsTutorialShown);
+  EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U);
+  windows->Calendar.OnSubscribe();
+  RunFrames(2);
+  EXPECT_EQ(windows->Calls.size(), 2U);
+}
+
+TEST_F(ModuleController, TheModulesWindowsSetTheStatusBarAndTheGameCanCloseThem) {
+  Initialize();
+  ASSERT_TRUE(controller.WindowsManager());
+  EXPECT_EQ(DailyChallengeContext::GetInstance<WindowsManager>().Get(), controller.WindowsManager().Get());
+  AnnouncedWindow calendar("calendar");
+  AnnouncedWindow cup("cup");
+  controller.WindowsManager()->OpenWindow(calendar);
+  EXPECT_EQ(controller.CalendarWindow.Get(), &calendar);
+  controller.WindowsManager()->OpenWindow(cup);
+  EXPECT_FALSE(controller.CalendarWindow);
+  EXPECT_THAT(game->Calls, ElementsAre("status bar Dark true", "status bar Dark true"));
+  controller.WindowsManager()->OpenWindow(calendar);
+  game->CloseDailyUI();
+  EXPECT_FALSE(controller.CalendarWindow);
+}
+
+TEST_F(ModuleController, TheAwardsRetryAsksForTheCatalogueWhileThereIsNone) {
+  awards = std::make_shared<awards::AwardsManager>();
+  Initialize();
+  RunFrames(2);  // The first update starts a frame after initialization.
+  ASSERT_TRUE(RunUntil([this] { return !controller.ResourceManager()->IsDownloading(); }));
+  ASSERT_EQ(Native().Events("dc_download_catalog_finish").size(), 1U);  // Offline.
+  awards->ShowChallengesAwardsRetry();
+  ASSERT_TRUE(RunUntil([this] { return !controller.ResourceManager()->IsDownloading(); }));
+  EXPECT_EQ(Native().Events("dc_download_catalog_finish").size(), 2U);
+}
+
+TEST_F(ModuleController, TheAwardsRetryWithACatalogueHeldDoesNothing) {
+  DailyChallengeResourceManager::ResourceManagerData catalogue;
+  catalogue.Content = {{"5_2024", "p", "v", 15}};
+  store->SetValue(std::string(DailyChallengeResourceManager::DataKey), catalogue);
+  awards = std::make_shared<awards::AwardsManager>();
+  Initialize();
+  RunFrames(2);  // The first update starts a frame after initialization.
+  ASSERT_TRUE(RunUntil([this] { return !controller.ResourceManager()->IsDownloading(); }));
+  Native().Forget();
+  awards->ShowChallengesAwardsRetry();
+  RunFrames(2);
+  EXPECT_FALSE(controller.ResourceManager()->IsDownloading());
+  EXPECT_THAT(Native().Events("dc_download_catalog_finish"), IsEmpty());
+}
+
+TEST_F(ModuleController, SettingsAreAssetsOfTheGamesContent) {
+  const AssetStore store({"daily.json", "sounds.json"}, [](const std::string& file) {
+    return ToBytes(
+        file == "daily.json"
+            ? R"({"type": "DailyChallengeSettings", "appId": 12, "releaseUrl": "https://dc.example",
+                            "useLocalZor": true, "monthBeforeInstallDate": 2})"
+            : R"({"type": "DailyChallengeSoundSettings", "data": []})");
+  });
+  const Ref<DailyChallengeSettings> settings = store.Load<DailyChallengeSettings>("daily");
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->AppId, 12);
+  EXPECT_EQ(settings->Url, "https://dc.example");
+  EXPECT_TRUE(settings->UseLocalZor);
+  EXPECT_EQ(settings->MonthBeforeInstallDate, 2);
+  EXPECT_EQ(settings->RequestServerTimeTimeout, 5);  // A fresh asset's default.
+  EXPECT_TRUE(store.Load<DailyChallengeSoundSettings>("sounds"));
+
+  controller.Initialize({.Settings = settings, .DataProvider = this->store, .AppStateSender = game});
+  EXPECT_TRUE(controller.UseCustomImageForDays() == false);
+  EXPECT_EQ(controller.CalendarData()->GetMonthsData().size(), 3U);  // From two months back.
+  controller.RestartLevelFromLoseScreen();
+  EXPECT_THAT(game->Calls, testing::Contains("start 2024-05-31 0 lose_screen true"));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ class ProgressStore : public EngineTest {
     Clock::SetVirtual(local.WithKind(DateTimeKind::Utc) - TimeSpan(3, 0, 0));
   }
 
-  std::unique_ptr<DailyChallengeDataController> Make(DailyChallengeSettings settings = {}) {
+  std::unique_ptr<DailyChallengeDataController> Make(DailyChallengeSettingsValues settings = {}) {
     auto controller = std::make_unique<DailyChallengeDataController>(settings, store);
     controller->ProgressChanged.Add(&events, [this](const auto& month, DateTime date) {
       heard.push_back("ProgressChanged " + month->Key + " " + std::to_string(date.Day()));
@@ -173,12 +173,15 @@ TEST_F(ProgressStore, AnUnreadableRecordIsSetAsideAndAMissingFirstMonthIsFilledK
     EXPECT_TRUE(controller->Data().Months.empty());
     EXPECT_EQ(Preferences::GetString("DailyChallenge_Data.Unreadable"), R"({"Months": {"3_2024": )");
   }
-  store->SetValue(
-      key, std::string(R"({"FirstMonthRaw":"soon","Months":{"4_2024":{"Key":"4_2024","_days":[1]}}})"));
-  const auto controller = Make();
-  EXPECT_EQ(controller->FirstMonthData().Month(), 2);
-  ASSERT_NE(controller->Data().FindMonth("4_2024"), nullptr);
-  EXPECT_EQ(controller->Data().FindMonth("4_2024")->Day(1), 1.0F);
+  // An unreadable first month, and none at all.
+  for (const char* record : {R"({"FirstMonthRaw":"soon","Months":{"4_2024":{"Key":"4_2024","_days":[1]}}})",
+                             R"({"Months":{"4_2024":{"Key":"4_2024","_days":[1]}}})"}) {
+    store->SetValue(key, std::string(record));
+    const auto controller = Make();
+    EXPECT_EQ(controller->FirstMonthData().Month(), 2) << record;
+    ASSERT_NE(controller->Data().FindMonth("4_2024"), nullptr) << record;
+    EXPECT_EQ(controller->Data().FindMonth("4_2024")->Day(1), 1.0F) << record;
+  }
 }
 
 TEST_F(ProgressStore, AMigratedRecordReplacesTheOldOneAndKeepsAFixedFirstMonth) {

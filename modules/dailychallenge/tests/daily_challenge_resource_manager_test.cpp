@@ -43,7 +43,7 @@ class ContentUpdates : public NativeServicesTest {
   }
 
   void Start() {
-    const DailyChallengeSettings settings{.Url = _service.Link()};
+    const DailyChallengeSettingsValues settings{.Url = _service.Link()};
     progress = std::make_shared<DailyChallengeDataController>(settings, store);
     cache = std::make_shared<DailyChallengeCacheManager>(store, settings, progress);
     manager = std::make_shared<DailyChallengeResourceManager>(DailyChallengeResourceManager::Collaborators{
@@ -144,6 +144,51 @@ TEST_F(ContentUpdates, APackComesFromTheNextCdnWhenTheFirstFailsAndANewVersionWa
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march, again");
   EXPECT_EQ(cache->GetVersion("3_2024"), "2024-03-01T10:20:30Z");
+}
+
+TEST_F(ContentUpdates, AnUnreadableRecordIsNoCatalogueAndAListedMonthExistsBeforeItsPack) {
+  store->SetValue(std::string(DailyChallengeResourceManager::DataKey), std::string(R"({"Content": [)"));
+  _cdnB.FailWithStatus("/packs/3_2024", 404, 10);
+  Start();
+  EXPECT_FALSE(manager->ContentExists("3_2024"));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(manager->ContentExists("3_2024"));
+  EXPECT_FALSE(manager->ContentExists("4_2024"));
+  EXPECT_FALSE(cache->IsPackContentExist("3_2024"));
+  EXPECT_EQ(Preferences::GetString("DailyChallengeResourceManager.Data.Unreadable"), R"({"Content": [)");
+}
+
+TEST_F(ContentUpdates, AForcedUpdateFetchesOneListedMonthAgainQuietly) {
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  Native().Forget();
+  manager->ForceUpdateContentForMonth({2024, 3, 9});
+  EXPECT_TRUE(manager->IsDownloading());
+  ASSERT_TRUE(RunUntilIdle());
+  // The first CDN's 404 raises no error, and analytics heard of this month's failure in the first pass.
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "start 2024_03", "finish 1 "));
+  EXPECT_THAT(popups, ElementsAre(PopupReason::no_content));
+  EXPECT_TRUE(fs::is_regular_file(DailyChallengeCacheManager::GetPath("3_2024_2024-03-01T00_00_00Z")));
+
+  Native().Forget();
+  manager->ForceUpdateContentForMonth({2024, 3, 9});  // Staged already.
+  manager->ForceUpdateContentForMonth({2024, 4, 9});  // Not listed.
+  EXPECT_FALSE(manager->IsDownloading());
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_THAT(PackEvents(), IsEmpty());
+}
+
+TEST_F(ContentUpdates, AfterTheFirstRetryOfARunAForcedUpdateDoesNothing) {
+  _service.FailWithStatus(DailyChallengeService::ContentPath, 500, 1);
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  RunFor(31);
+  ASSERT_TRUE(RunUntilIdle());
+  ASSERT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
+  Native().Forget();
+  manager->ForceUpdateContentForMonth({2024, 3, 9});
+  EXPECT_FALSE(manager->IsDownloading());
+  EXPECT_THAT(PackEvents(), IsEmpty());
 }
 
 TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {

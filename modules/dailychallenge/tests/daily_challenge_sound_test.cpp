@@ -16,7 +16,8 @@ class QuietGame : public IDailyChallengeAppStateSender {
   std::string UserLevel() const override { return ""; }
   std::string LevelId() const override { return ""; }
   void RequestLevelStart(DateTime, float, DailyChallengeAnalytics::PlayClickSource, bool) override {}
-  void RequestLevelStartError(DateTime, const MirelPopupData&, const IFallbackData&) override {}
+  void RequestLevelStartError(DateTime, const MirelPopupData&, const IFallbackData&,
+                              const Ref<IWindowsManager>&) override {}
   void SetStatusBarState(StatusBarStyle, bool) override {}
   void OnTabBarClick(TabBarButtonType) override {}
   void OnBackEscape() override {}
@@ -45,7 +46,9 @@ class DailySounds : public EngineTest {
 };
 
 TEST_F(DailySounds, SoundsPlayOnlyWithTheGamesSoundOnAndAKindWithoutAClipIsSilent) {
-  DailyChallengeSoundController sounds(game, {{{DailyChallengeSoundType::Click, &clip}}}, host);
+  DailyChallengeSoundSettings settings;
+  settings.Data = {{DailyChallengeSoundType::Click, &clip}};
+  DailyChallengeSoundController sounds(game, &settings, host);
   sounds.Initialize();
   ASSERT_TRUE(SourceOf("Click"));
   EXPECT_FALSE(SourceOf("CupScreenAnimation"));

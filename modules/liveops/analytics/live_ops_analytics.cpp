@@ -226,6 +226,14 @@ void LiveopsPackageDownloadSuccess(std::string_view analyticsId, int uid, int ti
       .Send();
 }
 
+void LiveopsDownloadSuccess(std::string_view analyticsId, int uid, int time1s, std::int64_t diskSpaceBytes) {
+  constexpr std::int64_t BytesPerMiB = 1048576;
+  Create("liveops_download_success", analyticsId, uid)
+      .AddParam("time_1s", time1s)
+      .AddParam("disk_space", diskSpaceBytes / BytesPerMiB)
+      .Send();
+}
+
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message) {
   Create("liveops_validation_error", analyticsId, uid)
       .AddParam("reason", reason)

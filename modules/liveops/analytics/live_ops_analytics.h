@@ -54,6 +54,43 @@ constexpr auto NamesOf(FailReason) {
                                               {level_pack, "level_pack"}});
 }
 
+// Where a screen or popup was opened from, which popup it was, and how it was closed.
+enum class OpenPlacement {
+  none = 0,
+  g_startscreen = 1,
+  g_event_banner_active = 2,
+  g_event_winscreen = 3,
+  ge_screen = 4,
+  g_event_gamescreen = 5,
+  g_event_losescreen = 6,
+  g_event_deeplink = 7
+};
+constexpr auto NamesOf(OpenPlacement) {
+  return NamesInOrder<OpenPlacement>("none", "g_startscreen", "g_event_banner_active", "g_event_winscreen",
+                                     "ge_screen", "g_event_gamescreen", "g_event_losescreen",
+                                     "g_event_deeplink");
+}
+
+enum class PopupType {
+  g_event_win = 0,
+  g_event_time_over = 1,
+  ge_screen = 2,
+  g_event_reward = 3,
+  g_event_no_connection = 4,
+  g_event_smth_wrong = 5,
+  g_event_full_storage = 6
+};
+constexpr auto NamesOf(PopupType) {
+  return NamesInOrder<PopupType>("g_event_win", "g_event_time_over", "ge_screen", "g_event_reward",
+                                 "g_event_no_connection", "g_event_smth_wrong", "g_event_full_storage");
+}
+
+enum class CloseAction { play, claim, continue_, ok, go_to_the_postcard, back, time_end, contact_us };
+constexpr auto NamesOf(CloseAction) {
+  return NamesInOrder<CloseAction>("play", "claim", "continue", "ok", "go_to_the_postcard", "back",
+                                   "time_end", "contact_us");
+}
+
 struct LiveOpsStateEventData {
   std::int32_t Uid = 0;
   AnalyticsEventState State = AnalyticsEventState::state_new;
@@ -94,6 +131,8 @@ void LiveopsDownloadError(std::string_view analyticsId, int uid, FailReason reas
 void LiveopsPackageDownloadSuccess(std::string_view analyticsId, int uid, int time1s,
                                    std::int64_t diskSpaceMb, std::string_view url, std::string_view category,
                                    bool isUpdate);
+// Every pack of an event fetched; the free space goes out in whole MiB.
+void LiveopsDownloadSuccess(std::string_view analyticsId, int uid, int time1s, std::int64_t diskSpaceBytes);
 // `reason` goes out as its FailReason number.
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message);
 void LiveOpsHandledException(std::string_view message);

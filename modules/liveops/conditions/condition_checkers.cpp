@@ -35,8 +35,6 @@ void LiveOpsConditionCheckerBase::OnConditionReached() {
   if (reached) reached(*this);
 }
 
-LiveOpsTimeConditionChecker::~LiveOpsTimeConditionChecker() { TimerBehaviour::Instance().StopTimer(_timer); }
-
 void LiveOpsTimeConditionChecker::OnStartChecking(const LiveopsEventConditionsMeta& conditions,
                                                   ConditionsProgress /*progress*/) {
   const std::optional<DateTime> start = conditions.GetStartDate();
@@ -47,10 +45,7 @@ void LiveOpsTimeConditionChecker::OnStartChecking(const LiveopsEventConditionsMe
   _timer = TimerBehaviour::Instance().SetupTimer(*start, [this] { OnConditionReached(); }, this);
 }
 
-void LiveOpsTimeConditionChecker::OnStopChecking() {
-  TimerBehaviour::Instance().StopTimer(_timer);
-  _timer = nullptr;
-}
+void LiveOpsTimeConditionChecker::OnStopChecking() { _timer.Stop(); }
 
 void LiveOpsTutorialConditionChecker::OnStartChecking(const LiveopsEventConditionsMeta& conditions,
                                                       ConditionsProgress progress) {
@@ -65,10 +60,6 @@ void LiveOpsTutorialConditionChecker::OnStartChecking(const LiveopsEventConditio
   });
 }
 
-LiveOpsDayAfterInstallConditionChecker::~LiveOpsDayAfterInstallConditionChecker() {
-  TimerBehaviour::Instance().StopTimer(_timer);
-}
-
 void LiveOpsDayAfterInstallConditionChecker::OnStartChecking(const LiveopsEventConditionsMeta& conditions,
                                                              ConditionsProgress /*progress*/) {
   if (conditions.days_since_install <= 0) {
@@ -79,10 +70,7 @@ void LiveOpsDayAfterInstallConditionChecker::OnStartChecking(const LiveopsEventC
   _timer = TimerBehaviour::Instance().SetupTimer(due, [this] { OnConditionReached(); }, this);
 }
 
-void LiveOpsDayAfterInstallConditionChecker::OnStopChecking() {
-  TimerBehaviour::Instance().StopTimer(_timer);
-  _timer = nullptr;
-}
+void LiveOpsDayAfterInstallConditionChecker::OnStopChecking() { _timer.Stop(); }
 
 void LiveOpsSessionConditionChecker::OnStartChecking(const LiveopsEventConditionsMeta& conditions,
                                                      ConditionsProgress progress) {

@@ -58,14 +58,12 @@ class LiveOpsConditionCheckerBase : public ILiveOpsConditionChecker {
 // Waits for the "start_date" moment; an unreadable or missing date counts as reached.
 class LiveOpsTimeConditionChecker : public LiveOpsConditionCheckerBase {
  public:
-  ~LiveOpsTimeConditionChecker() override;
-
  protected:
   void OnStartChecking(const LiveopsEventConditionsMeta& conditions, ConditionsProgress progress) override;
   void OnStopChecking() override;
 
  private:
-  TimerBehaviour::Timer _timer;
+  TimerHandle _timer;
 };
 
 // Waits for the game's next TutorialComplete: the game's own "already done" is deliberately not asked.
@@ -88,7 +86,6 @@ class LiveOpsDayAfterInstallConditionChecker : public LiveOpsConditionCheckerBas
  public:
   LiveOpsDayAfterInstallConditionChecker(DateTime installDate, int startHour)
       : _installDate(installDate), _startHour(startHour) {}
-  ~LiveOpsDayAfterInstallConditionChecker() override;
 
  protected:
   void OnStartChecking(const LiveopsEventConditionsMeta& conditions, ConditionsProgress progress) override;
@@ -97,7 +94,7 @@ class LiveOpsDayAfterInstallConditionChecker : public LiveOpsConditionCheckerBas
  private:
   DateTime _installDate;
   int _startHour;
-  TimerBehaviour::Timer _timer;
+  TimerHandle _timer;
 };
 
 // Counts sessions from the game's session number.

@@ -44,8 +44,8 @@ void LiveOpsEvent::Build(ConditionCheckers checkers) {
       [self](const LiveOpsSequence& sequence) {
         if (const auto event = self.lock()) event->OnValidatedLevels(sequence);
       },
-      [self](LiveOpsResourceType type) {
-        if (const auto event = self.lock()) event->OnPackValidated(type);
+      [self](LiveOpsResourceType type, const LiveOpsPackAssets& assets) {
+        if (const auto event = self.lock()) event->OnPackValidated(type, assets);
       });
 }
 
@@ -86,7 +86,26 @@ void LiveOpsEvent::OnStartConditionsReached() {
   if (_data->Controller) _data->Controller->OnConditionsReached(*this);
 }
 
-void LiveOpsEvent::OnPackValidated(LiveOpsResourceType type) {
+void LiveOpsEvent::OnPackValidated(LiveOpsResourceType type, const LiveOpsPackAssets& assets) {
+  switch (type) {
+    case LiveOpsResourceType::Banner:
+      _assets.BannerData = assets.BannerData;
+      _assets.BannerVc = assets.BannerVc;
+      _assets.LocalizationFilesBanner = assets.LocalizationFilesBanner;
+      break;
+    case LiveOpsResourceType::ResourcePack:
+      _assets.BundleData = assets.BundleData;
+      if (IsInternalBanner()) {
+        _assets.BannerData = assets.BannerData;
+        _assets.BannerVc = assets.BannerVc;
+      }
+      break;
+    case LiveOpsResourceType::Localization:
+      _assets.LocalizationFiles = assets.LocalizationFiles;
+      break;
+    case LiveOpsResourceType::LevelsPack:
+      break;
+  }
   if (_data->Controller) {
     switch (type) {
       case LiveOpsResourceType::Banner:

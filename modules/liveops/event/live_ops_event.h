@@ -73,6 +73,9 @@ class LiveOpsEvent : public std::enable_shared_from_this<LiveOpsEvent> {
   bool IsEventInitialized() const { return _isEventInitialized; }
   bool CanShowBanner() const { return _canShowBanner; }
   bool CanShowFullUi() const { return _canShowFullUi; }
+  bool IsLevelPreview() const { return _config->is_preview; }
+  // Handed over by the packs' validation; empty until then.
+  const LiveOpsPackAssets& Assets() const { return _assets; }
 
   void InitializeEvent();
   void StartChecking();
@@ -109,7 +112,7 @@ class LiveOpsEvent : public std::enable_shared_from_this<LiveOpsEvent> {
                std::shared_ptr<const LiveOpsEventInitializationData> data);
   void Build(ConditionCheckers checkers);
   void OnStartConditionsReached();
-  void OnPackValidated(LiveOpsResourceType type);
+  void OnPackValidated(LiveOpsResourceType type, const LiveOpsPackAssets& assets);
   void OnValidatedLevels(const LiveOpsSequence& sequence);
   void TryStartAndShowEvent();
   void TrySelectSegment();
@@ -123,6 +126,7 @@ class LiveOpsEvent : public std::enable_shared_from_this<LiveOpsEvent> {
   std::shared_ptr<LiveOpsEventStartConditionsManager> _startConditions;
   std::unique_ptr<LiveOpsEventPackagesValidationManager> _validation;
   LiveOpsEventAwardsManager _awards;
+  LiveOpsPackAssets _assets;
   bool _isEventInitialized = false;
   bool _canShowBanner = false;
   bool _canShowFullUi = false;

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <tuple>
 
 #include "engine/base/strings.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/localization/files/localization_files.h"
 
 namespace plumbay {
 
@@ -17,7 +20,7 @@ LiveOpsEventPackagesValidationManager::LiveOpsEventPackagesValidationManager(
     std::shared_ptr<const LiveOpsEventConfig> config, PackChecks checks,
     std::optional<std::string> bannerType, std::function<LevelPackCheck()> validateLevels,
     std::function<void(const LiveOpsSequence&)> onValidatedLevels,
-    std::function<void(LiveOpsResourceType)> onValidatedBundle)
+    std::function<void(LiveOpsResourceType, const LiveOpsPackAssets&)> onValidatedBundle)
     : _config(std::move(config)),
       _checks(std::move(checks)),
       _bannerType(std::move(bannerType)),
@@ -78,10 +81,44 @@ std::optional<std::vector<PackId>> LiveOpsEventPackagesValidationManager::GetAll
   return packs;
 }
 
-bool LiveOpsEventPackagesValidationManager::CheckBundle(const BundleCheck& check,
-                                                        const std::optional<LiveOpsConfigResource>& pack,
-                                                        LiveOpsResourceType type) const {
-  return check && pack && check(PackId{type, pack->id});
+std::optional<LiveOpsPackAssets> LiveOpsEventPackagesValidationManager::ReadBundle(
+    LiveOpsResourceType type) const {
+  const auto id = [&](const std::optional<LiveOpsConfigResource>& pack) { return PackId{type, pack->id}; };
+  LiveOpsPackAssets assets;
+  bool complete = false;
+  if (type == Banner && _config->banner_pack && _checks.BannerDataAndView) {
+    std::tie(assets.BannerData, assets.BannerVc) = _checks.BannerDataAndView(id(_config->banner_pack));
+    if (_checks.LocalizationFiles)
+      assets.LocalizationFilesBanner = _checks.LocalizationFiles(id(_config->banner_pack));
+    complete = assets.BannerData && assets.BannerVc && assets.LocalizationFilesBanner;
+  } else if (type == ResourcePack && _config->resource_pack && _checks.BundleData) {
+    assets.BundleData = _checks.BundleData(id(_config->resource_pack));
+    if (assets.BundleData && _isInternalBanner && _checks.BannerDataAndView) {
+      std::tie(assets.BannerData, assets.BannerVc) = _checks.BannerDataAndView(id(_config->resource_pack));
+    }
+    complete = assets.BundleData && (!_isInternalBanner || (assets.BannerData && assets.BannerVc));
+  } else if (type == Localization && _config->localization && _checks.LocalizationFiles) {
+    assets.LocalizationFiles = _checks.LocalizationFiles(id(_config->localization));
+    complete = static_cast<bool>(assets.LocalizationFiles);
+  }
+  if (complete) return assets;
+  Release(assets);
+  return std::nullopt;
+}
+
+void ReleasePackAssets(const LiveOpsPackAssets& assets, const std::function<void(const Object&)>& unload) {
+  const auto release = [&](const auto& asset) {
+    if (asset) unload(*asset);
+  };
+  release(assets.BundleData);
+  release(assets.BannerData);
+  release(assets.BannerVc);
+  release(assets.LocalizationFiles);
+  release(assets.LocalizationFilesBanner);
+}
+
+void LiveOpsEventPackagesValidationManager::Release(const LiveOpsPackAssets& assets) const {
+  if (_checks.Unload) ReleasePackAssets(assets, _checks.Unload);
 }
 
 void LiveOpsEventPackagesValidationManager::Fail(LiveOpsResourceType type,
@@ -93,35 +130,28 @@ void LiveOpsEventPackagesValidationManager::Fail(LiveOpsResourceType type,
 
 void LiveOpsEventPackagesValidationManager::Validate(LiveOpsResourceType type) {
   if (IsValid(type)) return;
-  switch (type) {
-    case Banner:
-      if (!CheckBundle(_checks.Banner, _config->banner_pack, Banner)) {
-        Fail(Banner, _config->banner_pack,
-             _bannerType && !_bannerType->empty() ? "wrong_banner_type_" + *_bannerType : "wrong_banner");
-        return;
-      }
-      break;
-    case ResourcePack:
-      if (!CheckBundle(_checks.Resources, _config->resource_pack, ResourcePack))
-        return Fail(ResourcePack, _config->resource_pack, "wrong_resources");
-      break;
-    case Localization:
-      if (!CheckBundle(_checks.Localization, _config->localization, Localization)) {
-        return Fail(Localization, _config->localization, "wrong_localization");
-      }
-      break;
-    case LevelsPack: {
-      const LevelPackCheck check = _validateLevels ? _validateLevels() : LevelPackCheck{};
-      if (!check.ok || !check.sequence)
-        return Fail(LevelsPack, _config->level_pack,
-                    check.error.empty() ? "wrong_levels_sequence_null" : check.error);
-      _valid[Index(type)] = true;
-      if (_onValidatedLevels) _onValidatedLevels(*check.sequence);
-      return;
+  if (type == LevelsPack) {
+    const LevelPackCheck check = _validateLevels ? _validateLevels() : LevelPackCheck{};
+    if (!check.ok || !check.sequence) {
+      return Fail(LevelsPack, _config->level_pack,
+                  check.error.empty() ? "wrong_levels_sequence_null" : check.error);
     }
+    _valid[Index(type)] = true;
+    if (_onValidatedLevels) _onValidatedLevels(*check.sequence);
+    return;
+  }
+  const std::optional<LiveOpsPackAssets> assets = ReadBundle(type);
+  if (!assets) {
+    if (type == Banner) {
+      return Fail(
+          Banner, _config->banner_pack,
+          _bannerType && !_bannerType->empty() ? "wrong_banner_type_" + *_bannerType : "wrong_banner");
+    }
+    if (type == ResourcePack) return Fail(ResourcePack, _config->resource_pack, "wrong_resources");
+    return Fail(Localization, _config->localization, "wrong_localization");
   }
   _valid[Index(type)] = true;
-  if (_onValidatedBundle) _onValidatedBundle(type);
+  if (_onValidatedBundle) _onValidatedBundle(type, *assets);
 }
 
 std::string LiveOpsEventPackagesValidationManager::ReadinessMessage(bool selected,

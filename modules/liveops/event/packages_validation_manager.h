@@ -8,13 +8,21 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/config/live_ops_sequence.h"
 #include "modules/liveops/resources/pack_id.h"
 
 namespace plumbay {
+
+class LiveOpsBannerData;
+class LiveOpsBannerVcBase;
+class LiveOpsBundleData;
+class LocalizationTextFiles;
+class Object;
 
 struct LevelPackCheck {
   bool ok = false;
@@ -23,25 +31,39 @@ struct LevelPackCheck {
   int segment = 0;  // The segment whose sequence was found.
 };
 
-// Opening a bundle pack and handing its assets to the event: true when everything needed was inside. Made by
-// whoever knows the packs' readers; an absent check finds nothing.
-using BundleCheck = std::function<bool(const PackId&)>;
-
+// The readers of the bundle packs, made by whoever knows them (the resource manager); an absent reader finds
+// nothing.
 struct PackChecks {
-  BundleCheck Banner;
-  BundleCheck Resources;
-  BundleCheck Localization;
+  std::function<std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>>(const PackId&)> BannerDataAndView;
+  std::function<Ref<LocalizationTextFiles>(const PackId&)> LocalizationFiles;
+  std::function<Ref<LiveOpsBundleData>(const PackId&)> BundleData;
+  // Frees what a failed pack gave.
+  std::function<void(const Object&)> Unload;
   // Drops a pack that failed, so that the next download fetches it again instead of keeping a bad answer.
   std::function<void(const PackId&)> RemoveFromCache;
 };
 
+// What a valid bundle pack hands to its event: the banner pack its data, view and texts; the resource pack
+// its bundle data, and the banner's data and view when the banner lives there; the localization pack its
+// texts.
+struct LiveOpsPackAssets {
+  Ref<LiveOpsBundleData> BundleData;
+  Ref<LiveOpsBannerData> BannerData;
+  Ref<LiveOpsBannerVcBase> BannerVc;
+  Ref<LocalizationTextFiles> LocalizationFiles;
+  Ref<LocalizationTextFiles> LocalizationFilesBanner;
+};
+
+// Hands every asset that is there to `unload`.
+void ReleasePackAssets(const LiveOpsPackAssets& assets, const std::function<void(const Object&)>& unload);
+
 class LiveOpsEventPackagesValidationManager {
  public:
-  LiveOpsEventPackagesValidationManager(std::shared_ptr<const LiveOpsEventConfig> config, PackChecks checks,
-                                        std::optional<std::string> bannerType,
-                                        std::function<LevelPackCheck()> validateLevels,
-                                        std::function<void(const LiveOpsSequence&)> onValidatedLevels,
-                                        std::function<void(LiveOpsResourceType)> onValidatedBundle);
+  LiveOpsEventPackagesValidationManager(
+      std::shared_ptr<const LiveOpsEventConfig> config, PackChecks checks,
+      std::optional<std::string> bannerType, std::function<LevelPackCheck()> validateLevels,
+      std::function<void(const LiveOpsSequence&)> onValidatedLevels,
+      std::function<void(LiveOpsResourceType, const LiveOpsPackAssets&)> onValidatedBundle);
 
   void AllowValidation();
   void ValidateDownloaded();
@@ -61,8 +83,9 @@ class LiveOpsEventPackagesValidationManager {
  private:
   static std::size_t Index(LiveOpsResourceType type);
   void Validate(LiveOpsResourceType type);
-  bool CheckBundle(const BundleCheck& check, const std::optional<LiveOpsConfigResource>& pack,
-                   LiveOpsResourceType type) const;
+  // Empty when the pack lacks something; what it did give is freed.
+  std::optional<LiveOpsPackAssets> ReadBundle(LiveOpsResourceType type) const;
+  void Release(const LiveOpsPackAssets& assets) const;
   void Fail(LiveOpsResourceType type, const std::optional<LiveOpsConfigResource>& pack,
             const std::string& message) const;
 
@@ -71,7 +94,7 @@ class LiveOpsEventPackagesValidationManager {
   std::optional<std::string> _bannerType;
   std::function<LevelPackCheck()> _validateLevels;
   std::function<void(const LiveOpsSequence&)> _onValidatedLevels;
-  std::function<void(LiveOpsResourceType)> _onValidatedBundle;
+  std::function<void(LiveOpsResourceType, const LiveOpsPackAssets&)> _onValidatedBundle;
   bool _isInternalBanner;
   bool _isValidationAllowed = false;
   // By LiveOpsResourceType.

@@ -4,16 +4,19 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/date_time.h"
+#include "engine/base/ref.h"
 #include "modules/liveops/resources/pack_id.h"
 
 namespace plumbay {
 
 class LiveOpsEvent;
+class Sprite;
 struct LiveOpsSequence;
 struct LiveOpsStageBasedProgress;
 
@@ -42,14 +45,18 @@ class ILiveOpsLevelsSource {
   virtual std::string GetResourceVersion(int packId, LiveOpsResourceType type) = 0;
 };
 
-// The awards module as events use it. None exists when the game has no awards configuration: then nothing is
-// cached or claimed.
+// The awards module as events and their screens use it. None exists when the game has no awards
+// configuration: then nothing is cached or claimed, and award views show their placeholder.
 class ILiveOpsAwards {
  public:
   virtual ~ILiveOpsAwards() = default;
   virtual void CacheThumbnail(std::uint32_t awardId) = 0;
   // An event award, to be synchronised.
   virtual void ClaimEventAward(std::uint32_t awardId) = 0;
+  // Exactly one of the two runs. A picture given is lent until released.
+  virtual void ProvideThumbnail(std::uint32_t awardId, std::function<void(Ref<Sprite>)> done,
+                                std::function<void()> failed) = 0;
+  virtual void ReleaseThumbnail(const Ref<Sprite>& sprite) = 0;
 };
 
 }  // namespace plumbay

@@ -5,9 +5,12 @@
 
 #include "engine/base/format.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/core/screen/screen_utils.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/integration/live_ops_constants.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/utils/live_ops_time.h"
+#include "modules/localization/files/localization_files.h"
 
 namespace plumbay {
 
@@ -75,7 +78,8 @@ LiveOpsResourceManager::LiveOpsResourceManager(std::shared_ptr<IDataProvider> da
       _freeDiskBytes(std::move(freeDiskBytes)),
       _callbacks(std::move(callbacks)),
       _cache(std::make_shared<LiveOps::CacheManager>(std::move(packFolder), _dataProvider)),
-      _zor(_cache) {
+      _zor(_cache),
+      _bundles(_cache) {
   try {
     _data = _dataProvider->GetValue<ResourceManagerData>(SaveKey);
   } catch (const std::exception&) {
@@ -407,6 +411,22 @@ std::string LiveOpsResourceManager::GetResourceVersion(int packId, LiveOpsResour
 std::string LiveOpsResourceManager::LoadZorString(int packId, LiveOpsResourceType type,
                                                   std::string_view name) {
   return _zor.GetResourceString(PackId{type, packId}.FileName(), name);
+}
+
+PackChecks LiveOpsResourceManager::PackReaders() const {
+  PackChecks readers;
+  readers.BannerDataAndView = [bundles = _bundles](const PackId& pack) {
+    return bundles.LoadBannerDataAndView(pack.FileName(), ScreenUtils::IsTablet());
+  };
+  readers.LocalizationFiles = [bundles = _bundles](const PackId& pack) {
+    return bundles.LoadAsset<LocalizationTextFiles>(pack.FileName());
+  };
+  readers.BundleData = [bundles = _bundles](const PackId& pack) {
+    return bundles.LoadAsset<LiveOpsBundleData>(pack.FileName());
+  };
+  readers.Unload = [](const Object& asset) { LiveOps::AssetBundlesResourceManager::UnloadAsset(asset); };
+  readers.RemoveFromCache = [cache = _cache](const PackId& pack) { cache->RemoveFromCache(pack.FileName()); };
+  return readers;
 }
 
 std::filesystem::path LiveOpsResourceManager::GetResourceFile(int packId, LiveOpsResourceType type) const {

@@ -19,6 +19,7 @@
 #include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/event/events_prepare.h"
 #include "modules/liveops/integration/live_ops_event_host.h"
+#include "modules/liveops/resources/asset_bundles_resource_manager.h"
 #include "modules/liveops/resources/cache_manager.h"
 #include "modules/liveops/resources/zor_resource_manager.h"
 
@@ -102,10 +103,27 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
   std::string GetResourceVersion(int packId, LiveOpsResourceType type) override;
   std::string LoadZorString(int packId, LiveOpsResourceType type, std::string_view name) override;
   std::filesystem::path GetResourceFile(int packId, LiveOpsResourceType type) const;
+  // From a bundle pack: the first asset of type T, or the named one; none when the pack is missing or
+  // damaged.
+  template <class T>
+  Ref<T> LoadResource(int packId, LiveOpsResourceType type) const {
+    return _bundles.LoadAsset<T>(PackId{type, packId}.FileName());
+  }
+  template <class T>
+  Ref<T> LoadResource(int packId, LiveOpsResourceType type, const std::string& assetName) const {
+    return _bundles.LoadAsset<T>(PackId{type, packId}.FileName(), assetName);
+  }
+  std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>> LoadBannerDataAndView(int packId,
+                                                                                    LiveOpsResourceType type,
+                                                                                    bool isTablet) const {
+    return _bundles.LoadBannerDataAndView(PackId{type, packId}.FileName(), isTablet);
+  }
   void ApplyUpdates() { _cache->ApplyUpdates(); }
   void ApplyUpdates(const std::vector<PackId>& packs);
   void RemoveUnusedPackages(const LiveOpsEventConfig* current, const LiveOpsConfig& config,
                             const std::vector<int>& finishedEventIds);
+  // What events validate their bundle packs with; they outlast this manager.
+  PackChecks PackReaders() const;
   // A pack that failed validation, so that it is fetched again.
   void RemoveFromCache(const PackId& pack) { _cache->RemoveFromCache(pack.FileName()); }
 
@@ -136,6 +154,7 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
   Callbacks _callbacks;
   std::shared_ptr<LiveOps::CacheManager> _cache;
   LiveOps::ZorResourceManager _zor;
+  LiveOps::AssetBundlesResourceManager _bundles;
   ResourceManagerData _data;
   std::vector<EventToDownload> _eventsToLoad;
   std::optional<int> _currentEvent;  // By id.

@@ -12,7 +12,9 @@
 #include "modules/liveops/event/stage_based_event.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/tests/fake_app_state_sender.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/utils/live_ops_time.h"
+#include "modules/localization/files/localization_files.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -71,6 +73,11 @@ struct RecordingHost : ILiveOpsEventHost {
 struct RecordingAwards : ILiveOpsAwards {
   void CacheThumbnail(std::uint32_t awardId) override { Cached.push_back(awardId); }
   void ClaimEventAward(std::uint32_t awardId) override { Claimed.push_back(awardId); }
+  void ProvideThumbnail(std::uint32_t /*awardId*/, std::function<void(Ref<Sprite>)> /*done*/,
+                        std::function<void()> failed) override {
+    failed();
+  }
+  void ReleaseThumbnail(const Ref<Sprite>& /*sprite*/) override {}
   std::vector<std::uint32_t> Cached, Claimed;
 };
 
@@ -107,8 +114,11 @@ class EventTest : public NativeServicesTest {
     data->Controller = host;
     data->AppStateSender = sender;
     data->Awards = awards;
-    const auto present = [](const PackId& /*id*/) { return true; };
-    data->Checks = {present, present, present};
+    data->Checks.BannerDataAndView = [this](const PackId& /*id*/) {
+      return std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>>(bannerDataGiven, bannerVc.get());
+    };
+    data->Checks.LocalizationFiles = [this](const PackId& /*id*/) { return Ref(texts.get()); };
+    data->Checks.BundleData = [this](const PackId& /*id*/) { return bundleDataGiven; };
     data->StateChanged = [this](LiveOpsEvent& /*event*/, LiveOpsEventState state) {
       states.push_back(state);
     };
@@ -147,6 +157,13 @@ class EventTest : public NativeServicesTest {
   std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
   std::shared_ptr<FakeAppStateSender> sender = std::make_shared<FakeAppStateSender>();
   std::shared_ptr<RecordingAwards> awards = std::make_shared<RecordingAwards>();
+  // What the bundle packs hold.
+  std::unique_ptr<LiveOpsBundleData> bundleData = std::make_unique<LiveOpsBundleData>();
+  std::unique_ptr<LiveOpsBannerData> bannerData = std::make_unique<LiveOpsBannerData>();
+  std::unique_ptr<LiveOpsBannerVcBase> bannerVc = std::make_unique<LiveOpsBannerVcDefault>();
+  std::unique_ptr<LocalizationTextFiles> texts = std::make_unique<LocalizationTextFiles>();
+  Ref<LiveOpsBundleData> bundleDataGiven = bundleData.get();
+  Ref<LiveOpsBannerData> bannerDataGiven = bannerData.get();
   std::vector<LiveOpsEventState> states;
   int hints = 0;
   int fullUi = 0;

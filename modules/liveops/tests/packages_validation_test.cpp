@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "modules/liveops/event/packages_validation_manager.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/localization/files/localization_files.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -18,20 +20,42 @@ class PackagesValidationTest : public NativeServicesTest {
     config->level_pack = LiveOpsConfigResource{{12, "a"}, "", 0};
   }
 
+  // Each reader gives its asset unless the pack is broken; a broken banner pack lacks only its texts.
   LiveOpsEventPackagesValidationManager Make(std::optional<std::string> bannerType = std::nullopt) {
-    const auto check = [this](const PackId& id) {
-      opened.push_back(id.FileName());
-      return id.Type != broken;
+    PackChecks readers;
+    readers.BannerDataAndView = [this](const PackId& id) {
+      opened.push_back("view " + id.FileName());
+      return std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>>(&bannerData, &bannerVc);
     };
-    const auto remove = [this](const PackId& id) { removed.push_back(id.FileName()); };
+    readers.LocalizationFiles = [this](const PackId& id) {
+      opened.push_back("texts " + id.FileName());
+      return id.Type == broken ? nullptr : Ref(&texts);
+    };
+    readers.BundleData = [this](const PackId& id) {
+      opened.push_back("data " + id.FileName());
+      return id.Type == broken ? nullptr : Ref(&bundleData);
+    };
+    readers.Unload = [this](const Object& asset) { released.push_back(&asset); };
+    readers.RemoveFromCache = [this](const PackId& id) { removed.push_back(id.FileName()); };
     return LiveOpsEventPackagesValidationManager(
-        config, {check, check, check, remove}, std::move(bannerType),
+        config, readers, std::move(bannerType),
         [this] {
           opened.emplace_back("levels");
           return LevelPackCheck{true, LiveOpsSequence{}, "", 0};
         },
-        [](const LiveOpsSequence&) {}, [this](LiveOpsResourceType type) { validated.push_back(type); });
+        [](const LiveOpsSequence&) {},
+        [this](LiveOpsResourceType type, const LiveOpsPackAssets& assets) {
+          validated.push_back(type);
+          handed.push_back(assets);
+        });
   }
+
+  LiveOpsBundleData bundleData;
+  LiveOpsBannerData bannerData;
+  LiveOpsBannerVcDefault bannerVc;
+  LocalizationTextFiles texts;
+  std::vector<const Object*> released;
+  std::vector<LiveOpsPackAssets> handed;
 
   std::shared_ptr<LiveOpsEventConfig> config = std::make_shared<LiveOpsEventConfig>();
   std::optional<LiveOpsResourceType> broken;
@@ -50,13 +74,17 @@ TEST_F(PackagesValidationTest, WithoutABannerPackTheResourcePackCarriesTheBanner
   packs.SetPackageDownloaded(LevelsPack);
   EXPECT_TRUE(opened.empty());  // Not current yet.
   packs.AllowValidation();
-  EXPECT_THAT(opened, ElementsAre("ResourcePack/8", "Localization/9", "levels"));
+  EXPECT_THAT(opened,
+              ElementsAre("data ResourcePack/8", "view ResourcePack/8", "texts Localization/9", "levels"));
+  ASSERT_EQ(handed.size(), 2U);
+  EXPECT_TRUE(handed[0].BundleData && handed[0].BannerData && handed[0].BannerVc);
+  EXPECT_EQ(handed[1].LocalizationFiles.Get(), &texts);
   EXPECT_TRUE(packs.CanShowBanner());
   EXPECT_TRUE(packs.IsPackagesValidAll());
   EXPECT_FALSE(packs.GetAllowedToUpdatePacks());
   EXPECT_TRUE(removed.empty());
   packs.SetPackageDownloaded(LevelsPack);
-  EXPECT_EQ(opened.size(), 3U);
+  EXPECT_EQ(opened.size(), 4U);
   EXPECT_THROW(packs.SetPackageDownloaded(LiveOpsResourceType{4}), std::out_of_range);
 }
 
@@ -75,6 +103,7 @@ TEST_F(PackagesValidationTest, AFailedPackIsReportedAndOfferedForUpdates) {
   for (const PackId& id : allowed.value()) offered.push_back(id.ToString());
   EXPECT_THAT(offered, ElementsAre("Banner/7", "ResourcePack/8", "Localization/9"));
   EXPECT_THAT(validated, ElementsAre());
+  EXPECT_THAT(released, ElementsAre(&bannerData, &bannerVc));  // What the broken pack did give.
   EXPECT_THAT(removed, ElementsAre("Banner/7"));  // Fetched again next time, not kept bad for good.
 }
 

@@ -31,29 +31,40 @@ TEST_F(StartConditionsTest, TimersFireAtTheirMomentAndNotBefore) {
   TimerBehaviour& timers = TimerBehaviour::Instance();
   int fired = 0;
   const DateTime now = LiveOpsTimeManager::Now();
-  EXPECT_EQ(timers.SetupTimer(now.AddSeconds(-1), [&] { ++fired; }), nullptr);
+  EXPECT_FALSE(timers.SetupTimer(now.AddSeconds(-1), [&] { ++fired; }).IsPending());
   EXPECT_EQ(fired, 1);
 
   int owner = 0;
-  const auto timer = timers.SetupTimer(now.AddDays(3), [&] { fired += 10; }, &owner, 1);
-  EXPECT_EQ(timers.SetupTimer(now.AddDays(3), [&] { fired += 100; }, &owner, 1), timer);
-  EXPECT_NE(timers.SetupTimer(now.AddDays(3), [&] { fired += 1000; }, &owner, 2), timer);
+  const TimerHandle timer = timers.SetupTimer(now.AddDays(3), [&] { fired += 10; }, &owner, 1);
+  const TimerHandle same = timers.SetupTimer(now.AddDays(3), [&] { fired += 100; }, &owner, 1);
+  const TimerHandle other = timers.SetupTimer(now.AddDays(3), [&] { fired += 1000; }, &owner, 2);
+  EXPECT_EQ(same, timer);
+  EXPECT_NE(other, timer);
   FrameLoop::RunFrame(3 * 24 * Hour - 1);
   EXPECT_EQ(fired, 1);
   RunFor(1);
   EXPECT_EQ(fired, 1011);
   EXPECT_EQ(timers.PendingCount(), 0U);
 
-  const auto stopped = timers.SetupTimer(now.AddDays(4), [&] { fired = -1; });
-  timers.StopTimer(stopped);
-  timers.StopTimer(nullptr);
+  // A timer lasts while a handle to it does, the last of those that share it.
+  TimerHandle stopped = timers.SetupTimer(now.AddDays(4), [&] { fired = -1; }, &owner);
+  TimerHandle shared = timers.SetupTimer(now.AddDays(4), [&] { fired = -2; }, &owner);
+  {
+    const TimerHandle gone = timers.SetupTimer(now.AddDays(4), [&] { fired = -3; });
+  }
+  stopped.Stop();
+  EXPECT_TRUE(shared.IsPending());
+  shared = {};
+  EXPECT_FALSE(stopped.IsPending());
+  EXPECT_EQ(timers.PendingCount(), 0U);
   FrameLoop::RunFrame(2 * 24 * Hour);
   EXPECT_EQ(fired, 1011);
 }
 
 TEST_F(StartConditionsTest, ATimerDueWhileAwayFiresWhenFocusReturns) {
   int fired = 0;
-  TimerBehaviour::Instance().SetupTimer(LiveOpsTimeManager::Now().AddSeconds(Hour), [&] { ++fired; });
+  const TimerHandle timer =
+      TimerBehaviour::Instance().SetupTimer(LiveOpsTimeManager::Now().AddSeconds(Hour), [&] { ++fired; });
   FrameLoop::SetFocus(false);
   Clock::Advance(2 * Hour);  // No frames run while the app is away.
   EXPECT_EQ(fired, 0);

@@ -8,32 +8,58 @@
 
 namespace plumbay {
 
+struct TimerHandle::Owner {
+  Owner(std::weak_ptr<TimerBehaviour*> behaviour, std::weak_ptr<TimerBehaviour::TimerData> timer)
+      : Behaviour(std::move(behaviour)), Timer(std::move(timer)) {}
+  Owner(const Owner&) = delete;
+  Owner& operator=(const Owner&) = delete;
+  ~Owner() {
+    const std::shared_ptr<TimerBehaviour*> behaviour = Behaviour.lock();
+    if (const auto timer = Timer.lock(); behaviour && timer) (*behaviour)->StopTimer(timer);
+  }
+
+  std::weak_ptr<TimerBehaviour*> Behaviour;
+  std::weak_ptr<TimerBehaviour::TimerData> Timer;
+};
+
+bool TimerHandle::IsPending() const {
+  if (!_owner) return false;
+  const std::shared_ptr<TimerBehaviour*> behaviour = _owner->Behaviour.lock();
+  const auto timer = _owner->Timer.lock();
+  return behaviour && timer && std::ranges::find((*behaviour)->_timers, timer) != (*behaviour)->_timers.end();
+}
+
 TimerBehaviour& TimerBehaviour::Instance() { return Global<TimerBehaviour>(); }
 
-TimerBehaviour::TimerBehaviour() {
+TimerBehaviour::TimerBehaviour() : _self(std::make_shared<TimerBehaviour*>(this)) {
   _focus = FrameLoop::FocusChanged().Connect([this](bool /*hasFocus*/) { OnFocusChanged(); });
 }
 
-TimerBehaviour::Timer TimerBehaviour::SetupTimer(DateTime targetTime, Action callback, const void* receiver,
-                                                 int slot) {
+TimerBehaviour::~TimerBehaviour() = default;
+
+TimerHandle TimerBehaviour::SetupTimer(DateTime targetTime, Action callback, const void* receiver, int slot) {
   if (receiver) {
     const auto same = std::ranges::find_if(_timers, [&](const Timer& timer) {
       return timer->TargetTime == targetTime && timer->Receiver == receiver && timer->Slot == slot;
     });
-    if (same != _timers.end()) return *same;
+    if (same != _timers.end()) {
+      if (auto owner = (*same)->Owner.lock()) return TimerHandle(std::move(owner));
+    }
   }
   if (targetTime <= LiveOpsTimeManager::Now()) {
     if (callback) callback();
-    return nullptr;
+    return {};
   }
-  auto timer = std::make_shared<TimerData>(TimerData{targetTime, std::move(callback), receiver, slot, {}});
+  auto timer =
+      std::make_shared<TimerData>(TimerData{targetTime, std::move(callback), receiver, slot, {}, {}});
+  auto owner = std::make_shared<TimerHandle::Owner>(_self, timer);
+  timer->Owner = owner;
   _timers.push_back(timer);
   Start(timer);
-  return timer;
+  return TimerHandle(std::move(owner));
 }
 
 void TimerBehaviour::StopTimer(const Timer& timer) {
-  if (!timer) return;
   Remove(timer);
   timer->Routine.Stop();
 }

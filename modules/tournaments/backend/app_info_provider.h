@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ref.h"
 #include "modules/tournaments/protocol/request_headers.h"
 
 namespace plumbay {
+
+class Font;
 
 class AppInfoProvider {
  public:
@@ -20,6 +23,11 @@ class AppInfoProvider {
     std::function<std::vector<std::string>()> ActualGroups;
     // Hours; none when the configuration has no value.
     std::function<std::optional<int>()> NextUpdateHours;
+    // From the designers' settings.
+    Ref<Font> MediumFont;
+    Ref<Font> DefaultFont;
+    bool UseSwipeForLeaderboards = false;
+    std::string DefaultBundleDataName;
   };
 
   explicit AppInfoProvider(Sources sources) : _sources(std::move(sources)) {}
@@ -29,6 +37,12 @@ class AppInfoProvider {
   std::vector<std::string> ActualGroups() const;
   int NextUpdateDefaultValueInHours() const;
   AppIdentity Identity() const { return {AppId(), AppVersion(), ActualGroups()}; }
+  // The font of the names on leaderboard entries.
+  const Ref<Font>& GetNameFont(bool isBold) const {
+    return isBold ? _sources.MediumFont : _sources.DefaultFont;
+  }
+  bool UseSwipeForLeaderboards() const { return _sources.UseSwipeForLeaderboards; }
+  const std::string& DefaultBundleDataName() const { return _sources.DefaultBundleDataName; }
 
  private:
   Sources _sources;

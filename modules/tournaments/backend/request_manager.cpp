@@ -11,6 +11,17 @@
 namespace plumbay {
 namespace {
 
+// A text that is no UTF-8, a user name say, cannot be encoded: the request then goes without a body.
+std::optional<std::string> EncodeBody(const Json& body) {
+  try {
+    return body.dump();
+  } catch (const Json::type_error&) {
+    TournamentsAnalytics::OnError("string_serializer",
+                                  body.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return std::nullopt;
+  }
+}
+
 constexpr int MaxTimeZone = 12;
 
 // Whole hours of the device's offset from UTC, truncated: +5:30 is 5, -3:30 is -3.
@@ -82,10 +93,17 @@ void TournamentsRequestManager::SendRequestToServer(RequestReason reason,
       if (const SavedGameResults* mine = groups->Find(_token)) games = *mine;
     }
   }
-  if (!games.empty()) {
-    _games->AppToPending(games);
-    body["games"] = GamesJson(games);
+  if (!games.empty()) body["games"] = GamesJson(games);
+  std::optional<std::string> text;
+  if (!body.empty()) {
+    text = EncodeBody(body);
+    // Nothing of the body went: its fields and results go again with the next request.
+    if (!text) {
+      sent = {};
+      games.clear();
+    }
   }
+  if (!games.empty()) _games->AppToPending(games);
   _activeGames = games;
   std::string tournamentId;
   if (reason == RequestReason::upgrade) {
@@ -101,8 +119,6 @@ void TournamentsRequestManager::SendRequestToServer(RequestReason reason,
                          tournamentId,
                          _errors.LastErrorCode(),
                          _errors.LastErrorMessage()};
-  std::optional<std::string> text;
-  if (!body.empty()) text = body.dump();
   _activeRequestId =
       _caller->Request(info, text,
                        Guarded(this, [this, reason, sent, games](bool success, const std::string& answer,

@@ -62,7 +62,7 @@ void TournamentsAwardsController::LoadMedalSprite(uint32_t medalId, AwardResourc
   _awards->ProvideSprite(medalId, type, std::move(done), {});
 }
 
-void TournamentsAwardsController::UnloadMedalSprite(const std::shared_ptr<Sprite>& sprite) {
+void TournamentsAwardsController::UnloadMedalSprite(const Ref<Sprite>& sprite) {
   _awards->ReleaseSprite(sprite);
 }
 

@@ -36,7 +36,7 @@ class TournamentsAwardsController {
   void ApplyAchievements(const std::vector<AchievementInfo>* achievements);
   void TryLoadTrophyAssets(const TournamentResponse* response, const TournamentEvent* current);
   void LoadMedalSprite(uint32_t medalId, AwardResourceType type, IAwardsService::SpriteCallback done);
-  void UnloadMedalSprite(const std::shared_ptr<Sprite>& sprite);
+  void UnloadMedalSprite(const Ref<Sprite>& sprite);
 
  private:
   std::shared_ptr<IAwardsService> _awards;

@@ -10,7 +10,7 @@ bool TournamentsDeepLinkController::OpenTournamentsScreenFromDeeplink(std::strin
 }
 
 bool TournamentsDeepLinkController::ProceedDeepLink(const std::optional<BaseDeepLink>& deeplink) {
-  if (!deeplink || !_ui->HasWindowsManager()) return false;
+  if (!deeplink || !_ui || !_ui->HasWindowsManager()) return false;
   if (_ui->IsLeaderboardsOpen()) return true;
   const bool opened = _ui->OpenCurrentTournamentInfoScreen({}, "deeplink", true, false);
   TournamentsAnalytics::Deeplink(deeplink->Target(), opened);

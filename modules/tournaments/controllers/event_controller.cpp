@@ -90,8 +90,9 @@ void TournamentsEventController::CreateTournament(const std::string& resourceId)
   }
   const std::shared_ptr<BackendSingleResponse> response = std::exchange(_lastResponse, nullptr);
   _current = std::make_shared<TournamentEvent>(
-      *response, TournamentEvent::Context{_deps.Time, _deps.Progress, _deps.Stats,
-                                          [ui = _deps.Ui] { ui->OnBannerShown(); }});
+      *response, TournamentEvent::Context{_deps.Time, _deps.Progress, _deps.Stats, [ui = _deps.Ui] {
+                                            if (ui) ui->OnBannerShown();
+                                          }});
   _current->OnTournamentUpdated.Add(this, [this] {
     if (_tournamentUpdated) _tournamentUpdated();
   });
@@ -140,7 +141,7 @@ void TournamentsEventController::ApplyRunning(const std::shared_ptr<BackendSingl
       if (const auto tournament = weak.lock()) tournament->TryCalculateState();
     });
   }));
-  if (_current->IsCalibrated() && _current->Data().NeedShowCalibration())
+  if (_deps.Ui && _current->IsCalibrated() && _current->Data().NeedShowCalibration())
     _deps.Ui->RequestShowPopUp(PopUpType::CalibrationPassed);
   _deps.Awards->TryLoadTrophyAssets(&*response->tournament, _current.get());
   _deps.Backend->OnTournamentAssetsLoaded(response);
@@ -156,7 +157,7 @@ void TournamentsEventController::ApplyFinished(const std::shared_ptr<BackendSing
   const bool wanted = _current->HasAchievements() || _current->HasPoints() ||
                       _current->Data().Progress().VisitedLeaderboards || _current->ForceShowFinishPopUp;
   if (_current->IsCalibrated() && wanted) {
-    _deps.Ui->ProceedEventFinish(_current->ForceShowFinishPopUp);
+    if (_deps.Ui) _deps.Ui->ProceedEventFinish(_current->ForceShowFinishPopUp);
   } else {
     FinishEventAndClearFinishData();
   }

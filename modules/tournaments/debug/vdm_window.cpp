@@ -19,8 +19,8 @@ Routine TournamentsVdmWindow::ClaimAwards(std::shared_ptr<IAwardsService> awards
   const auto waiting = std::make_shared<int>(static_cast<int>(records.size()));
   for (const ClaimAwardModel& record : records) {
     awards->ProvideSprite(
-        record.AwardId, AwardResourceType::Thumbnail,
-        [waiting](const std::shared_ptr<Sprite>&) { --*waiting; }, [waiting] { --*waiting; });
+        record.AwardId(), AwardResourceType::Thumbnail, [waiting](const Ref<Sprite>&) { --*waiting; },
+        [waiting] { --*waiting; });
   }
   while (*waiting > 0) co_await NextFrame();
   awards->ClaimAwards(records, true);

@@ -122,9 +122,64 @@ void TournamentsResourceLoader::CleanUpAfterDownload(const std::string& resource
   _data.reset();
 }
 
-void TournamentsResourceLoader::ClearDownloads() {
-  _loadingUlvasResourceId.clear();
+TournamentsResourceLoader::TournamentsResourceLoader(
+    std::shared_ptr<TournamentsResourceManager> manager, std::string defaultBundleName,
+    std::shared_ptr<TournamentsBundleDataController> bundleData)
+    : _manager(std::move(manager)),
+      _defaultBundleName(std::move(defaultBundleName)),
+      _bundleData(bundleData ? std::move(bundleData)
+                             : std::make_shared<TournamentsBundleDataController>(
+                                   std::make_shared<TournamentsLocalizationController>(nullptr), nullptr)) {}
+
+void TournamentsResourceLoader::DownloadTournamentResources(const BackendSingleResponse& response,
+                                                            std::function<void(const std::string&)> done) {
+  const TournamentResponse* tournament = response.GetActualTournamentResponse();
+  if (!tournament || !tournament->info) return;
+  DownloadTournamentResources(tournament->info->ulvas.value_or(""), tournament->info->name, std::move(done));
+}
+
+void TournamentsResourceLoader::LoadBundleData(const std::string& eventName, std::function<void()> done) {
+  if (!_data || _data->rawAbData.empty() || _data->resourceId.empty() || !_loadingAssetResourceId.empty())
+    return;
+  const std::string id = _data->resourceId;
+  _loadingAssetResourceId = id;
+  _bundles->LoadBundleData(eventName, _data->rawAbData,
+                           Guarded(this,
+                                   [this, id, eventName, done](const Ref<TournamentsBundleData>& data) {
+                                     OnBundleLoaded(id, eventName, data, done);
+                                   }),
+                           Guarded(this, [this, id] {
+                             CleanUpAfterDownload(id);
+                             if (_loadingAssetResourceId == id) _loadingAssetResourceId.clear();
+                           }));
+}
+
+void TournamentsResourceLoader::OnBundleLoaded(const std::string& id, const std::string& eventName,
+                                               const Ref<TournamentsBundleData>& data,
+                                               const std::function<void()>& done) {
+  const bool wanted = IsBundleStillNeeded(id);
+  if (wanted) _loadingAssetResourceId.clear();
+  if (!wanted) return CleanUpAfterLoadToMemory(id);
+  if (!data || !data->IsValid()) {
+    TournamentsAnalytics::ContentError(eventName);
+    return CleanUpAfterLoadToMemory(id);
+  }
   _data.reset();
+  _bundleData->SetCurrentBundleData(id, data);
+  if (done) done();
+}
+
+void TournamentsResourceLoader::CleanUpAfterLoadToMemory(const std::string& resourceId) {
+  CleanUpAfterDownload(resourceId);
+  _bundles->UnloadData();
+}
+
+void TournamentsResourceLoader::ClearAllData() {
+  _loadingUlvasResourceId.clear();
+  _loadingAssetResourceId.clear();
+  _bundleData->SetCurrentBundleData("", nullptr);
+  _data.reset();
+  _bundles->UnloadData();
 }
 
 }  // namespace plumbay

@@ -10,6 +10,8 @@
 
 #include "engine/base/files.h"
 #include "engine/base/ref.h"
+#include "modules/tournaments/controllers/resources.h"
+#include "modules/tournaments/resources/bundle_data.h"
 
 namespace plumbay {
 
@@ -42,35 +44,58 @@ class TournamentsResourceManager : public Tracked {
   std::vector<std::string> _cached;
 };
 
-// Downloads the bundle of the tournament a response names, one at a time, and keeps its bytes until they are
-// loaded.
-class TournamentsResourceLoader : public Tracked {
+// Downloads the bundle of the tournament a response names, one at a time, keeps its bytes until they are
+// loaded, and loads them as the current bundle, also one at a time. A result that arrives once it is no
+// longer wanted drops the service's copy and makes nothing current.
+class TournamentsResourceLoader : public Tracked, public ITournamentResources {
  public:
   struct RawBundleData {
     std::string resourceId;
     Bytes rawAbData;
   };
 
+  // Without a bundle controller, loaded bundles have no texts and no windows manager to leave.
   TournamentsResourceLoader(std::shared_ptr<TournamentsResourceManager> manager,
-                            std::string defaultBundleName)
-      : _manager(std::move(manager)), _defaultBundleName(std::move(defaultBundleName)) {}
+                            std::string defaultBundleName,
+                            std::shared_ptr<TournamentsBundleDataController> bundleData = nullptr);
 
+  // Of the response's result when present, else its tournament; nothing without one.
+  void DownloadTournamentResources(const BackendSingleResponse& response,
+                                   std::function<void(const std::string&)> done) override;
   // Nothing while another download runs. `done` gets the resource id once the bytes wait to be loaded.
   void DownloadTournamentResources(const std::string& ulvas, const std::string& tournamentName,
                                    std::function<void(const std::string&)> done);
+  // Nothing without waiting bytes, or while another load runs. `done` runs once the bundle is current.
+  void LoadBundleData(const std::string& eventName, std::function<void()> done) override;
+  bool IsBundleLoaded() const override { return static_cast<bool>(_bundleData->CurrentBundleData()); }
+
   std::string GetResourceName(const std::string& ulvasId) const;
   bool IsUlvasResourceStillNeeded(const std::string& id) const {
     return !id.empty() && id == _loadingUlvasResourceId;
   }
+  bool IsBundleStillNeeded(const std::string& id) const {
+    return !id.empty() && id == _loadingAssetResourceId;
+  }
   const std::optional<RawBundleData>& WaitingData() const { return _data; }
-  void CleanUpAfterDownload(const std::string& resourceId);
-  // Forgets the download in progress and the waiting bytes; the service keeps its copy.
-  void ClearDownloads();
+  const std::shared_ptr<TournamentsBundleDataController>& BundleData() const { return _bundleData; }
+
+  void CleanUpAfterDownload(const std::string& resourceId) override;
+  // Also unloads the bundle and cancels a load that runs.
+  void CleanUpAfterLoadToMemory(const std::string& resourceId);
+  // Forgets both downloads in progress, the waiting bytes and the current bundle; the service keeps its copy.
+  void ClearAllData() override;
+  void UnloadUlvasResource(const std::string& resourceId) { _manager->UnloadUlvasResource(resourceId); }
 
  private:
+  void OnBundleLoaded(const std::string& id, const std::string& eventName,
+                      const Ref<TournamentsBundleData>& data, const std::function<void()>& done);
+
   std::shared_ptr<TournamentsResourceManager> _manager;
   std::string _defaultBundleName;
+  std::shared_ptr<TournamentsBundleDataController> _bundleData;
+  std::shared_ptr<TournamentsAbResourceManager> _bundles = std::make_shared<TournamentsAbResourceManager>();
   std::string _loadingUlvasResourceId;
+  std::string _loadingAssetResourceId;
   std::optional<RawBundleData> _data;
 };
 

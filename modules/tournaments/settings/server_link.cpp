@@ -4,7 +4,11 @@
 #include <stdexcept>
 
 #include "modules/backend/register_types.h"
+#include "modules/tournaments/resources/bundle_data.h"
+#include "modules/tournaments/settings/tournaments_settings.h"
+#include "modules/tournaments/settings/tournaments_theme.h"
 #include "modules/tournaments/ui/ui_types.h"
+#include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
 
@@ -24,7 +28,9 @@ void TournamentsServerLink::OnLoaded() {
 
 void RegisterTournamentsTypes() {
   RegisterBackendTypes();
-  RegisterTypes<TournamentsServerLink>();
+  RegisterUiElementsTypes();
+  RegisterTypes<TournamentsServerLink, TournamentsSettings, TournamentsBundleData, ThemeSettingTournaments,
+                ThemedColorTournaments>();
   RegisterTournamentsUiTypes();
 }
 

@@ -104,6 +104,22 @@ TEST_F(TournamentBackend, AStateThatCannotBeEchoedIsStoredEmptyAndReported) {
   EXPECT_EQ(announced.size(), 2u);
 }
 
+TEST_F(TournamentBackend, ABodyThatIsNoUtf8GoesEmptyAndItsResultsWait) {
+  host->user = AuthUserInfo{"ann\xff", "tok1"};
+  LogIn(R"({"username":"ann","application":{}})");
+  host->OnLevelCompleted(30);
+  Quiet();
+  ASSERT_EQ(Posts().size(), 2u);
+  EXPECT_EQ(Posts()[0].Body, "");
+  EXPECT_EQ(Posts()[1].Body, "");
+  RunFrames(2);
+  EXPECT_THAT(Native().EventParameters("game_handled_exception"),
+              testing::Each(testing::HasSubstr(R"("source":"string_serializer")")));
+  EXPECT_EQ(Native().Events("game_handled_exception").size(), 2u);
+  EXPECT_THAT(store->GetValue<std::string>("TournamentsSavedGameResults"),
+              testing::HasSubstr(R"("score":30)"));
+}
+
 TEST_F(TournamentBackend, AnotherUsersResultsGoOutApartAndTheOldUserIsLoggedOut) {
   LogIn(Running);
   host->OnLevelCompleted(7);

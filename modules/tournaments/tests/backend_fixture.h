@@ -24,8 +24,7 @@ constexpr const char* Running =
 struct TournamentHost : ITournamentsAppStateSender {
   std::optional<AuthUserInfo> GetAuthUserInfo() const override { return user; }
   int ScoreGroup() const override { return group; }
-  void PlayLevelRequested(const Ref<RectTransform>& /*button*/) override { ++levelsRequested; }
-  int levelsRequested = 0;
+  void PlayLevelRequested(Rect /*rect*/) override {}
   std::optional<AuthUserInfo> user = AuthUserInfo{"", "tok1"};
   int group = -1;
 };

@@ -8,10 +8,10 @@
 namespace plumbay {
 
 struct RecordingAwards : IAwardsService {
-  void ClaimAward(const ClaimAwardModel& model) override { claimed.push_back(model.AwardId); }
+  void ClaimAward(const ClaimAwardModel& model) override { claimed.push_back(model.AwardId()); }
   bool ClaimAwards(const std::vector<ClaimAwardModel>&, bool) override { return true; }
   void ProvideSprite(uint32_t, AwardResourceType, SpriteCallback, std::function<void()>) override {}
-  void ReleaseSprite(const std::shared_ptr<Sprite>&) override {}
+  void ReleaseSprite(const Ref<Sprite>&) override {}
   void CacheSprite(uint32_t id, AwardResourceType) override { cached.push_back(id); }
   std::vector<uint32_t> claimed, cached;
 };

@@ -9,7 +9,7 @@
 namespace plumbay {
 
 struct RecordingUi : ITournamentsUiController {
-  void TryShowPendingPopUp() override {}
+  void TryShowPendingPopUp() override { ++shows; }
   void RequestShowPopUp(PopUpType type) override { popUps.push_back(type); }
   void ProceedEventFinish(bool force) override { finishes.push_back(force); }
   void OnBannerShown() override {}
@@ -21,6 +21,7 @@ struct RecordingUi : ITournamentsUiController {
     return tournament;
   }
   bool windows = true, leaderboards = false, tournament = true;
+  int shows = 0;
   std::vector<std::string> opened;
   std::vector<PopUpType> popUps;
   std::vector<bool> finishes;

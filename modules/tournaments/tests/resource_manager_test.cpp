@@ -3,11 +3,15 @@
 #include <gmock/gmock.h>
 
 #include "modules/core/data/preferences_data_provider.h"
+#include "modules/localization/localization_controller.h"
+#include "modules/tournaments/settings/server_link.h"
 #include "modules/tournaments/tests/plain_headers.h"
+#include "modules/tournaments/tests/tournament_bundle.h"
 #include "modules/ulvas/resources_provider.h"
 #include "modules/ulvas/server_link.h"
 #include "tests/http_support/asset_service.h"
 #include "tests/http_support/network_frames.h"
+#include "tests/localization_support/test_localization.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -79,11 +83,87 @@ TEST_F(TournamentResources, OneDownloadAtATimeAndALateOneIsDropped) {
   int handed = 0;
   loader.DownloadTournamentResources("bundle-a", "Spring", [&](const std::string&) { ++handed; });
   loader.DownloadTournamentResources("bundle-a", "Spring", [&](const std::string&) { ++handed; });
-  loader.ClearDownloads();
+  loader.ClearAllData();
   ASSERT_TRUE(RunNetworkUntilQuiet());
   EXPECT_EQ(handed, 0);
   EXPECT_FALSE(loader.WaitingData());
   EXPECT_THAT(Manager()->CachedResourcesInfo(), IsEmpty());
+}
+
+class TournamentBundles : public TournamentResources {
+ protected:
+  TournamentBundles() { RegisterTournamentsTypes(); }
+
+  // Downloads and loads `id`; true once its bundle is current.
+  bool Load(TournamentsResourceLoader& loader, const std::string& id) {
+    if (Download(loader, id) != id) return false;
+    bool loaded = false;
+    loader.LoadBundleData("Spring", [&] { loaded = true; });
+    (void)RunUntil([&] { return loaded || !loader.WaitingData(); });
+    RunFrames(2);
+    return loaded;
+  }
+
+  TestLocalization localization;
+  std::shared_ptr<TournamentsBundleDataController> bundleData =
+      std::make_shared<TournamentsBundleDataController>(
+          std::make_shared<TournamentsLocalizationController>(localization.Controller), nullptr);
+};
+
+TEST_F(TournamentBundles, ALoadedBundleLendsItsTextsUntilCleared) {
+  assets.Publish("bundle-b", TournamentBundle());
+  TournamentsResourceLoader loader(Manager(), "", bundleData);
+  ASSERT_TRUE(Load(loader, "bundle-b"));
+  EXPECT_TRUE(loader.IsBundleLoaded());
+  EXPECT_EQ(bundleData->ResourceId(), "bundle-b");
+  EXPECT_FALSE(loader.WaitingData());
+  EXPECT_TRUE(localization.Controller->HasProvider("Tournaments"));
+  EXPECT_EQ(bundleData->Texts()->FormatTime(TimeSpan::FromSeconds(90)), "1min 30sec");
+
+  // Setting it again takes the texts away and gives them back.
+  bundleData->SetCurrentBundleData("bundle-b", bundleData->CurrentBundleData());
+  EXPECT_TRUE(localization.Controller->HasProvider("Tournaments"));
+
+  loader.ClearAllData();
+  EXPECT_FALSE(loader.IsBundleLoaded());
+  EXPECT_FALSE(localization.Controller->HasProvider("Tournaments"));
+  // The service's copy stays for the next start.
+  EXPECT_THAT(Manager()->CachedResourcesInfo(), ElementsAre("bundle-b"));
+  EXPECT_TRUE(Native().Events("tournaments_content_error").empty());
+}
+
+TEST_F(TournamentBundles, AnUnusableBundleIsAContentErrorAndLeavesTheCache) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"no tutorial pages", TournamentBundle("[]")},
+      {"not a bundle", "these bytes are no zip"},
+      {"no data",
+       std::string(AsText(MakeBundle({{"other.json", R"({"type": "SlidedPages", "pages": []})"}})))},
+  };
+  for (const auto& [what, bytes] : cases) {
+    assets.Publish("bundle-x", bytes);
+    TournamentsResourceLoader loader(Manager(), "", bundleData);
+    EXPECT_FALSE(Load(loader, "bundle-x")) << what;
+    EXPECT_FALSE(loader.IsBundleLoaded()) << what;
+    EXPECT_FALSE(loader.WaitingData()) << what;
+    EXPECT_THAT(Manager()->CachedResourcesInfo(), IsEmpty()) << what;
+    EXPECT_FALSE(resources->IsResourceCached("bundle-x")) << what;
+  }
+  RunFrames(2);
+  EXPECT_EQ(Native().Events("tournaments_content_error").size(), 3u);
+}
+
+TEST_F(TournamentBundles, ALoadThatEndsAfterAClearMakesNothingCurrent) {
+  assets.Publish("bundle-b", TournamentBundle());
+  TournamentsResourceLoader loader(Manager(), "", bundleData);
+  ASSERT_EQ(Download(loader, "bundle-b"), "bundle-b");
+  bool loaded = false;
+  loader.LoadBundleData("Spring", [&] { loaded = true; });
+  loader.ClearAllData();
+  RunFor(1);
+  EXPECT_FALSE(loaded);
+  EXPECT_FALSE(loader.IsBundleLoaded());
+  // The next download and load run as if nothing had happened.
+  EXPECT_TRUE(Load(loader, "bundle-b"));
 }
 
 }  // namespace

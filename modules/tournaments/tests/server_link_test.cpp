@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/assets/asset_store.h"
+#include "modules/tournaments/settings/tournaments_settings.h"
 #include "tests/support/engine_test.h"
 
 namespace plumbay {
@@ -30,6 +31,29 @@ TEST_F(TournamentsServerLinkTest, TheSaltAndTheLinkAreSettings) {
   EXPECT_THAT(link->GetRequestDelays(), testing::IsEmpty());
   EXPECT_FALSE(store.Load<TournamentsServerLink>("bad"));
   EXPECT_FALSE(TakeLog().empty());
+}
+
+TEST_F(TournamentsServerLinkTest, SettingsTakeTheRegisteredLinkUnlessOneIsHandedIn) {
+  const AssetStore store({"link.json", "servers.json", "settings.json"}, [](const std::string& file) {
+    if (file == "link.json")
+      return ToBytes(
+          R"({"type": "TournamentsServerLink", "productionLink": "http://t", "salt": "ABCDEFGHIJKLMN"})");
+    if (file == "servers.json") return ToBytes(R"({"type": "ServerSettingsScrObj", "links": ["link"]})");
+    return ToBytes(R"({"type": "TournamentsSettings", "defaultBundleDataName": "tn_default"})");
+  });
+  const Ref<TournamentsSettings> settings = store.Load<TournamentsSettings>("settings");
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(settings->DefaultBundleDataName, "tn_default");
+  EXPECT_EQ(settings->BannerDescKey, "tournaments_banner_score");
+  EXPECT_EQ(settings->TutorialDescKey.size(), 3u);
+  EXPECT_EQ(settings->GetServerSettings().Link, "");
+
+  ServerSettings::Init(store.Load<ServerSettingsScrObj>("servers"));
+  EXPECT_EQ(settings->GetServerSettings().Link, "http://t");
+  EXPECT_EQ(settings->GetServerSettings().Salt, "ABCDEFGHIJKLMN");
+  settings->Server = {"http://handed", 3, "NMLKJIHGFEDCBA"};
+  EXPECT_EQ(settings->GetServerSettings().Link, "http://handed");
+  ServerSettings::Init(nullptr);
 }
 
 }  // namespace

@@ -126,6 +126,11 @@ TEST_F(TournamentModel, PendingScoreOnlyWhileActiveAndCalibrated) {
   tournament->AddPendingScore(30);
   EXPECT_EQ(tournament->LocalTotalScore(), 35);
   EXPECT_EQ(progress->records["t1"].PendingScore, 30);
+  // Sums at the ends of the range clamp rather than wrap.
+  Update(*tournament, Scores({R"({"u":"me","p":true,"ms":1,"mt":5,"ts":9223372036854775807,"tt":5})"}, 0));
+  EXPECT_EQ(tournament->LocalTotalScore(), INT64_MAX);
+  tournament->AddPendingScore(INT64_MAX);
+  EXPECT_EQ(progress->records["t1"].PendingScore, INT32_MAX);
 
   auto pending = Make(Now + 10, Now + 1000);
   pending->CalculateState();

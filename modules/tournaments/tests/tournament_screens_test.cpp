@@ -7,6 +7,8 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "modules/backend/engine_web_request_provider.h"
+#include "modules/localization/files/localization_files.h"
+#include "modules/tournaments/resources/bundle_data.h"
 #include "modules/tournaments/settings/server_link.h"
 #include "modules/tournaments/tests/backend_fixture.h"
 #include "modules/tournaments/tests/instant_resources.h"
@@ -74,6 +76,11 @@ class TournamentScreensTest : public PopupTest {
     StartWindows("ui/ready_made_windows");
     _bundle = Bundle::FromBytes(BuiltPack("tournaments"));
     _catalogue = _bundle->Assets().Load<UiSceneSettingsBase>("catalogue");
+    // The bundle's own texts, as the module lends them to the game's texts when it loads a bundle.
+    const Ref<TournamentsBundleData> data =
+        _bundle->Assets().Load<TournamentsBundleData>("TournamentsBundleData");
+    EXPECT_TRUE(data && data->IsValid());
+    _texts.AddProvider(*data->Localization);
     _host->windows = Ref<IWindowsManager>(_windows.Get());
     _ui = std::make_shared<TournamentsUiController>(
         Ref<TournamentsController>(&_controller),
@@ -90,13 +97,14 @@ class TournamentScreensTest : public PopupTest {
 
   void Begin(const std::string& state) {
     _service.SetResponse(state);
-    _controller.Initialize(
-        {_sender, _host, _host, _progress, _store, std::make_shared<EngineWebRequestProvider>(true), false,
-         _services->Ab, _json,
-         std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
-                                             std::make_shared<PlainHeaders>()),
-         std::make_shared<RecordingAwards>(), _services->App, _services->Config, _ui, _roundBanner},
-        {"", false, {_service.Link(), 5, std::string(Salt)}}, _resources);
+    _settings.Server = {_service.Link(), 5, std::string(Salt)};
+    _controller.Initialize({_sender, _host, _host, _progress, _store,
+                            std::make_shared<EngineWebRequestProvider>(true), false, _services->Ab, _json,
+                            std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
+                                                                std::make_shared<PlainHeaders>()),
+                            std::make_shared<RecordingAwards>(), _services->App, _services->Config,
+                            _services->HelpDesk, _ui, _roundBanner},
+                           _settings, _resources);
     ASSERT_TRUE(RunNetworkUntilQuiet());
     ASSERT_TRUE(_controller.CurrentTournament());
   }
@@ -126,6 +134,8 @@ class TournamentScreensTest : public PopupTest {
   std::shared_ptr<TournamentsUiController> _ui;
   bool _online = true;
   bool _roundBanner = false;
+  TournamentsSettings _settings;
+  TournamentsLocalizationController _texts{LocalizationControllerBase::Instance()};
 };
 
 TEST_F(TournamentScreensTest, ABannerTapOnACalibratingTournamentOpensTheCalibrationScreenOnce) {

@@ -14,7 +14,7 @@ using testing::IsEmpty;
 struct SlowAwards : IAwardsService {
   void ClaimAward(const ClaimAwardModel&) override {}
   bool ClaimAwards(const std::vector<ClaimAwardModel>& models, bool save) override {
-    for (const auto& model : models) claimed.push_back(model.AwardId);
+    for (const auto& model : models) claimed.push_back(model.AwardId());
     saved = save;
     return true;
   }
@@ -22,7 +22,7 @@ struct SlowAwards : IAwardsService {
                      std::function<void()> failed) override {
     answers.push_back(id % 2 ? std::function<void()>([done] { done(nullptr); }) : failed);
   }
-  void ReleaseSprite(const std::shared_ptr<Sprite>&) override {}
+  void ReleaseSprite(const Ref<Sprite>&) override {}
   void CacheSprite(uint32_t, AwardResourceType) override {}
   std::vector<std::function<void()>> answers;
   std::vector<uint32_t> claimed;

@@ -10,7 +10,6 @@
 #include "modules/tournaments/ui/list/recycled_list_view.h"
 #include "modules/tournaments/ui/popups/finish_pop_ups.h"
 #include "modules/tournaments/ui/popups/tutorial_pop_up.h"
-#include "modules/tournaments/ui/tournaments_theme.h"
 #include "modules/ui/register_types.h"
 #include "modules/ui_elements/register_types.h"
 
@@ -28,7 +27,6 @@ void RegisterTournamentsUiTypes() {
                 TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,
                 TournamentsFinishedWithAward, TournamentsAwardPageView>();
-  RegisterTypes<ThemeSettingTournaments, ThemedColorTournaments, ThemedSpriteTournaments>();
 }
 
 }  // namespace plumbay

@@ -42,7 +42,7 @@ std::string FormatTimeLeft(TimeSpan span, const TimeUnitTexts& units) {
          Shaped(Format("{0}", pair.major));
 }
 
-FormatterUtils::FormatterUtils(std::shared_ptr<ILocalizationController> localization)
+FormatterUtils::FormatterUtils(Ref<ILocalizationController> localization)
     : _localization(std::move(localization)) {
   _localization->OnLanguageChange.Add(this, &FormatterUtils::Update);
   Update();

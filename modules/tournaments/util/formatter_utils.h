@@ -25,14 +25,14 @@ std::string FormatTimeLeft(TimeSpan span, const TimeUnitTexts& units);
 // Keeps the unit texts of the current language.
 class FormatterUtils : public Tracked {
  public:
-  explicit FormatterUtils(std::shared_ptr<ILocalizationController> localization);
+  explicit FormatterUtils(Ref<ILocalizationController> localization);
 
   // Reads the unit texts again, as after a language change.
   void Update();
   std::string FormatTime(TimeSpan span) const { return FormatTimeLeft(span, _units); }
 
  private:
-  std::shared_ptr<ILocalizationController> _localization;
+  Ref<ILocalizationController> _localization;
   TimeUnitTexts _units;
 };
 

@@ -1,6 +1,7 @@
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 
 #include "engine/base/format.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "modules/core/frame/routine_manager.h"
 #include "modules/core_graphics/arabic_support.h"
 #include "modules/localization/localization_controller.h"
@@ -175,7 +176,9 @@ void TournamentsCalibrationScreenController::OnInfoButton() {
 void TournamentsCalibrationScreenController::OnPlayButton(const Ref<RectTransform>& button) {
   ReportAction(static_cast<int>(TournamentsAnalytics::CloseAction::play));
   if (const auto ui = UiControllerOf(_controller)) ui->RequestClickSound();
-  if (_controller && _controller->Data()) _controller->Data()->AppStateSender->PlayLevelRequested(button);
+  if (_controller && _controller->Data() && button) {
+    _controller->Data()->AppStateSender->PlayLevelRequested(ScreenSpace::BoundsOf(*button));
+  }
 }
 
 std::string TournamentsCalibrationScreenController::GetLabelText(int64_t count) const {

@@ -5,6 +5,7 @@
 #include "modules/core/data/data_provider.h"
 #include "modules/core/frame/routine_manager.h"
 #include "modules/tournaments/analytics/tournaments_analytics.h"
+#include "modules/tournaments/resources/bundle_data.h"
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/tournaments/ui/banner/tournaments_banner_view.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
@@ -18,6 +19,22 @@ TournamentsUiController::TournamentsUiController(Ref<TournamentsController> cont
                                                  TournamentsUiOptions options)
     : _controller(std::move(controller)), _options(std::move(options)) {
   if (!_options.HasInternet) _options.HasInternet = [] { return ApplicationUtils::IsInternetConnection(); };
+  const auto bundle = [controller = _controller]() -> Ref<TournamentsBundleData> {
+    if (!controller || !controller->BundleData()) return nullptr;
+    return controller->BundleData()->CurrentBundleData();
+  };
+  if (!_options.WindowCatalogue) {
+    _options.WindowCatalogue = [bundle]() -> Ref<UiSceneSettingsBase> {
+      const Ref<TournamentsBundleData> data = bundle();
+      return data ? data->UiScreenSettings : nullptr;
+    };
+  }
+  if (!_options.TutorialPages) {
+    _options.TutorialPages = [bundle]() -> Ref<SlidedPages> {
+      const Ref<TournamentsBundleData> data = bundle();
+      return data ? data->TutorialPages : nullptr;
+    };
+  }
   const int order = _options.PopUpSortingOrder;
   _popUpTypeHandlers.emplace(PopUpType::EventEnded,
                              std::make_unique<EventFinishedPopUpHandler>(*this, order));
@@ -81,6 +98,10 @@ void TournamentsUiController::RequestClickSound() const {
 
 void TournamentsUiController::RunNextFrame(Action action) {
   _later.StartOn(*RoutineManager::Instance(), CallAfterFrames(1, std::move(action)));
+}
+
+std::shared_ptr<IMirelHelpDesk> TournamentsUiController::HelpDesk() const {
+  return _controller && _controller->Data() ? _controller->Data()->Zendesk : nullptr;
 }
 
 int64_t TournamentsUiController::ServerNow() const { return _controller->TimeStamps()->ServerTimeStamp(); }

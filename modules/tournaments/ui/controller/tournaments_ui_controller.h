@@ -27,12 +27,11 @@ struct BackendSingleResponse;
 
 struct TournamentsUiOptions {
   int PopUpSortingOrder = -1;  // Below 0: the pop-ups keep their canvas's own order.
-  // The window catalogue of the loaded tournament bundle; none while none is loaded.
+  // The window catalogue and the tutorial's pages of the loaded tournament bundle; none while none is loaded.
+  // Default: those of the module's current bundle.
   std::function<Ref<UiSceneSettingsBase>()> WindowCatalogue;
-  // The tutorial's pages from the same bundle.
   std::function<Ref<SlidedPages>()> TutorialPages;
   std::function<bool()> HasInternet;  // Default: the device's connection.
-  std::shared_ptr<IMirelHelpDesk> HelpDesk;
 };
 
 class TournamentsUiController : public virtual Tracked, public ITournamentsUiController {
@@ -87,7 +86,7 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   void RunNextFrame(Action action);
   int64_t ServerNow() const;
   const std::shared_ptr<TournamentsEventController>& EventController() const;
-  const std::shared_ptr<IMirelHelpDesk>& HelpDesk() const { return _options.HelpDesk; }
+  std::shared_ptr<IMirelHelpDesk> HelpDesk() const;
 
  private:
   void OpenActiveTournamentInfo(const std::shared_ptr<TournamentEvent>& tournament,

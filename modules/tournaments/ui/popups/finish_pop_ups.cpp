@@ -71,14 +71,14 @@ void TournamentsFinishedWithAward::ShowLogic(Action onComplete) {
   const Ref<TournamentsFinishedWithAward> self(this);
   const std::shared_ptr<TournamentsAwardsController> awards = controller->AwardsController();
   awards->LoadMedalSprite(Settings->MedalId, AwardResourceType::Thumbnail,
-                          [self, awards](std::shared_ptr<Sprite> sprite) {
+                          [self, awards](Ref<Sprite> sprite) {
                             if (!sprite) return;
                             if (!self || !self->_isShown) {
                               awards->UnloadMedalSprite(sprite);
                               return;
                             }
-                            self->_picture = std::move(sprite);
-                            self->_medal->SetImageSprite(Ref<Sprite>(self->_picture));
+                            self->_picture = sprite;
+                            self->_medal->SetImageSprite(sprite);
                             self->_medal->EnableLoader(false);
                           });
 }
@@ -90,7 +90,7 @@ void TournamentsFinishedWithAward::AfterHide() {
     if (const TournamentsController* controller = TournamentsController::Instance()) {
       controller->AwardsController()->UnloadMedalSprite(_picture);
     }
-    _picture.reset();
+    _picture = nullptr;
   }
   FinishPopUpBase::AfterHide();
 }

@@ -130,7 +130,7 @@ class TournamentsFinishedWithAward : public FinishPopUpBase<TournamentAwardPopUp
 
  private:
   Ref<TournamentsAwardPageView> _medal;
-  std::shared_ptr<Sprite> _picture;  // Lent by the awards controller until the pop-up hid.
+  Ref<Sprite> _picture;  // Lent by the awards controller until the pop-up hid.
   bool _isShown = false;
 };
 

@@ -1,8 +1,8 @@
-// The keys that the tournament windows add to a theme, in the order their values are numbered.
+// The colours and pictures that tournament windows take from the game's theme, under the setting name
+// "Tournaments". The key names are the ones theme files use.
 #pragma once
 
 #include "modules/themes/components/themed_colors.h"
-#include "modules/themes/components/themed_sprites.h"
 #include "modules/themes/settings/theme_setting.h"
 
 namespace plumbay {
@@ -51,6 +51,5 @@ class ThemeSettingTournaments
 };
 
 class ThemedColorTournaments : public ThemedColorCommon {};
-class ThemedSpriteTournaments : public ThemedSpriteCommon {};
 
 }  // namespace plumbay

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace plumbay {
+
+void RegisterGameFeaturesTypes();
+
+}  // namespace plumbay

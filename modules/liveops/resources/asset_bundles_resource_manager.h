@@ -1,0 +1,62 @@
+// Assets of the bundle packs (resource, localization, banner). Nothing stays open between reads: each load
+// opens the pack's bundle, takes what it asked for and closes the bundle again keeping what it loaded, so a
+// pack may be replaced on disk between two reads and what was read goes on working. A missing or damaged pack
+// gives nothing.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "engine/assets/bundle.h"
+#include "modules/liveops/resources/cache_manager.h"
+
+namespace plumbay {
+
+class LiveOpsBannerData;
+class LiveOpsBannerVcBase;
+
+namespace LiveOps {
+
+class AssetBundlesResourceManager {
+ public:
+  explicit AssetBundlesResourceManager(std::shared_ptr<CacheManager> cacheManager)
+      : _cacheManager(std::move(cacheManager)) {}
+
+  std::filesystem::path GetFilePath(const std::string& filePathName) const {
+    return _cacheManager->GetFilePath(filePathName);
+  }
+
+  // The first asset of type T in the pack, or the named one.
+  template <class T>
+  Ref<T> LoadAsset(const std::string& filePathName) const {
+    return Read<T>(filePathName, [](const AssetStore& assets) { return assets.LoadFirst<T>(); });
+  }
+  template <class T>
+  Ref<T> LoadAsset(const std::string& filePathName, const std::string& assetName) const {
+    return Read<T>(filePathName, [&](const AssetStore& assets) { return assets.Load<T>(assetName); });
+  }
+
+  // A banner pack's data and the view that it names for this kind of device.
+  std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>> LoadBannerDataAndView(
+      const std::string& filePathName, bool isTablet) const;
+
+  // Frees one asset read from a pack; false when none was.
+  static bool UnloadAsset(const Object& asset) { return Bundle::UnloadAsset(asset); }
+
+ private:
+  template <class T, class Take>
+  Ref<T> Read(const std::string& filePathName, Take take) const {
+    const Ref<Bundle> bundle = Open(filePathName);
+    if (!bundle) return nullptr;
+    Ref<T> asset = take(bundle->Assets());
+    bundle->Unload(Bundle::Objects::Keep);
+    return asset;
+  }
+  Ref<Bundle> Open(const std::string& filePathName) const;
+
+  std::shared_ptr<CacheManager> _cacheManager;
+};
+
+}  // namespace LiveOps
+}  // namespace plumbay

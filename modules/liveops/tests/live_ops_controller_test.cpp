@@ -1,0 +1,199 @@
+#include "modules/liveops/controller/live_ops_controller.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/assets.h"
+#include "engine/net/reachability.h"
+#include "modules/backend/engine_web_request_provider.h"
+#include "modules/core/data/preferences_data_provider.h"
+#include "modules/core/json/json_provider.h"
+#include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/register_types.h"
+#include "modules/liveops/tests/event_fixture.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/zor/zor_package_writer.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/http_support/network_frames.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/live_ops_service.h"
+
+namespace plumbay {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char Entry[] = R"({"content": [{
+  "id": 5, "updated_at": "2024-02-01T00:00:00Z", "local_prefix": "spring", "analytics_id": "spring_map",
+  "duration": 604800, "seasonal_type": "map", "custom_awards": {"id": 1, "awards": []},
+  "banner_pack": {"id": 7, "updated_at": "2024-02-01T00:00:00Z", "url": "banner/7", "size": 10},
+  "resource_pack": {"id": 8, "updated_at": "2024-02-01T00:00:00Z", "url": "res/8", "size": 10},
+  "localization": {"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10},
+  "level_pack": {"id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12", "size": 10},
+  "conditions": {"start_date": "2024-03-01T07:00:00Z"}}]})";
+constexpr char Texts[] =
+    R"({"type": "LocalizationTextFiles", "useHindu": false, "useHijriCalendar": false, "filesList": []})";
+constexpr char View[] = R"({"components": {"LiveOpsBannerVcDefault": {"Timer": "#Timer", "Button": "#Play"}},
+  "children": [{"name": "Timer", "components": {"RectTransform": {},
+    "LiveOpsBannerTimer": {"TimerText": "#Timer", "RootRt": "#Timer", "TextRt": "#Timer"}, "Text": {}}},
+    {"name": "Play", "components": {"RectTransform": {}, "Button": {},
+      "LiveOpsBannerButtonDefault": {"ActiveButton": "#"}}}]})";
+
+struct Adapter : ILiveOpsUiAdapter {
+  void OpenStartScreen() override { calls.emplace_back("start"); }
+  void CloseStartScreen() override {}
+  void OpenLoadingScreen() override {}
+  void ReadyToShowEvent() override { calls.emplace_back("ready"); }
+  void OpenAlertPopup(LiveOpsAlertPopupType /*type*/) override {}
+  std::vector<std::string> calls;
+};
+
+struct English : ILocalizationListener {
+  std::string GetLanguageCode() const override { return "en"; }
+  std::string GetDefaultLanguageCode() const override { return "en"; }
+  bool IsArabic() const override { return false; }
+};
+
+struct NoGroup : IMirelAbProvider {
+  std::optional<std::string> GetGroup(std::string_view /*testName*/) const override { return std::nullopt; }
+};
+
+class LiveOpsControllerTest : public NativeServicesTest {
+ protected:
+  LiveOpsControllerTest() {
+    RegisterLiveOpsTypes();
+    Clock::SetVirtual(DateTime(2024, 3, 3, 10, 15, 30, DateTimeKind::Utc));
+    Clock::SetUtcOffset(TimeSpan());
+    Reachability::Override(true);
+    StartServices();
+    EXPECT_FALSE(
+        WriteFile(Folder() / "assets/ui/window_canvas.json",
+                  AsBytes(R"({"components": {"RectTransform": {}, "Canvas": {}, "WindowsManager": {}}})")));
+    Assets::AddFolder(Folder() / "assets");
+    windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
+    service.SetCdns({first.Link(), second.Link()}, "c1");
+    service.SetConfig(Entry, "h1");
+    ZorPackageWriter levels;
+    levels.AddResource("LiveOpsSequence",
+                       AsBytes(R"({"Levels": [{"S": 0, "Id": "a"}, {"S": 0, "Id": "b"}, {"S": 1, "Id": "c"},
+                         {"S": 1, "Id": "d"}, {"S": 1, "Id": "e"}],
+                         "Rewards": [{"type": "hint", "level": 2, "value": 3}]})"));
+    for (CdnService* cdn : {&first, &second}) {
+      cdn->Put("/banner/7",
+               MakeBundle({{"data.json", R"({"type": "LiveOpsBannerData", "bannerPhone": "view"})"},
+                           {"view.json", View},
+                           {"texts.json", Texts}}));
+      cdn->Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"}}));
+      cdn->Put("/loc/9", MakeBundle({{"texts.json", Texts}}));
+      cdn->Put("/lev/12", levels.Build());
+    }
+  }
+
+  Ref<LiveOpsController> Start() {
+    settings = std::make_unique<LiveOpsSettings>();
+    settings->SetEndpoint(service.Link());
+    const Ref<SceneObject> object = SceneObject::Create("LiveOps");
+    Ref<LiveOpsController> controller = object->AddComponent<LiveOpsController>();
+    controller->SetSettings(settings.get());
+    controller->Initialize(LiveOpsInitializationData(
+        std::make_shared<NoGroup>(), sender, store, json, std::make_shared<English>(), progress, adapter,
+        windows, std::make_shared<EngineWebRequestProvider>(), Services().Utils, [this] { ++initialized; },
+        false));
+    return controller;
+  }
+
+  std::vector<std::string> CdnPaths() const {
+    std::vector<std::string> paths;
+    for (const CdnService* cdn : {&first, &second}) {
+      for (const ReceivedRequest& request : cdn->History()) paths.push_back(request.Path);
+    }
+    return paths;
+  }
+
+  LoopbackServer server;
+  LiveOpsService service{server};
+  CdnService first{server, "/cdn1"};
+  CdnService second{server, "/cdn2"};
+  std::shared_ptr<IJsonProvider> json = std::make_shared<LibraryJsonProvider>();
+  std::shared_ptr<IDataProvider> store = std::make_shared<PreferencesDataProvider>(json);
+  std::shared_ptr<MemoryProgressCollection> progress = std::make_shared<MemoryProgressCollection>();
+  std::shared_ptr<FakeAppStateSender> sender = std::make_shared<FakeAppStateSender>();
+  std::shared_ptr<Adapter> adapter = std::make_shared<Adapter>();
+  std::unique_ptr<LiveOpsSettings> settings;
+  Ref<WindowsManager> windows;
+  int initialized = 0;
+};
+
+TEST_F(LiveOpsControllerTest, AFreshInstallFetchesTheConfigurationThenEachPackAndStartsTheEvent) {
+  const Ref<LiveOpsController> controller = Start();
+  EXPECT_EQ(initialized, 1);  // The saved configuration, empty, is handled inside Initialize.
+  EXPECT_EQ(LiveOpsContext::GetInstance<LiveOpsController>().Get(), controller.Get());
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+
+  EXPECT_TRUE(Native().Events("liveops_validation_error").empty());
+  const auto configs = service.Requests(LiveOpsService::ConfigPath);
+  ASSERT_EQ(configs.size(), 1U);
+  EXPECT_EQ(configs[0].Target, "/liveops/api/v1/event?banner_type=standard");
+  EXPECT_EQ(configs[0].Headers.Find("x-mirel-vaid"), "100100");
+  EXPECT_EQ(configs[0].Headers.Find("x-mirel-module-version"), "3.0.5");
+  EXPECT_EQ(configs[0].Headers.Find("etag"), "new");
+  EXPECT_EQ(service.Requests(LiveOpsService::CoordPath).size(), 1U);
+  EXPECT_THAT(CdnPaths(), ElementsAre("/banner/7", "/res/8", "/loc/9", "/lev/12"));
+  const std::filesystem::path packs =
+      controller->ResourceManager()->GetResourceFile(7, LiveOpsResourceType::Banner);
+  EXPECT_EQ(packs.filename(), "7");
+  EXPECT_EQ(packs.parent_path().filename(), "Banner");
+  EXPECT_TRUE(std::filesystem::exists(
+      controller->ResourceManager()->GetResourceFile(12, LiveOpsResourceType::LevelsPack)));
+
+  const std::shared_ptr<LiveOpsEvent> event = controller->CurrentEvent();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->State(), LiveOpsEventState::Started);
+  EXPECT_EQ(event->Progress()->StartTimeLong, 20240301070000);
+  EXPECT_EQ(event->Progress()->FinishTimeLong, 20240308070000);
+  EXPECT_TRUE(event->Assets().BannerVc && event->Assets().BundleData);
+  EXPECT_THAT(adapter->calls, ElementsAre("ready"));
+  EXPECT_EQ(controller->CommonProgressController().CurrentEventId(), 5);
+
+  // The game reports its level results; rewards follow the count of completed levels.
+  int hints = 0;
+  const Connection rewards =
+      controller->ApplyReward.Connect([&](int /*id*/, const std::vector<LiveOpsRewardItem_v3>& items) {
+        for (const auto& item : items) hints += item.Type == LiveOpsRewardType::Hint ? item.Data : 0;
+      });
+  for (const char* level : {"a", "b"}) sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
+  EXPECT_EQ(Native().Events("liveops_stage_finish").back().Parameter("stage"), "1");
+  EXPECT_EQ(Native().Events("liveops_get_reward").back().Parameter("message"), "Hint:3");
+  EXPECT_EQ(event->CompletePercent(), 40);
+  EXPECT_EQ(hints, 3);
+  for (const char* level : {"c", "d", "e"}) sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
+  EXPECT_EQ(event->State(), LiveOpsEventState::Won);
+  EXPECT_EQ(Native().Events("liveops_finish").back().Parameter("reason"), "win");
+}
+
+TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
+  ServerFallbackData server;
+  server.ServerCode = 500;
+  server.Message = "down";
+  server.Time1s = 3;
+  EXPECT_FALSE(ClassifyDownloadFailure(-1, "a", &server));
+  EXPECT_FALSE(ClassifyDownloadFailure(12, "a", &server));
+  StorageFallbackData storage;
+  storage.AvailableSpace = 5033164;  // About 4.8 MiB.
+  EXPECT_TRUE(ClassifyDownloadFailure(12, "a", &storage));
+  EXPECT_TRUE(ClassifyDownloadFailure(12, "a", std::make_unique<NetworkFallbackData>().get()));
+  EXPECT_FALSE(ClassifyDownloadFailure(12, "a", nullptr));
+  PackageFallbackData package;
+  package.Id = "Banner/7";
+  package.Time1s = 9;
+  package.InternalFallBackData = std::make_shared<ServerFallbackData>(server);
+  EXPECT_FALSE(ClassifyDownloadFailure(12, "a", &package));
+  std::vector<std::string> reports;
+  for (const auto& sent : Native().Events("liveops_download_error")) {
+    reports.push_back(sent.Parameter("reason") + " " + sent.Parameter("message"));
+  }
+  EXPECT_THAT(reports, ElementsAre("config_error 500 down", "server 500 down", "disk_space 4",
+                                   "server Banner/7 500 down"));
+}
+
+}  // namespace
+}  // namespace plumbay

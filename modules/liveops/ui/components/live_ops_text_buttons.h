@@ -1,0 +1,45 @@
+// A button label that switches between a few localized texts by state: "next" on every page but the last and
+// "done" there, or the three-way label of a map's level button. A state that does not change sets no text, so
+// a label can be reset to None to have its text set again.
+#pragma once
+
+#include <string>
+
+#include "engine/scene/behaviour.h"
+
+namespace plumbay {
+
+class Text;
+
+class LiveOpsMultiTextButtonBase : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<LiveOpsMultiTextButtonBase>& type);
+
+ protected:
+  Ref<Text> _text;
+};
+
+class LiveOpsMultiTextButtonTwoStates : public LiveOpsMultiTextButtonBase {
+ public:
+  enum class State { None = 0, Next = 1, Done = 2 };
+
+  static void Describe(TypeBuilder<LiveOpsMultiTextButtonTwoStates>& type);
+
+ private:
+  std::string _keyNext;
+  std::string _keyDone;
+};
+
+class LiveOpsMultiTextButtonThreeStates : public LiveOpsMultiTextButtonBase {
+ public:
+  enum class State { None = 0, GoNext = 1, Current = 2, GoBack = 3 };
+
+  static void Describe(TypeBuilder<LiveOpsMultiTextButtonThreeStates>& type);
+
+ private:
+  std::string _keyGoNext;
+  std::string _keyCurrent;
+  std::string _keyGoBack;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,113 @@
+// The popup that ends an event on the start screen: won all, partly, or nothing. Its body is an ending
+// picture (the event's icon or its medals) made from a lazily loaded template of the event's resource pack,
+// so the popup's own template stays the same for every event.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/assets/asset.h"
+#include "modules/liveops/config/live_ops_enums.h"
+#include "modules/ui/windows/window_view_controller.h"
+
+namespace plumbay {
+
+class Button;
+class Image;
+class LiveOpsAwardView;
+class LocalizedFont;
+class RectTransform;
+class Text;
+
+struct EventFinishedPopUpSettings {
+  enum class EventFinishStatus { All = 0, Partially = 1, Nothing = 2 };
+
+  EventFinishStatus FinishStatus = EventFinishStatus::All;
+  LiveOpsEventType EventType = LiveOpsEventType::map;
+  std::function<void()> Callback;  // Runs after the popup closed.
+};
+constexpr auto NamesOf(EventFinishedPopUpSettings::EventFinishStatus) {
+  return NamesInOrder<EventFinishedPopUpSettings::EventFinishStatus>("All", "Partially", "Nothing");
+}
+
+class LiveOpsFinishLayoutBase : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<LiveOpsFinishLayoutBase>& type);
+};
+
+class LiveOpsFinishLayoutEventIcon : public LiveOpsFinishLayoutBase {
+ public:
+  static void Describe(TypeBuilder<LiveOpsFinishLayoutEventIcon>& type);
+
+ private:
+  bool _needSetBundleColors = true;  // Colour the gradient from the event's bundle data.
+  Ref<Image> _gradientBack;
+  Ref<Image> _gradientFront;
+};
+
+class LiveOpsFinishLayoutMedals : public LiveOpsFinishLayoutBase {
+ public:
+  static void Describe(TypeBuilder<LiveOpsFinishLayoutMedals>& type);
+
+ private:
+  bool _needSetAward = true;
+  Ref<LiveOpsAwardView> _bronze;
+  Ref<LiveOpsAwardView> _silver;
+  Ref<LiveOpsAwardView> _gold;
+};
+
+struct LiveOpsFinishElementSetup {
+  LazyRef<LiveOpsFinishLayoutBase> Template;
+  float OffsetBefore = 0;  // Canvas units above the element.
+
+  static void Describe(TypeBuilder<LiveOpsFinishElementSetup>& type);
+};
+
+class LiveOpsFinishPopupItemsScriptable : public Asset {
+ public:
+  static void Describe(TypeBuilder<LiveOpsFinishPopupItemsScriptable>& type);
+
+  LiveOpsFinishElementSetup EventIcon;
+  LiveOpsFinishElementSetup Medals;
+};
+
+// Lengths in canvas units.
+class LiveOpsFinishPopupDynamicConfigurator : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<LiveOpsFinishPopupDynamicConfigurator>& type);
+
+ private:
+  Ref<RectTransform> _popupRt;
+  float _minIndent = 16;
+  float _maxWidth = 327;
+  float _titleSingleLineHeight = 0;
+  float _heightBeforeMainAsset = 0;
+  float _timerHeight = 0;
+  float _afterMainOffset = 200;
+  float _constHeight = 0;
+};
+
+class EventFinishedPopUpVc : public AbstractWindowViewController, public IOpen<EventFinishedPopUpSettings> {
+ public:
+  static void Describe(TypeBuilder<EventFinishedPopUpVc>& type);
+
+  // "all_finished_event_popup" and so on, known once opened.
+  std::string ScreenId() const override { return _screenId; }
+  void Open(const EventFinishedPopUpSettings& settings) override;
+
+ private:
+  Ref<Button> activeButton;
+  Ref<Text> _titleText;
+  Ref<Text> _messageText;
+  Ref<Text> _buttonText;
+  Ref<LocalizedFont> _titleFont;  // Found on the text objects when unset.
+  Ref<LocalizedFont> _messageFont;
+  Ref<LiveOpsFinishPopupDynamicConfigurator> _dynamicConfigurator;
+  Ref<RectTransform> _timerTemplate;
+  Ref<RectTransform> _templatesParent;
+
+  EventFinishedPopUpSettings _settings;
+  std::string _screenId;
+};
+
+}  // namespace plumbay

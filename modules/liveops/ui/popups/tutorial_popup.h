@@ -1,0 +1,86 @@
+// The popup that explains an event in pages. The event's resource pack holds a few variants of the pages; one
+// is in use, and an index beyond the last variant falls back to the first.
+#pragma once
+
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/tween/easing.h"
+#include "modules/liveops/ui/popups/reward_popup.h"
+#include "modules/liveops/ui/screens/event_screen_base.h"
+
+namespace plumbay {
+
+class Image;
+
+struct LiveOpsTutorialPagesVariant {
+  std::vector<Ref<LiveOpsSliderPage>> Pages;
+
+  static void Describe(TypeBuilder<LiveOpsTutorialPagesVariant>& type);
+};
+
+class LiveOpsTutorialPages : public Asset {
+ public:
+  static void Describe(TypeBuilder<LiveOpsTutorialPages>& type);
+
+  void SetVariant(int variant) { _variant = variant; }
+  // None without variants.
+  const std::vector<Ref<LiveOpsSliderPage>>* GetPages();
+  int GetPagesCount();
+
+  std::vector<LiveOpsTutorialPagesVariant> Variants;
+
+ private:
+  void ClampVariant();
+
+  int _variant = 0;
+};
+
+class LiveOpsTutorialPagesViewer : public LiveOpsPagesViewerBase<LiveOpsSliderPage> {
+ public:
+  static void Describe(TypeBuilder<LiveOpsTutorialPagesViewer>& type);
+};
+
+class LiveOpsTutorialPopupDynamicConfigurator : public LiveOpsPagedPopupDynamicConfiguratorBase {
+ public:
+  static void Describe(TypeBuilder<LiveOpsTutorialPopupDynamicConfigurator>& type);
+
+ private:
+  float _constHeight = 0;  // Canvas units.
+};
+
+// The first page of the postcard tutorial: a hand that taps a cell, in a loop. Times in seconds.
+class LiveOpsTutorialPostcardStep1 : public Behaviour {
+ public:
+  static void Describe(TypeBuilder<LiveOpsTutorialPostcardStep1>& type);
+
+ private:
+  Ref<Image> _hand;
+  Ref<Image> _cell;
+  Vector2 _handPos0{}, _handPos1{}, _handPos2{}, _handPos3{};
+  Vector3 _handScale{0.825F, 0.825F, 1};
+  float _durationFadeOn = 0.4F;
+  float _durationMove = 0.5F;
+  float _durationScaleClick = 0.3F;
+  float _durationCellFadeOn = 0.1F;
+  float _delayCellFadeOn = 0.2F;
+  float _durationFadeOff = 0.3F;
+  bool _fixHandOnArabic = false;
+  Ease _ease = Ease::InOutCubic;
+};
+
+class LiveOpsEventTutorialPopUpVc
+    : public AbstractWindowViewController,
+      public IOpen<EventScreenSettings>,
+      public LiveOpsPagedPopupParts<LiveOpsTutorialPopupDynamicConfigurator, LiveOpsTutorialPagesViewer> {
+ public:
+  static void Describe(TypeBuilder<LiveOpsEventTutorialPopUpVc>& type);
+
+  std::string ScreenId() const override { return "event_tutorial_popup"; }
+  void Open(const EventScreenSettings& settings) override { _uiScreenSettings = settings; }
+
+ private:
+  EventScreenSettings _uiScreenSettings;
+};
+
+}  // namespace plumbay
