@@ -3,11 +3,12 @@
 namespace plumbay {
 
 bool AwardsAdapterChallenges::OpenCalendar(int year, int month) {
-  if (!_wrapper) return false;
+  const std::shared_ptr<IDailyChallengeCalendarOpener> wrapper = _wrapper.lock();
+  if (!wrapper) return false;
   // The month and year come from the catalogue, which checks only that they are numbers.
   const std::optional<DateTime> firstDay = DateTime::TryCreate(year, month, 1);
   if (!firstDay) return false;
-  _wrapper->OpenCalendar(DailyChallengeAnalytics::ShowCalendarPlacement::awards, *firstDay);
+  wrapper->OpenCalendar(DailyChallengeAnalytics::ShowCalendarPlacement::awards, *firstDay);
   return true;
 }
 

@@ -21,15 +21,17 @@ class IDailyChallengeCalendarOpener {
 
 class AwardsAdapterChallenges : public awards::IAwardsAdapterChallenges {
  public:
-  void InitAwardsAdapterChallenges(std::shared_ptr<IDailyChallengeCalendarOpener> wrapper) {
-    _wrapper = std::move(wrapper);
+  void InitAwardsAdapterChallenges(const std::shared_ptr<IDailyChallengeCalendarOpener>& wrapper) {
+    _wrapper = wrapper;
   }
 
   // On the first day of that month; false without the plug-in or when there is no such month.
   bool OpenCalendar(int year, int month) override;
 
  private:
-  std::shared_ptr<IDailyChallengeCalendarOpener> _wrapper;
+  // The plug-in's controller holds the awards manager, which holds this adapter: a strong reference would
+  // close the circle and keep them all alive.
+  std::weak_ptr<IDailyChallengeCalendarOpener> _wrapper;
 };
 
 }  // namespace plumbay

@@ -79,7 +79,9 @@ void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float progre
   PlayClickSource = source;
   CurrentDate = date;
   CurrentProgress = progress;
-  const std::string titles = _controller->GetResourceString(date, TitlesAssetName(date)).value_or("");
+  const std::shared_ptr<DailyChallengeController> controller = _controller.lock();
+  if (!controller) return;
+  const std::string titles = controller->GetResourceString(date, TitlesAssetName(date)).value_or("");
   const std::string title = FindTitle(titles, date).value_or(FallbackTitle(CurrentDate));
   // The module's windows stay while the game could not take over.
   if (StartLevel(title)) CloseDailyUI();
@@ -97,9 +99,11 @@ bool DailyChallengeAppStateSender::StartLevel(const std::string& levelId) {
   level.GameDataBase->LevelProgress = CurrentProgress;
   level.GameDataBase->LevelId = levelId;
   level.GameDataBase->IsSave = false;
-  _gameModeController->TryUpdateGameMode(GameMode::DailyChallenge);
-  if (_gameModeController->RequestGameStart(level.GameDataBase, NameOf(PlayClickSource))) return true;
-  _gameModeController->TryUpdateGameMode(GameMode::Default);
+  const std::shared_ptr<GameModeController> modes = _gameModeController.lock();
+  if (!modes) return false;
+  modes->TryUpdateGameMode(GameMode::DailyChallenge);
+  if (modes->RequestGameStart(level.GameDataBase, NameOf(PlayClickSource))) return true;
+  modes->TryUpdateGameMode(GameMode::Default);
   return false;
 }
 

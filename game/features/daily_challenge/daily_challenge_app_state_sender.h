@@ -74,9 +74,11 @@ class DailyChallengeAppStateSender : public IDailyChallengeAppStateSender {
   std::shared_ptr<IMirelUtils> _mirelUtils;
   std::shared_ptr<IMirelAppController> _mirelAppController;
   std::shared_ptr<IMirelHelpDesk> _mirelHelpDesk;
-  std::shared_ptr<GameModeController> _gameModeController;
+  // Its daily mode holds the controller that holds this sender: held weakly for the same reason.
+  std::weak_ptr<GameModeController> _gameModeController;
   std::shared_ptr<UserProfileManager> _userProfileManager;
-  std::shared_ptr<DailyChallengeController> _controller;
+  // The controller holds this sender: a strong reference back would keep both alive for good.
+  std::weak_ptr<DailyChallengeController> _controller;
   Service<SoundManager> _soundManager;
 };
 

@@ -19,7 +19,7 @@ TEST(AwardsAdapterChallengesTest, OpensTheCalendarOnTheFirstOfAMonthThatExists) 
   AwardsAdapterChallenges adapter;
   EXPECT_FALSE(adapter.OpenCalendar(2024, 2));  // No daily-challenge plug-in yet.
 
-  const auto calendar = std::make_shared<CalendarRecorder>();
+  auto calendar = std::make_shared<CalendarRecorder>();
   adapter.InitAwardsAdapterChallenges(calendar);
   for (const auto& [year, month] :
        {std::pair{2024, 13}, {2024, 0}, {2024, -1}, {-1, 5}, {0, 5}, {10000, 1}}) {
@@ -28,6 +28,12 @@ TEST(AwardsAdapterChallengesTest, OpensTheCalendarOnTheFirstOfAMonthThatExists) 
   EXPECT_THAT(calendar->Opened, IsEmpty());
   EXPECT_TRUE(adapter.OpenCalendar(2024, 2));
   EXPECT_THAT(calendar->Opened, ElementsAre(std::pair{Placement::awards, DateTime(2024, 2, 1)}));
+
+  // The adapter does not keep a plug-in that has gone.
+  const std::weak_ptr<CalendarRecorder> gone = calendar;
+  calendar.reset();
+  EXPECT_TRUE(gone.expired());
+  EXPECT_FALSE(adapter.OpenCalendar(2024, 2));
 }
 
 }  // namespace
