@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "modules/awards/wire_models.h"
 #include "modules/core/checksums/crc.h"
 
 namespace plumbay {
@@ -19,10 +20,85 @@ std::optional<Bytes> ReadIfThere(const fs::path& file) {
   return content;
 }
 
-// Changes with the content, so that a client that holds this version is told nothing changed.
-std::string TagOf(const Bytes& content) {
-  return fmt::format("sample-{:08x}", CrcCalculator::GetCrc(content));
+std::optional<Json> ReadJsonIfThere(const fs::path& file) {
+  const auto content = ReadIfThere(file);
+  if (!content) return std::nullopt;
+  try {
+    return ParseJson(AsText(*content));
+  } catch (const JsonError& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+  }
 }
+
+// Reads a file's JSON with `read`, naming the file in what goes wrong.
+template <class Read>
+auto ReadFrom(const fs::path& file, const Json& json, Read read) {
+  try {
+    return read(json);
+  } catch (const Json::exception& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+  }
+}
+
+template <class T>
+std::optional<T> Optional(const Json& json, const char* member) {
+  const auto found = json.find(member);
+  return found == json.end() ? std::nullopt : std::optional<T>(found->get<T>());
+}
+
+// The awards servers speak in containers; a person writes their content as JSON with the containers' names.
+awards::AwardsCatalogResponseModel CatalogueOf(const Json& json, const std::string& cdn) {
+  awards::AwardsCatalogResponseModel catalogue;
+  catalogue.cdn = Optional<std::vector<std::string>>(json, "cdn").value_or(std::vector{cdn});
+  catalogue.content.emplace();
+  for (const Json& entry : json.at("content")) {
+    auto meta = std::make_shared<awards::AwardsCatalogAwardMetaModel>();
+    const Json& fields = entry.at("meta");
+    meta->award_id = fields.at("award_id").get<uint32_t>();
+    meta->set_id = fields.value("set_id", 0u);
+    meta->weight = fields.value<int16_t>("weight", 0);
+    meta->type = fields.at("type").get<std::string>();
+    meta->localization = Optional<std::map<std::string, std::string>>(fields, "localization");
+    meta->uiParams = Optional<std::map<std::string, std::string>>(fields, "uiParams");
+    auto award = std::make_shared<awards::AwardsCatalogResponseAwardModel>();
+    award->res = entry.at("res").get<std::string>();
+    award->crc = Optional<std::vector<uint32_t>>(entry, "crc");
+    award->meta = std::move(meta);
+    catalogue.content->push_back(std::move(award));
+  }
+  return catalogue;
+}
+
+awards::UserAwardsResponseModel UserAwardsOf(const Json& json) {
+  awards::UserAwardsResponseModel reply;
+  reply.awards.emplace();
+  for (const Json& entry : json.at("awards")) {
+    reply.awards->push_back(std::make_shared<awards::UserAwardsResponseAwardModel>(
+        awards::UserAwardsResponseAwardModel{.id = entry.at("id").get<uint32_t>(),
+                                             .type = entry.at("type").get<std::string>(),
+                                             .obtained_at = entry.at("obtained_at").get<uint64_t>()}));
+  }
+  reply.timestamp = json.value<int64_t>("timestamp", 0);
+  return reply;
+}
+
+awards::AwardsMigrationResponseModel MigrationOf(const Json& json) {
+  awards::AwardsMigrationResponseModel reply;
+  reply.awards.emplace();
+  for (const Json& entry : json.at("awards")) {
+    reply.awards->push_back(
+        std::make_shared<awards::AwardsMigrationResponseAwardModel>(awards::AwardsMigrationResponseAwardModel{
+            .award_id = entry.at("award_id").get<uint32_t>(),
+            .legacy_award_id = entry.at("legacy_award_id").get<std::string>()}));
+  }
+  return reply;
+}
+
+// Changes with the content, so that a client that holds this version is told nothing changed.
+std::string TagOf(ByteSpan content) { return fmt::format("sample-{:08x}", CrcCalculator::GetCrc(content)); }
+
+// Any salt of the 14 characters that the game takes will do where the requests are not checked.
+constexpr const char* UncheckedSalt = "unchecked-salt";
 
 }  // namespace
 
@@ -38,30 +114,33 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
 }
 
 void SampleServers::LoadAwards(const fs::path& folder) {
-  if (auto catalogue = ReadIfThere(folder / "catalogue.bin")) {
-    const std::string tag = TagOf(*catalogue);
-    _awards.SetCatalogue(std::move(*catalogue), tag);
+  using awards::AwardsSystemSerializer;
+  if (const fs::path file = folder / "catalogue.json"; const auto json = ReadJsonIfThere(file)) {
+    Bytes catalogue = AwardsSystemSerializer::Serialize(
+        ReadFrom(file, *json, [&](const Json& j) { return CatalogueOf(j, _cdn.Link()); }));
+    const std::string tag = TagOf(catalogue);
+    _awards.SetCatalogue(std::move(catalogue), tag);
   }
-  if (auto userAwards = ReadIfThere(folder / "user_awards.bin"))
-    _awards.SetUserAwards(std::move(*userAwards), {});
-  if (auto migration = ReadIfThere(folder / "migration.bin")) _awards.SetMigration(std::move(*migration));
+  if (const fs::path file = folder / "user_awards.json"; const auto json = ReadJsonIfThere(file))
+    _awards.SetUserAwards(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, UserAwardsOf)), {});
+  if (const fs::path file = folder / "migration.json"; const auto json = ReadJsonIfThere(file))
+    _awards.SetMigration(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, MigrationOf)));
 }
 
 void SampleServers::LoadDailyChallenge(const fs::path& folder) {
   _dailyChallenge.SetCdns({_cdn.Link()}, "sample-cdn");
   const fs::path file = folder / "months.json";
-  const auto months = ReadIfThere(file);
+  const auto months = ReadJsonIfThere(file);
   if (!months) return;
-  std::vector<MonthPack> packs;
-  try {
-    for (const Json& month : Json::parse(AsText(*months))) {
-      packs.push_back({month.at("date").get<std::string>(), month.at("dc_path").get<std::string>(),
-                       month.at("updated_at").get<std::string>(), month.at("award_id").get<uint32_t>()});
+  std::vector<MonthPack> packs = ReadFrom(file, *months, [](const Json& json) {
+    std::vector<MonthPack> read;
+    for (const Json& month : json) {
+      read.push_back({month.at("date").get<std::string>(), month.at("dc_path").get<std::string>(),
+                      month.at("updated_at").get<std::string>(), month.at("award_id").get<uint32_t>()});
     }
-  } catch (const Json::exception& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-  }
-  _dailyChallenge.SetMonths(std::move(packs), TagOf(*months));
+    return read;
+  });
+  _dailyChallenge.SetMonths(std::move(packs), TagOf(AsBytes(std::string_view(months->dump()))));
 }
 
 void SampleServers::LoadLiveOps(const fs::path& folder) {
@@ -75,6 +154,19 @@ void SampleServers::LoadTournaments(const fs::path& folder, const SampleSettings
   if (const auto state = ReadIfThere(folder / "state.json"))
     _tournaments.SetResponse(std::string(AsText(*state)));
   if (!settings.TournamentSalt.empty()) _tournaments.RequireSignature(settings.TournamentSalt);
+}
+
+std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) const {
+  const Json awards = {
+      {"awardsManagerSettings",
+       {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}};
+  const Json tournamentsLink = {
+      {"type", "TournamentsServerLink"},
+      {"productionLink", _tournaments.Link()},
+      {"salt", tournamentSalt.empty() ? std::string(UncheckedSalt) : tournamentSalt}};
+  // The daily challenge's and the live ops' configurations join these once the game has their steps.
+  return Json{{"awards", awards}, {"tournaments", Json::object()}, {"serverLinks", {tournamentsLink}}}.dump(
+      2);
 }
 
 std::vector<SampleServers::Address> SampleServers::Addresses() const {

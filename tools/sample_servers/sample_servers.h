@@ -34,6 +34,9 @@ class SampleServers {
   // Throws std::runtime_error naming a file that cannot be read.
   SampleServers(const std::filesystem::path& content, const SampleSettings& settings);
 
+  // A file of feature configurations for the game's --features, with these servers' addresses; the salt is
+  // that of the settings.
+  std::string FeatureConfigs(const std::string& tournamentSalt) const;
   // What to configure in the game, one line each.
   std::vector<Address> Addresses() const;
   // "service: METHOD target" for each request since the last call, service by service.

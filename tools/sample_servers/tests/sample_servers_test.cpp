@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "modules/awards/wire_models.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/tests/service_test.h"
 
@@ -26,14 +27,19 @@ class SampleServersTest : public ServiceTest {
 
 TEST_F(SampleServersTest, ServesEachFileOfTheFolderWhereItsServiceAnswers) {
   Write("cdn/dc/3_2024.zor", "pack");
-  Write("awards/catalogue.bin", "catalogue");
+  Write("awards/catalogue.json", R"({"content": [{"res": "r/4", "meta": {"award_id": 4, "type": "dc"}}]})");
   Write("daily_challenge/months.json",
         R"([{"date": "3_2024", "dc_path": "dc/3_2024.zor", "updated_at": "t", "award_id": 4}])");
   Write("live_ops/config.json", R"({"content": []})");
   Write("tournaments/state.json", R"({"username": "Ann"})");
   SampleServers servers(Folder().Path(), {});
 
-  EXPECT_EQ(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text(), "catalogue");
+  std::shared_ptr<awards::AwardsCatalogResponseModel> catalogue;
+  ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
+      AsBytes(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text()), catalogue));
+  ASSERT_EQ(catalogue->Content().size(), 1);
+  EXPECT_EQ(catalogue->Content()[0]->meta->AwardId(), 4);
+  EXPECT_EQ(catalogue->Content()[0]->Res(), "r/4");
   EXPECT_EQ(Get(UrlOf(servers, "Awards, user profile", "")).Code, 404);
   const std::string cdn = UrlOf(servers, "Content", "");
   const Json coord = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/coord")).Text());
@@ -71,6 +77,20 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   }
   const HttpResponse state = Post(UrlOf(servers, "Tournaments", "/2.0"), "");
   EXPECT_FALSE(Json::parse(state.Text()).at("username").get<std::string>().empty());
+  EXPECT_FALSE(Json::parse(state.Text()).at("tournament").at("info").at("name").get<std::string>().empty());
+
+  // The awards as the game reads them: the cup and the medal, both already the player's.
+  std::shared_ptr<awards::AwardsCatalogResponseModel> catalogue;
+  ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
+      AsBytes(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text()), catalogue));
+  EXPECT_EQ(catalogue->Cdn(), std::vector{UrlOf(servers, "Content", "")});
+  std::shared_ptr<awards::UserAwardsResponseModel> userAwards;
+  ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
+      AsBytes(Get(UrlOf(servers, "Awards, user profile", "")).Text()), userAwards));
+  std::vector<std::string> kinds;
+  for (const auto& award : userAwards->Awards()) kinds.push_back(award->type);
+  EXPECT_THAT(kinds, testing::UnorderedElementsAre("dc", "liveops"));
+  EXPECT_EQ(catalogue->Content().size(), 3);
 }
 
 TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {
