@@ -1,9 +1,13 @@
 #include "tools/sample_servers/sample_servers.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
 #include "modules/awards/wire_models.h"
+#include "modules/liveops/config/live_ops_config.h"
+#include "modules/zor/zor_package_parser.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/tests/service_test.h"
 
@@ -67,7 +71,7 @@ TEST_F(SampleServersTest, BuiltPacksAreServedBelowTheContentAddress) {
 }
 
 TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
-  SampleServers servers("../../../content/sample_servers", {});
+  SampleServers servers("../../../content/sample_servers", {.Packs = PLUMBAY_BUILT_PACKS});
   const std::pair<std::string_view, std::string_view> documents[] = {
       {"Daily challenge", "/api/v1/dc-content"}, {"Live ops", "/api/v1/event"}};
   for (const auto& [name, path] : documents) {
@@ -90,7 +94,32 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   std::vector<std::string> kinds;
   for (const auto& award : userAwards->Awards()) kinds.push_back(award->type);
   EXPECT_THAT(kinds, testing::UnorderedElementsAre("dc", "liveops"));
-  EXPECT_EQ(catalogue->Content().size(), 3);
+  EXPECT_EQ(catalogue->Content().size(), 4);
+
+  // A month pack for each month of the catalogue, naming a board for each day.
+  const Json months = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/dc-content")).Text());
+  ASSERT_FALSE(months.empty());
+  for (const Json& month : months) {
+    const std::string date = month.at("date").get<std::string>();
+    SCOPED_TRACE(date);
+    const HttpResponse pack = Get(UrlOf(servers, "Content", "/" + month.at("dc_path").get<std::string>()));
+    ASSERT_EQ(pack.Code, 200);
+    const auto [monthNumber, year] = std::pair(std::stoi(date), date.substr(date.find('_') + 1));
+    const std::string asset = fmt::format("dc{:02}_{}", monthNumber, year);
+    ZORPackageParser parser;
+    const std::string body = pack.Text();
+    ASSERT_TRUE(parser.Initialize(Bytes(body.begin(), body.end())));
+    const Json days = Json::parse(parser.TryGetResourceString(asset).value_or("null"));
+    ASSERT_TRUE(days.is_array());
+    EXPECT_EQ(days.at(0).at("key"), fmt::format("01.{:02}.{}", monthNumber, year));
+    EXPECT_TRUE(days.at(0).at("value").get<std::string>().starts_with("daily_"));
+  }
+
+  // One event, as the live-ops module takes it.
+  auto events = FromJsonText<LiveOpsConfig>(Get(UrlOf(servers, "Live ops", "/api/v1/event")).Text());
+  ASSERT_TRUE(events.content);
+  ASSERT_EQ(events.content->size(), 1);
+  EXPECT_EQ(events.content->at(0)->Validate(), std::nullopt);
 }
 
 TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {
