@@ -58,7 +58,9 @@ class PlumbayProjectContext : public ProjectContext {
   // manager.
   void CreateAwards();
   awards::ActiveOptions ConfigureOptions() const;
+  void CreateDailyChallenge();
   void CreateTournaments();
+  void CreateLiveOps();
 
  protected:
   void InitContainer() override;

@@ -11,6 +11,7 @@
 #include "game/screens/register_types.h"
 #include "modules/awards/ui/register_types.h"
 #include "modules/core/register_types.h"
+#include "modules/dailychallenge/register_types.h"
 #include "modules/local_data_storage/register_types.h"
 #include "modules/localization/register_types.h"
 #include "modules/rateus/register_types.h"
@@ -36,6 +37,7 @@ void RegisterGameAppTypes() {
   RegisterRateUsTypes();
   RegisterBoardTypes();
   RegisterGameScreensTypes();
+  RegisterDailyChallengeTypes();
   RegisterGameFeaturesTypes();
   RegisterTypes<PlumbayProjectContext, GdprSceneContext, BootstrapSceneContext, MenuSceneContext,
                 GameSceneContext, TemplateBackButtonListener>();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/platform/screen.h"
 #include "game/board/game_controller.h"
 #include "game/board/view/camera_controller.h"
@@ -57,10 +59,13 @@ Vector2 CellOnScreen(int row, int column) {
 
 }  // namespace
 
+// A feature's own window manager lies beside the scene's.
 bool Driver::TakesInput(std::string_view screenId) {
-  const auto windows = ProjectContext::TryGetInstance<WindowsManager>();
-  const auto top = windows ? windows->GetTop() : nullptr;
-  return top && top->ScreenId() == screenId && top->IsSubscribed();
+  return std::ranges::any_of(Scene::FindComponents<WindowsManager>(),
+                             [&](const Ref<WindowsManager>& windows) {
+                               const auto top = windows->GetTop();
+                               return top && top->ScreenId() == screenId && top->IsSubscribed();
+                             });
 }
 
 void Driver::Await(const std::string& screenId) {

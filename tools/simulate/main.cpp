@@ -34,14 +34,23 @@ void PrintTable(const Options& options) {
       options.Games, options.Seed);
   fmt::print("{:24} | {:31} | {}\n", "", "against the bot", "alone");
   fmt::print("{0:18} {1} | {2} | {2}\n", "level", "cells", "target  wins  full drops random");
+  const auto print = [&](const std::string& number, const std::string& id) {
+    const LevelConfig& level = content.Levels.at(id);
+    fmt::print("{:>2} {:15} {:5} | {} | {}\n", number, id, level.FieldState.GetAllEmptyCells().size(),
+               Columns(content.Settings, level, PlayerModeType::Multiplayer, options),
+               Columns(content.Settings, level, PlayerModeType::SinglePlayer, options));
+  };
   int number = 0;
   for (const std::string& id : content.Sequence.Levels) {
     ++number;
     if (!options.Levels.empty() && std::ranges::count(options.Levels, id) == 0) continue;
-    const LevelConfig& level = content.Levels.at(id);
-    fmt::print("{:2} {:15} {:5} | {} | {}\n", number, id, level.FieldState.GetAllEmptyCells().size(),
-               Columns(content.Settings, level, PlayerModeType::Multiplayer, options),
-               Columns(content.Settings, level, PlayerModeType::SinglePlayer, options));
+    print(std::to_string(number), id);
+  }
+  // Levels outside the sequence, such as the daily challenge's, only when named; they have no number.
+  for (const std::string& id : options.Levels) {
+    if (std::ranges::count(content.Sequence.Levels, id) > 0) continue;
+    if (!content.Levels.contains(id)) throw std::invalid_argument("There is no level " + id);
+    print("-", id);
   }
 }
 
@@ -51,7 +60,7 @@ void PrintTable(const Options& options) {
 int main(int argc, char** argv) {
   plumbay::Options options;
   CLI::App program("Plays the levels many times and prints how hard and how long each is.");
-  program.add_option("levels", options.Levels, "Ids from the sequence; all of it by default");
+  program.add_option("levels", options.Levels, "Level ids; the whole sequence by default");
   program.add_option("--folder", options.Folder, "The level sources")->capture_default_str();
   program.add_option("--games", options.Games, "Per level, mode and player")
       ->check(CLI::Range(1, 1'000'000))

@@ -9,7 +9,6 @@
 
 #include "game/rules/constants.h"
 #include "game/rules/model/board_notation.h"
-#include "game/rules/search/path_finder_simple.h"
 
 namespace plumbay {
 
@@ -23,7 +22,7 @@ std::string Solver::Answer(std::string_view query) {
     return words.size() == 1 + arguments && words[0] == kind;
   };
   if (is("best", 1)) return AnswerBest(words[1], board);
-  if (is("greedy", 0)) return BoardNotation::ToText(PathFinderSimple::GetMoves(board));
+  if (is("greedy", 0)) return BoardNotation::ToText(_greedy.GetMoves(board));
   if (is("bot", 1 + Constants::Plumbay::TileStacksInHand))
     return AnswerBot(std::span(words).subspan(1), board);
   throw std::invalid_argument("expected 'best ROW,COLUMN', 'greedy' or 'bot LEVEL STACK STACK STACK'");

@@ -7,6 +7,7 @@
 
 #include "game/rules/search/look_ahead.h"
 #include "game/rules/search/path_finder_optimized.h"
+#include "game/rules/search/path_finder_simple.h"
 
 namespace plumbay {
 
@@ -28,6 +29,7 @@ class Solver {
   std::string AnswerBot(std::span<const std::string_view> levelAndHand, const FieldState& board);
 
   PathFinderOptimized _pathFinder;
+  PathFinderSimple::Greedy _greedy;
   LookAhead _lookAhead;
 };
 

@@ -108,6 +108,10 @@ class MigrationTest : public DataTest {
 };
 
 TEST_F(MigrationTest, DataFromBeforeTheClearingVersionIsDroppedExceptTheLevelAgainstTheBot) {
+  // The earlier version's profile is on the disk: one made afresh beside saves would count as lost.
+  UserProfile->SaveData();
+  Relaunch();
+  ASSERT_FALSE(UserProfile->IsReplacement());
   for (const auto& [played, running, isCleared] : {std::tuple{"1.0.5", "1.1.0", true},
                                                    {"", "1.2.3", true},
                                                    {"1.1", "1.1.0", true},

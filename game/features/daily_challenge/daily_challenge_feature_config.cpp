@@ -1,11 +1,23 @@
 #include "game/features/daily_challenge/daily_challenge_feature_config.h"
 
 #include "engine/base/type_table.h"
+#include "modules/dailychallenge/settings/daily_challenge_settings.h"
+#include "modules/ui/catalogues/ui_scene_settings.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/tab_bar/tab_bar_controller.h"
 
 namespace plumbay {
 
 void DailyChallengeFeatureConfig::Describe(TypeBuilder<DailyChallengeFeatureConfig>& type) {
-  type.Base<Asset>();
+  type.Base<Asset>()
+      .OptionalField("dailyProgressBarScriptableSettings",
+                     &DailyChallengeFeatureConfig::_dailyProgressBarScriptableSettings)
+      .OptionalField("dailySettings", &DailyChallengeFeatureConfig::_dailySettings)
+      .OptionalField("dailySoundSettings", &DailyChallengeFeatureConfig::_dailySoundSettings)
+      .OptionalField("dailyChallengeWindowsManagerTemplate",
+                     &DailyChallengeFeatureConfig::_dailyChallengeWindowsManagerTemplate)
+      .OptionalField("tabBarTemplate", &DailyChallengeFeatureConfig::_tabBarTemplate)
+      .OptionalField("gameSceneScreens", &DailyChallengeFeatureConfig::_gameSceneScreens);
 }
 
 }  // namespace plumbay

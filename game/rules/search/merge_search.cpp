@@ -35,7 +35,7 @@ std::uint32_t Term(const Stack& stack, std::uint32_t rank) {
 
 const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, const std::stop_token& stop) {
   Start(board);
-  PushMoves(board, HashOf(board));
+  PushMoves(board, HashOf());
   // Looking at the stop token costs a shared load, so it is looked at once in a while: a few microseconds.
   constexpr unsigned StopCheckMask = 0xFF;
   unsigned round = 0;
@@ -59,50 +59,73 @@ void MergeSearch::Start(const PackedBoard& board) {
   _current.Steps.clear();
   _current.Destructions = _current.EmptiedCells = 0;
   _best = _current;
-  _shares.resize(board.CellsCount());
   _targets.resize(board.CellsCount());
+  _movers.resize(board.CellsCount());
+  _ranks.resize(board.CellsCount());
   _occupied.clear();
   for (int cell = 0; cell < board.CellsCount(); ++cell) {
-    if (board[cell].IsEmpty()) continue;
-    _shares[cell].Rank = static_cast<std::uint32_t>(_occupied.size());
-    _occupied.push_back(static_cast<Cell>(cell));
+    _ranks[cell] = static_cast<std::uint32_t>(_occupied.size());
+    if (!board[cell].IsEmpty()) _occupied.push_back(static_cast<Cell>(cell));
   }
+  const size_t count = _occupied.size();
+  _shares.Terms.resize(count);
+  _shares.Factors.resize(count);
+  _shares.Weights.resize(count);
+  _shares.LaterCells.resize(count);
+  for (const Cell cell : _occupied) Refresh(board, cell);
 }
 
-std::uint32_t MergeSearch::HashOf(const PackedBoard& board) const {
+inline void MergeSearch::Refresh(const PackedBoard& board, Cell cell) {
+  const std::uint32_t rank = _ranks[cell];
+  _shares.Terms[rank] = Term(board[cell], rank);
+  _shares.Factors[rank] = Factor(board[cell]);
+}
+
+std::uint32_t MergeSearch::HashOf() const {
   std::uint32_t weight = 1;
   std::uint32_t sum = 0;
-  for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
-    sum += Term(board[*cell], _shares[*cell].Rank) * weight;
-    weight *= Factor(board[*cell]);
+  for (size_t rank = _occupied.size(); rank-- != 0;) {
+    sum += _shares.Terms[rank] * weight;
+    weight *= _shares.Factors[rank];
   }
   return HashSeed * weight + sum;
 }
 
 // Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
-// opposite order. The hash of a move needs the shares of the cells from its own onwards, so the shares are
-// noted, last cell first, only down to the lowest cell that a move can start from.
+// opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
+// second, so the cells on which moves end are all that need noting.
 void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   Cell* const targets = _targets.data();
+  const std::uint32_t* const terms = _shares.Terms.data();
+  const std::uint32_t* const factors = _shares.Factors.data();
+  std::uint32_t* const weights = _shares.Weights.data();
+  std::uint32_t* const laterCells = _shares.LaterCells.data();
   size_t targetsCount = 0;
-  for (auto cell = _occupied.rbegin(); cell != _occupied.rend(); ++cell) {
-    targets[targetsCount] = *cell;  // Written either way, because a branch here is unpredictable.
-    targetsCount += (board.Matches(*cell) | unsigned{board[*cell].Amount >= TilesThreshold}) != 0;
+  std::uint32_t weight = 1;
+  std::uint32_t sum = 0;
+  for (auto rank = static_cast<std::uint32_t>(_occupied.size()); rank-- != 0;) {
+    const Cell cell = _occupied[rank];
+    targets[targetsCount] = cell;  // Written either way, because a branch here is unpredictable.
+    targetsCount += (board.Matches(cell) | unsigned{board[cell].Amount >= TilesThreshold}) != 0;
+    weights[rank] = weight;
+    laterCells[rank] = sum;
+    sum += terms[rank] * weight;
+    weight *= factors[rank];
   }
   if (targetsCount == 0) return;
 
-  Share* const shares = _shares.data();
-  const int lowest = targets[targetsCount - 1] - board.Reach();
-  std::uint32_t weight = 1;
-  std::uint32_t sum = 0;
-  for (auto cell = _occupied.rbegin(); cell != _occupied.rend() && *cell >= lowest; ++cell) {
-    const Stack stack = board[*cell];
-    Share& share = shares[*cell];
-    share.Weight = weight;
-    share.LaterCells = sum;
-    sum += Term(stack, share.Rank) * weight;
-    share.FromHere = sum;
-    weight *= Factor(stack);
+  Mover* const movers = _movers.data();
+  for (size_t i = 0; i < targetsCount; ++i) {
+    const Cell cell = targets[i];
+    const Stack& stack = board[cell];
+    const Stack& rest = board.Below(stack);
+    const std::uint32_t rank = _ranks[cell];
+    const std::uint32_t scale = rest.IsEmpty() ? EmptyingScale : 1;
+    const std::uint32_t earlier = hash - laterCells[rank] - terms[rank] * weights[rank];
+    movers[cell] = {.HashWithout = earlier * scale + Term(rest, rank) * weights[rank] + laterCells[rank],
+                    .Scale = scale,
+                    .Weight = weights[rank],
+                    .Amount = stack.Amount};
   }
 
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
@@ -110,19 +133,24 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
     _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
   Candidate* pending = _pending.data() + _pendingCount;
   const auto depth = static_cast<std::uint32_t>(_current.Steps.size());
-  const auto push = [&](Cell from, Cell to) __attribute__((always_inline)) {
-    const std::uint32_t next = HashAfter(board, hash, from, to);
+  const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
     _visited.Prefetch(next);
     *pending++ = {next, depth, from, to};
   };
   for (size_t i = 0; i < targetsCount; ++i) {
     const Cell to = targets[i];
+    const Mover target = movers[to];
     for (unsigned matches = board.Matches(to); matches != 0;) {
       const int direction = static_cast<int>(std::bit_width(matches)) - 1;
       matches ^= 1U << direction;
-      push(board.Neighbour(to, direction), to);
+      const Cell from = board.Neighbour(to, direction);
+      const Mover& source = movers[from];
+      // Amounts are bytes, so the gain wraps as the amount does.
+      const std::uint32_t grown = static_cast<std::uint8_t>(target.Amount + source.Amount);
+      const std::uint32_t gain = ((grown - target.Amount) << AmountShift) * target.Weight;
+      push(source.HashWithout + gain * (to < from ? source.Scale : 1), from, to);
     }
-    if (board[to].Amount >= TilesThreshold) push(to, to);
+    if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
   }
   // A board that is known now is known when its turn comes, so its move is dropped now. By this time the
   // memory for the first of them has arrived.
@@ -134,23 +162,11 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   _pendingCount = static_cast<size_t>(kept - _pending.data());
 }
 
-[[gnu::always_inline]] inline std::uint32_t MergeSearch::HashAfter(const PackedBoard& board,
-                                                                   std::uint32_t hash, Cell from,
-                                                                   Cell to) const {
-  const Stack& source = board[from];
-  const Stack& rest = board.Below(source);
-  const Share& share = _shares[from];
-
-  const std::uint32_t grownAmount = static_cast<std::uint8_t>(board[to].Amount + source.Amount);
-  const std::uint32_t gain = ((grownAmount - board[to].Amount) << AmountShift) * _shares[to].Weight;
-  const std::uint32_t earlier = hash - share.FromHere + gain * (to < from);
-  const std::uint32_t later = share.LaterCells + gain * (to > from);
-  return earlier * (rest.IsEmpty() ? EmptyingScale : 1) + Term(rest, share.Rank) * share.Weight + later;
-}
-
 inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   BackUpTo(board, move.Depth);
   const PackedBoard::Step step = board.Apply(move.From, move.To);
+  Refresh(board, step.From);
+  Refresh(board, step.To);
   _current.Steps.push_back(step);
   _current.Destructions += step.IsDestruction();
   _current.EmptiedCells += step.Source.GroupsCount == 1;
@@ -160,6 +176,8 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
   while (_current.Steps.size() > depth) {
     const PackedBoard::Step& step = _current.Steps.back();
     board.Undo(step);
+    Refresh(board, step.From);
+    Refresh(board, step.To);
     _current.Destructions -= step.IsDestruction();
     _current.EmptiedCells -= step.Source.GroupsCount == 1;
     _current.Steps.pop_back();

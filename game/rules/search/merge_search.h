@@ -42,27 +42,38 @@ class MergeSearch {
     PackedBoard::Cell To;
   };
 
-  // The hash is a sum with one term for each cell that held a stack at the start.
-  struct Share {
-    std::uint32_t Weight;      // What the cell's term is multiplied by.
-    std::uint32_t LaterCells;  // The sum of the cells after it.
-    std::uint32_t FromHere;    // The same with its own term.
-    std::uint32_t Rank;        // Its place among those cells.
+  // The hash is a sum with one term for each cell that held a stack at the start. These are kept by rank, the
+  // cell's place among those cells, in flat arrays, because the shares are worked out at every board.
+  struct Shares {
+    std::vector<std::uint32_t> Terms;       // The cell's term, kept up to date as moves are made.
+    std::vector<std::uint32_t> Factors;     // What it multiplies the terms before it by.
+    std::vector<std::uint32_t> Weights;     // What its term is multiplied by.
+    std::vector<std::uint32_t> LaterCells;  // The sum of the terms after it.
+  };
+
+  // What a cell on which a move starts or ends adds to the hash of the board after that move. A move takes
+  // the top group off its first cell, which gives the board's hash without the tiles it brings to the second.
+  struct Mover {
+    std::uint32_t HashWithout;  // After the top group has left this cell.
+    std::uint32_t Scale;        // What the tiles brought to an earlier cell are multiplied by meanwhile.
+    std::uint32_t Weight;       // What the tiles brought to this cell are multiplied by.
+    std::uint32_t Amount;       // Of the top group.
   };
 
   void Start(const PackedBoard& board);
-  std::uint32_t HashOf(const PackedBoard& board) const;
+  std::uint32_t HashOf() const;
   void PushMoves(const PackedBoard& board, std::uint32_t hash);
-  std::uint32_t HashAfter(const PackedBoard& board, std::uint32_t hash, PackedBoard::Cell from,
-                          PackedBoard::Cell to) const;
+  void Refresh(const PackedBoard& board, PackedBoard::Cell cell);
   void Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
   bool IsCurrentBest(PackedBoard::Cell dropped) const;
 
   VisitedSet _visited;
-  std::vector<PackedBoard::Cell> _occupied;  // At the start, in cell order.
+  std::vector<PackedBoard::Cell> _occupied;  // At the start, in cell order: by rank.
   std::vector<PackedBoard::Cell> _targets;   // The cells on which a move ends now, the last first.
-  std::vector<Share> _shares;                // By cell.
+  std::vector<std::uint32_t> _ranks;         // By cell; of a cell without a stack, the next rank.
+  Shares _shares;                            // By rank.
+  std::vector<Mover> _movers;                // By cell, for the cells in _targets.
   std::vector<Candidate> _pending;           // The next to try is last of the first _pendingCount.
   size_t _pendingCount = 0;
   std::uint64_t _expanded = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/global.h"
+#include "engine/base/strings.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
@@ -30,6 +31,8 @@ namespace {
 struct State {
   std::shared_ptr<IDataProvider> store;
   LiveOpsStateData data;
+  std::string lastLevelId;
+  int lastLevelNum = -1;
 };
 
 State& Shared() { return Global<State>(); }
@@ -87,6 +90,99 @@ void LiveopsFinish(std::string_view analyticsId, int uid, LiveOpsEventType type,
       .AddParam("stage", stage)
       .AddParam("segment_id", segmentId)
       .Send();
+}
+
+void LiveOpsOnBoarding(std::string_view analyticsId, int uid, std::string_view step, int totalStep,
+                       int segmentId) {
+  TovanikAnalytics event = Create("liveops_onboarding", analyticsId, uid);
+  event.AddParam("step", step).AddParam("total_steps", totalStep);
+  if (segmentId != -1) event.AddParam("segment_id", segmentId);
+  event.Send();
+}
+
+void LiveOpsLevelStart(std::string_view analyticsId, int uid, int levelNum, std::string_view levelId,
+                       int levelDifficulty, LevelLocation location, int segmentId) {
+  Create("liveops_level_start", analyticsId, uid)
+      .AddParam("level_num", levelNum)
+      .AddParam("level_id", levelId)
+      .AddParam("difficulty_level", levelDifficulty)
+      .AddParam("segment_id", segmentId)
+      .AddParam("loc", Format("{0},{1}", location.x, location.y))
+      .Send();
+  Shared().lastLevelId = std::string(levelId);
+  Shared().lastLevelNum = levelNum;
+}
+
+void LiveOpsLevelFinish(std::string_view analyticsId, int uid, int levelNum, std::string_view levelId,
+                        int levelDifficulty, int time1s, const UsedBoosters& usedBoosters,
+                        LevelLocation location, int segmentId) {
+  Create("liveops_level_finish", analyticsId, uid)
+      .AddParam("level_num", levelNum)
+      .AddParam("level_id", levelId)
+      .AddParam("difficulty_level", levelDifficulty)
+      .AddParam("time_1s", time1s)
+      .AddParam("loc", Format("{0},{1}", location.x, location.y))
+      .AddParam("boosters", FormatToString(usedBoosters))
+      .AddParam("segment_id", segmentId)
+      .Send();
+}
+
+void LiveOpsLevelLose(std::string_view analyticsId, int uid, int levelNum, std::string_view levelId,
+                      int levelDifficulty, int time1s, int segmentId) {
+  Create("liveops_level_lose", analyticsId, uid)
+      .AddParam("level_num", levelNum)
+      .AddParam("level_id", levelId)
+      .AddParam("difficulty_level", levelDifficulty)
+      .AddParam("time_1s", time1s)
+      .AddParam("segment_id", segmentId)
+      .Send();
+}
+
+void LiveopsPopupOpen(std::string_view analyticsId, int uid, PopupType type, OpenPlacement placement,
+                      int segmentId) {
+  Create("liveops_popup_open", analyticsId, uid)
+      .AddParam("type", NameOf(type))
+      .AddParam("placement", NameOf(placement))
+      .AddParam("segment_id", segmentId)
+      .Send();
+}
+
+void LiveopsPopupClose(std::string_view analyticsId, int uid, PopupType type, CloseAction action,
+                       int segmentId) {
+  Create("liveops_popup_close", analyticsId, uid)
+      .AddParam("type", NameOf(type))
+      .AddParam("action", NameOf(action))
+      .AddParam("segment_id", segmentId)
+      .Send();
+}
+
+void LiveopsShowBanner(std::string_view analyticsId, int uid, int segmentId, bool ready,
+                       std::string_view bannerType) {
+  Create("liveops_show_banner", analyticsId, uid)
+      .AddParam("segment_id", segmentId)
+      .AddParam("state", ready ? "ready" : "loading")
+      .AddParam("type", bannerType)
+      .Send();
+}
+
+void LiveopsShowLoading(std::string_view analyticsId, int uid) {
+  Create("liveops_show_loading", analyticsId, uid).Send();
+}
+
+void LiveOpsHandledException(std::string_view source, std::string_view subject, std::string_view message,
+                             std::string_view reason) {
+  TovanikAnalytics::HandledException("liveops", source, reason, LiveOpsConstants::Version, subject, message);
+}
+
+const std::string& LastLevelId() { return Shared().lastLevelId; }
+int LastLevelNum() { return Shared().lastLevelNum; }
+
+std::string FormatToString(const UsedBoosters& usedBoosters) {
+  std::vector<std::string> items;
+  if (usedBoosters) {
+    for (const auto& [key, value] : *usedBoosters) items.push_back(key + ":" + value);
+  }
+  return Join(items, ",");
 }
 
 void LiveOpsStageFinish(std::string_view analyticsId, int uid, int stageIndex, int segmentId) {

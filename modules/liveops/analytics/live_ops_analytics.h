@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/base/enum_names.h"
+#include "engine/base/math.h"
 #include "engine/base/type_table.h"
 #include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/config/live_ops_enums.h"
 #include "modules/liveops/data/live_ops_progress.h"
+#include "modules/liveops/integration/live_ops_app_state_sender.h"
 
 namespace plumbay {
 
@@ -118,6 +120,37 @@ void LiveOpsStarted(std::string_view analyticsId, int uid, LiveOpsEventType type
 void OnEventStarted(int uid, std::int64_t finishTimeLong, int segmentId);
 void LiveopsFinish(std::string_view analyticsId, int uid, LiveOpsEventType type, FinishReason reason,
                    int stage, int segmentId);
+// A level's place on its screen: column and row, counted from 1; (1, number) on a map.
+using LevelLocation = glm::ivec2;
+
+// "segment_id" is left out when -1.
+void LiveOpsOnBoarding(std::string_view analyticsId, int uid, std::string_view step, int totalStep,
+                       int segmentId);
+// Remembers the level it reports, for the report of the level's end.
+void LiveOpsLevelStart(std::string_view analyticsId, int uid, int levelNum, std::string_view levelId,
+                       int levelDifficulty, LevelLocation location, int segmentId);
+void LiveOpsLevelFinish(std::string_view analyticsId, int uid, int levelNum, std::string_view levelId,
+                        int levelDifficulty, int time1s, const UsedBoosters& usedBoosters,
+                        LevelLocation location, int segmentId);
+void LiveOpsLevelLose(std::string_view analyticsId, int uid, int levelNum, std::string_view levelId,
+                      int levelDifficulty, int time1s, int segmentId);
+// "segment_id" is sent as given.
+void LiveopsPopupOpen(std::string_view analyticsId, int uid, PopupType type, OpenPlacement placement,
+                      int segmentId);
+void LiveopsPopupClose(std::string_view analyticsId, int uid, PopupType type, CloseAction action,
+                       int segmentId);
+// `bannerType` empty when the game names none.
+void LiveopsShowBanner(std::string_view analyticsId, int uid, int segmentId, bool ready,
+                       std::string_view bannerType);
+void LiveopsShowLoading(std::string_view analyticsId, int uid);
+// A handled failure of the module's own source, reason and subject.
+void LiveOpsHandledException(std::string_view source, std::string_view subject, std::string_view message,
+                             std::string_view reason);
+const std::string& LastLevelId();
+int LastLevelNum();
+// "key:value,key:value"; empty for none.
+std::string FormatToString(const UsedBoosters& usedBoosters);
+
 // The stage is sent counted from 1.
 void LiveOpsStageFinish(std::string_view analyticsId, int uid, int stageIndex, int segmentId);
 void LiveOpsApplyRewards(std::string_view analyticsId, int uid,

@@ -12,11 +12,11 @@
 
 namespace plumbay {
 
-void CdnResponseUrls::Describe(TypeBuilder<CdnResponseUrls>& type) {
+void LiveOps::CdnResponseUrls::Describe(TypeBuilder<CdnResponseUrls>& type) {
   type.Field("api", &CdnResponseUrls::api);
 }
 
-void CdnResponse::Describe(TypeBuilder<CdnResponse>& type) {
+void LiveOps::CdnResponse::Describe(TypeBuilder<CdnResponse>& type) {
   type.Field("success", &CdnResponse::success)
       .Field("content", &CdnResponse::content)
       .Field("errors", &CdnResponse::errors);
@@ -124,9 +124,9 @@ void LiveOpsSubControllerBackendApi::RequestCdn(const std::string& url, const st
           onError(ServerFailure(url, response, start));
           return;
         }
-        CdnResponse answer;
+        LiveOps::CdnResponse answer;
         try {
-          answer = FromJsonText<CdnResponse>(response.GetText());
+          answer = FromJsonText<LiveOps::CdnResponse>(response.GetText());
         } catch (const std::exception&) {
           onError(ExceptionFallbackData(std::current_exception()));
           return;

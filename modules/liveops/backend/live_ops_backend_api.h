@@ -17,6 +17,9 @@
 
 namespace plumbay {
 
+// Named apart from the other modules' answers of the same shape.
+namespace LiveOps {
+
 struct CdnResponseUrls {
   std::optional<std::vector<std::string>> api;
 
@@ -30,6 +33,8 @@ struct CdnResponse {
 
   static void Describe(TypeBuilder<CdnResponse>& type);
 };
+
+}  // namespace LiveOps
 
 class LiveOpsSubControllerBackendApi {
  public:

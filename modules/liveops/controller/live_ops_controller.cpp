@@ -79,7 +79,7 @@ bool ClassifyDownloadFailure(int uid, std::string_view analyticsId, const IFallb
     case FallbackReason::None:
       break;
   }
-  if (const auto* package = dynamic_cast<const PackageFallbackData*>(failure)) {
+  if (const auto* package = dynamic_cast<const LiveOps::PackageFallbackData*>(failure)) {
     if (const auto* server = dynamic_cast<const ServerFallbackData*>(package->InternalFallBackData.get())) {
       LiveOpsAnalytics::LiveopsDownloadError(
           analyticsId, uid, FailReason::server,
@@ -217,6 +217,7 @@ void LiveOpsController::CreateEventInitializationData() {
 
 void LiveOpsController::InitializeSubControllers() {
   Ref<LiveOpsController> self(this);
+  LiveOpsSubControllerSounds::Initialize(*_settings);
   Ref<LiveOpsSettings> settings = _settings;
   _backendApi->Initialize([settings] { return settings ? settings->AppId() : 0; },
                           _settings->RequestTimeoutConfigs, _settings->RequestTimeoutContent,
@@ -246,19 +247,20 @@ void LiveOpsController::BindServices() {
 void LiveOpsController::Subscribe() {
   Ref<LiveOpsController> self(this);
   ILiveOpsAppStateSender& sender = *_data->AppStateSender;
+  _subscriptions.push_back(sender.LiveOpsLevelStarted.Connect([self](const std::string& id, int stage) {
+    if (self) self->OnLiveOpsLevelStarted(id, stage);
+  }));
   _subscriptions.push_back(
       sender.LiveOpsLevelProgressChanged.Connect([self](const std::string& id, float progress) {
         if (self && self->_currentEvent) self->_currentEvent->SetLevelProgress(id, progress);
       }));
+  _subscriptions.push_back(sender.LiveOpsLevelComplete.Connect(
+      [self](const std::string& id, float progress, int time1S, const UsedBoosters& boosters, int stage) {
+        if (self) self->OnLevelFinish(id, progress, time1S, boosters, stage);
+      }));
   _subscriptions.push_back(
-      sender.LiveOpsLevelComplete.Connect([self](const std::string& id, float progress, int /*time1S*/,
-                                                 const UsedBoosters& /*boosters*/, int /*stage*/) {
-        if (!self || !self->_currentEvent) return;
-        if (progress >= 1) {
-          self->_currentEvent->SetLevelComplete(id);
-        } else {
-          self->_currentEvent->SetLevelProgress(id, progress);
-        }
+      sender.LiveOpsLevelFailed.Connect([self](const std::string& id, float progress, int time1S, int stage) {
+        if (self) self->OnLevelFailed(id, progress, time1S, stage);
       }));
   _subscriptions.push_back(sender.SessionChanged.Connect([self] {
     if (self) self->OnSessionChanged();
@@ -338,6 +340,7 @@ void LiveOpsController::TearDown(LiveOpsEvent& event) {
   _themeProvider->UnloadCurrent();
   if (const Ref<WindowsManager> windows = GetWindowsManager()) windows->Unload();
   _eventsPrepare->RemoveSelectableById(event.Id());
+  _resourceManager->UnloadResources();
   ReleasePackAssets(event.Assets(),
                     [](const Object& asset) { LiveOps::AssetBundlesResourceManager::UnloadAsset(asset); });
 }
@@ -500,8 +503,7 @@ void LiveOpsController::OnDownloadEventDepsFailed(const EventToDownload& event,
 
 void LiveOpsController::UpgradeModule(const std::string& previousVersion) {
   _config->ClearSavedConfig();
-  // An older module kept its packs elsewhere; moving them is left to the pack folder's own upgrade.
-  static_cast<void>(previousVersion);
+  if (ApplicationUtils::CompareVersions(previousVersion, "3.0.0") == 1) _resourceManager->MoveCacheFolder();
 }
 
 LiveOpsEventState LiveOpsController::GetStartEventState() const {
@@ -558,6 +560,11 @@ const LiveOpsEventConfig* LiveOpsController::CurrentEventConfig() const {
 
 Ref<LiveOpsBundleData> LiveOpsController::CurrentEventBundleData() const {
   return _currentEvent ? _currentEvent->Assets().BundleData : nullptr;
+}
+
+std::optional<LiveOpsEventResourcesManager> LiveOpsController::CurrentEventResources() const {
+  if (!_currentEvent) return std::nullopt;
+  return LiveOpsEventResourcesManager(_resourceManager, _currentEvent->Config());
 }
 
 std::string LiveOpsController::CurrentEventAnalyticsId() const {

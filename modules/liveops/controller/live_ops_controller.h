@@ -13,10 +13,12 @@
 #include "engine/base/event.h"
 #include "engine/scene/behaviour.h"
 #include "modules/core/failure/fallback_data.h"
+#include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/backend/config_sub_controller.h"
 #include "modules/liveops/backend/live_ops_backend_api.h"
 #include "modules/liveops/controller/live_ops_notifier.h"
 #include "modules/liveops/data/common_progress_sub_controller.h"
+#include "modules/liveops/event/event_resources_manager.h"
 #include "modules/liveops/event/events_prepare.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 #include "modules/liveops/resources/resource_manager.h"
@@ -25,6 +27,7 @@
 namespace plumbay {
 
 class LiveOpsBundleData;
+class Sprite;
 class LiveOpsThemeProvider;
 
 // Reports a download failure as the analytics want it; true when a retry can mend it (no connection, no
@@ -57,6 +60,48 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void OpenStartScreen();
   std::optional<std::vector<NotificationData>> GetNotifications() const;
 
+  // The event screen; false without a current event that is initialised and has all its packs valid.
+  bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
+  bool OpenLiveOpsScreenFromGame() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::GameScreen); }
+  bool OpenLiveOpsScreenFromWinScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }
+  bool OpenLiveOpsFromBanner() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Banner); }
+  bool OpenLiveOpsScreenFromLoseScreen() {
+    return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::LoseScreen);
+  }
+  // Throws std::out_of_range for a placement that names no single opening.
+  static LiveOpsAnalytics::OpenPlacement GetAnalytics(LiveOpsScreenPlacement placement);
+  void OnBannerClicked();
+
+  // The current event's levels; empty, or -1, without one.
+  std::optional<LiveOpsLevel> GetLevel(std::string_view levelId) const;
+  std::optional<LiveOpsLevel> GetLevel(int levelNum) const;
+  int GetLevelNumber(std::string_view levelId) const;
+  int GetLevelsCount(LiveOpsLevelState state) const;
+  int GetTotalLevelsCount() const;
+  std::optional<std::vector<LiveOpsLevel>> GetAllLevels() const;
+  std::optional<std::vector<LiveOpsLevel>> GetLevels(LiveOpsLevelState state) const;
+  std::optional<std::vector<LiveOpsLevel>> GetStageLevels(std::string_view levelId) const;
+  // The level's entry of the levels pack, unread: the game knows its format.
+  std::optional<std::string> GetLevelString(std::string_view levelId) const;
+  std::optional<Bytes> GetLevelBytes(std::string_view levelId) const;
+  int GetCountOfLevelsToPlay() const;
+  Ref<Sprite> GetSprite(const std::string& path, int packId, LiveOpsResourceType type,
+                        ZorTextureType textureType) {
+    return _resourceManager->LoadZorSprite(path, packId, type, textureType);
+  }
+  // None without a current event.
+  Ref<Sprite> GetSpriteFromLevelsPack(const std::string& path);
+  // Throws std::out_of_range for a banner or any other kind of pack.
+  std::optional<std::filesystem::path> GetPackFileByEventId(int eventId, LiveOpsResourceType type) const;
+  std::filesystem::path GetPackByPackId(int packId, LiveOpsResourceType type) const;
+  Ref<Sprite> GetCustomAward(int quality) const;
+  static std::optional<std::pair<Color, Color>> TryGetEventGradientColor();
+  static std::optional<Color> TryGetWinScreenShadowColor();
+  std::vector<LiveOpsRewardItem_v3> GetRewardsToShow(const std::vector<LiveOpsRewardItem_v3>& all) const;
+  // Of any event: the current one's, else its stored record's.
+  std::optional<std::string> GetCustomValue(int eventId, std::string_view key, bool& found) const;
+  bool SetCustomValue(int eventId, std::string_view key, std::optional<std::string> value);
+
   bool IsEnabled() const { return _isEnabled; }
   ProcessState Initialization() const { return _initialization; }
   const Ref<LiveOpsSettings>& Settings() const { return _settings; }
@@ -68,6 +113,8 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   std::shared_ptr<LiveOpsEvent> CurrentEvent() const override { return _currentEvent; }
   const LiveOpsEventConfig* CurrentEventConfig() const;
   Ref<LiveOpsBundleData> CurrentEventBundleData() const;
+  // The popups' assets of the current event's resource pack.
+  std::optional<LiveOpsEventResourcesManager> CurrentEventResources() const;
   int CurrentEventId() const { return _currentEvent ? _currentEvent->Id() : -1; }
   std::string CurrentEventAnalyticsId() const;
   bool IsUniversalEvent() const { return _currentEvent && _currentEvent->IsUniversal(); }
@@ -84,6 +131,23 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   Event<int, const std::vector<LiveOpsRewardItem_v3>&> ApplyReward;
   Event<int, LiveOpsEventState> EventFinished;
   Event<const LiveOpsStageBasedProgress&, const LiveOpsSequence&> SequenceUpdated;
+
+  // Moving the module's state between this device's stores and a second pair, which the game carries.
+  void GetSyncData(IDataProvider& syncDataProvider, ILiveOpsProgressCollection& syncProgressCollection);
+  void MergeSyncData(const IDataProvider& syncDataProvider,
+                     const ILiveOpsProgressCollection& syncProgressCollection);
+  // True when the second store had a record of T for the id.
+  template <class T>
+  static bool SyncStageBasedProgress(const ILiveOpsProgressCollection& syncCollection,
+                                     ILiveOpsProgressCollection& mainCollection, int id,
+                                     bool syncLevelsInProgress);
+  // Progress that an older game kept outside the module; nothing when the module has a record already.
+  static void MigrateToMirelLiveOps(IDataProvider& dataProvider,
+                                    ILiveOpsProgressCollection& progressCollection,
+                                    const LiveOpsCommonProgress& previousProgress,
+                                    const LiveOpsEventProgress* currentEventProgress,
+                                    const LiveOpsPostcardLevelsProgress* currentPostcardProgress,
+                                    const MapProgress* currentMapProgress);
 
   // The selection's side.
   void SetNewCurrentEvent(const std::shared_ptr<LiveOpsEvent>& event) override;
@@ -122,6 +186,15 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void InitializeEventBannerData(LiveOpsEvent& event);
   void InitializeEventResourcesData(LiveOpsEvent& event);
   void InitializeEventLocalizationData(LiveOpsEvent& event);
+
+  void OnLiveOpsLevelStarted(const std::string& levelId, int stage);
+  void OnLevelFinish(const std::string& levelId, float progress, int time1S, const UsedBoosters& usedBoosters,
+                     int stage);
+  void OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage);
+  void OnBoardingStep(std::string_view step);
+  std::optional<LiveOpsLevel> FindAnalyticsLevel(std::string_view levelId) const;
+  int FinishedLevelNumber(const std::string& analyticsLevelId,
+                          const std::optional<LiveOpsLevel>& level) const;
 
   void OnDownloadEventDepsSuccess(const EventToDownload& event);
   void OnPackageDownloaded(const EventToDownload& event, LiveOpsResourceType type);

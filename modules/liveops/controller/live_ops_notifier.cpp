@@ -4,6 +4,7 @@
 
 #include "modules/liveops/event/live_ops_event.h"
 #include "modules/liveops/integration/live_ops_constants.h"
+#include "modules/liveops/integration/live_ops_initialization_data.h"
 #include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/soundengine/playback_controller.h"
@@ -75,6 +76,11 @@ std::optional<std::vector<NotificationData>> LiveOpsSubControllerNotifier::GetNo
   }
   std::erase_if(list, [](const NotificationData& notification) { return !notification.Condition; });
   return list;
+}
+
+void LiveOpsSubControllerSounds::Initialize(const LiveOpsSettings& settings) {
+  if (settings.UseCustomSoundAsset() && settings.SoundAsset())
+    PlaybackController::AddSettings(settings.SoundAsset());
 }
 
 void LiveOpsSubControllerSounds::PlaySound(SoundPlacement placement) {

@@ -15,6 +15,7 @@
 namespace plumbay {
 
 class LiveOpsEvent;
+class LiveOpsSettings;
 
 struct NotificationData {
   std::uint32_t Id = 0;  // The hash of the title key's name.
@@ -36,6 +37,8 @@ enum class SoundPlacement { ButtonClick = 0, TrophySound = 1, WinSound = 2 };
 
 namespace LiveOpsSubControllerSounds {
 
+// The module's own sound settings, when the settings ask for them; else the game's must hold its sounds.
+void Initialize(const LiveOpsSettings& settings);
 // Any other placement plays nothing.
 void PlaySound(SoundPlacement placement);
 

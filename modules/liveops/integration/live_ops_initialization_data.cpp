@@ -1,5 +1,6 @@
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 
+#include "modules/soundengine/sound_settings.h"
 #include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
@@ -15,6 +16,7 @@ void LiveOpsSettings::Describe(TypeBuilder<LiveOpsSettings>& type) {
       .OptionalField("configUrl", &Self::_configUrl)
       .OptionalField("cdnUrl", &Self::_cdnUrl)
       .OptionalField("useCustomSoundAsset", &Self::_useCustomSoundAsset)
+      .OptionalField("soundEngineSettings", &Self::_soundEngineSettings)
       .OptionalField("postcardWinDelay", &Self::_postcardWinDelay);
 }
 

@@ -22,6 +22,7 @@ class ILocalizationListener;
 class IMirelAbProvider;
 class IMirelUtils;
 class IWebRequestProvider;
+class SoundEngineSettings;
 class WindowsManager;
 
 // The game's screens as the module asks for them.
@@ -70,6 +71,7 @@ class LiveOpsSettings : public Asset {
   const std::string& CdnUrl() const { return _cdnUrl; }
   void SetEndpoint(const std::string& endpoint);
   bool UseCustomSoundAsset() const { return _useCustomSoundAsset; }
+  const Ref<SoundEngineSettings>& SoundAsset() const { return _soundEngineSettings; }
   float PostcardWinDelay() const { return _postcardWinDelay; }
 
  private:
@@ -79,6 +81,7 @@ class LiveOpsSettings : public Asset {
   std::string _configUrl;
   std::string _cdnUrl;
   bool _useCustomSoundAsset = false;
+  Ref<SoundEngineSettings> _soundEngineSettings;
   float _postcardWinDelay = 0;  // Seconds.
 };
 

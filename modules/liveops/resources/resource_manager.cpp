@@ -4,6 +4,10 @@
 #include <stdexcept>
 
 #include "engine/base/format.h"
+#include "engine/platform/application.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "modules/core/application/application_utils.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
@@ -11,6 +15,8 @@
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/localization/files/localization_files.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
+#include "modules/zor/hash_value.h"
 
 namespace plumbay {
 
@@ -56,7 +62,7 @@ void EventToDownload::StartDownload() {
   StartDownloadTime = LiveOpsTimeManager::Now();
 }
 
-std::string PackageFallbackData::Members() const {
+std::string LiveOps::PackageFallbackData::Members() const {
   return Format(",\"Time1s\":{0},\"Id\":\"{1}\",\"InternalFallBackData\":{2}", Time1s, Id,
                 InternalFallBackData ? InternalFallBackData->ToString() : "null");
 }
@@ -342,7 +348,7 @@ void LiveOpsResourceManager::Download(const StepResult& done) {
       server->Url = url;
       server->Message = response.Error;
       server->ServerCode = static_cast<int>(response.Code);
-      auto failure = std::make_shared<PackageFallbackData>();
+      auto failure = std::make_shared<LiveOps::PackageFallbackData>();
       failure->InternalFallBackData = server;
       failure->Id = package.Id().ToString();
       failure->Time1s = seconds;
@@ -411,6 +417,58 @@ std::string LiveOpsResourceManager::GetResourceVersion(int packId, LiveOpsResour
 std::string LiveOpsResourceManager::LoadZorString(int packId, LiveOpsResourceType type,
                                                   std::string_view name) {
   return _zor.GetResourceString(PackId{type, packId}.FileName(), name);
+}
+
+LiveOpsResourceManager::~LiveOpsResourceManager() = default;
+
+Ref<Sprite> LiveOpsResourceManager::LoadZorSprite(const std::string& resourceUrl, int packId,
+                                                  LiveOpsResourceType type, ZorTextureType textureType) {
+  if (textureType != ZorTextureType::Standard && textureType != ZorTextureType::ETC) {
+    throw std::out_of_range("textureType: The type of texture obtained is unknown");
+  }
+  const std::uint32_t key = HashValue::Hash(Format("{0}/{1}/{2}", NameOf(type), packId, resourceUrl));
+  if (const auto found = _cachedSprites.find(key); found != _cachedSprites.end()) return found->second.get();
+  if (textureType == ZorTextureType::ETC) return nullptr;
+  const std::optional<Bytes> bytes = LoadZorBytes(packId, type, resourceUrl);
+  if (!bytes) return nullptr;
+  std::shared_ptr<Texture> texture = Texture::Decode(*bytes);
+  if (!texture) return nullptr;
+  constexpr float PixelsPerUnit = 300;
+  auto sprite = std::make_unique<Sprite>(std::move(texture), SpriteLayout{.PixelsPerUnit = PixelsPerUnit});
+  sprite->SetName(std::to_string(key));
+  Ref<Sprite> made = sprite.get();
+  _cachedSprites.emplace(key, std::move(sprite));
+  return made;
+}
+
+void LiveOpsResourceManager::UnloadResources() { _cachedSprites.clear(); }
+
+bool LiveOpsResourceManager::UnloadResource(const Ref<Sprite>& sprite) {
+  if (!sprite) return false;
+  return std::erase_if(_cachedSprites,
+                       [&](const auto& entry) { return entry.second.get() == sprite.Get(); }) > 0;
+}
+
+void LiveOpsResourceManager::MoveCacheFolder() const {
+  namespace fs = std::filesystem;
+  const fs::path oldFolder = Application::PersistentDataPath() / "LiveOps";
+  const fs::path opsFolder = ApplicationUtils::OpsResources();
+  const fs::path& packFolder = _cache->Folder();
+  const auto report = [](const std::string& action, const std::error_code& error) {
+    LiveOpsAnalytics::LiveOpsHandledException("resource_manager", "cache_directory",
+                                              action + ": " + error.message(), "exception");
+  };
+  std::error_code error;
+  const bool exists = fs::exists(oldFolder, error);
+  if (error) return report("on check old directory. path: '" + oldFolder.string() + "'", error);
+  if (!exists) return;
+  if (!ApplicationUtils::CreateDirectory(opsFolder, error)) {
+    return report("on check/create ops directory: '" + opsFolder.string() + "'", error);
+  }
+  fs::rename(oldFolder, packFolder, error);
+  if (error) {
+    report("on move. from: '" + oldFolder.string() + "', to: '" + packFolder.string() + "'", error);
+  }
 }
 
 PackChecks LiveOpsResourceManager::PackReaders() const {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,7 @@
 namespace plumbay {
 
 class IDataProvider;
+class Sprite;
 
 struct PackageData {
   LiveOpsResourceType ResourceType = LiveOpsResourceType::ResourcePack;
@@ -57,6 +59,8 @@ struct EventToDownload {
   bool _isStarted = false;
 };
 
+namespace LiveOps {
+
 class PackageFallbackData : public IFallbackData {
  public:
   int Code() const override { return 10101; }
@@ -67,6 +71,11 @@ class PackageFallbackData : public IFallbackData {
  protected:
   std::string Members() const override;
 };
+
+}  // namespace LiveOps
+
+// How a picture is stored in a levels or other package.
+enum class ZorTextureType { Standard = 0, ETC = 1 };
 
 struct ResourceManagerData {
   std::string CdnHash;
@@ -91,6 +100,7 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
                          std::shared_ptr<LiveOpsSubControllerBackendApi> backend, std::string cdnUrl,
                          std::function<std::int64_t()> freeDiskBytes, std::filesystem::path packFolder,
                          Callbacks callbacks);
+  ~LiveOpsResourceManager() override;
 
   void DownloadDependencies(const std::vector<std::shared_ptr<LiveOpsEventConfig>>& entries) override;
   void DownloadDependencies(const LiveOpsEventConfig* eventConfig, bool isCurrent);
@@ -102,7 +112,22 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
 
   std::string GetResourceVersion(int packId, LiveOpsResourceType type) override;
   std::string LoadZorString(int packId, LiveOpsResourceType type, std::string_view name) override;
+  std::optional<Bytes> LoadZorBytes(int packId, LiveOpsResourceType type, std::string_view name) const {
+    return _zor.GetResourceBytes(PackId{type, packId}.FileName(), name);
+  }
   std::filesystem::path GetResourceFile(int packId, LiveOpsResourceType type) const;
+  // A picture of a package entry, made once and kept until UnloadResources. None when the entry is missing or
+  // no image; only encoded images are read, a compressed texture container is refused.
+  Ref<Sprite> LoadZorSprite(const std::string& resourceUrl, int packId, LiveOpsResourceType type,
+                            ZorTextureType textureType);
+  Ref<Sprite> LoadLevelPreviewZorSprite(const std::string& levelId, int packId) {
+    return LoadZorSprite("Preview/" + levelId, packId, LiveOpsResourceType::LevelsPack,
+                         ZorTextureType::Standard);
+  }
+  // False when it is none or not made here.
+  bool UnloadResource(const Ref<Sprite>& sprite);
+  // The pictures made so far go.
+  void UnloadResources();
   // From a bundle pack: the first asset of type T, or the named one; none when the pack is missing or
   // damaged.
   template <class T>
@@ -122,6 +147,9 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
   void ApplyUpdates(const std::vector<PackId>& packs);
   void RemoveUnusedPackages(const LiveOpsEventConfig* current, const LiveOpsConfig& config,
                             const std::vector<int>& finishedEventIds);
+  // Packs of a module older than 3.0.0 lay in the persistent folder's "LiveOps"; they move to the pack
+  // folder. A failure is reported and leaves them where they are.
+  void MoveCacheFolder() const;
   // What events validate their bundle packs with; they outlast this manager.
   PackChecks PackReaders() const;
   // A pack that failed validation, so that it is fetched again.
@@ -155,6 +183,7 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
   std::shared_ptr<LiveOps::CacheManager> _cache;
   LiveOps::ZorResourceManager _zor;
   LiveOps::AssetBundlesResourceManager _bundles;
+  std::map<std::uint32_t, std::unique_ptr<Sprite>> _cachedSprites;  // By the hash of kind, pack and entry.
   ResourceManagerData _data;
   std::vector<EventToDownload> _eventsToLoad;
   std::optional<int> _currentEvent;  // By id.

@@ -36,6 +36,12 @@ TEST(LiveOpsEventConfig, ReadsTheServersMembersKeepingTheOrderOfConditions) {
   EXPECT_FALSE(entry.banner_pack);
   EXPECT_EQ(FromJsonText<LiveOpsEventConfig>(R"({"seasonal_type": 1})").seasonal_type,
             LiveOpsEventType::postcard);
+  // A block of custom awards without its list holds none, and the entry stays usable.
+  LiveOpsEventConfig noList =
+      Entry([](auto& e) { e.custom_awards = FromJsonText<LiveOpsCustomAwardMeta>(R"({"id": 1})"); });
+  EXPECT_TRUE(noList.custom_awards->awards.empty());
+  std::optional<std::string> error;
+  EXPECT_TRUE(noList.IsValid(error)) << error.value_or("");
 }
 
 TEST(LiveOpsEventConfig, ValidityNamesTheFirstOffendingMember) {

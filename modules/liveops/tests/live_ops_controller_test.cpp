@@ -7,11 +7,12 @@
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
+#include "modules/liveops/data/common_progress_sub_controller.h"
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/register_types.h"
 #include "modules/liveops/tests/event_fixture.h"
+#include "modules/liveops/tests/sample_packs.h"
 #include "modules/ui/windows/windows_manager.h"
-#include "modules/zor/zor_package_writer.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/cdn_service.h"
@@ -30,13 +31,6 @@ constexpr char Entry[] = R"({"content": [{
   "localization": {"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10},
   "level_pack": {"id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12", "size": 10},
   "conditions": {"start_date": "2024-03-01T07:00:00Z"}}]})";
-constexpr char Texts[] =
-    R"({"type": "LocalizationTextFiles", "useHindu": false, "useHijriCalendar": false, "filesList": []})";
-constexpr char View[] = R"({"components": {"LiveOpsBannerVcDefault": {"Timer": "#Timer", "Button": "#Play"}},
-  "children": [{"name": "Timer", "components": {"RectTransform": {},
-    "LiveOpsBannerTimer": {"TimerText": "#Timer", "RootRt": "#Timer", "TextRt": "#Timer"}, "Text": {}}},
-    {"name": "Play", "components": {"RectTransform": {}, "Button": {},
-      "LiveOpsBannerButtonDefault": {"ActiveButton": "#"}}}]})";
 
 struct Adapter : ILiveOpsUiAdapter {
   void OpenStartScreen() override { calls.emplace_back("start"); }
@@ -72,20 +66,27 @@ class LiveOpsControllerTest : public NativeServicesTest {
     windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
     service.SetCdns({first.Link(), second.Link()}, "c1");
     service.SetConfig(Entry, "h1");
-    ZorPackageWriter levels;
-    levels.AddResource("LiveOpsSequence",
-                       AsBytes(R"({"Levels": [{"S": 0, "Id": "a"}, {"S": 0, "Id": "b"}, {"S": 1, "Id": "c"},
+    const Bytes levels = LiveOpsSamples::LevelsPackage(
+        R"({"Levels": [{"S": 0, "Id": "a"}, {"S": 0, "Id": "b"}, {"S": 1, "Id": "c"},
                          {"S": 1, "Id": "d"}, {"S": 1, "Id": "e"}],
-                         "Rewards": [{"type": "hint", "level": 2, "value": 3}]})"));
+                         "Rewards": [{"type": "hint", "level": 2, "value": 3}]})");
     for (CdnService* cdn : {&first, &second}) {
-      cdn->Put("/banner/7",
-               MakeBundle({{"data.json", R"({"type": "LiveOpsBannerData", "bannerPhone": "view"})"},
-                           {"view.json", View},
-                           {"texts.json", Texts}}));
+      cdn->Put("/banner/7", MakeBundle({{"data.json", LiveOpsSamples::BannerData},
+                                        {"view.json", LiveOpsSamples::BannerView},
+                                        {"texts.json", LiveOpsSamples::Texts}}));
       cdn->Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"}}));
-      cdn->Put("/loc/9", MakeBundle({{"texts.json", Texts}}));
-      cdn->Put("/lev/12", levels.Build());
+      cdn->Put("/loc/9", MakeBundle({{"texts.json", LiveOpsSamples::Texts}}));
+      cdn->Put("/lev/12", levels);
     }
+  }
+
+  // What a new run finds: the native side, the assets and the module's window canvas.
+  void Boot() {
+    RegisterLiveOpsTypes();
+    Reachability::Override(true);
+    StartServices();
+    Assets::AddFolder(Folder() / "assets");
+    windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
   }
 
   Ref<LiveOpsController> Start() {
@@ -170,6 +171,123 @@ TEST_F(LiveOpsControllerTest, AFreshInstallFetchesTheConfigurationThenEachPackAn
   EXPECT_EQ(Native().Events("liveops_finish").back().Parameter("reason"), "win");
 }
 
+TEST_F(LiveOpsControllerTest, LevelResultsAreReportedWithTheirOnboardingStepsOnce) {
+  const Ref<LiveOpsController> controller = Start();
+  EXPECT_FALSE(controller->OpenLiveOpsScreenFromWinScreen()) << "the packs are still on their way";
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::shared_ptr<LiveOpsEvent> event = controller->CurrentEvent();
+  ASSERT_TRUE(event);
+  for (int start = 0; start < 2; ++start) sender->LiveOpsLevelStarted("b", 2);
+  EXPECT_EQ(Native().Events("liveops_level_start").size(), 2U);
+  EXPECT_EQ(Native().Events("liveops_level_start").back().Parameter("level_id"), "b_2");
+  EXPECT_EQ(Native().Events("liveops_level_start").back().Parameter("loc"), "1,2");  // A map: its number.
+  sender->LiveOpsLevelComplete("b", 0.99F, 40, std::map<std::string, std::string>{{"hint", "1"}}, 2);
+  EXPECT_EQ(controller->GetLevel("b")->State, LiveOpsLevelState::Played);
+  EXPECT_EQ(Native().Events("liveops_level_finish").back().Parameter("level_num"), "2");
+  EXPECT_EQ(Native().Events("liveops_level_finish").back().Parameter("boosters"), "hint:1");
+  sender->LiveOpsLevelComplete("a", 1, 40, std::nullopt, -1);
+  EXPECT_EQ(controller->GetLevel("a")->State, LiveOpsLevelState::Complete);
+  EXPECT_EQ(controller->GetLevelsCount(LiveOpsLevelState::Complete), 1);
+  EXPECT_EQ(controller->GetTotalLevelsCount(), 5);
+  sender->LiveOpsLevelFailed("b", 0.5F, 12, -1);
+  EXPECT_EQ(Native().Events("liveops_level_lose").back().Parameter("level_id"), "b");
+  std::vector<std::string> steps;
+  for (const auto& sent : Native().Events("liveops_onboarding")) steps.push_back(sent.Parameter("step"));
+  EXPECT_THAT(steps, ElementsAre("4", "5"));
+
+  EXPECT_TRUE(controller->SetCustomValue(9, "Seen", std::nullopt));  // An event with no record yet.
+  EXPECT_EQ(progress->GetProgress<LiveOpsEventProgress>(9)->State, LiveOpsEventState::Idle);
+  bool found = false;
+  controller->GetCustomValue(9, "Seen", found);
+  EXPECT_TRUE(found);
+  EXPECT_THROW(LiveOpsController::GetAnalytics(LiveOpsScreenPlacement::LosePlacements), std::out_of_range);
+  EXPECT_EQ(controller->GetPackFileByEventId(5, LiveOpsResourceType::LevelsPack),
+            controller->ResourceManager()->GetResourceFile(12, LiveOpsResourceType::LevelsPack));
+  EXPECT_THROW(controller->GetPackFileByEventId(5, LiveOpsResourceType::Banner), std::out_of_range);
+}
+
+TEST_F(LiveOpsControllerTest,
+       ARestartAfterTheBannerOpensTheEventWithoutTheServerAndTakesANewerLevelsPackLater) {
+  Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  auto event = LiveOpsContext::GetInstance<LiveOpsController>()->CurrentEvent();
+  ASSERT_TRUE(event);
+  event->SetCustomValue(LiveOpsEventProgress::BannerShowed);
+  sender->LiveOpsLevelComplete("a", 1, 30, std::nullopt, -1);
+
+  // The next run, with the service down: the saved configuration and the packs on the device serve.
+  Restart();
+  Boot();
+  service.FailWithStatus(LiveOpsService::ConfigPath, 500, 9);
+  Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const auto configs = service.Requests(LiveOpsService::ConfigPath);
+  EXPECT_EQ(configs.back().Target, "/liveops/api/v1/event?cached=5&banner_type=standard");
+  EXPECT_EQ(configs.back().Headers.Find("etag"), std::nullopt);
+  event = LiveOpsContext::GetInstance<LiveOpsController>()->CurrentEvent();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->State(), LiveOpsEventState::Started);
+  EXPECT_TRUE(event->PackagesValidation().IsPackagesValidAll());
+
+  // A newer levels pack is staged beside the one in use, and replaces it at the start after.
+  Restart();
+  Boot();
+  service.ClearScript();
+  std::string newer = Entry;
+  newer.replace(newer.find(R"("id": 12, "updated_at": "2024-02-01T00:00:00Z")"),
+                std::string_view(R"("id": 12, "updated_at": "2024-02-01T00:00:00Z")").size(),
+                R"("id": 12, "updated_at": "2024-05-01T10:00:00Z")");
+  service.SetConfig(newer, "h2");
+  Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::filesystem::path levels =
+      LiveOpsContext::GetInstance<LiveOpsController>()->ResourceManager()->GetResourceFile(
+          12, LiveOpsResourceType::LevelsPack);
+  EXPECT_TRUE(std::filesystem::exists(levels.string() + "_2024-05-01T10_00_00Z"));
+  Restart();
+  Boot();
+  Start();
+  EXPECT_FALSE(std::filesystem::exists(levels.string() + "_2024-05-01T10_00_00Z"));
+  EXPECT_EQ(LiveOpsContext::GetInstance<LiveOpsController>()->ResourceManager()->GetResourceVersion(
+                12, LiveOpsResourceType::LevelsPack),
+            "2024-05-01T10:00:00Z");
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(LiveOpsContext::GetInstance<LiveOpsController>()->GetLevel("a")->State,
+            LiveOpsLevelState::Complete);
+}
+
+TEST_F(LiveOpsControllerTest, ProgressTravelsThroughASecondStoreAndAnUnseenEventArrivesUnchanged) {
+  const Ref<LiveOpsController> controller = Start();
+  PreferencesDataProvider syncStore(json);
+  MemoryProgressCollection syncRecords;
+  controller->GetSyncData(syncStore, syncRecords);
+  EXPECT_TRUE(syncStore.HasKey(LiveOpsSubControllerCommonProgress::CommonProgressKey));
+  EXPECT_TRUE(syncRecords.Records.empty()) << "no event is current yet";
+
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  sender->LiveOpsLevelComplete("a", 1, 30, std::nullopt, -1);
+  controller->GetSyncData(syncStore, syncRecords);
+  ASSERT_TRUE(syncRecords.GetProgress<MapProgress>(5));
+  EXPECT_EQ(syncRecords.GetProgress<LiveOpsEventProgress>(5)->EventId, "5");
+
+  // Another device played event 6, which this one has never seen; its level in play loses its progress.
+  LiveOpsCommonProgress other = controller->CommonProgress();
+  other.CurrentEventId = 6;
+  syncStore.SetValue(LiveOpsSubControllerCommonProgress::CommonProgressKey, other);
+  LiveOpsEventProgress record = LiveOpsEventProgress::GetStartProgress(6);
+  record.SetCustomValue(LiveOpsEventProgress::BannerShowed);
+  syncRecords.SetProgress(6, record);
+  MapProgress levels = *syncRecords.GetProgress<MapProgress>(5);
+  levels.Levels->at(1).Progress = 0.5F;
+  syncRecords.SetProgress(6, levels);
+  controller->MergeSyncData(syncStore, syncRecords);
+  ASSERT_TRUE(progress->GetProgress<LiveOpsEventProgress>(6));
+  EXPECT_TRUE(
+      progress->GetProgress<LiveOpsEventProgress>(6)->IsCustomValue(LiveOpsEventProgress::BannerShowed));
+  EXPECT_EQ(progress->GetProgress<MapProgress>(6)->Levels->at(1).Progress, 0);
+  EXPECT_EQ(progress->GetProgress<MapProgress>(6)->Levels->at(0).State, LiveOpsLevelState::Complete);
+}
+
 TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
   ServerFallbackData server;
   server.ServerCode = 500;
@@ -182,7 +300,7 @@ TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
   EXPECT_TRUE(ClassifyDownloadFailure(12, "a", &storage));
   EXPECT_TRUE(ClassifyDownloadFailure(12, "a", std::make_unique<NetworkFallbackData>().get()));
   EXPECT_FALSE(ClassifyDownloadFailure(12, "a", nullptr));
-  PackageFallbackData package;
+  LiveOps::PackageFallbackData package;
   package.Id = "Banner/7";
   package.Time1s = 9;
   package.InternalFallBackData = std::make_shared<ServerFallbackData>(server);

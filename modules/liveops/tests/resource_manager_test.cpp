@@ -3,9 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/reachability.h"
+#include "engine/platform/application.h"
+#include "engine/render/sprite.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
+#include "modules/zor/zor_package_writer.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
@@ -192,6 +195,46 @@ TEST_F(ResourceManagerTest, APackThatCannotBeWrittenIsAFailureNotAnArrival) {
   EXPECT_THAT(complete, IsEmpty());
   EXPECT_EQ(manager->Data().CdnIndex, 0);
   EXPECT_TRUE(Native().Events("liveops_package_download_success").empty());
+}
+
+TEST_F(ResourceManagerTest, AnOldModulesPacksMoveToThePackFolder) {
+  const std::filesystem::path old = Application::PersistentDataPath() / "LiveOps";
+  ASSERT_FALSE(WriteFile(old / "Banner/7", AsBytes("banner")));
+  manager->MoveCacheFolder();
+  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_EQ(ReadTextFile(Folder() / "packs/Banner/7"), "banner");
+  manager->MoveCacheFolder();  // Nothing left to move.
+  EXPECT_TRUE(Native().Events("game_handled_exception").empty());
+
+  ASSERT_FALSE(WriteFile(old / "Banner/8", AsBytes("banner")));
+  manager->MoveCacheFolder();  // The pack folder is there and holds packs already.
+  EXPECT_EQ(Native().Events("game_handled_exception").at(0).Parameter("object"), "cache_directory");
+}
+
+TEST_F(ResourceManagerTest, PicturesOfAPackageAreMadeOnceAndGoWithTheEventsResources) {
+  // A 2 x 1 picture.
+  constexpr std::array<std::uint8_t, 71> Png = {
+      0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
+      0x52, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0xf4,
+      0x22, 0x7f, 0x8a, 0x00, 0x00, 0x00, 0x0e, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9c, 0x63, 0xf8,
+      0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x01, 0x11, 0xf7, 0x03, 0xfd, 0xe3, 0xc5, 0xf5, 0xef, 0x00,
+      0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+  ZorPackageWriter writer;
+  writer.AddResource("Preview/a", Png);
+  writer.AddResource("b", AsBytes("no picture"));
+  ASSERT_FALSE(WriteFile(Folder() / "packs/LevelsPack/12.zor", writer.Build()));
+  const Ref<Sprite> preview = manager->LoadLevelPreviewZorSprite("a", 12);
+  ASSERT_TRUE(preview);
+  EXPECT_EQ(preview->Size(), Vector2(2, 1));
+  EXPECT_EQ(manager->LoadZorSprite("Preview/a", 12, LevelsPack, ZorTextureType::Standard).Get(),
+            preview.Get());
+  EXPECT_FALSE(manager->LoadZorSprite("b", 12, LevelsPack, ZorTextureType::Standard));
+  EXPECT_FALSE(manager->LoadZorSprite("missing", 12, LevelsPack, ZorTextureType::Standard));
+  EXPECT_THROW(manager->LoadZorSprite("b", 12, LevelsPack, ZorTextureType{7}), std::out_of_range);
+  manager->UnloadResources();
+  EXPECT_FALSE(preview);
+  EXPECT_FALSE(manager->UnloadResource(preview));
+  TakeLog();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/rules/model/board_notation.h"
 #include "tools/content_builder/game_content.h"
 #include "tools/simulate/simulation.h"
@@ -37,12 +39,17 @@ TEST_P(ShippedLevelsPlayTest, CareWinsAndChanceRarelyDoes) {
   constexpr int Games = 8;
   constexpr int GentleLevels = 5;
   const GameContent content = Shipped();
-  const int count = static_cast<int>(content.Sequence.Levels.size());
+  // The levels outside the sequence, such as the daily challenge's, are held to the later levels' aims.
+  std::vector<std::string> ids = content.Sequence.Levels;
+  for (const auto& [id, level] : content.Levels) {
+    if (std::ranges::count(ids, id) == 0 && id != content.Settings.TutorialLevelId) ids.push_back(id);
+  }
+  const int count = static_cast<int>(ids.size());
   int gentleWins = 0;
   int laterWins = 0;
   int luckyWins = 0;
   for (int index = 0; index < count; ++index) {
-    const LevelConfig& level = content.Levels.at(content.Sequence.Levels[index]);
+    const LevelConfig& level = content.Levels.at(ids[index]);
     const SimulationResult careful =
         Simulate(content.Settings, level, GetParam(), OneDropAhead, Games, index);
     EXPECT_THAT(careful.DropsPerWin(), testing::AllOf(testing::Ge(12), testing::Le(65))) << level.LevelId;

@@ -1,23 +1,24 @@
-// Run from this folder, so that it finds boards/.
+// Run from this folder, so that it finds boards/. CTest runs every set once, as a short guard of both the
+// answers and the node counts; the full run times them.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "game/rules/model/board_notation.h"
 #include "tools/solve/solver.h"
+#include "tools/solve/tests/known_answers.h"
 
 namespace plumbay {
 namespace {
 
+// A set whose answers have changed fails the run, as the known-answers test would.
 void AnswerSet(benchmark::State& state, const std::string& name) {
   Solver solver;
   for ([[maybe_unused]] auto round : state) {
-    std::ifstream queries("boards/" + name + ".in");
-    std::ostringstream answers;
-    if (!queries || !solver.AnswerAll(queries, answers, answers)) state.SkipWithError("cannot read the set");
+    const KnownAnswersRun run = AnswerKnownSet(solver, name);
+    if (run.Queries == 0) state.SkipWithError("cannot read the set");
+    if (!run.Wrongs.empty()) state.SkipWithError("an answer differs from the known one");
   }
   state.counters["boards"] =
       benchmark::Counter(static_cast<double>(solver.ExpandedCount()), benchmark::Counter::kAvgIterations);

@@ -3,9 +3,10 @@
 #include <gmock/gmock.h>
 
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "tools/solve/tests/known_answers.h"
 
 namespace plumbay {
 namespace {
@@ -13,18 +14,15 @@ namespace {
 class KnownAnswersTest : public testing::TestWithParam<std::string> {};
 
 TEST_P(KnownAnswersTest, AreReproduced) {
-  std::ifstream queries("boards/" + GetParam() + ".in");
-  std::ifstream answers("boards/" + GetParam() + ".out");
   Solver solver;
-  int count = 0;
-  for (std::string query, answer; std::getline(queries, query) && std::getline(answers, answer); ++count) {
-    EXPECT_EQ(solver.Answer(query), answer) << query;
-  }
-  EXPECT_GT(count, 0);
+  const KnownAnswersRun run = AnswerKnownSet(solver, GetParam());
+  for (const KnownAnswersRun::Wrong& wrong : run.Wrongs)
+    ADD_FAILURE() << wrong.Query << "\n answered " << wrong.Answered << "\n expected " << wrong.Expected;
+  EXPECT_GT(run.Queries, 0);
   // How much the searches did: a faster search does as much in less time, a different one does not.
   const std::uint64_t expanded = solver.ExpandedCount();
   RecordProperty("boards_expanded", std::to_string(expanded));
-  std::cout << GetParam() << ": " << count << " queries, " << expanded << " boards expanded\n";
+  std::cout << GetParam() << ": " << run.Queries << " queries, " << expanded << " boards expanded\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Sets, KnownAnswersTest,

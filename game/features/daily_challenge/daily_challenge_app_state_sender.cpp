@@ -1,0 +1,187 @@
+#include "game/features/daily_challenge/daily_challenge_app_state_sender.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/format.h"
+#include "engine/base/log.h"
+#include "game/app/modes/game_mode_controller.h"
+#include "game/data/level/feature_game_data.h"
+#include "game/data/profiles/user_profile_manager.h"
+#include "game/data/settings/settings_wrapper.h"
+#include "game/screens/menu/main_menu_window_controller.h"
+#include "game/services/scenes/scene_helper.h"
+#include "game/services/sound/sound_manager.h"
+#include "modules/core/context/project_context.h"
+#include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/windows/loading_screen.h"
+#include "modules/ui_elements/windows/mirel_popup.h"
+#include "modules/wrappers/app/app_controller.h"
+#include "modules/wrappers/help_desk/help_desk.h"
+
+namespace plumbay {
+namespace {
+
+constexpr int HelpCenterTheme = 0;
+
+Service<WindowsManager> SceneWindows() { return ProjectContext::GetInstance<WindowsManager>(); }
+
+}  // namespace
+
+DailyChallengeAppStateSender::DailyChallengeAppStateSender(
+    std::shared_ptr<IMirelUtils> utils, std::shared_ptr<IMirelAppController> app,
+    std::shared_ptr<IMirelHelpDesk> helpDesk, std::shared_ptr<GameModeController> gameModeController,
+    std::shared_ptr<UserProfileManager> userProfile, std::shared_ptr<DailyChallengeController> controller)
+    : _mirelUtils(std::move(utils)),
+      _mirelAppController(std::move(app)),
+      _mirelHelpDesk(std::move(helpDesk)),
+      _gameModeController(std::move(gameModeController)),
+      _userProfileManager(std::move(userProfile)),
+      _controller(std::move(controller)),
+      _soundManager(ProjectContext::GetInstance<SoundManager>()) {
+  // Before the module's own handler, which closes its windows.
+  CloseDailyUI.Add(this, &DailyChallengeAppStateSender::OnDailyUIClosed);
+}
+
+std::string DailyChallengeAppStateSender::TitlesAssetName(DateTime date) {
+  return Format("dc{0:D2}_{1}", date.Month(), date.Year());
+}
+
+std::optional<std::string> DailyChallengeAppStateSender::FindTitle(std::string_view titles, DateTime date) {
+  const std::string key = Format("{0:D2}.{1:D2}.{2}", date.Day(), date.Month(), date.Year());
+  const nlohmann::json list = nlohmann::json::parse(titles, nullptr, /*allow_exceptions=*/false);
+  if (list.is_discarded()) {
+    Log::Error(Format("The level titles of {0} do not parse", TitlesAssetName(date)));
+    return std::nullopt;
+  }
+  if (!list.is_array()) return std::nullopt;
+  for (const nlohmann::json& entry : list) {
+    if (!entry.is_object()) continue;
+    const auto found = entry.find("key");
+    const auto value = entry.find("value");
+    if (found == entry.end() || value == entry.end() || !found->is_string() || !value->is_string()) continue;
+    if (found->get<std::string>() == key) return value->get<std::string>();
+  }
+  return std::nullopt;
+}
+
+std::string DailyChallengeAppStateSender::FallbackTitle(DateTime date) {
+  return Format("Dc level {0}.{1}.{2}", date.Day(), date.Month(), date.Year());
+}
+
+int DailyChallengeAppStateSender::SessionNumber() const { return _mirelAppController->SessionNumber(); }
+
+bool DailyChallengeAppStateSender::IsSound() const { return _userProfileManager->IsSound(); }
+
+void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float progress,
+                                                     DailyChallengeAnalytics::PlayClickSource source,
+                                                     bool /*isLocal*/) {
+  PlayClickSource = source;
+  CurrentDate = date;
+  CurrentProgress = progress;
+  const std::string titles = _controller->GetResourceString(date, TitlesAssetName(date)).value_or("");
+  const std::string title = FindTitle(titles, date).value_or(FallbackTitle(CurrentDate));
+  // The module's windows stay while the game could not take over.
+  if (StartLevel(title)) CloseDailyUI();
+}
+
+bool DailyChallengeAppStateSender::StartLevel(const std::string& levelId) {
+  const Service<SettingsWrapper> settings = ProjectContext::GetInstance<SettingsWrapper>();
+  // The settings report a level they lack themselves.
+  if (!settings->GetLevelConfigById(levelId)) return false;
+  // Against the bot the board keeps the bot's hand and score in the record too.
+  DailyChallengeGameData level(settings->PlayerMode() == PlayerModeType::Multiplayer
+                                   ? std::make_shared<GameDataMultiplayer>()
+                                   : std::make_shared<GameDataBase>());
+  level.LevelTitle = levelId;
+  level.GameDataBase->LevelProgress = CurrentProgress;
+  level.GameDataBase->LevelId = levelId;
+  level.GameDataBase->IsSave = false;
+  _gameModeController->TryUpdateGameMode(GameMode::DailyChallenge);
+  if (_gameModeController->RequestGameStart(level.GameDataBase, NameOf(PlayClickSource))) return true;
+  _gameModeController->TryUpdateGameMode(GameMode::Default);
+  return false;
+}
+
+void DailyChallengeAppStateSender::RequestLevelStartError(DateTime /*date*/, const MirelPopupData& popupData,
+                                                          const IFallbackData& /*fallbackData*/,
+                                                          const Ref<IWindowsManager>& windowsManager) {
+  if (!windowsManager) return;
+  AppPopupStateChanged(true);
+  MirelPopupData popup = popupData;
+  popup.Button1Data.ButtonClick = Guarded(this, [this, windowsManager] {
+    _soundManager->PlayButtonClick();
+    AppPopupStateChanged(false);
+    if (windowsManager) windowsManager->Back();
+  });
+  if (popup.Button2Data) {
+    popup.Button2Data->ButtonClick = Guarded(this, [this] {
+      _soundManager->PlayButtonClick();
+      AppPopupStateChanged(false);
+      _mirelHelpDesk->ShowHelpCenter(HelpCenterTheme);
+    });
+  }
+  windowsManager->Open<MirelPopupController>(popup, /*isPopup=*/true);
+}
+
+void DailyChallengeAppStateSender::SetStatusBarState(StatusBarStyle style, bool isEnable) {
+  _mirelUtils->SetStatusBar(style);
+  isEnable ? _mirelUtils->ShowStatusBar() : _mirelUtils->HideStatusBar();
+}
+
+void DailyChallengeAppStateSender::OnTabBarClick(TabBarButtonType type) {
+  if (type != TabBarButtonType::Main && type != TabBarButtonType::Statistic) return;
+  CloseDailyUI();
+  OpenMenu();
+}
+
+void DailyChallengeAppStateSender::OnBackEscape() {
+  CloseDailyUI();
+  OpenMenu();
+}
+
+std::vector<TabBarButtonType> DailyChallengeAppStateSender::GetTabBarButtons() const {
+  return {TabBarButtonType::Main, TabBarButtonType::DailyChallenge};
+}
+
+void DailyChallengeAppStateSender::CloseProjectUI() { SceneWindows()->CloseAll(); }
+
+void DailyChallengeAppStateSender::ShowLoadingScreen(Action onLoadingScreenClosed) {
+  SceneWindows()->Open<LoadingScreen>(onLoadingScreenClosed);
+}
+
+void DailyChallengeAppStateSender::CloseLoadingScreen() {
+  SceneWindows()->Close<LoadingScreen>(/*withOpenPrevious=*/true);
+}
+
+void DailyChallengeAppStateSender::OnLevelStarted(DateTime date, float progress,
+                                                  DailyChallengeAnalytics::PlayClickSource source) {
+  LevelStarted(date, progress, source);
+}
+
+void DailyChallengeAppStateSender::OnLevelProgressChanged(DateTime date, float progress) {
+  LevelProgressChanged(date, progress);
+}
+
+void DailyChallengeAppStateSender::OnLevelCompleted(DateTime date, float progress) {
+  LevelComplete(date, progress);
+}
+
+void DailyChallengeAppStateSender::OnLevelFailed(DateTime date, float progress) {
+  LevelFailed(date, progress);
+}
+
+void DailyChallengeAppStateSender::OnDailyUIClosed() {
+  _mirelUtils->SetStatusBar(StatusBarStyle::Dark);
+  _mirelUtils->ShowStatusBar();
+}
+
+void DailyChallengeAppStateSender::OpenMenu() {
+  if (SceneHelper::CurrentScene() != ProjectScenes::Menu) {
+    SceneHelper::LoadSceneAsync(ProjectScenes::Menu);
+  } else {
+    SceneWindows()->Open<MainMenuWindowController>();
+  }
+}
+
+}  // namespace plumbay

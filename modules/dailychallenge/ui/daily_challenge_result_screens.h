@@ -1,0 +1,97 @@
+// The windows that close a daily level, opened by the game over its board: the win screen, which names the
+// day that was won, and the lose screen, which shows how far the level came and can start it again. Both
+// lead back to the calendar with the corners of their star, from which the calendar's flight would start.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "engine/base/date_time.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
+#include "modules/core/context/service.h"
+#include "modules/ui/windows/window_view_controller.h"
+
+namespace plumbay {
+
+class DailyChallengeController;
+class DailyChallengeSoundController;
+class IDailyChallengeAppStateSender;
+class ILocalizationController;
+
+struct DailyChallengeGameResultScreenSettings {
+  DateTime Month;  // The day that was played.
+  // With the star's lower-left and upper-right viewport corners.
+  std::function<void(std::array<Vector2, 2>)> OnOpenDailyChallengeCalendar;
+  float Progress = 0;
+};
+
+struct DailyChallengeLoseScreenSettings : DailyChallengeGameResultScreenSettings {
+  Action OnRestart;
+  // Whether the screen goes before the restart.
+  std::function<bool()> OnCheckForRestart = [] { return true; };
+};
+
+// What both share: the star, the button to the calendar and the back key, which does the same.
+class DailyChallengeResultScreen : public AbstractWindowViewController {
+ public:
+  static void Describe(TypeBuilder<DailyChallengeResultScreen>& type);
+
+  // Floor of the progress in percent, within 0..100.
+  static int PercentOf(float progress);
+
+ protected:
+  void OnInit() override;
+  void OnSubscribe() override;
+  void OnUnsubscribe() override;
+  virtual const DailyChallengeGameResultScreenSettings* Result() const = 0;
+  virtual void SendClose(bool /*byBack*/) {}
+  void ToCalendar(bool byBack);
+  std::string Localized(std::string_view key) const;
+
+  Ref<Text> _title, _description;
+  Ref<RectTransform> _star;
+  Ref<Button> _collectButton;
+  Service<DailyChallengeController> _controller;
+  Service<IDailyChallengeAppStateSender> _sender;
+  Service<DailyChallengeSoundController> _sounds;
+  Service<ILocalizationController> _localization;
+  bool _isLeaving = false;
+};
+
+class DailyChallengeWinScreen : public DailyChallengeResultScreen,
+                                public IOpen<DailyChallengeGameResultScreenSettings> {
+ public:
+  static void Describe(TypeBuilder<DailyChallengeWinScreen>& type);
+
+  std::string ScreenId() const override { return "dc_win_screen"; }
+  void Open(const DailyChallengeGameResultScreenSettings& settings) override;
+
+ private:
+  void ShowLogic(Action onComplete) override;
+  const DailyChallengeGameResultScreenSettings* Result() const override { return &_settings; }
+
+  DailyChallengeGameResultScreenSettings _settings;
+};
+
+class DailyChallengeLoseScreen : public DailyChallengeResultScreen,
+                                 public IOpen<DailyChallengeLoseScreenSettings> {
+ public:
+  static void Describe(TypeBuilder<DailyChallengeLoseScreen>& type);
+
+  std::string ScreenId() const override { return "dc_lose_screen"; }
+  void Open(const DailyChallengeLoseScreenSettings& settings) override;
+
+ private:
+  void ShowLogic(Action onComplete) override;
+  void OnSubscribe() override;
+  void OnUnsubscribe() override;
+  const DailyChallengeGameResultScreenSettings* Result() const override { return &_settings; }
+  void SendClose(bool byBack) override;
+  void OnRestart();
+
+  Ref<Button> _restartButton;
+  DailyChallengeLoseScreenSettings _settings;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,262 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
+#include "engine/platform/application.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "game/app/modes/game_mode_controller.h"
+#include "game/app/plumbay_project_context.h"
+#include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/data/daily_challenge_utils.h"
+#include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/zor/zor_package_writer.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/daily_challenge_service.h"
+#include "tests/whole_game_support/game_test.h"
+
+namespace plumbay {
+namespace {
+
+using DailyChallengeAnalytics::ShowCalendarPlacement;
+
+// The whole game with the daily challenge plugged in, its month pack served from loopback and naming one of
+// the shipped daily boards for every day of this month.
+class DailyChallengeGameTest : public GameTest {
+ protected:
+  static constexpr const char* Board = "daily_tide";
+
+  explicit DailyChallengeGameTest(const std::string& board = Board) {
+    const DateTime today = DailyChallengeTimeManager::Today();
+    _month = DailyChallengeUtils::ToDateStringBackend(today);
+    _service.SetServerMonth(today.Month(), today.Year());
+    _service.SetCdns({_cdn.Link()}, "cdn-1");
+    _service.SetMonths({{_month, "packs/" + _month, "2020-01-01T00:00:00Z", 31}}, "cat-1");
+    ZorPackageWriter pack;
+    nlohmann::json titles = nlohmann::json::array();
+    for (int day = 1; day <= DateTime::DaysInMonth(today.Year(), today.Month()); ++day)
+      titles.push_back(
+          {{"key", fmt::format("{:02}.{:02}.{}", day, today.Month(), today.Year())}, {"value", board}});
+    pack.AddResource(fmt::format("dc{:02}_{}", today.Month(), today.Year()), AsBytes(titles.dump()));
+    _pack = pack.Build();
+    ServePack();
+  }
+
+  void ServePack() { _cdn.Put("/packs/" + _month, _pack); }
+  void WithholdPack() { _cdn.Remove("/packs/" + _month); }
+
+  void AddAssets() override {
+    if (!Language.empty()) Application::SetPreferredLanguages({Language});
+    const std::filesystem::path folder = Folder() / "daily_assets";
+    const auto write = [&](const std::string& name, const nlohmann::json& content) {
+      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
+    };
+    write("features/dc_settings", {{"type", "DailyChallengeSettings"},
+                                   {"releaseUrl", _service.Link()},
+                                   {"tutorialPages", "dailychallenge/tutorial_pages"}});
+    write("features/dc_feature", {{"type", "DailyChallengeFeatureConfig"},
+                                  {"dailySettings", "features/dc_settings"},
+                                  {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                                  {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}});
+    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
+                                                   nullptr, true, /*ignore_comments=*/true);
+    context["components"]["PlumbayProjectContext"]["dcFeatureConfig"] = "features/dc_feature";
+    write("ProjectContext", context);
+    Assets::AddFolder(folder);
+  }
+
+  // From the menu, as the creation step would be called by a build that has the feature.
+  void PlugIn(bool waitForThePack = true) {
+    LaunchToMenu();
+    Scene::FindComponent<PlumbayProjectContext>()->CreateDailyChallenge();
+    Controller = ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->DailyChallengeController();
+    ASSERT_TRUE(Controller);
+    if (waitForThePack) Player.WaitFor("the month pack", [this] { return HasPack(); });
+  }
+
+  static void OpenCalendar() {
+    ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->OpenCalendar(
+        ShowCalendarPlacement::start_screen);
+  }
+
+  // The first opening of the calendar brings its tutorial, which the last page's button closes.
+  void PassTheTutorial(const std::function<void()>& onFirstPage = nullptr) {
+    OpenCalendar();
+    Player.Await("dc_tutorial");
+    Player.Wait(1);
+    if (onFirstPage) onFirstPage();
+    for (int page = 0; page < 3; ++page) {
+      Player.Tap("next");
+      Player.Wait(0.5);
+    }
+    Player.Await("dc_calendar");
+  }
+
+  // From the calendar, and near the target, so that the first match wins.
+  void PlayTodayFromTheCalendar() {
+    OpenCalendar();
+    Player.Await("dc_calendar");
+    Player.Tap("play");
+    Player.Await("game_screen");
+    Played = Level();
+    Level()->SetScore(Target() - 10, /*isBot=*/false);
+    Player.Autoplay();
+  }
+
+  // As the game's lose path would, with the level at that progress.
+  void ShowLoseScreenAt(float progress) {
+    Level()->LevelProgress = progress;
+    ProjectContext::GetInstance<GameModeController>()->OpenLoseScreen(
+        *ProjectContext::GetInstance<WindowsManager>(), *Level());
+    Player.Await("dc_lose_screen");
+  }
+
+  bool HasPack() const {
+    const DateTime today = DailyChallengeTimeManager::Today();
+    return !Controller->GetResourceString(today, fmt::format("dc{:02}_{}", today.Month(), today.Year()))
+                .value_or("")
+                .empty();
+  }
+
+  std::shared_ptr<DailyChallengeController> Controller;
+  std::string Language;  // The device's, when set.
+  std::shared_ptr<GameDataBase> Played;
+
+ private:
+  LoopbackServer _server;
+  DailyChallengeService _service{_server};
+  CdnService _cdn{_server, "/cdn"};
+  std::string _month;
+  Bytes _pack;
+};
+
+TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecordsIt) {
+  Against = Opponent::None;
+  PlugIn();
+  PassTheTutorial();
+  PlayTodayFromTheCalendar();
+  EXPECT_EQ(Played->LevelId, Board);
+  EXPECT_FALSE(Played->IsSave);
+  const DateTime today = DailyChallengeTimeManager::Today();
+  EXPECT_FLOAT_EQ(Controller->GetProgressForDay(today), 1.0F) << Standing();
+  EXPECT_EQ(Controller->GetCompletedDaysForMonth(today), 1);
+
+  // The win screen leads to the calendar, and leaving that goes back to an ordinary game.
+  Player.Await("dc_win_screen");
+  Player.Tap("calendar");
+  Player.Await("dc_calendar");
+  EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
+  Player.Back();
+  Player.Await("main_screen");
+  EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
+  PressPlay();
+  EXPECT_NE(Level()->LevelId, Board);
+}
+
+// Against the bot, as the game plays by default.
+TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
+  WithholdPack();
+  PlugIn(/*waitForThePack=*/false);
+  PassTheTutorial();
+  ASSERT_FALSE(HasPack());
+  ServePack();
+  Player.Tap("play");
+  EXPECT_TRUE(Scene::FindComponent<DailyChallengeCalendarWindow>()->IsLoading());
+  Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, Board);
+  EXPECT_TRUE(Duel());
+}
+
+class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
+ protected:
+  DailyChallengeUnknownBoardTest() : DailyChallengeGameTest("no_such_board") {}
+};
+
+TEST_F(DailyChallengeGameTest, ArrowsAndSwipesTurnOneMonthAndNothingPastTheLast) {
+  PlugIn();
+  PassTheTutorial();
+  const auto moves = [this] {
+    std::vector<std::string> by;
+    for (const AnalyticsEvent& event : Native().Events("dc_calendar_month_show"))
+      by.push_back(event.Parameter("by"));
+    return by;
+  };
+  const auto month = [] { return Scene::FindComponent<DailyChallengeCalendarWindow>()->MonthIndex(); };
+  const int last = month();
+  EXPECT_FALSE(ScreenSpace::FindVisible("next")) << "the last month's next arrow is hidden";
+  Player.Drag({800, 1500}, {200, 1500});
+  EXPECT_EQ(month(), last);
+  EXPECT_THAT(moves(), testing::IsEmpty());
+
+  Player.Drag({200, 1500}, {800, 1500});
+  EXPECT_EQ(month(), last - 1);
+  Player.Tap("next");
+  EXPECT_EQ(month(), last);
+  EXPECT_THAT(moves(), testing::ElementsAre("swipe", "arrow_tap"));
+}
+
+TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameIsAnOrdinaryOne) {
+  PlugIn();
+  PassTheTutorial();
+  Player.Tap("play");
+  Player.Wait(1);
+  EXPECT_TRUE(Player.TakesInput("dc_calendar"));
+  EXPECT_THAT(Native().Events("game_handled_exception"), testing::SizeIs(1));
+  Player.Back();
+  PressPlay();
+  EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
+  EXPECT_TRUE(Level()->LevelId.find("daily") == std::string::npos) << Level()->LevelId;
+}
+
+// For a person to look at, in the folder that PLUMBAY_SHOTS names: the tutorial and the calendar after a won
+// day, on both devices in three languages. Each language needs a data folder of its own, since the first
+// start keeps it.
+class DailyChallengeLookTest : public DailyChallengeGameTest,
+                               public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+
+TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
+  const auto& [tablet, language] = GetParam();
+  Against = Opponent::None;
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& window) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("{}_{}_{}.png", window, tablet ? "tablet" : "phone", language));
+    }
+  };
+  PlugIn();
+  PassTheTutorial([&] { shot("dc_tutorial"); });
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+  Player.Wait(1);
+  shot("dc_win_screen");
+  Player.Tap("calendar");
+  Player.Await("dc_calendar");
+  Player.Wait(1);
+  shot("dc_calendar");
+  // The lose screen shows how far the level came, and starts it again.
+  Player.Tap("play");
+  Player.Await("game_screen");
+  ShowLoseScreenAt(0.996F);
+  Player.Wait(1);
+  shot("dc_lose_screen");
+  if (language == "en") {
+    EXPECT_TRUE(Shows("99% done"));
+  }
+  Player.Tap("restart");
+  Player.Await("game_screen");
+  EXPECT_EQ(Native().Events("g_game_start").back().Parameter("placement"), "lose_screen");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
+
+}  // namespace
+}  // namespace plumbay
