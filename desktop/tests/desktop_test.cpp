@@ -70,6 +70,9 @@ TEST_F(DesktopTest, AFeaturesFileNotAsTheReadmeDescribesRefusesTheStart) {
       {FileWith("typo.json", R"({"tournament": {}})"), R"(Unknown member "tournament")"},
       {FileWith("links.json", R"({"serverLinks": {}})"), R"("serverLinks" is not an array)"},
       {FileWith("untyped.json", R"({"serverLinks": [{"productionLink": "x"}]})"), R"(with a "type")"},
+      {FileWith("outside.json", R"({"assets": {"../../files/profile": {}}})"), "leads out of"},
+      {FileWith("listed.json", R"({"assets": {"features/dc": []}})"),
+       R"("features/dc" is not a JSON object)"},
   };
   for (const auto& [file, reason] : cases) {
     std::ostringstream out;

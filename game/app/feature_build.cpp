@@ -19,6 +19,7 @@ namespace {
 constexpr const char* ContextTemplate = "ProjectContext";
 constexpr const char* ServerSettingsField = "serverSettings";
 constexpr const char* ServerLinksMember = "serverLinks";
+constexpr const char* AssetsMember = "assets";
 
 struct FeatureField {
   const char* Member;  // Of the file.
@@ -75,8 +76,17 @@ FeatureConfigs ParseFeatureConfigs(std::string_view json) {
       configs.ServerLinks.push_back(link.dump());
     }
   }
+  if (const auto assets = file.find(AssetsMember); assets != file.end()) {
+    if (!assets->is_object()) throw JsonError(fmt::format("\"{}\" is not a JSON object", AssetsMember));
+    for (const auto& [name, asset] : assets->items()) {
+      if (name.empty() || name.starts_with('/') || !StaysInsideFolder(name))
+        throw JsonError(fmt::format("The asset name \"{}\" leads out of the assets' folder", name));
+      if (!asset.is_object()) throw JsonError(fmt::format("The asset \"{}\" is not a JSON object", name));
+      configs.Assets.emplace_back(name, asset.dump());
+    }
+  }
   for (const auto& [name, value] : file.items()) {
-    const bool known = name == ServerLinksMember ||
+    const bool known = name == ServerLinksMember || name == AssetsMember ||
                        std::ranges::any_of(Features, [&](const FeatureField& f) { return name == f.Member; });
     if (!known) throw JsonError(fmt::format("Unknown member \"{}\" of the feature configurations", name));
   }
@@ -99,15 +109,16 @@ void AddFeatureAssets(const FeatureConfigs& configs, const std::filesystem::path
     fields[ServerSettingsField] =
         WriteServerSettings(configs.ServerLinks, fields[ServerSettingsField].get<std::string>(), folder);
   }
+  for (const auto& [name, asset] : configs.Assets) Write(folder / (name + ".json"), ParseJson(asset));
   Write(folder / (std::string(ContextTemplate) + ".json"), context);
   Assets::AddFolder(folder);
 }
 
 const std::vector<CreationStep>& CreationSteps() {
-  // The awards first: the others take its manager. The daily challenge's and the live ops' steps come
-  // between these two, in that order.
-  static const std::vector<CreationStep> steps{&PlumbayProjectContext::CreateAwards,
-                                               &PlumbayProjectContext::CreateTournaments};
+  // As the project context declares them: the awards first, since the others take its manager.
+  static const std::vector<CreationStep> steps{
+      &PlumbayProjectContext::CreateAwards, &PlumbayProjectContext::CreateDailyChallenge,
+      &PlumbayProjectContext::CreateTournaments, &PlumbayProjectContext::CreateLiveOps};
   return steps;
 }
 

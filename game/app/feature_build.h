@@ -5,14 +5,17 @@
 //
 // A file of them, as `ParseFeatureConfigs` reads it; every member may be left out:
 //
-//   {"awards": {"awardsManagerSettings": {...}}, "dailyChallenge": {}, "liveOps": {}, "tournaments": {},
-//    "serverLinks": [{"type": "TournamentsServerLink", "productionLink": "http://127.0.0.1:8470/tn", ...}]}
+//   {"awards": {"awardsManagerSettings": {...}}, "dailyChallenge": {"dailySettings": "features/dc"},
+//    "liveOps": {}, "tournaments": {},
+//    "serverLinks": [{"type": "TournamentsServerLink", "productionLink": "http://127.0.0.1:8470/tn", ...}],
+//    "assets": {"features/dc": {"type": "DailyChallengeSettings", "releaseUrl": "http://127.0.0.1:8470/dc"}}}
 #pragma once
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -28,6 +31,8 @@ struct FeatureConfigs {
   std::optional<std::string> Tournaments;
   // Server link assets as JSON objects, listed after the shipped ones.
   std::vector<std::string> ServerLinks;
+  // Further assets that the configurations name, such as a feature's settings with its server: name and JSON.
+  std::vector<std::pair<std::string, std::string>> Assets;
 };
 
 // Throws JsonError naming the member that is not as above.

@@ -160,13 +160,40 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
   const Json awards = {
       {"awardsManagerSettings",
        {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}};
+  // As the game's own configuration of the daily challenge, with these servers in its settings.
+  const Json dailyChallenge = {{"dailySettings", "features/sample_dc_settings"},
+                               {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
+  const Json dailySettings = {{"type", "DailyChallengeSettings"},
+                              {"releaseUrl", _dailyChallenge.Link()},
+                              {"monthBeforeInstallDate", 3},
+                              {"tutorialPages", "dailychallenge/tutorial_pages"}};
+  // The game ships no live-ops templates yet: the least that the module starts on.
+  const Json liveOps = {{"liveOpsWindowsManagerTemplate", "features/sample_liveops_windows"},
+                        {"liveOpsControllerTemplate", "features/sample_liveops_controller"}};
+  const Json liveOpsSettings = {{"type", "LiveOpsSettings"},
+                                {"configUrl", _liveOps.Link() + std::string(LiveOpsService::ConfigPath)},
+                                {"cdnUrl", _liveOps.Link() + std::string(LiveOpsService::CoordPath)}};
+  const Json liveOpsController = {
+      {"components", {{"LiveOpsController", {{"settings", "features/sample_liveops_settings"}}}}}};
+  const Json liveOpsWindows = {
+      {"components",
+       {{"RectTransform", Json::object()}, {"Canvas", Json::object()}, {"WindowsManager", Json::object()}}}};
   const Json tournamentsLink = {
       {"type", "TournamentsServerLink"},
       {"productionLink", _tournaments.Link()},
       {"salt", tournamentSalt.empty() ? std::string(UncheckedSalt) : tournamentSalt}};
-  // The daily challenge's and the live ops' configurations join these once the game has their steps.
-  return Json{{"awards", awards}, {"tournaments", Json::object()}, {"serverLinks", {tournamentsLink}}}.dump(
-      2);
+  return Json{{"awards", awards},
+              {"dailyChallenge", dailyChallenge},
+              {"liveOps", liveOps},
+              {"tournaments", Json::object()},
+              {"serverLinks", {tournamentsLink}},
+              {"assets",
+               {{"features/sample_dc_settings", dailySettings},
+                {"features/sample_liveops_settings", liveOpsSettings},
+                {"features/sample_liveops_controller", liveOpsController},
+                {"features/sample_liveops_windows", liveOpsWindows}}}}
+      .dump(2);
 }
 
 std::vector<SampleServers::Address> SampleServers::Addresses() const {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # game_with_features_test.sh SERVERS DRIVE: the game started with the features file that the sample servers
 # write plugs the feature modules in on a new user's data folder: the awards manager syncs with its two
-# servers and the tournaments log the player in. The shipped launch, on the same folder, asks none of them.
+# servers, the daily challenge fetches its month packs, the live ops their configuration and the tournaments
+# log the player in. The shipped launch, on the same folder, asks none of them.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -26,9 +27,15 @@ play --features "$work/features.json" >"$work/drive.log" 2>&1 || fail "The game 
 until_asked "awards: GET /awards/profile/api/v1/awards" 1
 until_asked "awards: POST /awards/api/v1/awards" 1
 until_asked "tournaments: POST /tournaments/2.0" 1
+until_asked "daily challenge: GET /dc/api/v1/dc-content" 1
+until_asked "content: GET /cdn/packs/dc/" 2
+until_asked "live ops: GET /liveops/api/v1/event" 1
 
-before=$(grep -c ': ' "$work/servers.log")
+# The first run's last requests may be printed after it has ended: wait until none is still coming.
+answered() { grep -c ': ' "$work/servers.log"; }
+before=$(answered)
+for _ in $(seq 50); do sleep 0.2; (($(answered) == before)) && break; before=$(answered); done
 play >"$work/drive.log" 2>&1 || fail "The shipped launch failed"
 sleep 0.5
-(($(grep -c ': ' "$work/servers.log") == before)) || fail "The shipped launch asked a feature's server"
-echo "The game with features synced its awards and logged in to the tournaments"
+(($(answered) == before)) || fail "The shipped launch asked a feature's server"
+echo "The game with features synced its awards, fetched the months and the events, and logged in to the tournaments"
