@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/dropdown.h"
+#include "engine/ui/controls/scroll_snap.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/graphics/image.h"
@@ -23,7 +24,7 @@ void RegisterUiTypes() {
                 ContentSizeFitter, AspectRatioFitter>();
   RegisterTypes<Canvas, CanvasScaler, CanvasGroup, GraphicRaycaster, RectMask, Mask>();
   RegisterTypes<Image, RawImage, EmptyGraphic, Text, PlainText, Button, ScrollView>();
-  RegisterTypes<Toggle, Dropdown, TextInput, Scrollbar>();
+  RegisterTypes<Toggle, Dropdown, TextInput, Scrollbar, ScrollSnap>();
 }
 
 }  // namespace plumbay

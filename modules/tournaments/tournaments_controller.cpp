@@ -67,12 +67,18 @@ TournamentsController::~TournamentsController() {
   if (Instance() == this) TournamentsContext::Unbind<TournamentsController>();
 }
 
+const TournamentsSettings& TournamentsController::Settings() const {
+  static const TournamentsSettings Defaults;
+  return _settings ? *_settings : Defaults;
+}
+
 void TournamentsController::Initialize(const TournamentsInitializationData& data,
                                        const TournamentsSettings& settings,
                                        std::shared_ptr<ITournamentResources> resources) {
   if (_enabled) return;
   _enabled = true;
   _data = data;
+  _settings = Ref<const TournamentsSettings>(&settings);
   _appInfo = std::make_shared<AppInfoProvider>(AppInfoProvider::Sources{
       data.AppController->Vaid(), Application::Version(),
       [ab = data.AbController] { return ab->ActualGroups(); },

@@ -81,6 +81,8 @@ class TournamentsController : public Tracked {
 
   bool IsEnabled() const { return _enabled; }
   const std::optional<TournamentsInitializationData>& Data() const { return _data; }
+  // Those handed to Initialize while they live; else the defaults.
+  const TournamentsSettings& Settings() const;
   void IsBannerActive(bool isActive);
   bool OpenTournamentsScreenFromDeeplink(std::string_view deeplink);
   void TryShowPendingPopUp();
@@ -107,6 +109,7 @@ class TournamentsController : public Tracked {
 
   bool _enabled = false;
   std::optional<TournamentsInitializationData> _data;
+  Ref<const TournamentsSettings> _settings;
   std::shared_ptr<AppInfoProvider> _appInfo;
   std::shared_ptr<TournamentsStatsEventsController> _stats;
   std::shared_ptr<TimeStampController> _time;

@@ -7,6 +7,7 @@
 #include "modules/tournaments/resources/bundle_data.h"
 #include "modules/tournaments/settings/tournaments_settings.h"
 #include "modules/tournaments/settings/tournaments_theme.h"
+#include "modules/tournaments/ui/ui_types.h"
 #include "modules/ui_elements/register_types.h"
 
 namespace plumbay {
@@ -30,6 +31,7 @@ void RegisterTournamentsTypes() {
   RegisterUiElementsTypes();
   RegisterTypes<TournamentsServerLink, TournamentsSettings, TournamentsBundleData, ThemeSettingTournaments,
                 ThemedColorTournaments>();
+  RegisterTournamentsUiTypes();
 }
 
 }  // namespace plumbay

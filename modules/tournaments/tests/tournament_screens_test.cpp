@@ -1,0 +1,523 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/assets/bundle.h"
+#include "engine/net/reachability.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/text/text.h"
+#include "modules/backend/engine_web_request_provider.h"
+#include "modules/localization/files/localization_files.h"
+#include "modules/tournaments/resources/bundle_data.h"
+#include "modules/tournaments/settings/server_link.h"
+#include "modules/tournaments/tests/backend_fixture.h"
+#include "modules/tournaments/tests/instant_resources.h"
+#include "modules/tournaments/tests/plain_headers.h"
+#include "modules/tournaments/tests/recording_awards.h"
+#include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/banner/tournaments_banner.h"
+#include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/controller/pop_up_handlers.h"
+#include "modules/tournaments/ui/controller/tournaments_ui_controller.h"
+#include "modules/ui/catalogues/ui_scene_settings.h"
+#include "modules/ui_elements/paged_popup/slided_pop_up.h"
+#include "modules/ulvas/resources_provider.h"
+#include "modules/ulvas/server_link.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/popup_support/popup_test.h"
+
+namespace plumbay {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr const char* Calibrating =
+    R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":3,)"
+    R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]}}})";
+
+constexpr const char* PlacedWithoutBoards =
+    R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":2,"games_left":0,)"
+    R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[]}}})";
+
+// A tournament that ends at the server's first present time, and with the final result.
+std::string Running() {
+  return fmt::format(
+      R"({{"username":"ann","application":{{}},"tournament":{{"uuid":"t1","timezone":2,"games_left":0,)"
+      R"("info":{{"name":"Spring","start_time":1,"end_time":{0},"trophies":[]}},"scores":[{{"u":"me","p":true,"ts":40}}]}}}})",
+      Start + 100);
+}
+std::string Ended(const std::string& achievements) {
+  return R"({"username":"ann","application":{},"tournament_result":{"uuid":"t1","games_left":0,)"
+         R"("scores":[{"u":"me","p":true,"ts":40}],"achievements":[)" +
+         achievements + "]}}";
+}
+
+constexpr const char* NoTournament = R"({"username":"ann","application":{}})";
+
+struct Host : ITournamentsUiAdapter, ITournamentsSoundsAdapter {
+  IWindowsManager* GetWindowsManager() override { return windows ? windows.Get() : nullptr; }
+  void RequestShowPopUp() override { ++requests; }
+  void CancelRequestShowPopup() override { ++cancels; }
+  void SoundRequested(TournamnetsSoundPlacement) override { ++clicks; }
+  Ref<IWindowsManager> windows;
+  int requests = 0, cancels = 0, clicks = 0;
+};
+
+// The tournament bundle that the build makes, a tournament server on loopback, and the module's facade with
+// the screens' controller.
+class TournamentScreensTest : public PopupTest {
+ protected:
+  TournamentScreensTest() {
+    // Frames move the clock, so that counts of seconds do not depend on how busy the machine is.
+    Clock::SetVirtual(DateTime::FromUnixSeconds(Start));
+    RegisterTournamentsTypes();
+    StartWindows("ui/ready_made_windows");
+    _bundle = Bundle::FromBytes(BuiltPack("tournaments"));
+    _catalogue = _bundle->Assets().Load<UiSceneSettingsBase>("catalogue");
+    // The bundle's own texts, as the module lends them to the game's texts when it loads a bundle.
+    const Ref<TournamentsBundleData> data =
+        _bundle->Assets().Load<TournamentsBundleData>("TournamentsBundleData");
+    EXPECT_TRUE(data && data->IsValid());
+    _texts.AddProvider(*data->Localization);
+    _host->windows = Ref<IWindowsManager>(_windows.Get());
+    _ui = std::make_shared<TournamentsUiController>(
+        Ref<TournamentsController>(&_controller),
+        TournamentsUiOptions{
+            .WindowCatalogue = [this] { return _catalogue; },
+            .TutorialPages = [this] { return _bundle->Assets().Load<SlidedPages>("tutorial/pages"); },
+            .HasInternet = [this] { return _online; }});
+    _service.SetServerTime(Start + 100);
+    _service.RequireSignature(std::string(Salt));
+  }
+  ~TournamentScreensTest() override {
+    if (_bundle) _bundle->Unload(Bundle::Objects::Destroy);
+  }
+
+  void Begin(const std::string& state) {
+    _service.SetResponse(state);
+    _settings.Server = {_service.Link(), 5, std::string(Salt)};
+    _controller.Initialize({_sender, _host, _host, _progress, _store,
+                            std::make_shared<EngineWebRequestProvider>(true), false, _services->Ab, _json,
+                            std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
+                                                                std::make_shared<PlainHeaders>()),
+                            std::make_shared<RecordingAwards>(), _services->App, _services->Config,
+                            _services->HelpDesk, _ui, _roundBanner},
+                           _settings, _resources);
+    ASSERT_TRUE(RunNetworkUntilQuiet());
+    ASSERT_TRUE(_controller.CurrentTournament());
+  }
+  // The running tournament first, then its final result, as the server sends them.
+  void End(const std::string& running, const std::string& result) {
+    Begin(running);
+    _service.SetResponse(result);
+    _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+    ASSERT_TRUE(RunNetworkUntilQuiet());
+    _service.SetResponse(NoTournament);  // Once the result is taken, the server has none to tell of.
+  }
+  std::string Description() { return Visible("Description")->GetComponent<Text>()->GetText(); }
+  void TutorialSeen() const {
+    _store->SetValue(std::string(TournamentsUiController::TutorialShownKey), true);
+  }
+
+  LoopbackServer _server;
+  TournamentService _service{_server};
+  UlvasServerLink _link;
+  std::shared_ptr<Host> _host = std::make_shared<Host>();
+  std::shared_ptr<TournamentHost> _sender = std::make_shared<TournamentHost>();
+  std::shared_ptr<MemoryProgress> _progress = std::make_shared<MemoryProgress>();
+  std::shared_ptr<InstantResources> _resources = std::make_shared<InstantResources>();
+  Ref<Bundle> _bundle;
+  Ref<UiSceneSettingsBase> _catalogue;
+  TournamentsController _controller;
+  std::shared_ptr<TournamentsUiController> _ui;
+  bool _online = true;
+  bool _roundBanner = false;
+  TournamentsSettings _settings;
+  TournamentsLocalizationController _texts{LocalizationControllerBase::Instance()};
+};
+
+TEST_F(TournamentScreensTest, ABannerTapOnACalibratingTournamentOpensTheCalibrationScreenOnce) {
+  Begin(Calibrating);
+  TutorialSeen();
+  _ui->OnBannerClicked();
+  Settle();
+  ASSERT_TRUE(IsVisible("TournamentsCalibration"));
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+  EXPECT_EQ(Description(),
+            "<alpha=#FF>Play <color=#2E86ED>3 more games</color><alpha=#FF> to join the leaderboard");
+  EXPECT_TRUE(_controller.CurrentTournament()->Data().Progress().VisitedTournamentScreen);
+  EXPECT_THAT(Native().EventParameters("tournaments_screen_action"),
+              ElementsAre(AllOf(HasSubstr(R"("action":"play")"), HasSubstr(R"("screen":"tr_banner")"))));
+
+  // A second tap opens nothing more while the screen is up; once it hid, a tap opens it again.
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_TRUE(_ui->IsOnTournamentsScreen());
+  PressBackKey();
+  Settle();
+  EXPECT_FALSE(IsVisible("TournamentsCalibration"));
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+  EXPECT_EQ(_host->clicks, 1);
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_TRUE(IsVisible("TournamentsCalibration"));
+}
+
+TEST_F(TournamentScreensTest, TheTutorialFollowsTheFirstCalibrationScreenAFrameLaterAndCountsItsPages) {
+  Begin(Calibrating);
+  _ui->OnBannerClicked();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+  RunFrames(2);
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_tutorial_popup");
+  EXPECT_THAT(
+      Native().EventParameters("tournaments_screen"),
+      ElementsAre(HasSubstr(R"("screen":"tr_calibration")"), HasSubstr(R"("screen":"tr_onboarding1")")));
+  Settle();
+  for (int page = 0; page < 3; ++page) {
+    TapOn("next");
+    Settle();
+  }
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+  EXPECT_THAT(Native().EventParameters("tournaments_screen_action"),
+              ElementsAre(HasSubstr(R"("screen":"tr_banner")"), HasSubstr(R"("screen":"tr_onboarding1")"),
+                          HasSubstr(R"("screen":"tr_onboarding2")"),
+                          AllOf(HasSubstr(R"("action":"ok")"), HasSubstr(R"("screen":"tr_onboarding3")"))));
+
+  // Not again by itself, but from the info button.
+  PressBackKey();
+  Settle();
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+  TapOn("info");
+  Settle();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_tutorial_popup");
+}
+
+TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnEachDevice) {
+  Begin(Calibrating);
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    for (const std::string language : {"en", "ar", "de"}) {
+      const std::string device = tablet ? "tablet_" : "phone_";
+      _localization.Controller->SetLanguage(language);
+      _store->SetValue(std::string(TournamentsUiController::TutorialShownKey), false);
+      _ui->OnBannerClicked();
+      Settle();
+      Screenshot("tournaments_tutorial_" + device + language);
+      TapOn("next");
+      Settle();
+      Screenshot("tournaments_tutorial_page2_" + device + language);
+      PressBackKey();
+      Settle();
+      Screenshot("tournaments_calibration_" + device + language);
+      EXPECT_THAT(Description(), HasSubstr("3"));
+      EXPECT_TRUE(IsVisible("play"));
+      PressBackKey();
+      Settle();
+    }
+  }
+}
+
+TEST_F(TournamentScreensTest, WithoutAConnectionBeforeTheFirstVisitTheAlertOpensInstead) {
+  Begin(Calibrating);
+  _online = false;
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_FALSE(IsVisible("TournamentsCalibration"));
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_no_internet_pop_up");
+  Screenshot("tournaments_no_internet_phone_en");
+  TapOn("button1");
+  Settle();
+  EXPECT_EQ(_host->clicks, 1);
+  EXPECT_NE(_windows->GetTop() ? _windows->GetTop()->ScreenId() : "", "tournaments_no_internet_pop_up");
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+}
+
+TEST_F(TournamentScreensTest, AnAnswerThatStillHasNoBoardShowsSomethingWrongInsteadOfAskingAgain) {
+  Begin(PlacedWithoutBoards);
+  const size_t asked = _service.Requests(TournamentService::StatePath).size();
+  _ui->OnBannerClicked();
+  RunFrames();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "loading_screen");
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  Settle();
+  EXPECT_EQ(_service.Requests(TournamentService::StatePath).size(), asked + 1);
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_issue_waiting_results");
+  EXPECT_EQ(_host->clicks, 0);  // The server closed the loading screen, not the player.
+  Screenshot("tournaments_smth_wrong_phone_en");
+}
+
+TEST_F(TournamentScreensTest, ClosingTheLoadingScreenByHandPlaysTheClickAndHearsNoMore) {
+  Begin(PlacedWithoutBoards);
+  _ui->OnBannerClicked();
+  RunFrames();
+  PressBackKey();
+  Settle();
+  EXPECT_EQ(_host->clicks, 1);
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  Settle();
+  EXPECT_FALSE(_windows->GetTop());
+  EXPECT_EQ(_host->clicks, 1);
+}
+
+TEST_F(TournamentScreensTest, OnlyEndAndCalibrationPopUpsWaitForTheHost) {
+  Begin(Calibrating);
+  _ui->RequestShowPopUp(PopUpType::NoInternet);
+  _ui->RequestShowPopUp(PopUpType::NoEvent);
+  EXPECT_EQ(_host->requests, 2);
+  _ui->TryShowPendingPopUp();
+  Settle();
+  EXPECT_EQ(_host->cancels, 1);
+  EXPECT_FALSE(_windows->GetTop());
+  _ui->TryShowPendingPopUp();
+  EXPECT_EQ(_host->cancels, 1);
+
+  // Without the bundle a request waits, and the host may ask again later.
+  const Ref<UiSceneSettingsBase> catalogue = std::exchange(_catalogue, nullptr);
+  _ui->ProceedEventFinish(false);
+  _ui->TryShowPendingPopUp();
+  EXPECT_EQ(_host->cancels, 1);
+  _catalogue = catalogue;
+  _ui->TryShowPendingPopUp();
+  EXPECT_EQ(_host->cancels, 2);
+}
+
+// A tournament that ends 90 seconds after the server's present time.
+std::string EndingSoon(int64_t gamesLeft) {
+  return fmt::format(
+      R"({{"username":"ann","application":{{}},"tournament":{{"uuid":"t1","timezone":2,"games_left":{0},)"
+      R"("info":{{"name":"Spring","start_time":1,"end_time":{1},"trophies":[]}},)"
+      R"("scores":[{{"u":"me","p":true,"ts":1234}}]}}}})",
+      gamesLeft, Start + 190);
+}
+
+class TournamentBannerTest : public TournamentScreensTest {
+ protected:
+  Ref<TournamentsBanner> PlaceBanner(bool mirrored = false) {
+    // A screen of the host's, which is mirrored for Arabic as windows are.
+    const Ref<SceneObject> screen = SceneObject::Create("HostScreen", &_windows->Owner());
+    screen->AddComponent<RectTransform>()->StretchOverParent();
+    if (mirrored) screen->SetLocalScale({-1, 1, 1});
+    const Ref<SceneObject> holder = SceneObject::Create("BannerHolder", screen);
+    holder->AddComponent<RectTransform>()->SetSizeDelta({340, 84});
+    const Ref<TournamentsBanner> banner = holder->AddComponent<TournamentsBanner>();
+    banner->Initialize();
+    banner->Subscribe();
+    banner->Show();
+    Settle();
+    return banner;
+  }
+  std::string TimerText() { return Visible("TimerText")->GetComponent<Text>()->GetText(); }
+};
+
+TEST_F(TournamentBannerTest, AnActiveTournamentsBannerCountsDownAndIsFirstShownOnce) {
+  Begin(EndingSoon(0));
+  const Ref<TournamentsBanner> banner = PlaceBanner();
+  EXPECT_EQ(banner->State(), BannerState::Active);
+  EXPECT_EQ(TimerText(), "1m 30s");
+  EXPECT_EQ(Visible("Score")->GetComponent<Text>()->GetText(), "Score: 1,234");
+  Screenshot("tournaments_banner_phone_en");
+  EXPECT_EQ(Native().EventParameters("tournaments_show_banner_first").size(), 1u);
+
+  banner->Hide();
+  banner->Show();
+  Settle();
+  EXPECT_EQ(Native().EventParameters("tournaments_show_banner_first").size(), 1u);
+
+  // Without permission, or without the bundle, there is no banner.
+  banner->SetBannerAllowed(false);
+  Settle();
+  EXPECT_EQ(banner->State(), BannerState::Hidden);
+  EXPECT_FALSE(IsVisible("TimerText"));
+}
+
+TEST_F(TournamentBannerTest, AUserChangeTakesTheViewAwayAtOnceAndTheNextUpdateBuildsAnother) {
+  Begin(EndingSoon(0));
+  const Ref<TournamentsBanner> banner = PlaceBanner();
+  const Ref<Text> timer = Visible("TimerText")->GetComponent<Text>();
+  RunFor(1.1);
+  EXPECT_NE(timer->GetText(), "1m 30s");  // It counts by real seconds.
+  _controller.UserChanged();
+  EXPECT_FALSE(IsVisible("TimerText"));
+  RunFrames(1);
+  EXPECT_FALSE(timer);
+  banner->SetBannerAllowed(true);
+  Settle();
+  EXPECT_TRUE(IsVisible("TimerText"));
+}
+
+TEST_F(TournamentBannerTest, AfterTheEndTheBannerLooksFinishedUntilThePopUpClosesThenHidesAndUnloads) {
+  Begin(EndingSoon(0));
+  const Ref<TournamentsBanner> banner = PlaceBanner();
+  _service.SetResponse(Ended(R"({"trophy":"y","award":"12","type":"total_score","medal":"gold"})"));
+  _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  _service.SetResponse(NoTournament);
+  Settle();
+  EXPECT_EQ(banner->State(), BannerState::ActiveStub);
+  EXPECT_TRUE(IsVisible("FinishedNote"));
+  EXPECT_FALSE(IsVisible("TimerText"));
+  Screenshot("tournaments_banner_finished_phone_en");
+
+  _ui->TryShowPendingPopUp();
+  Settle();
+  TapOn("ok");
+  EXPECT_EQ(_resources->clears, 0);
+  Settle();
+  EXPECT_EQ(banner->State(), BannerState::Hidden);
+  EXPECT_FALSE(IsVisible("FinishedNote"));
+  EXPECT_EQ(_resources->clears, 1);  // Only once the banner had gone.
+}
+
+TEST_F(TournamentBannerTest, OtherBundleBytesGiveTheBannerAnotherLook) {
+  // A bundle of its own: an orange card with the same parts, made at run time, as a download would be.
+  const std::string view = R"({"name": "OrangeBanner", "components": {"RectTransform": {"size": [340, 84]},
+      "TournamentsBannerView": {"button": "#Card", "timerTextContainer": "#Timer", "timerText": "#TimerText",
+                                "badgeContainer": "#Badge", "activeState": "#Timer", "finishedState": "#Done"}},
+    "children": [{"name": "Card", "components": {"RectTransform": {"anchor": "stretch"},
+                  "Image": {"color": "#FF9F33", "radius": 20}, "Button": {}}, "children": [
+      {"name": "Timer", "components": {"RectTransform": {"anchor": "stretch"}}, "children": [
+        {"name": "TimerText", "template": "ui/kit/value"}]},
+      {"name": "Done", "active": false},
+      {"name": "Badge", "active": false}]}]})";
+  const Ref<Bundle> orange = Bundle::FromBytes(
+      MakeBundle({{"catalogue.json", R"({"type": "UiSceneSettings", "phone": {"uiTemplates": ["view"]}})"},
+                  {"view.json", view}}));
+  ASSERT_TRUE(orange);
+  _catalogue = orange->Assets().Load<UiSceneSettingsBase>("catalogue");
+  Begin(EndingSoon(0));
+  PlaceBanner();
+  EXPECT_TRUE(IsVisible("OrangeBanner"));
+  EXPECT_EQ(Visible("Card")->GetComponent<Image>()->GetColor(), Color::Parse("#FF9F33").value());
+  EXPECT_EQ(TimerText(), "1m 30s");
+  orange->Unload(Bundle::Objects::Destroy);
+}
+
+TEST_F(TournamentBannerTest, ARoundBannerKeepsItsTimeToAWidth) {
+  _roundBanner = true;
+  Begin(EndingSoon(0));
+  PlaceBanner();
+  ASSERT_TRUE(IsVisible("TournamentsBannerRoundView"));
+  EXPECT_EQ(TimerText(), "1m 30s");
+  Screenshot("tournaments_banner_round_phone_en");
+
+  const Ref<RectTransform> timer = Visible("Timer")->GetComponent<RectTransform>();
+  const Ref<LayoutElement> element = Visible("Timer")->GetComponent<LayoutElement>();
+  const Ref<Text> text = Visible("TimerText")->GetComponent<Text>();
+  timer->SetSizeDelta({150, 26});  // Wider than the limit: the text shrinks to fit the limit.
+  EXPECT_TRUE(text->AutoSize());
+  EXPECT_FLOAT_EQ(element->PreferredWidth(), 96);
+  element->SetPreferredWidth(-1);
+  timer->SetSizeDelta({150.5f, 26});  // Within a unit of the last width: nothing.
+  EXPECT_FLOAT_EQ(element->PreferredWidth(), -1);
+}
+
+TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
+  Begin(EndingSoon(0));
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    for (const std::string language : {"en", "ar", "de"}) {
+      _localization.Controller->SetLanguage(language);
+      const Ref<TournamentsBanner> banner = PlaceBanner(language == "ar");
+      Screenshot(std::string("tournaments_banner_") + (tablet ? "tablet_" : "phone_") + language);
+      EXPECT_TRUE(IsVisible("TimerText"));
+      banner->Owner().Parent()->DestroyNow();
+    }
+  }
+}
+
+TEST_F(TournamentScreensTest, AnAwardEndsTheTournamentWithItsPopUpAndClosingFinishesIt) {
+  End(Running(), Ended(R"({"trophy":"x","award":"","type":"total_score","medal":"gold"},)"
+                       R"({"trophy":"y","award":"12","type":"total_score","medal":"gold"})"));
+  ASSERT_EQ(_host->requests, 1);  // The event controller asked the host for a moment.
+  _ui->TryShowPendingPopUp();
+  Settle();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_finish_award");
+  Screenshot("tournaments_finish_award_phone_en");
+  TapOn("ok");
+  Settle();
+
+  EXPECT_FALSE(_windows->GetTop());
+  EXPECT_FALSE(_controller.CurrentTournament());
+  EXPECT_TRUE(_progress->records.empty());
+}
+
+TEST_F(TournamentScreensTest, TheEndOfCalibrationIsAnnouncedOnce) {
+  Begin(Calibrating);
+  for (const char* state :
+       {Calibrating, PlacedWithoutBoards}) {  // Seen calibrating while active, then placed.
+    _service.SetResponse(state);
+    _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+    ASSERT_TRUE(RunNetworkUntilQuiet());
+  }
+  _ui->TryShowPendingPopUp();
+  Settle();
+  ASSERT_TRUE(_windows->GetTop());
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration_finished_pop_up");
+  Screenshot("tournaments_calibration_finished_phone_en");
+  TapOn("ok");
+  Settle();
+  _ui->RequestShowPopUp(PopUpType::CalibrationPassed);
+  _ui->TryShowPendingPopUp();
+  Settle();
+  EXPECT_FALSE(_windows->GetTop());
+  EXPECT_EQ(_host->clicks, 1);
+}
+
+class NextTimeTest : public TournamentScreensTest {
+ protected:
+  // What the end of a tournament with points but no award shows so long after it.
+  std::string TopAfterTheEnd(int64_t seconds) {
+    Begin(Running());
+    _service.SetServerTime(Start + 100 + seconds);
+    _controller.TimeStamps()->UpdateTimeStamp(Start + 100 + seconds);
+    _service.SetResponse(Ended(""));
+    _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+    EXPECT_TRUE(RunNetworkUntilQuiet());
+    _service.SetResponse(NoTournament);
+    _ui->TryShowPendingPopUp();
+    Settle();
+    const Ref<IWindowController> top = _windows->GetTop();
+    return top ? top->ScreenId() : "";
+  }
+};
+
+TEST_F(NextTimeTest, ShowsTwoDaysAfterTheEnd) {
+  EXPECT_EQ(TopAfterTheEnd(EventFinishedPopUpHandler::NextTimeSeconds),
+            "tournaments_tournament_next_time_pop_up");
+  Screenshot("tournaments_next_time_phone_en");
+  PressBackKey();
+  Settle();
+  EXPECT_FALSE(_controller.CurrentTournament());
+}
+
+TEST_F(NextTimeTest, NotASecondLaterAndTheTournamentEndsQuietly) {
+  EXPECT_EQ(TopAfterTheEnd(EventFinishedPopUpHandler::NextTimeSeconds + 1), "");
+
+  EXPECT_FALSE(_controller.CurrentTournament());
+}
+
+TEST_F(TournamentScreensTest, TheBannerIsFirstShownOnceAndTheScreenOpensOnlyWithAManager) {
+  Begin(Calibrating);
+  TutorialSeen();
+  int firsts = 0;
+  const Connection counting = _ui->OnBannerHasBeenShown.Connect([&] { ++firsts; });
+  _ui->OnBannerShown();
+  _ui->OnBannerShown();
+  EXPECT_EQ(firsts, 1);
+  EXPECT_TRUE(_store->GetValue<bool>("TournamentsBannerShown"));
+
+  _host->windows = nullptr;
+  _ui->OnBannerClicked();
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+  _host->windows = Ref<IWindowsManager>(_windows.Get());
+  _ui->OnBannerClicked();
+  Settle();
+  EXPECT_TRUE(IsVisible("TournamentsCalibration"));
+}
+
+}  // namespace
+}  // namespace plumbay

@@ -1,0 +1,32 @@
+#include "modules/tournaments/ui/ui_types.h"
+
+#include "engine/base/type_table.h"
+#include "engine/ui/register_types.h"
+#include "modules/localization/register_types.h"
+#include "modules/themes/register_types.h"
+#include "modules/tournaments/ui/banner/tournaments_banner.h"
+#include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/list/inner_scroll_rect.h"
+#include "modules/tournaments/ui/list/recycled_list_view.h"
+#include "modules/tournaments/ui/popups/finish_pop_ups.h"
+#include "modules/tournaments/ui/popups/tutorial_pop_up.h"
+#include "modules/ui/register_types.h"
+#include "modules/ui_elements/register_types.h"
+
+namespace plumbay {
+
+void RegisterTournamentsUiTypes() {
+  RegisterUiTypes();
+  RegisterWindowTypes();
+  RegisterLocalizationTypes();
+  RegisterThemesTypes();
+  RegisterUiElementsTypes();
+  RegisterTypes<ListItem, RecycledListView, InnerScrollRect>();
+  RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
+  RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView,
+                TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
+  RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,
+                TournamentsFinishedWithAward, TournamentsAwardPageView>();
+}
+
+}  // namespace plumbay
