@@ -106,7 +106,10 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
     : _server(settings.Port) {
   if (!fs::is_directory(content)) throw std::runtime_error("No folder " + content.string());
   if (fs::is_directory(content / "cdn")) _cdn.PutFolder(content / "cdn");
-  if (!settings.Packs.empty() && fs::is_directory(settings.Packs)) _cdn.PutFolder(settings.Packs, "/packs");
+  if (!settings.Packs.empty() && fs::is_directory(settings.Packs)) {
+    _cdn.PutFolder(settings.Packs, "/packs");
+    PublishPacks(settings.Packs);
+  }
   LoadAwards(content / "awards");
   LoadDailyChallenge(content / "daily_challenge");
   LoadLiveOps(content / "live_ops");
@@ -156,6 +159,16 @@ void SampleServers::LoadTournaments(const fs::path& folder, const SampleSettings
   if (!settings.TournamentSalt.empty()) _tournaments.RequireSignature(settings.TournamentSalt);
 }
 
+void SampleServers::PublishPacks(const fs::path& packs) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(packs)) {
+    if (entry.path().extension() != ".zip") continue;
+    const auto content = ReadIfThere(entry.path());
+    const std::string id = entry.path().stem().string();
+    _assets.Publish(id, std::string(AsText(*content)), TagOf(*content));
+    _assetPaths.emplace("/cdn/" + id, 0);
+  }
+}
+
 std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) const {
   const Json awards = {
       {"awardsManagerSettings",
@@ -183,13 +196,16 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
       {"type", "TournamentsServerLink"},
       {"productionLink", _tournaments.Link()},
       {"salt", tournamentSalt.empty() ? std::string(UncheckedSalt) : tournamentSalt}};
+  // Over the shipped link, which names no server.
+  const Json assetsLink = {{"type", "UlvasServerLink"}, {"link", _assets.Link()}, {"timeOut", 30}};
   return Json{{"awards", awards},
               {"dailyChallenge", dailyChallenge},
               {"liveOps", liveOps},
-              {"tournaments", Json::object()},
+              {"tournaments", {{"settings", "settings/tournaments"}}},
               {"serverLinks", {tournamentsLink}},
               {"assets",
-               {{"features/sample_dc_settings", dailySettings},
+               {{"servers/ulvas_link", assetsLink},
+                {"features/sample_dc_settings", dailySettings},
                 {"features/sample_liveops_settings", liveOpsSettings},
                 {"features/sample_liveops_controller", liveOpsController},
                 {"features/sample_liveops_windows", liveOpsWindows}}}}
@@ -202,7 +218,8 @@ std::vector<SampleServers::Address> SampleServers::Addresses() const {
           {"Daily challenge", _dailyChallenge.Link()},
           {"Live ops", _liveOps.Link()},
           {"Tournaments", _tournaments.Link()},
-          {"Content", _cdn.Link()}};
+          {"Content", _cdn.Link()},
+          {"Assets", _assets.Link()}};
 }
 
 std::vector<std::string> SampleServers::TakeRequests() {
@@ -219,6 +236,12 @@ std::vector<std::string> SampleServers::TakeRequests() {
                                   history[next].Request.Target));
     }
     _reported[at] = history.size();
+  }
+  for (auto& [path, reported] : _assetPaths) {
+    const std::vector<ServedRequest> history = _assetServer.Requests(path);
+    for (size_t next = reported; next < history.size(); ++next)
+      lines.push_back(fmt::format("assets: {} {}", history[next].Method, history[next].Target));
+    reported = history.size();
   }
   return lines;
 }

@@ -2,7 +2,7 @@
 # game_with_features_test.sh SERVERS DRIVE: the game started with the features file that the sample servers
 # write plugs the feature modules in on a new user's data folder: the awards manager syncs with its two
 # servers, the daily challenge fetches its month packs, the live ops their configuration and the tournaments
-# log the player in. The shipped launch, on the same folder, asks none of them.
+# log the player in and fetch the tournament's bundle. The shipped launch, on the same folder, asks none of them.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -27,6 +27,7 @@ play --features "$work/features.json" >"$work/drive.log" 2>&1 || fail "The game 
 until_asked "awards: GET /awards/profile/api/v1/awards" 1
 until_asked "awards: POST /awards/api/v1/awards" 1
 until_asked "tournaments: POST /tournaments/2.0" 1
+until_asked "assets: GET /cdn/tournaments" 1
 until_asked "daily challenge: GET /dc/api/v1/dc-content" 1
 until_asked "content: GET /cdn/packs/dc/" 2
 until_asked "live ops: GET /liveops/api/v1/event" 1

@@ -68,6 +68,14 @@ TEST_F(SampleServersTest, BuiltPacksAreServedBelowTheContentAddress) {
   Write("content/tournaments/state.json", "{}");
   SampleServers servers(Folder().Path() / "content", {.Packs = Folder().Path() / "packs"});
   EXPECT_EQ(Get(UrlOf(servers, "Content", "/packs/window.zip")).Text(), "built");
+  // And as the asset service's resource of the same name, for a client that holds none yet.
+  const Json listed = Json::parse(Post(UrlOf(servers, "Assets", "content"), R"({"window": ""})").Text());
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed[0].at("resource_id"), "window");
+  const Json coord = Json::parse(Get(UrlOf(servers, "Assets", "coord")).Text());
+  const std::string cdn = coord.at("content").at("cdn").at(0).get<std::string>();
+  EXPECT_EQ(Get(cdn + "/window").Text(), "built");
+  EXPECT_THAT(servers.TakeRequests(), testing::Contains("assets: GET /cdn/window"));
 }
 
 TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
