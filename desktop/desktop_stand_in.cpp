@@ -63,6 +63,7 @@ DesktopStandIn::DesktopStandIn(const Options& options) : _dataFolder(options.Dat
   if (!options.EventsFile.empty()) RecordEventsIn(options.EventsFile);
   AnswerIdentity();
   AnswerWithPages();
+  if (!options.Deeplink.empty()) AnswerDeeplink(options.Deeplink);
   OnCall("LogException",
          [this](auto& arguments) { WriteCrashLog(std::get<NativeThrowable>(arguments.at(0))); });
 }
@@ -70,6 +71,12 @@ DesktopStandIn::DesktopStandIn(const Options& options) : _dataFolder(options.Dat
 void DesktopStandIn::RaiseUncaught(const NativeThrowable& throwable) {
   WriteCrashLog(throwable);
   std::abort();
+}
+
+// The native side keeps the link until the game says it has been offered.
+void DesktopStandIn::AnswerDeeplink(const std::string& link) {
+  Answer("GetDeeplink", link);
+  OnCall("ResetDeeplink", [this](auto&) { Answer("GetDeeplink", std::string()); });
 }
 
 void DesktopStandIn::AnswerIdentity() {

@@ -24,6 +24,7 @@ class DesktopStandIn : public NativeStandIn {
 
  private:
   void AnswerIdentity();
+  void AnswerDeeplink(const std::string& link);
   void AnswerWithPages();
   void RecordEventsIn(const std::filesystem::path& file);
   void WriteCrashLog(const NativeThrowable& throwable);

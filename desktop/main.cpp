@@ -4,10 +4,10 @@
 #include <utility>
 
 #include "desktop/desktop_host.h"
+#include "desktop/game_start.h"
 #include "engine/audio/audio_output.h"
 #include "engine/render/run_loop.h"
 #include "engine/scene/frame_loop.h"
-#include "game/app/launch.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
                     [](const Options& options) {
                       DesktopHost host(options, DesktopHost::Display::Window);
                       AudioOutput::UseSpeakers();
-                      LaunchGame();
+                      const Connection features = StartGame(options);
                       bool isTrimming = false;
                       const Connection trimming = FrameLoop::On(Phase::End).Connect([&] {
                         if (!std::exchange(isTrimming, true)) TrimTheHeapFromNowOn();

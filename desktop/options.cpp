@@ -38,7 +38,7 @@ void WarnOfUnknownLanguage(const std::string& language) {
 std::optional<Options> ParseOptions(const ProgramInfo& program, std::vector<std::string> arguments,
                                     std::ostream& out) {
   std::string dataFolder = Application::DefaultDataFolder(), configFile, eventsFile, language,
-              device = "phone", seed;
+              device = "phone", seed, featuresFile, deeplink;
   CLI::App parser(program.Description, program.Name);
   parser.set_version_flag("--version", program.Name + " " + Application::Version());
   parser.add_option("--data-dir", dataFolder, "Where saves are kept")
@@ -58,6 +58,14 @@ std::optional<Options> ParseOptions(const ProgramInfo& program, std::vector<std:
         return ParseNumber<std::uint64_t>(text) ? "" : text + " is not a whole number from 0 up";
       });
 
+  parser
+      .add_option("--features", featuresFile,
+                  "Plug the feature modules in, with the configurations and servers of this JSON file "
+                  "(see the README)")
+      ->type_name("FILE");
+  parser.add_option("--deeplink", deeplink, "Open the game with this link, as a tapped link would")
+      ->type_name("LINK");
+
   try {
     std::ranges::reverse(arguments);  // The parser takes them from the back.
     parser.parse(arguments);
@@ -68,8 +76,14 @@ std::optional<Options> ParseOptions(const ProgramInfo& program, std::vector<std:
     throw StartError(std::string(error.what()) + " (see --help).");
   }
   WarnOfUnknownLanguage(language);
-  return Options{dataFolder, configFile,         eventsFile,
-                 language,   device == "tablet", ParseNumber<std::uint64_t>(seed)};
+  return Options{.DataFolder = dataFolder,
+                 .ConfigFile = configFile,
+                 .EventsFile = eventsFile,
+                 .Language = language,
+                 .FeaturesFile = featuresFile,
+                 .Deeplink = deeplink,
+                 .IsTablet = device == "tablet",
+                 .Seed = ParseNumber<std::uint64_t>(seed)};
 }
 
 }  // namespace plumbay

@@ -13,9 +13,13 @@ namespace plumbay {
 
 struct Options {
   std::filesystem::path DataFolder;
-  std::filesystem::path ConfigFile;  // These three are empty unless given.
+  std::filesystem::path ConfigFile;  // These five are empty unless given.
   std::filesystem::path EventsFile;
   std::string Language;
+  // Feature configurations and server addresses, for a run that plugs the feature modules in.
+  std::filesystem::path FeaturesFile;
+  // The link that the app is opened with, as the native side hands it over.
+  std::string Deeplink;
   bool IsTablet = false;
   std::optional<std::uint64_t> Seed;
 };

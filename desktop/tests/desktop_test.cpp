@@ -5,6 +5,7 @@
 
 #include "desktop/data_folder_lock.h"
 #include "desktop/desktop_host.h"
+#include "desktop/game_start.h"
 #include "desktop/json_fault.h"
 #include "desktop/start_error.h"
 #include "engine/base/files.h"
@@ -14,6 +15,7 @@
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/config/config_controller.h"
 #include "modules/wrappers/crash_reports/crash_reporter.h"
+#include "modules/wrappers/utils/mirel_utils.h"
 #include "tests/native_support/native_services.h"
 #include "tests/support/engine_test.h"
 
@@ -56,6 +58,36 @@ TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
     EXPECT_THAT([&] { Start(refused.first); },
                 ThrowsMessage<StartError>(AllOf(HasSubstr(refused.second), Not(HasSubstr("\n")))));
   }
+}
+
+TEST_F(DesktopTest, AFeaturesFileNotAsTheReadmeDescribesRefusesTheStart) {
+  const std::pair<std::string, std::string> cases[]{
+      {Folder() / "absent.json", "absent.json cannot be read"},
+      {FileWith("broken.json", R"({"awards": )"),
+       "at line 1, column 12, the text ends where a value was expected"},
+      {FileWith("list.json", "[]"), "not a JSON object"},
+      {FileWith("number.json", R"({"awards": 3})"), R"("awards" is not a JSON object)"},
+      {FileWith("typo.json", R"({"tournament": {}})"), R"(Unknown member "tournament")"},
+      {FileWith("links.json", R"({"serverLinks": {}})"), R"("serverLinks" is not an array)"},
+      {FileWith("untyped.json", R"({"serverLinks": [{"productionLink": "x"}]})"), R"(with a "type")"},
+      {FileWith("outside.json", R"({"assets": {"../../files/profile": {}}})"), "leads out of"},
+      {FileWith("listed.json", R"({"assets": {"features/dc": []}})"),
+       R"("features/dc" is not a JSON object)"},
+  };
+  for (const auto& [file, reason] : cases) {
+    std::ostringstream out;
+    const Options options = ParseOptions({}, {"--features", file}, out).value();
+    EXPECT_THAT([&] { (void)StartGame(options); },
+                ThrowsMessage<StartError>(AllOf(HasSubstr(reason), Not(HasSubstr("\n")))));
+  }
+}
+
+TEST_F(DesktopTest, TheLinkToOpenWithIsHandedOverUntilTheGameSaysItWasOffered) {
+  const auto host = Start({"--deeplink", "game://liveops?eventid=5"});
+  EXPECT_EQ(MirelStaticUtils::GetDeeplink(), "game://liveops?eventid=5");
+  EXPECT_EQ(MirelStaticUtils::GetDeeplink(), "game://liveops?eventid=5");
+  MirelStaticUtils::ResetDeeplink();
+  EXPECT_EQ(MirelStaticUtils::GetDeeplink(), "");
 }
 
 TEST(JsonFaultTest, SaysWhereATextGoesWrongAndWhatBelongedThere) {

@@ -1,6 +1,7 @@
 // The fixture for the feature modules as the game plugs them in: the real project context, launched on the
 // scripted native side as far as the end of the A/B phase (no scene beyond the consent screen is built), with
-// the feature configurations the test gives, and then the creation steps it asks for.
+// the feature configurations the test gives, and then the creation steps it asks for. The configurations
+// reach the launch as they do in the desktop's build with features (game/app/feature_build.h).
 //
 //   LoopbackServer server;
 //   AwardsService awards(server);
@@ -8,31 +9,18 @@
 //   EXPECT_TRUE(GetInstance<AwardsWrapper>()->IsAwardsFeatureEnabled());
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "game/app/plumbay_project_context.h"
+#include "game/app/feature_build.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
 
 class AwardsService;
 
-// The fields of each feature's configuration as a JSON object; a feature left empty has none.
-struct FeatureConfigs {
-  std::optional<std::string> Awards;
-  std::optional<std::string> DailyChallenge;
-  std::optional<std::string> LiveOps;
-  std::optional<std::string> Tournaments;
-  // Server link assets as JSON objects, listed after the shipped ones.
-  std::vector<std::string> ServerLinks;
-};
-
 class FeatureHost : public NativeServicesTest {
  public:
-  using CreationStep = void (PlumbayProjectContext::*)();
-
   // An awards configuration whose servers are those of `service`; `settings` adds fields of the awards
   // manager's settings, as a JSON object.
   static std::string AwardsConfig(const AwardsService& service, const std::string& settings = "{}");
@@ -50,8 +38,6 @@ class FeatureHost : public NativeServicesTest {
   }
 
  private:
-  void WriteAssets(const FeatureConfigs& configs) const;
-
   bool _launched = false;
 };
 

@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "desktop/desktop_host.h"
+#include "desktop/game_start.h"
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
-#include "game/app/launch.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/script.h"
 
@@ -22,7 +22,7 @@ int Drive(const Options& options) {
     Clock::SetVirtual(Clock::UtcNow());
     const DesktopHost host(options, DesktopHost::Display::Offscreen);
     Driver driver;
-    LaunchGame();
+    const Connection features = StartGame(options);
     RunScript(driver, std::cin, std::cout);
   } catch (const DriveError& error) {
     std::cerr << "plumbay-drive: " << error.what() << '\n';

@@ -18,6 +18,10 @@ int main(int argc, char** argv) {
                  "Refuse tournament requests not signed with it");
   app.add_option("--packs", settings.Packs, "The folder of built packs, served below the content address")
       ->capture_default_str();
+  std::string featuresFile;
+  app.add_option("--write-features", featuresFile,
+                 "Write a file for the game's --features that names these servers, and serve on")
+      ->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
 
   // Blocked before the server's threads start, so that they inherit it and only the wait below takes them.
@@ -30,6 +34,12 @@ int main(int argc, char** argv) {
   try {
     SampleServers servers(content, settings);
     for (const auto& [name, url] : servers.Addresses()) fmt::print("{:<22} {}\n", name, url);
+    if (!featuresFile.empty()) {
+      const std::string features = servers.FeatureConfigs(settings.TournamentSalt);
+      if (const std::error_code error = ReplaceFile(featuresFile, AsBytes(features)))
+        throw std::system_error(error, featuresFile);
+      fmt::print("Features for the game's --features: {}\n", featuresFile);
+    }
     fmt::print("Press Ctrl-C to stop.\n");
     std::fflush(stdout);
 

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "modules/awards/wire_models.h"
 #include "modules/core/checksums/crc.h"
 
 namespace plumbay {
@@ -19,10 +20,85 @@ std::optional<Bytes> ReadIfThere(const fs::path& file) {
   return content;
 }
 
-// Changes with the content, so that a client that holds this version is told nothing changed.
-std::string TagOf(const Bytes& content) {
-  return fmt::format("sample-{:08x}", CrcCalculator::GetCrc(content));
+std::optional<Json> ReadJsonIfThere(const fs::path& file) {
+  const auto content = ReadIfThere(file);
+  if (!content) return std::nullopt;
+  try {
+    return ParseJson(AsText(*content));
+  } catch (const JsonError& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+  }
 }
+
+// Reads a file's JSON with `read`, naming the file in what goes wrong.
+template <class Read>
+auto ReadFrom(const fs::path& file, const Json& json, Read read) {
+  try {
+    return read(json);
+  } catch (const Json::exception& error) {
+    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
+  }
+}
+
+template <class T>
+std::optional<T> Optional(const Json& json, const char* member) {
+  const auto found = json.find(member);
+  return found == json.end() ? std::nullopt : std::optional<T>(found->get<T>());
+}
+
+// The awards servers speak in containers; a person writes their content as JSON with the containers' names.
+awards::AwardsCatalogResponseModel CatalogueOf(const Json& json, const std::string& cdn) {
+  awards::AwardsCatalogResponseModel catalogue;
+  catalogue.cdn = Optional<std::vector<std::string>>(json, "cdn").value_or(std::vector{cdn});
+  catalogue.content.emplace();
+  for (const Json& entry : json.at("content")) {
+    auto meta = std::make_shared<awards::AwardsCatalogAwardMetaModel>();
+    const Json& fields = entry.at("meta");
+    meta->award_id = fields.at("award_id").get<uint32_t>();
+    meta->set_id = fields.value("set_id", 0u);
+    meta->weight = fields.value<int16_t>("weight", 0);
+    meta->type = fields.at("type").get<std::string>();
+    meta->localization = Optional<std::map<std::string, std::string>>(fields, "localization");
+    meta->uiParams = Optional<std::map<std::string, std::string>>(fields, "uiParams");
+    auto award = std::make_shared<awards::AwardsCatalogResponseAwardModel>();
+    award->res = entry.at("res").get<std::string>();
+    award->crc = Optional<std::vector<uint32_t>>(entry, "crc");
+    award->meta = std::move(meta);
+    catalogue.content->push_back(std::move(award));
+  }
+  return catalogue;
+}
+
+awards::UserAwardsResponseModel UserAwardsOf(const Json& json) {
+  awards::UserAwardsResponseModel reply;
+  reply.awards.emplace();
+  for (const Json& entry : json.at("awards")) {
+    reply.awards->push_back(std::make_shared<awards::UserAwardsResponseAwardModel>(
+        awards::UserAwardsResponseAwardModel{.id = entry.at("id").get<uint32_t>(),
+                                             .type = entry.at("type").get<std::string>(),
+                                             .obtained_at = entry.at("obtained_at").get<uint64_t>()}));
+  }
+  reply.timestamp = json.value<int64_t>("timestamp", 0);
+  return reply;
+}
+
+awards::AwardsMigrationResponseModel MigrationOf(const Json& json) {
+  awards::AwardsMigrationResponseModel reply;
+  reply.awards.emplace();
+  for (const Json& entry : json.at("awards")) {
+    reply.awards->push_back(
+        std::make_shared<awards::AwardsMigrationResponseAwardModel>(awards::AwardsMigrationResponseAwardModel{
+            .award_id = entry.at("award_id").get<uint32_t>(),
+            .legacy_award_id = entry.at("legacy_award_id").get<std::string>()}));
+  }
+  return reply;
+}
+
+// Changes with the content, so that a client that holds this version is told nothing changed.
+std::string TagOf(ByteSpan content) { return fmt::format("sample-{:08x}", CrcCalculator::GetCrc(content)); }
+
+// Any salt of the 14 characters that the game takes will do where the requests are not checked.
+constexpr const char* UncheckedSalt = "unchecked-salt";
 
 }  // namespace
 
@@ -30,7 +106,10 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
     : _server(settings.Port) {
   if (!fs::is_directory(content)) throw std::runtime_error("No folder " + content.string());
   if (fs::is_directory(content / "cdn")) _cdn.PutFolder(content / "cdn");
-  if (!settings.Packs.empty() && fs::is_directory(settings.Packs)) _cdn.PutFolder(settings.Packs, "/packs");
+  if (!settings.Packs.empty() && fs::is_directory(settings.Packs)) {
+    _cdn.PutFolder(settings.Packs, "/packs");
+    PublishPacks(settings.Packs);
+  }
   LoadAwards(content / "awards");
   LoadDailyChallenge(content / "daily_challenge");
   LoadLiveOps(content / "live_ops");
@@ -38,30 +117,33 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
 }
 
 void SampleServers::LoadAwards(const fs::path& folder) {
-  if (auto catalogue = ReadIfThere(folder / "catalogue.bin")) {
-    const std::string tag = TagOf(*catalogue);
-    _awards.SetCatalogue(std::move(*catalogue), tag);
+  using awards::AwardsSystemSerializer;
+  if (const fs::path file = folder / "catalogue.json"; const auto json = ReadJsonIfThere(file)) {
+    Bytes catalogue = AwardsSystemSerializer::Serialize(
+        ReadFrom(file, *json, [&](const Json& j) { return CatalogueOf(j, _cdn.Link()); }));
+    const std::string tag = TagOf(catalogue);
+    _awards.SetCatalogue(std::move(catalogue), tag);
   }
-  if (auto userAwards = ReadIfThere(folder / "user_awards.bin"))
-    _awards.SetUserAwards(std::move(*userAwards), {});
-  if (auto migration = ReadIfThere(folder / "migration.bin")) _awards.SetMigration(std::move(*migration));
+  if (const fs::path file = folder / "user_awards.json"; const auto json = ReadJsonIfThere(file))
+    _awards.SetUserAwards(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, UserAwardsOf)), {});
+  if (const fs::path file = folder / "migration.json"; const auto json = ReadJsonIfThere(file))
+    _awards.SetMigration(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, MigrationOf)));
 }
 
 void SampleServers::LoadDailyChallenge(const fs::path& folder) {
   _dailyChallenge.SetCdns({_cdn.Link()}, "sample-cdn");
   const fs::path file = folder / "months.json";
-  const auto months = ReadIfThere(file);
+  const auto months = ReadJsonIfThere(file);
   if (!months) return;
-  std::vector<MonthPack> packs;
-  try {
-    for (const Json& month : Json::parse(AsText(*months))) {
-      packs.push_back({month.at("date").get<std::string>(), month.at("dc_path").get<std::string>(),
-                       month.at("updated_at").get<std::string>(), month.at("award_id").get<uint32_t>()});
+  std::vector<MonthPack> packs = ReadFrom(file, *months, [](const Json& json) {
+    std::vector<MonthPack> read;
+    for (const Json& month : json) {
+      read.push_back({month.at("date").get<std::string>(), month.at("dc_path").get<std::string>(),
+                      month.at("updated_at").get<std::string>(), month.at("award_id").get<uint32_t>()});
     }
-  } catch (const Json::exception& error) {
-    throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));
-  }
-  _dailyChallenge.SetMonths(std::move(packs), TagOf(*months));
+    return read;
+  });
+  _dailyChallenge.SetMonths(std::move(packs), TagOf(AsBytes(std::string_view(months->dump()))));
 }
 
 void SampleServers::LoadLiveOps(const fs::path& folder) {
@@ -77,13 +159,67 @@ void SampleServers::LoadTournaments(const fs::path& folder, const SampleSettings
   if (!settings.TournamentSalt.empty()) _tournaments.RequireSignature(settings.TournamentSalt);
 }
 
+void SampleServers::PublishPacks(const fs::path& packs) {
+  for (const fs::directory_entry& entry : fs::directory_iterator(packs)) {
+    if (entry.path().extension() != ".zip") continue;
+    const auto content = ReadIfThere(entry.path());
+    const std::string id = entry.path().stem().string();
+    _assets.Publish(id, std::string(AsText(*content)), TagOf(*content));
+    _assetPaths.emplace("/cdn/" + id, 0);
+  }
+}
+
+std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) const {
+  const Json awards = {
+      {"awardsManagerSettings",
+       {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}};
+  // As the game's own configuration of the daily challenge, with these servers in its settings.
+  const Json dailyChallenge = {{"dailySettings", "features/sample_dc_settings"},
+                               {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
+  const Json dailySettings = {{"type", "DailyChallengeSettings"},
+                              {"releaseUrl", _dailyChallenge.Link()},
+                              {"monthBeforeInstallDate", 3},
+                              {"tutorialPages", "dailychallenge/tutorial_pages"}};
+  // The game ships no live-ops templates yet: the least that the module starts on.
+  const Json liveOps = {{"liveOpsWindowsManagerTemplate", "features/sample_liveops_windows"},
+                        {"liveOpsControllerTemplate", "features/sample_liveops_controller"}};
+  const Json liveOpsSettings = {{"type", "LiveOpsSettings"},
+                                {"configUrl", _liveOps.Link() + std::string(LiveOpsService::ConfigPath)},
+                                {"cdnUrl", _liveOps.Link() + std::string(LiveOpsService::CoordPath)}};
+  const Json liveOpsController = {
+      {"components", {{"LiveOpsController", {{"settings", "features/sample_liveops_settings"}}}}}};
+  const Json liveOpsWindows = {
+      {"components",
+       {{"RectTransform", Json::object()}, {"Canvas", Json::object()}, {"WindowsManager", Json::object()}}}};
+  const Json tournamentsLink = {
+      {"type", "TournamentsServerLink"},
+      {"productionLink", _tournaments.Link()},
+      {"salt", tournamentSalt.empty() ? std::string(UncheckedSalt) : tournamentSalt}};
+  // Over the shipped link, which names no server.
+  const Json assetsLink = {{"type", "UlvasServerLink"}, {"link", _assets.Link()}, {"timeOut", 30}};
+  return Json{{"awards", awards},
+              {"dailyChallenge", dailyChallenge},
+              {"liveOps", liveOps},
+              {"tournaments", {{"settings", "settings/tournaments"}}},
+              {"serverLinks", {tournamentsLink}},
+              {"assets",
+               {{"servers/ulvas_link", assetsLink},
+                {"features/sample_dc_settings", dailySettings},
+                {"features/sample_liveops_settings", liveOpsSettings},
+                {"features/sample_liveops_controller", liveOpsController},
+                {"features/sample_liveops_windows", liveOpsWindows}}}}
+      .dump(2);
+}
+
 std::vector<SampleServers::Address> SampleServers::Addresses() const {
   return {{"Awards, user profile", _awards.ProfileLink()},
           {"Awards, catalogue", _awards.AwardsLink()},
           {"Daily challenge", _dailyChallenge.Link()},
           {"Live ops", _liveOps.Link()},
           {"Tournaments", _tournaments.Link()},
-          {"Content", _cdn.Link()}};
+          {"Content", _cdn.Link()},
+          {"Assets", _assets.Link()}};
 }
 
 std::vector<std::string> SampleServers::TakeRequests() {
@@ -100,6 +236,12 @@ std::vector<std::string> SampleServers::TakeRequests() {
                                   history[next].Request.Target));
     }
     _reported[at] = history.size();
+  }
+  for (auto& [path, reported] : _assetPaths) {
+    const std::vector<ServedRequest> history = _assetServer.Requests(path);
+    for (size_t next = reported; next < history.size(); ++next)
+      lines.push_back(fmt::format("assets: {} {}", history[next].Method, history[next].Target));
+    reported = history.size();
   }
   return lines;
 }

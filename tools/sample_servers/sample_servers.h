@@ -5,9 +5,11 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "tests/http_support/asset_service.h"
 #include "tests/module_servers/awards_service.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
@@ -20,7 +22,8 @@ struct SampleSettings {
   int Port = 0;  // Any free one.
   // Without one, tournament requests are not checked.
   std::string TournamentSalt;
-  // Built packs, served as "packs/<name>.zip" below the content address; none if empty.
+  // Built packs, served as "packs/<name>.zip" below the content address and as the resource <name> of the
+  // asset service; none if empty.
   std::filesystem::path Packs;
 };
 
@@ -34,6 +37,9 @@ class SampleServers {
   // Throws std::runtime_error naming a file that cannot be read.
   SampleServers(const std::filesystem::path& content, const SampleSettings& settings);
 
+  // A file of feature configurations for the game's --features, with these servers' addresses; the salt is
+  // that of the settings.
+  std::string FeatureConfigs(const std::string& tournamentSalt) const;
   // What to configure in the game, one line each.
   std::vector<Address> Addresses() const;
   // "service: METHOD target" for each request since the last call, service by service.
@@ -44,6 +50,7 @@ class SampleServers {
   void LoadDailyChallenge(const std::filesystem::path& folder);
   void LoadLiveOps(const std::filesystem::path& folder);
   void LoadTournaments(const std::filesystem::path& folder, const SampleSettings& settings);
+  void PublishPacks(const std::filesystem::path& packs);
 
   LoopbackServer _server;
   AwardsService _awards{_server};
@@ -51,7 +58,12 @@ class SampleServers {
   LiveOpsService _liveOps{_server};
   TournamentService _tournaments{_server};
   CdnService _cdn{_server};
+  // The asset service keeps its content servers at a path of its own, so it has a port of its own.
+  LoopbackServer _assetServer;
+  AssetService _assets{_assetServer};
   std::array<size_t, 5> _reported{};
+  // The asset service's paths, with how many of their requests have been reported.
+  std::map<std::string, size_t> _assetPaths{{AssetService::CoordPath, 0}, {AssetService::ContentPath, 0}};
 };
 
 }  // namespace plumbay

@@ -1,8 +1,13 @@
 #include "tools/sample_servers/sample_servers.h"
 
+#include <fmt/format.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
+#include "modules/awards/wire_models.h"
+#include "modules/liveops/config/live_ops_config.h"
+#include "modules/zor/zor_package_parser.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/tests/service_test.h"
 
@@ -26,14 +31,19 @@ class SampleServersTest : public ServiceTest {
 
 TEST_F(SampleServersTest, ServesEachFileOfTheFolderWhereItsServiceAnswers) {
   Write("cdn/dc/3_2024.zor", "pack");
-  Write("awards/catalogue.bin", "catalogue");
+  Write("awards/catalogue.json", R"({"content": [{"res": "r/4", "meta": {"award_id": 4, "type": "dc"}}]})");
   Write("daily_challenge/months.json",
         R"([{"date": "3_2024", "dc_path": "dc/3_2024.zor", "updated_at": "t", "award_id": 4}])");
   Write("live_ops/config.json", R"({"content": []})");
   Write("tournaments/state.json", R"({"username": "Ann"})");
   SampleServers servers(Folder().Path(), {});
 
-  EXPECT_EQ(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text(), "catalogue");
+  std::shared_ptr<awards::AwardsCatalogResponseModel> catalogue;
+  ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
+      AsBytes(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text()), catalogue));
+  ASSERT_EQ(catalogue->Content().size(), 1);
+  EXPECT_EQ(catalogue->Content()[0]->meta->AwardId(), 4);
+  EXPECT_EQ(catalogue->Content()[0]->Res(), "r/4");
   EXPECT_EQ(Get(UrlOf(servers, "Awards, user profile", "")).Code, 404);
   const std::string cdn = UrlOf(servers, "Content", "");
   const Json coord = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/coord")).Text());
@@ -58,10 +68,18 @@ TEST_F(SampleServersTest, BuiltPacksAreServedBelowTheContentAddress) {
   Write("content/tournaments/state.json", "{}");
   SampleServers servers(Folder().Path() / "content", {.Packs = Folder().Path() / "packs"});
   EXPECT_EQ(Get(UrlOf(servers, "Content", "/packs/window.zip")).Text(), "built");
+  // And as the asset service's resource of the same name, for a client that holds none yet.
+  const Json listed = Json::parse(Post(UrlOf(servers, "Assets", "content"), R"({"window": ""})").Text());
+  ASSERT_EQ(listed.size(), 1);
+  EXPECT_EQ(listed[0].at("resource_id"), "window");
+  const Json coord = Json::parse(Get(UrlOf(servers, "Assets", "coord")).Text());
+  const std::string cdn = coord.at("content").at("cdn").at(0).get<std::string>();
+  EXPECT_EQ(Get(cdn + "/window").Text(), "built");
+  EXPECT_THAT(servers.TakeRequests(), testing::Contains("assets: GET /cdn/window"));
 }
 
 TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
-  SampleServers servers("../../../content/sample_servers", {});
+  SampleServers servers("../../../content/sample_servers", {.Packs = PLUMBAY_BUILT_PACKS});
   const std::pair<std::string_view, std::string_view> documents[] = {
       {"Daily challenge", "/api/v1/dc-content"}, {"Live ops", "/api/v1/event"}};
   for (const auto& [name, path] : documents) {
@@ -71,6 +89,45 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   }
   const HttpResponse state = Post(UrlOf(servers, "Tournaments", "/2.0"), "");
   EXPECT_FALSE(Json::parse(state.Text()).at("username").get<std::string>().empty());
+  EXPECT_FALSE(Json::parse(state.Text()).at("tournament").at("info").at("name").get<std::string>().empty());
+
+  // The awards as the game reads them: the cup and the medal, both already the player's.
+  std::shared_ptr<awards::AwardsCatalogResponseModel> catalogue;
+  ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
+      AsBytes(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text()), catalogue));
+  EXPECT_EQ(catalogue->Cdn(), std::vector{UrlOf(servers, "Content", "")});
+  std::shared_ptr<awards::UserAwardsResponseModel> userAwards;
+  ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
+      AsBytes(Get(UrlOf(servers, "Awards, user profile", "")).Text()), userAwards));
+  std::vector<std::string> kinds;
+  for (const auto& award : userAwards->Awards()) kinds.push_back(award->type);
+  EXPECT_THAT(kinds, testing::UnorderedElementsAre("dc", "liveops"));
+  EXPECT_EQ(catalogue->Content().size(), 4);
+
+  // A month pack for each month of the catalogue, naming a board for each day.
+  const Json months = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/dc-content")).Text());
+  ASSERT_FALSE(months.empty());
+  for (const Json& month : months) {
+    const std::string date = month.at("date").get<std::string>();
+    SCOPED_TRACE(date);
+    const HttpResponse pack = Get(UrlOf(servers, "Content", "/" + month.at("dc_path").get<std::string>()));
+    ASSERT_EQ(pack.Code, 200);
+    const auto [monthNumber, year] = std::pair(std::stoi(date), date.substr(date.find('_') + 1));
+    const std::string asset = fmt::format("dc{:02}_{}", monthNumber, year);
+    ZORPackageParser parser;
+    const std::string body = pack.Text();
+    ASSERT_TRUE(parser.Initialize(Bytes(body.begin(), body.end())));
+    const Json days = Json::parse(parser.TryGetResourceString(asset).value_or("null"));
+    ASSERT_TRUE(days.is_array());
+    EXPECT_EQ(days.at(0).at("key"), fmt::format("01.{:02}.{}", monthNumber, year));
+    EXPECT_TRUE(days.at(0).at("value").get<std::string>().starts_with("daily_"));
+  }
+
+  // One event, as the live-ops module takes it.
+  auto events = FromJsonText<LiveOpsConfig>(Get(UrlOf(servers, "Live ops", "/api/v1/event")).Text());
+  ASSERT_TRUE(events.content);
+  ASSERT_EQ(events.content->size(), 1);
+  EXPECT_EQ(events.content->at(0)->Validate(), std::nullopt);
 }
 
 TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {
