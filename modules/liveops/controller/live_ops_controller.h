@@ -17,6 +17,7 @@
 #include "modules/liveops/backend/live_ops_backend_api.h"
 #include "modules/liveops/controller/live_ops_notifier.h"
 #include "modules/liveops/data/common_progress_sub_controller.h"
+#include "modules/liveops/deeplink/live_ops_deeplink.h"
 #include "modules/liveops/event/events_prepare.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 #include "modules/liveops/resources/resource_manager.h"
@@ -56,6 +57,14 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void HideAllLiveOpsUi();
   void OpenStartScreen();
   std::optional<std::vector<NotificationData>> GetNotifications() const;
+
+  // Each answers whether the event screen was opened. The text form reports every link it is handed.
+  bool OpenLiveOpsScreenFromDeeplink(const std::string& deeplink);
+  bool OpenLiveOpsScreenFromDeeplink(LiveOpsDeeplinkType type);
+  bool OpenLiveOpsScreenFromDeeplink(int eventId);
+  bool OpenLiveOpsScreenFromDeeplink();
+  // Refused for an event that is missing, not set up or whose packs are not all valid.
+  bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
 
   bool IsEnabled() const { return _isEnabled; }
   ProcessState Initialization() const { return _initialization; }

@@ -10,6 +10,7 @@
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/register_types.h"
 #include "modules/liveops/tests/event_fixture.h"
+#include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/zor/zor_package_writer.h"
 #include "tests/bundle_support/make_bundle.h"
@@ -47,6 +48,14 @@ struct Adapter : ILiveOpsUiAdapter {
   std::vector<std::string> calls;
 };
 
+// Stands in for a pack's event screen, keeping what it was opened with.
+class TestEventScreen : public LiveOpsEventScreenBase {
+ public:
+  std::string ScreenId() const override { return "event_screen"; }
+  void Open(const EventScreenSettings& settings) override { Opened.push_back(settings); }
+  static inline std::vector<EventScreenSettings> Opened;
+};
+
 struct English : ILocalizationListener {
   std::string GetLanguageCode() const override { return "en"; }
   std::string GetDefaultLanguageCode() const override { return "en"; }
@@ -61,6 +70,8 @@ class LiveOpsControllerTest : public NativeServicesTest {
  protected:
   LiveOpsControllerTest() {
     RegisterLiveOpsTypes();
+    RegisterTypes<TestEventScreen>();
+    TestEventScreen::Opened.clear();
     Clock::SetVirtual(DateTime(2024, 3, 3, 10, 15, 30, DateTimeKind::Utc));
     Clock::SetUtcOffset(TimeSpan());
     Reachability::Override(true);
@@ -82,7 +93,12 @@ class LiveOpsControllerTest : public NativeServicesTest {
                MakeBundle({{"data.json", R"({"type": "LiveOpsBannerData", "bannerPhone": "view"})"},
                            {"view.json", View},
                            {"texts.json", Texts}}));
-      cdn->Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"}}));
+      cdn->Put("/res/8",
+               MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
+                           {"ui.json", R"({"type": "UiSceneSettings",
+                                       "phone": {"viewControllers": ["event_screen"]}})"},
+                           {"event_screen.json", R"({"components": {"RectTransform": {},
+                                       "TestEventScreen": {}}})"}}));
       cdn->Put("/loc/9", MakeBundle({{"texts.json", Texts}}));
       cdn->Put("/lev/12", levels.Build());
     }
@@ -193,6 +209,47 @@ TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
   }
   EXPECT_THAT(reports, ElementsAre("config_error 500 down", "server 500 down", "disk_space 4",
                                    "server Banner/7 500 down"));
+}
+
+TEST_F(LiveOpsControllerTest, DeepLinksOpenTheScreenOfTheStartedEventTheyName) {
+  const Ref<LiveOpsController> controller = Start();
+  EXPECT_FALSE(controller->OpenLiveOpsScreenFromDeeplink("game://liveops"));  // No event yet.
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_EQ(controller->CurrentEventId(), 5);
+  ASSERT_FALSE(controller->IsUniversalEvent());
+
+  struct Case {
+    const char* link;
+    bool opens;
+  };
+  const std::vector<Case> cases{{"Game://LiveOps?EventId=5", true},
+                                {"game://liveops?eventid=6", false},
+                                {"game://universal", true},
+                                {"game://liveops?eventtype=universal&eventid=5", false},
+                                {"game://liveops?eventtype=Themed", true},
+                                {"game://liveops?eventtype=best&eventid=5", true},
+                                {"game://tournaments", false},
+                                {"https://liveops", false},
+                                {"game?x://liveops", false}};
+  for (const auto& [link, opens] : cases) {
+    EXPECT_EQ(controller->OpenLiveOpsScreenFromDeeplink(link), opens) << link;
+  }
+  std::vector<std::string> reports;
+  for (const auto& sent : Native().Events("liveops_deeplink")) {
+    reports.push_back(sent.Parameter("url") + " " + sent.Parameter("result"));
+  }
+  ASSERT_EQ(reports.size(), cases.size() + 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(reports[i + 1], std::string(cases[i].link) + (cases[i].opens ? " 1" : " 0"));
+  }
+  ASSERT_FALSE(TestEventScreen::Opened.empty());
+  EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::g_event_deeplink);
+  EXPECT_EQ(TestEventScreen::Opened[0].OpenPlacement, LiveOpsScreenPlacement::Deeplink);
+  EXPECT_EQ(TestEventScreen::Opened[0].CurrentPage, -1);
+
+  // A finished event opens nothing, whatever the link.
+  controller->CurrentEvent()->Progress()->State = LiveOpsEventState::Won;
+  EXPECT_FALSE(controller->OpenLiveOpsScreenFromDeeplink("game://liveops?eventid=5"));
 }
 
 }  // namespace
