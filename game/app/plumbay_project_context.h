@@ -55,6 +55,7 @@ class PlumbayProjectContext : public ProjectContext {
   void CreateAwards();
   awards::ActiveOptions ConfigureOptions() const;
   void CreateTournaments();
+  void CreateLiveOps();
 
  protected:
   void InitContainer() override;

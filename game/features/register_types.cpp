@@ -5,11 +5,13 @@
 #include "game/features/daily_challenge/daily_challenge_feature_config.h"
 #include "game/features/live_ops/live_ops_feature_config.h"
 #include "game/features/tournaments/tournaments_feature_config.h"
+#include "modules/liveops/register_types.h"
 #include "modules/tournaments/settings/server_link.h"
 
 namespace plumbay {
 
 void RegisterGameFeaturesTypes() {
+  RegisterLiveOpsTypes();
   RegisterTournamentsTypes();
   RegisterTypes<AwardsFeatureConfig, DailyChallengeFeatureConfig, LiveOpsFeatureConfig,
                 TournamentsFeatureConfig>();

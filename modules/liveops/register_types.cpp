@@ -2,6 +2,7 @@
 
 #include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/config/live_ops_sequence.h"
+#include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/data/live_ops_progress.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/ui/components/live_ops_bundle_data.h"
@@ -21,6 +22,7 @@ void RegisterLiveOpsTypes() {
   RegisterUiElementsTypes();
   RegisterTypes<LiveOpsConfig, LiveOpsEventConfig, LiveOpsSequence, LiveOpsEventProgress, MapProgress,
                 LiveOpsPostcardLevelsProgress, LiveOpsCommonProgress>();
+  RegisterTypes<LiveOpsController, LiveOpsSettings>();
   // What the packs' templates and data assets may hold.
   RegisterTypes<LiveOpsBundleData, LiveOpsBannerData, LiveOpsBanner, LiveOpsBannerVcBase,
                 LiveOpsBannerVcDefault, LiveOpsBannerButtonBase, LiveOpsBannerButtonDefault,

@@ -1,9 +1,17 @@
 #include "game/features/live_ops/live_ops_feature_config.h"
 
-#include "engine/base/type_table.h"
+#include "modules/liveops/controller/live_ops_controller.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
 
-void LiveOpsFeatureConfig::Describe(TypeBuilder<LiveOpsFeatureConfig>& type) { type.Base<Asset>(); }
+void LiveOpsFeatureConfig::Describe(TypeBuilder<LiveOpsFeatureConfig>& type) {
+  using Self = LiveOpsFeatureConfig;
+  type.Base<Asset>()
+      .OptionalField("liveOpsWindowsManagerTemplate", &Self::_liveOpsWindowsManagerTemplate)
+      .OptionalField("liveOpsControllerTemplate", &Self::_liveOpsControllerTemplate)
+      .OptionalField("liveOpsBanner", &Self::_liveOpsBanner);
+}
 
 }  // namespace plumbay

@@ -500,8 +500,7 @@ void LiveOpsController::OnDownloadEventDepsFailed(const EventToDownload& event,
 
 void LiveOpsController::UpgradeModule(const std::string& previousVersion) {
   _config->ClearSavedConfig();
-  // An older module kept its packs elsewhere; moving them is left to the pack folder's own upgrade.
-  static_cast<void>(previousVersion);
+  if (ApplicationUtils::CompareVersions(previousVersion, "3.0.0") == 1) _resourceManager->MoveCacheFolder();
 }
 
 LiveOpsEventState LiveOpsController::GetStartEventState() const {
@@ -558,6 +557,11 @@ const LiveOpsEventConfig* LiveOpsController::CurrentEventConfig() const {
 
 Ref<LiveOpsBundleData> LiveOpsController::CurrentEventBundleData() const {
   return _currentEvent ? _currentEvent->Assets().BundleData : nullptr;
+}
+
+std::optional<LiveOpsEventResourcesManager> LiveOpsController::CurrentEventResources() const {
+  if (!_currentEvent) return std::nullopt;
+  return LiveOpsEventResourcesManager(_resourceManager, _currentEvent->Config());
 }
 
 std::string LiveOpsController::CurrentEventAnalyticsId() const {

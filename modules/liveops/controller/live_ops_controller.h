@@ -18,6 +18,7 @@
 #include "modules/liveops/controller/live_ops_notifier.h"
 #include "modules/liveops/data/common_progress_sub_controller.h"
 #include "modules/liveops/deeplink/live_ops_deeplink.h"
+#include "modules/liveops/event/event_resources_manager.h"
 #include "modules/liveops/event/events_prepare.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 #include "modules/liveops/resources/resource_manager.h"
@@ -77,6 +78,8 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   std::shared_ptr<LiveOpsEvent> CurrentEvent() const override { return _currentEvent; }
   const LiveOpsEventConfig* CurrentEventConfig() const;
   Ref<LiveOpsBundleData> CurrentEventBundleData() const;
+  // The popups' assets of the current event's resource pack.
+  std::optional<LiveOpsEventResourcesManager> CurrentEventResources() const;
   int CurrentEventId() const { return _currentEvent ? _currentEvent->Id() : -1; }
   std::string CurrentEventAnalyticsId() const;
   bool IsUniversalEvent() const { return _currentEvent && _currentEvent->IsUniversal(); }

@@ -42,6 +42,7 @@ class CacheManager {
 
   CacheManager(std::filesystem::path prePath, std::shared_ptr<IDataProvider> dataProvider);
 
+  const std::filesystem::path& Folder() const { return _prePath; }
   std::filesystem::path GetFilePath(const std::string& filePathName) const;
   bool IsFileExists(const std::string& filePathName) const;
   bool IsResourceExists(const std::string& filePathName) const;

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "engine/base/format.h"
+#include "engine/platform/application.h"
+#include "modules/core/application/application_utils.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
@@ -11,6 +13,7 @@
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/localization/files/localization_files.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 
@@ -411,6 +414,28 @@ std::string LiveOpsResourceManager::GetResourceVersion(int packId, LiveOpsResour
 std::string LiveOpsResourceManager::LoadZorString(int packId, LiveOpsResourceType type,
                                                   std::string_view name) {
   return _zor.GetResourceString(PackId{type, packId}.FileName(), name);
+}
+
+void LiveOpsResourceManager::MoveCacheFolder() const {
+  namespace fs = std::filesystem;
+  const fs::path oldFolder = Application::PersistentDataPath() / "LiveOps";
+  const fs::path opsFolder = ApplicationUtils::OpsResources();
+  const fs::path& packFolder = _cache->Folder();
+  const auto report = [](const std::string& action, const std::error_code& error) {
+    TovanikAnalytics::HandledException("liveops", "resource_manager", "exception", LiveOpsConstants::Version,
+                                       "cache_directory", action + ": " + error.message());
+  };
+  std::error_code error;
+  const bool exists = fs::exists(oldFolder, error);
+  if (error) return report("on check old directory. path: '" + oldFolder.string() + "'", error);
+  if (!exists) return;
+  if (!ApplicationUtils::CreateDirectory(opsFolder, error)) {
+    return report("on check/create ops directory: '" + opsFolder.string() + "'", error);
+  }
+  fs::rename(oldFolder, packFolder, error);
+  if (error) {
+    report("on move. from: '" + oldFolder.string() + "', to: '" + packFolder.string() + "'", error);
+  }
 }
 
 PackChecks LiveOpsResourceManager::PackReaders() const {

@@ -122,6 +122,9 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
   void ApplyUpdates(const std::vector<PackId>& packs);
   void RemoveUnusedPackages(const LiveOpsEventConfig* current, const LiveOpsConfig& config,
                             const std::vector<int>& finishedEventIds);
+  // Packs of a module older than 3.0.0 lay in the persistent folder's "LiveOps"; they move to the pack
+  // folder. A failure is reported and leaves them where they are.
+  void MoveCacheFolder() const;
   // What events validate their bundle packs with; they outlast this manager.
   PackChecks PackReaders() const;
   // A pack that failed validation, so that it is fetched again.

@@ -10,9 +10,9 @@
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/register_types.h"
 #include "modules/liveops/tests/event_fixture.h"
+#include "modules/liveops/tests/sample_packs.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/ui/windows/windows_manager.h"
-#include "modules/zor/zor_package_writer.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/cdn_service.h"
@@ -31,13 +31,6 @@ constexpr char Entry[] = R"({"content": [{
   "localization": {"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10},
   "level_pack": {"id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12", "size": 10},
   "conditions": {"start_date": "2024-03-01T07:00:00Z"}}]})";
-constexpr char Texts[] =
-    R"({"type": "LocalizationTextFiles", "useHindu": false, "useHijriCalendar": false, "filesList": []})";
-constexpr char View[] = R"({"components": {"LiveOpsBannerVcDefault": {"Timer": "#Timer", "Button": "#Play"}},
-  "children": [{"name": "Timer", "components": {"RectTransform": {},
-    "LiveOpsBannerTimer": {"TimerText": "#Timer", "RootRt": "#Timer", "TextRt": "#Timer"}, "Text": {}}},
-    {"name": "Play", "components": {"RectTransform": {}, "Button": {},
-      "LiveOpsBannerButtonDefault": {"ActiveButton": "#"}}}]})";
 
 struct Adapter : ILiveOpsUiAdapter {
   void OpenStartScreen() override { calls.emplace_back("start"); }
@@ -83,24 +76,22 @@ class LiveOpsControllerTest : public NativeServicesTest {
     windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
     service.SetCdns({first.Link(), second.Link()}, "c1");
     service.SetConfig(Entry, "h1");
-    ZorPackageWriter levels;
-    levels.AddResource("LiveOpsSequence",
-                       AsBytes(R"({"Levels": [{"S": 0, "Id": "a"}, {"S": 0, "Id": "b"}, {"S": 1, "Id": "c"},
+    const Bytes levels = LiveOpsSamples::LevelsPackage(
+        R"({"Levels": [{"S": 0, "Id": "a"}, {"S": 0, "Id": "b"}, {"S": 1, "Id": "c"},
                          {"S": 1, "Id": "d"}, {"S": 1, "Id": "e"}],
-                         "Rewards": [{"type": "hint", "level": 2, "value": 3}]})"));
+                         "Rewards": [{"type": "hint", "level": 2, "value": 3}]})");
     for (CdnService* cdn : {&first, &second}) {
-      cdn->Put("/banner/7",
-               MakeBundle({{"data.json", R"({"type": "LiveOpsBannerData", "bannerPhone": "view"})"},
-                           {"view.json", View},
-                           {"texts.json", Texts}}));
+      cdn->Put("/banner/7", MakeBundle({{"data.json", LiveOpsSamples::BannerData},
+                                        {"view.json", LiveOpsSamples::BannerView},
+                                        {"texts.json", LiveOpsSamples::Texts}}));
       cdn->Put("/res/8",
                MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
                            {"ui.json", R"({"type": "UiSceneSettings",
                                        "phone": {"viewControllers": ["event_screen"]}})"},
                            {"event_screen.json", R"({"components": {"RectTransform": {},
                                        "TestEventScreen": {}}})"}}));
-      cdn->Put("/loc/9", MakeBundle({{"texts.json", Texts}}));
-      cdn->Put("/lev/12", levels.Build());
+      cdn->Put("/loc/9", MakeBundle({{"texts.json", LiveOpsSamples::Texts}}));
+      cdn->Put("/lev/12", levels);
     }
   }
 

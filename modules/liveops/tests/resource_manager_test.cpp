@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/net/reachability.h"
+#include "engine/platform/application.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
@@ -192,6 +193,20 @@ TEST_F(ResourceManagerTest, APackThatCannotBeWrittenIsAFailureNotAnArrival) {
   EXPECT_THAT(complete, IsEmpty());
   EXPECT_EQ(manager->Data().CdnIndex, 0);
   EXPECT_TRUE(Native().Events("liveops_package_download_success").empty());
+}
+
+TEST_F(ResourceManagerTest, AnOldModulesPacksMoveToThePackFolder) {
+  const std::filesystem::path old = Application::PersistentDataPath() / "LiveOps";
+  ASSERT_FALSE(WriteFile(old / "Banner/7", AsBytes("banner")));
+  manager->MoveCacheFolder();
+  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_EQ(ReadTextFile(Folder() / "packs/Banner/7"), "banner");
+  manager->MoveCacheFolder();  // Nothing left to move.
+  EXPECT_TRUE(Native().Events("game_handled_exception").empty());
+
+  ASSERT_FALSE(WriteFile(old / "Banner/8", AsBytes("banner")));
+  manager->MoveCacheFolder();  // The pack folder is there and holds packs already.
+  EXPECT_EQ(Native().Events("game_handled_exception").at(0).Parameter("object"), "cache_directory");
 }
 
 }  // namespace

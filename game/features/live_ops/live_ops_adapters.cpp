@@ -1,0 +1,62 @@
+#include "game/features/live_ops/live_ops_adapters.h"
+
+#include <algorithm>
+
+#include "game/data/profiles/game_profile_manager.h"
+#include "modules/core/data/data_provider.h"
+#include "modules/wrappers/app/app_controller.h"
+
+namespace plumbay {
+
+namespace {
+
+struct LiveOpsDataIds {
+  std::vector<std::string> ids;
+
+  static void Describe(TypeBuilder<LiveOpsDataIds>& type) { type.OptionalField("ids", &LiveOpsDataIds::ids); }
+};
+
+std::string Key(std::string_view recordName, int id) {
+  return std::string(recordName) + LiveOpsProgressCollection::ProgressKey + std::to_string(id);
+}
+
+}  // namespace
+
+LiveOpsAppStateSender::LiveOpsAppStateSender(std::shared_ptr<IMirelAppController> appController,
+                                             std::shared_ptr<GameProfileManager> gameProfile)
+    : _appController(std::move(appController)), _gameProfile(std::move(gameProfile)) {
+  _session = _appController->SessionStateChanged.Connect([this](MirelSessionState state) {
+    if (state == MirelSessionState::started) SessionChanged();
+  });
+}
+
+bool LiveOpsAppStateSender::IsTutorialComplete() const { return _gameProfile->IsTutorialCompleted(); }
+
+int LiveOpsAppStateSender::SessionNumber() const { return _appController->SessionNumber(); }
+
+int LiveOpsAppStateSender::LevelsComplete() const { return _gameProfile->TotalFinishedLevels(); }
+
+DateTime LiveOpsAppStateSender::InstallDate() const { return _appController->InstallDate(); }
+
+LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<IDataProvider> dataProvider)
+    : _dataProvider(std::move(dataProvider)) {
+  _ids = _dataProvider->GetValue<LiveOpsDataIds>(IdsKey).ids;
+}
+
+std::optional<std::string> LiveOpsProgressCollection::GetProgressJson(std::string_view recordName,
+                                                                      int id) const {
+  const std::string key = Key(recordName, id);
+  if (!_dataProvider->HasKey(key)) return std::nullopt;
+  return _dataProvider->GetValue<std::string>(key);
+}
+
+void LiveOpsProgressCollection::SetProgressJson(std::string_view recordName, int id,
+                                                const std::string& json) {
+  const std::string key = Key(recordName, id);
+  _dataProvider->SetValue(key, json);
+  if (std::ranges::find(_ids, key) != _ids.end()) return;
+  _ids.push_back(key);
+  _dataProvider->SetValue(IdsKey, LiveOpsDataIds{_ids});
+}
+
+}  // namespace plumbay

@@ -1,0 +1,74 @@
+// The game's side of the live-ops contract: facts about the player and the session for the module's start
+// conditions, the game's screens that the module asks for, and the store of the module's per-event records.
+// Level results reach the module through the sender's events, which the game's live-ops mode raises.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "modules/liveops/integration/live_ops_initialization_data.h"
+
+namespace plumbay {
+
+class GameProfileManager;
+class IDataProvider;
+class IMirelAppController;
+
+class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
+ public:
+  LiveOpsAppStateSender(std::shared_ptr<IMirelAppController> appController,
+                        std::shared_ptr<GameProfileManager> gameProfile);
+
+  bool IsTutorialComplete() const override;
+  int SessionNumber() const override;
+  int LevelsComplete() const override;
+  DateTime InstallDate() const override;
+  bool CanShowReward(LiveOpsRewardType type) const override { return type == LiveOpsRewardType::Hint; }
+  void RequestLevelStart(const PlayRequestData& request) override { LevelStartRequested(request); }
+  int GetContentSegment() const override { return 0; }
+  bool ValidateLevelPack(std::string& error) override {
+    error.clear();
+    return true;
+  }
+  std::string GetBannerType() const override { return "standard"; }
+
+  // The game's live-ops mode starts the level.
+  Event<const PlayRequestData&> LevelStartRequested;
+
+ private:
+  std::shared_ptr<IMirelAppController> _appController;
+  std::shared_ptr<GameProfileManager> _gameProfile;
+  Connection _session;
+};
+
+class LiveOpsUiAdapter : public ILiveOpsUiAdapter {
+ public:
+  void OpenStartScreen() override { StartScreenRequested(); }
+  void CloseStartScreen() override {}
+  void OpenLoadingScreen() override { IsLoadingScreenOpened = true; }
+  void ReadyToShowEvent() override { IsLoadingScreenOpened = false; }
+  void OpenAlertPopup(LiveOpsAlertPopupType /*type*/) override {}
+
+  bool IsLoadingScreenOpened = false;
+  Event<> StartScreenRequested;
+};
+
+// Each record under its type's name, "LiveOpsProgress_" and the id, and each such key once in a list.
+class LiveOpsProgressCollection : public ILiveOpsProgressCollection {
+ public:
+  static constexpr char ProgressKey[] = "LiveOpsProgress_";
+  static constexpr char IdsKey[] = "LiveOpsProgressIdsKey";
+
+  explicit LiveOpsProgressCollection(std::shared_ptr<IDataProvider> dataProvider);
+
+  std::optional<std::string> GetProgressJson(std::string_view recordName, int id) const override;
+  void SetProgressJson(std::string_view recordName, int id, const std::string& json) override;
+
+ private:
+  std::shared_ptr<IDataProvider> _dataProvider;
+  std::vector<std::string> _ids;
+};
+
+}  // namespace plumbay

@@ -1,0 +1,51 @@
+#include "game/features/live_ops/live_ops_wrapper.h"
+
+#include "engine/scene/scene_object.h"
+#include "game/data/profiles/game_profile_manager.h"
+#include "modules/backend/engine_web_request_provider.h"
+#include "modules/ui/windows/windows_manager.h"
+
+namespace plumbay {
+
+std::shared_ptr<Ref<LiveOpsController>> LiveOpsWrapper::CreateController(
+    const LiveOpsDependencies& /*dependencies*/) {
+  const Ref<LiveOpsController> made = Instantiate(FeatureConfig->LiveOpsControllerTemplate().Load());
+  return std::make_shared<Ref<LiveOpsController>>(made);
+}
+
+void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
+  _liveOpsWindowManager = Instantiate(FeatureConfig->LiveOpsWindowsManagerTemplate().Load());
+  _liveOpsWindowManager->Owner().KeepAcrossScenes();
+  _liveOpsWindowManager->Initialize(dependencies.LocalizationListener);
+  _gameProfileManager = dependencies.GameProfileManager;
+  _uiAdapter = std::make_shared<LiveOpsUiAdapter>();
+  _liveOpsAppStateSender = std::make_shared<LiveOpsAppStateSender>(dependencies.MirelAppController,
+                                                                   dependencies.GameProfileManager);
+  LiveOpsInitializationData data(dependencies.AbProvider, _liveOpsAppStateSender, dependencies.DataProvider,
+                                 dependencies.JsonProvider, dependencies.LocalizationListener,
+                                 std::make_shared<LiveOpsProgressCollection>(dependencies.DataProvider),
+                                 _uiAdapter, _liveOpsWindowManager,
+                                 std::make_shared<EngineWebRequestProvider>(true), dependencies.Utils,
+                                 nullptr, false);
+  const Ref<LiveOpsController> controller = *Controller;
+  controller->Initialize(std::move(data));
+  _rewards =
+      controller->ApplyReward.Connect([this](int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards) {
+        OnRewardReceived(eventId, rewards);
+      });
+}
+
+std::shared_ptr<ILiveOpsFacade> LiveOpsWrapper::CreateFacade(const LiveOpsDependencies& /*dependencies*/) {
+  return std::make_shared<LiveOpsFacade>(_liveOpsAppStateSender);
+}
+
+void LiveOpsWrapper::OnRewardReceived(int /*eventId*/, const std::vector<LiveOpsRewardItem_v3>& rewards) {
+  // Postcards and medals are the module's and the awards module's own.
+  for (const LiveOpsRewardItem_v3& reward : rewards) {
+    if (reward.Type == LiveOpsRewardType::Hint) {
+      _gameProfileManager->SetHintsCount(_gameProfileManager->HintsCount() + reward.Data);
+    }
+  }
+}
+
+}  // namespace plumbay

@@ -1,0 +1,75 @@
+// How the game plugs the live-ops module in: from the feature configuration's templates it makes the module's
+// controller and its window canvas, builds the game's adapters, starts the module with them and hands the
+// module's hint rewards to the player's profile. Without a configuration nothing is made.
+#pragma once
+
+#include <memory>
+
+#include "game/features/feature_wrapper_base.h"
+#include "game/features/live_ops/live_ops_adapters.h"
+#include "game/features/live_ops/live_ops_feature_config.h"
+#include "modules/liveops/controller/live_ops_controller.h"
+
+namespace plumbay {
+
+class IWebRequestProvider;
+
+struct LiveOpsDependencies {
+  std::shared_ptr<IMirelAbProvider> AbProvider;
+  std::shared_ptr<IMirelAppController> MirelAppController;
+  std::shared_ptr<IDataProvider> DataProvider;
+  std::shared_ptr<IJsonProvider> JsonProvider;
+  std::shared_ptr<plumbay::GameProfileManager> GameProfileManager;
+  std::shared_ptr<ILocalizationListener> LocalizationListener;
+  std::shared_ptr<IMirelUtils> Utils;
+};
+
+// What the rest of the game may ask of the module; the dummy knows nothing.
+class ILiveOpsFacade {
+ public:
+  virtual ~ILiveOpsFacade() = default;
+  virtual std::shared_ptr<LiveOpsAppStateSender> AppStateSender() const = 0;
+};
+
+class DummyLiveopsFacade : public ILiveOpsFacade {
+ public:
+  std::shared_ptr<LiveOpsAppStateSender> AppStateSender() const override { return nullptr; }
+};
+
+class LiveOpsFacade : public ILiveOpsFacade {
+ public:
+  explicit LiveOpsFacade(std::shared_ptr<LiveOpsAppStateSender> sender) : _sender(std::move(sender)) {}
+  std::shared_ptr<LiveOpsAppStateSender> AppStateSender() const override { return _sender; }
+
+ private:
+  std::shared_ptr<LiveOpsAppStateSender> _sender;
+};
+
+// Holds the controller as the scene does: the pointer below only follows the component, it never owns it.
+class LiveOpsWrapper : public virtual Tracked,
+                       public FeatureWrapperBase<Ref<LiveOpsController>, LiveOpsFeatureConfig, ILiveOpsFacade,
+                                                 LiveOpsDependencies> {
+ public:
+  explicit LiveOpsWrapper(Ref<LiveOpsFeatureConfig> config)
+      : FeatureWrapperBase(std::move(config), std::make_shared<DummyLiveopsFacade>()) {}
+
+  Ref<LiveOpsController> LiveOpsControllerInstance() const { return Controller ? *Controller : nullptr; }
+  Ref<WindowsManager> LiveOpsWindowManager() const { return _liveOpsWindowManager; }
+
+ protected:
+  std::shared_ptr<Ref<LiveOpsController>> CreateController(const LiveOpsDependencies& dependencies) override;
+  void OnInitStart(const LiveOpsDependencies& dependencies) override;
+  std::shared_ptr<ILiveOpsFacade> CreateFacade(const LiveOpsDependencies& dependencies) override;
+  void OnInitFinish(const LiveOpsDependencies& /*dependencies*/) override {}
+
+ private:
+  void OnRewardReceived(int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards);
+
+  Ref<WindowsManager> _liveOpsWindowManager;
+  std::shared_ptr<LiveOpsAppStateSender> _liveOpsAppStateSender;
+  std::shared_ptr<LiveOpsUiAdapter> _uiAdapter;
+  std::shared_ptr<GameProfileManager> _gameProfileManager;
+  Connection _rewards;
+};
+
+}  // namespace plumbay
