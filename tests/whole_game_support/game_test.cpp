@@ -28,7 +28,8 @@ int TargetOf(const std::string& levelId) {
 
 void GameTest::Launch() {
   Restart();
-  _window.emplace(WindowOptions{.IsOffscreen = true});
+  AddAssets();
+  _window.emplace(WindowOptions{.Device = Device, .IsOffscreen = true});
   SharedRandom::Seed(1);
   Native().SetConfig(
       fmt::format(R"({{"rate_us_enabled": 0, "core_bot_enabled": {}}})", Against == Opponent::Bot ? 1 : 2));

@@ -28,6 +28,8 @@ class GameTest : public NativeServicesTest {
 
   // Ends the run before, if there was one. The data folder stays.
   void Launch();
+  // Between the end of the run before and the launch: where a test adds assets of its own.
+  virtual void AddAssets() {}
   // Launches for a player who has won some levels.
   void LaunchToMenu();
   // Saves the position, launches again and continues it.
@@ -44,6 +46,7 @@ class GameTest : public NativeServicesTest {
   static bool Shows(const std::string& text);
 
   Opponent Against = Opponent::Bot;
+  ScreenMetrics Device = ScreenMetrics::Phone();
   Driver Player;
 
  private:

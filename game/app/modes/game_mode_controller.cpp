@@ -51,7 +51,8 @@ bool GameModeController::RequestGameStart(std::shared_ptr<GameDataBase> gameData
   TryUpdateGameMode(Strategy().Mode());
   CountAttempt();
   _gameData = std::move(gameData);
-  if (!_gameData->IsSave) ChooseNewLevel();
+  // A feature's level comes with its id; a new game of the sequence has none yet.
+  if (!_gameData->IsSave && _gameData->LevelId.empty()) ChooseNewLevel();
 
   if (_gameData->LevelId.empty()) return RefuseStartWithout("levelId", GameHandledExceptionReason::no_data);
   if (!_settingsWrapper->GetLevelConfigById(_gameData->LevelId))

@@ -41,6 +41,14 @@ class GameModeController : public IGameModeController {
   WinScreenConfig GetWinScreenConfig(WinnerType winner) const override {
     return Strategy().GetWinScreenConfig(winner);
   }
+  void OpenLoseScreen(WindowsManager& windowsManager, GameDataBase& gameData) {
+    Strategy().OpenLoseScreen(windowsManager, gameData);
+  }
+  // The strategy may choose another mode as it opens the menu, so it is kept alive until it returns.
+  void OpenMainScreen(WindowsManager& windowsManager) {
+    const Service<IGameModeStrategy> current = _gameStrategy;
+    current->OpenMainScreen(windowsManager);
+  }
 
  private:
   void CountAttempt();

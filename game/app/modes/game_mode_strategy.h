@@ -22,6 +22,8 @@ class IGameModeStrategy {
 
   virtual void OpenWinScreen(WindowsManager& windowsManager, const LevelResult& result) = 0;
   virtual WinScreenConfig GetWinScreenConfig(WinnerType winner) const = 0;
+  // Only a mode with a lose screen of its own opens one.
+  virtual void OpenLoseScreen(WindowsManager& /*windowsManager*/, GameDataBase& /*gameData*/) {}
   // The first window of the menu scene.
   virtual void OpenMainScreen(WindowsManager& windowsManager) = 0;
 };

@@ -46,7 +46,7 @@ void BootstrapSceneContext::InitContainer() {
 void MenuSceneContext::InitContainer() {
   StartWindows();
   FollowOpenedWindows();
-  ProjectContext::GetInstance<GameModeController>()->Strategy().OpenMainScreen(*_windowsManager);
+  ProjectContext::GetInstance<GameModeController>()->OpenMainScreen(*_windowsManager);
   ProjectContext::GetInstance<DeeplinkHandler>()->TryOpenScreenFromNativeDeeplink();
   UnsavedProgressNotice::ShowOnce(*_windowsManager);
 }

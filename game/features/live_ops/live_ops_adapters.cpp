@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/level/game_data.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/wrappers/app/app_controller.h"
@@ -37,6 +38,30 @@ int LiveOpsAppStateSender::SessionNumber() const { return _appController->Sessio
 int LiveOpsAppStateSender::LevelsComplete() const { return _gameProfile->TotalFinishedLevels(); }
 
 DateTime LiveOpsAppStateSender::InstallDate() const { return _appController->InstallDate(); }
+
+namespace {
+
+constexpr int UnknownStage = -1;
+
+int WholeSeconds(const GameDataBase& level) { return static_cast<int>(level.LevelTime1STotal); }
+
+}  // namespace
+
+void LiveOpsAppStateSender::OnLevelStarted(const GameDataBase& level) {
+  LiveOpsLevelStarted(level.LevelId, UnknownStage);
+}
+
+void LiveOpsAppStateSender::OnLevelProgressChanged(const GameDataBase& level) {
+  LiveOpsLevelProgressChanged(level.LevelId, level.LevelProgress);
+}
+
+void LiveOpsAppStateSender::OnLevelCompleted(const GameDataBase& level) {
+  LiveOpsLevelComplete(level.LevelId, level.LevelProgress, WholeSeconds(level), std::nullopt, UnknownStage);
+}
+
+void LiveOpsAppStateSender::OnLevelFailed(const GameDataBase& level) {
+  LiveOpsLevelFailed(level.LevelId, level.LevelProgress, WholeSeconds(level), UnknownStage);
+}
 
 LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<IDataProvider> dataProvider)
     : _dataProvider(std::move(dataProvider)) {

@@ -12,6 +12,7 @@
 
 namespace plumbay {
 
+class GameDataBase;
 class GameProfileManager;
 class IDataProvider;
 class IMirelAppController;
@@ -25,7 +26,10 @@ class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
   int SessionNumber() const override;
   int LevelsComplete() const override;
   DateTime InstallDate() const override;
-  bool CanShowReward(LiveOpsRewardType type) const override { return type == LiveOpsRewardType::Hint; }
+  // Hints go to the player's profile and medals to the awards; the game has no way to show the rest.
+  bool CanShowReward(LiveOpsRewardType type) const override {
+    return type == LiveOpsRewardType::Hint || type == LiveOpsRewardType::Medal;
+  }
   void RequestLevelStart(const PlayRequestData& request) override { LevelStartRequested(request); }
   int GetContentSegment() const override { return 0; }
   bool ValidateLevelPack(std::string& error) override {
@@ -36,6 +40,13 @@ class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
 
   // The game's live-ops mode starts the level.
   Event<const PlayRequestData&> LevelStartRequested;
+
+  // The live-ops mode's level events, each with the level's id; the game never knows the stage. Times go out
+  // in whole seconds.
+  void OnLevelStarted(const GameDataBase& level);
+  void OnLevelProgressChanged(const GameDataBase& level);
+  void OnLevelCompleted(const GameDataBase& level);
+  void OnLevelFailed(const GameDataBase& level);
 
  private:
   std::shared_ptr<IMirelAppController> _appController;

@@ -12,14 +12,14 @@
 
 namespace plumbay {
 
-void CdnResponseUrls::Describe(TypeBuilder<CdnResponseUrls>& type) {
-  type.Field("api", &CdnResponseUrls::api);
+void LiveOpsCdnResponseUrls::Describe(TypeBuilder<LiveOpsCdnResponseUrls>& type) {
+  type.Field("api", &LiveOpsCdnResponseUrls::api);
 }
 
-void CdnResponse::Describe(TypeBuilder<CdnResponse>& type) {
-  type.Field("success", &CdnResponse::success)
-      .Field("content", &CdnResponse::content)
-      .Field("errors", &CdnResponse::errors);
+void LiveOpsCdnResponse::Describe(TypeBuilder<LiveOpsCdnResponse>& type) {
+  type.Field("success", &LiveOpsCdnResponse::success)
+      .Field("content", &LiveOpsCdnResponse::content)
+      .Field("errors", &LiveOpsCdnResponse::errors);
 }
 
 namespace {
@@ -124,9 +124,9 @@ void LiveOpsSubControllerBackendApi::RequestCdn(const std::string& url, const st
           onError(ServerFailure(url, response, start));
           return;
         }
-        CdnResponse answer;
+        LiveOpsCdnResponse answer;
         try {
-          answer = FromJsonText<CdnResponse>(response.GetText());
+          answer = FromJsonText<LiveOpsCdnResponse>(response.GetText());
         } catch (const std::exception&) {
           onError(ExceptionFallbackData(std::current_exception()));
           return;

@@ -17,18 +17,19 @@
 
 namespace plumbay {
 
-struct CdnResponseUrls {
+// Named for the module, as the daily challenge has a CDN answer of its own.
+struct LiveOpsCdnResponseUrls {
   std::optional<std::vector<std::string>> api;
 
-  static void Describe(TypeBuilder<CdnResponseUrls>& type);
+  static void Describe(TypeBuilder<LiveOpsCdnResponseUrls>& type);
 };
 
-struct CdnResponse {
+struct LiveOpsCdnResponse {
   bool success = false;  // Not consulted.
-  std::optional<CdnResponseUrls> content;
+  std::optional<LiveOpsCdnResponseUrls> content;
   std::vector<std::string> errors;
 
-  static void Describe(TypeBuilder<CdnResponse>& type);
+  static void Describe(TypeBuilder<LiveOpsCdnResponse>& type);
 };
 
 class LiveOpsSubControllerBackendApi {

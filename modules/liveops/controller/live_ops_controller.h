@@ -64,8 +64,13 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   bool OpenLiveOpsScreenFromDeeplink(LiveOpsDeeplinkType type);
   bool OpenLiveOpsScreenFromDeeplink(int eventId);
   bool OpenLiveOpsScreenFromDeeplink();
-  // Refused for an event that is missing, not set up or whose packs are not all valid.
+  // Refused for an event that is missing, not set up or whose packs are not all valid, and where the
+  // event's packs bring no event screen.
   bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
+  bool OpenLiveOpsScreenFromWinScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }
+  // The level's entry of the current event's levels pack, as the game serialized it; none without event, pack
+  // or entry.
+  std::optional<Bytes> GetLevelBytes(const std::string& levelId) const;
 
   bool IsEnabled() const { return _isEnabled; }
   ProcessState Initialization() const { return _initialization; }

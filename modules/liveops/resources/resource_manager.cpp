@@ -438,6 +438,11 @@ void LiveOpsResourceManager::MoveCacheFolder() const {
   }
 }
 
+std::optional<Bytes> LiveOpsResourceManager::LoadZorBytes(int packId, LiveOpsResourceType type,
+                                                          std::string_view name) const {
+  return _zor.GetResourceBytes(PackId{type, packId}.FileName(), name);
+}
+
 PackChecks LiveOpsResourceManager::PackReaders() const {
   PackChecks readers;
   readers.BannerDataAndView = [bundles = _bundles](const PackId& pack) {

@@ -102,6 +102,8 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
 
   std::string GetResourceVersion(int packId, LiveOpsResourceType type) override;
   std::string LoadZorString(int packId, LiveOpsResourceType type, std::string_view name) override;
+  // None when the pack or the entry is missing.
+  std::optional<Bytes> LoadZorBytes(int packId, LiveOpsResourceType type, std::string_view name) const;
   std::filesystem::path GetResourceFile(int packId, LiveOpsResourceType type) const;
   // From a bundle pack: the first asset of type T, or the named one; none when the pack is missing or
   // damaged.

@@ -1,10 +1,14 @@
-// The controller's ways to the event screen: from the game's screens and from deep links.
+// The controller's operations that face the game: the ways to the event screen, from the game's screens and
+// from deep links, and the levels pack's entries.
 #include <stdexcept>
 
+#include "modules/core/screen/screen_utils.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/event/packages_validation_manager.h"
+#include "modules/liveops/ui/components/live_ops_bundle_data.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
+#include "modules/ui/catalogues/ui_scene_settings.h"
 #include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
@@ -32,6 +36,12 @@ LiveOpsAnalytics::OpenPlacement AnalyticsPlacement(LiveOpsScreenPlacement placem
   }
 }
 
+bool HasEventScreen(const LiveOpsBundleData* bundle) {
+  return bundle && bundle->UiScreenSettings &&
+         bundle->UiScreenSettings->Find(TemplateKind::ViewController, TypeOf<LiveOpsEventScreenBase>(),
+                                        ScreenUtils::IsTablet(), MirelScreenOrientation::Everything);
+}
+
 }  // namespace
 
 bool LiveOpsController::OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement) {
@@ -41,7 +51,7 @@ bool LiveOpsController::OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement)
   }
   const EventScreenSettings settings{.Placement = AnalyticsPlacement(placement), .OpenPlacement = placement};
   const Ref<WindowsManager> windows = GetWindowsManager();
-  if (!windows) return false;
+  if (!windows || !HasEventScreen(CurrentEventBundleData().Get())) return false;
   windows->Open<LiveOpsEventScreenBase>(settings);
   return true;
 }
@@ -77,6 +87,12 @@ bool LiveOpsController::OpenLiveOpsScreenFromDeeplink(int eventId) {
 bool LiveOpsController::OpenLiveOpsScreenFromDeeplink() {
   return _currentEvent && _currentEvent->State() == LiveOpsEventState::Started &&
          OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Deeplink);
+}
+
+std::optional<Bytes> LiveOpsController::GetLevelBytes(const std::string& levelId) const {
+  const LiveOpsEventConfig* config = CurrentEventConfig();
+  if (!config || !config->level_pack || levelId.empty()) return std::nullopt;
+  return _resourceManager->LoadZorBytes(config->level_pack->id, LiveOpsResourceType::LevelsPack, levelId);
 }
 
 }  // namespace plumbay

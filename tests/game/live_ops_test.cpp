@@ -1,0 +1,177 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
+#include "game/app/deeplinks/live_ops_deeplink_controller.h"
+#include "game/app/modes/game_mode_controller.h"
+#include "game/app/plumbay_project_context.h"
+#include "game/data/serialization/settings_containers.h"
+#include "game/data/settings/settings_wrapper.h"
+#include "game/features/live_ops/live_ops_wrapper.h"
+#include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/tests/sample_packs.h"
+#include "modules/zor/zor_package_parser.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/live_ops_service.h"
+#include "tests/whole_game_support/game_test.h"
+
+namespace plumbay {
+namespace {
+
+using testing::ElementsAre;
+
+// Started yesterday, for a week.
+std::string Entry() {
+  const DateTime yesterday = Clock::UtcNow().AddDays(-1);
+  return fmt::format(R"({{"content": [{{
+  "id": 5, "updated_at": "2024-02-01T00:00:00Z", "local_prefix": "spring", "analytics_id": "spring_map",
+  "duration": 604800, "seasonal_type": "map", "custom_awards": {{"id": 1, "awards": []}},
+  "resource_pack": {{"id": 8, "updated_at": "2024-02-01T00:00:00Z", "url": "res/8", "size": 10}},
+  "localization": {{"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10}},
+  "level_pack": {{"id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12", "size": 10}},
+  "conditions": {{"start_date": "{:04}-{:02}-{:02}T00:00:00Z"}}}}]}})",
+                     yesterday.Year(), yesterday.Month(), yesterday.Day());
+}
+
+// The whole game with live-ops plugged in: one started event whose two levels are boards of the shipped
+// settings package, carried in its levels pack under the event's own ids.
+class LiveOpsGameTest : public GameTest {
+ protected:
+  LiveOpsGameTest() {
+    _service.SetCdns({_cdn.Link()}, "c1");
+    _service.SetConfig(Entry(), "h1");
+    ZORPackageParser shipped;
+    shipped.Initialize(ShippedFolder() / Constants::Zor::SettingsZorName);
+    ZorPackageWriter levels;
+    levels.AddResource("LiveOpsSequence",
+                       AsBytes(R"({"Levels": [{"S": 0, "Id": "lo_a"}, {"S": 0, "Id": "lo_b"}],
+        "Rewards": [{"type": "hint", "level": 1, "value": 3}]})"));
+    for (const auto& [id, board] : {std::pair{"lo_a", "pond"}, std::pair{"lo_b", "harbour"}}) {
+      const std::optional<Bytes> bytes = shipped.ResourceBytes(LevelEntryName(board));
+      EXPECT_TRUE(bytes) << board;
+      if (bytes) levels.AddResource(id, *bytes);
+    }
+    shipped.Dispose();
+    _cdn.Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"},
+                                   {"banner.json", LiveOpsSamples::BannerData},
+                                   {"view.json", LiveOpsSamples::BannerView}}));
+    _cdn.Put("/loc/9", MakeBundle({{"texts.json", LiveOpsSamples::Texts}}));
+    _cdn.Put("/lev/12", levels.Build());
+  }
+
+  void AddAssets() override {
+    const std::filesystem::path folder = Folder() / "live_ops_assets";
+    const auto write = [&](const std::string& name, const nlohmann::json& content) {
+      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
+    };
+    write("liveops/settings", {{"type", "LiveOpsSettings"},
+                               {"configUrl", _service.Link() + "/api/v1/event"},
+                               {"cdnUrl", _service.Link() + "/api/coord"}});
+    write("liveops/controller",
+          {{"components", {{"LiveOpsController", {{"settings", "liveops/settings"}}}}}});
+    write("liveops/windows", {{"components",
+                               {{"RectTransform", nlohmann::json::object()},
+                                {"Canvas", nlohmann::json::object()},
+                                {"WindowsManager", nlohmann::json::object()}}}});
+    write("liveops/feature", {{"type", "LiveOpsFeatureConfig"},
+                              {"liveOpsWindowsManagerTemplate", "liveops/windows"},
+                              {"liveOpsControllerTemplate", "liveops/controller"}});
+    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
+                                                   nullptr, true, /*ignore_comments=*/true);
+    context["components"]["PlumbayProjectContext"]["liveOpsFeatureConfig"] = "liveops/feature";
+    write("ProjectContext", context);
+    Assets::AddFolder(folder);
+  }
+
+  // From the menu, as the creation step would be called by a build that has the feature.
+  void PlugIn() {
+    LaunchToMenu();
+    Scene::FindComponent<PlumbayProjectContext>()->CreateLiveOps();
+    Wrapper = ProjectContext::GetInstance<LiveOpsWrapper>();
+    Controller = Wrapper->LiveOpsControllerInstance();
+    ASSERT_TRUE(Controller);
+    Player.WaitFor("the started event", [this] {
+      const auto event = Controller->CurrentEvent();
+      return event && event->State() == LiveOpsEventState::Started && Controller->GetLevelBytes("lo_a");
+    });
+    Sender = Wrapper->Facade()->AppStateSender();
+    _events.push_back(Sender->LiveOpsLevelStarted.Connect(
+        [this](const std::string& id, int /*stage*/) { Reported.push_back("start " + id); }));
+    _events.push_back(Sender->LiveOpsLevelProgressChanged.Connect(
+        [this](const std::string& id, float /*progress*/) { Reported.push_back("progress " + id); }));
+    _events.push_back(Sender->LiveOpsLevelComplete.Connect(
+        [this](const std::string& id, float progress, int /*time*/, const UsedBoosters&, int /*stage*/) {
+          Reported.push_back("complete " + id + (progress >= 1 ? " won" : " short"));
+        }));
+    _events.push_back(
+        Sender->LiveOpsLevelFailed.Connect([this](const std::string& id, float /*progress*/, int /*time*/,
+                                                  int /*stage*/) { Reported.push_back("failed " + id); }));
+    _events.push_back(LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->HideLiveOpsUi.Connect(
+        [this] { Reported.emplace_back("hide"); }));
+  }
+
+  void RequestLevel(const std::string& levelId) const {
+    PlayRequestData request;
+    request.LevelId = levelId;
+    Sender->RequestLevelStart(request);
+  }
+
+  static GameMode Mode() { return ProjectContext::GetInstance<GameModeController>()->ActualGameMode(); }
+
+  std::shared_ptr<LiveOpsWrapper> Wrapper;
+  Ref<LiveOpsController> Controller;
+  std::shared_ptr<LiveOpsAppStateSender> Sender;
+  std::vector<std::string> Reported;
+
+ private:
+  LoopbackServer _server;
+  LiveOpsService _service{_server};
+  CdnService _cdn{_server, "/cdn"};
+  std::vector<Connection> _events;
+};
+
+TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
+  Against = Opponent::None;
+  PlugIn();
+  const int hints = Profile().HintsCount();
+
+  // The event's packs bring no event screen, so a link to it is refused: reported, but nothing opens.
+  EXPECT_FALSE(LiveopsDeeplinkController().TryOpenDeeplink("game://liveops?eventid=5"));
+  EXPECT_EQ(Native().Events("liveops_deeplink").back().Parameter("result"), "0");
+  EXPECT_TRUE(Native().Events("liveops_deeplink_opened").empty());
+  Player.Await("main_screen");
+
+  // A level the pack lacks starts nothing and leaves the module's windows alone.
+  RequestLevel("lo_missing");
+  EXPECT_EQ(Mode(), GameMode::Default);
+  EXPECT_TRUE(Reported.empty());
+  EXPECT_EQ(Native().Events("game_handled_exception").back().Parameter("object"), "lo_missing");
+
+  RequestLevel("lo_a");
+  EXPECT_EQ(Mode(), GameMode::LiveOps);
+  Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, "lo_a");
+  EXPECT_FALSE(Level()->IsSave);
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  EXPECT_THAT(Reported, ElementsAre("hide", "start lo_a", "complete lo_a won")) << Standing();
+  const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->CompletePercent(), 50);
+  EXPECT_EQ(Profile().HintsCount(), hints + 3) << "the first level's reward";
+
+  // The event brings no screen of its own, so leaving goes to the menu, and back to ordinary games.
+  Player.Await("win_screen");
+  Player.Tap("next");
+  Player.Await("main_screen");
+  EXPECT_EQ(Mode(), GameMode::Default);
+  PressPlay();
+  EXPECT_NE(Level()->LevelId, "lo_a");
+}
+
+}  // namespace
+}  // namespace plumbay
