@@ -246,6 +246,37 @@ void LiveOpsHandledException(std::string_view message) {
                                      message);
 }
 
+void LiveopsShowBanner(std::string_view analyticsId, int uid, int segmentId, bool ready,
+                       std::string_view bannerType) {
+  Create("liveops_show_banner", analyticsId, uid)
+      .AddParam("segment_id", segmentId)
+      .AddParam("state", ready ? "ready" : "loading")
+      .AddParam("type", bannerType)
+      .Send();
+}
+
+void LiveopsShowLoading(std::string_view analyticsId, int uid) {
+  Create("liveops_show_loading", analyticsId, uid).Send();
+}
+
+void LiveopsPopupOpen(std::string_view analyticsId, int uid, PopupType type, OpenPlacement placement,
+                      int segmentId) {
+  Create("liveops_popup_open", analyticsId, uid)
+      .AddParam("type", NameOf(type))
+      .AddParam("placement", NameOf(placement))
+      .AddParam("segment_id", segmentId)
+      .Send();
+}
+
+void LiveOpsOnBoarding(std::string_view analyticsId, int uid, std::string_view step, int totalSteps,
+                       int segmentId) {
+  TovanikAnalytics event = Create("liveops_onboarding", analyticsId, uid)
+                               .AddParam("step", step)
+                               .AddParam("total_steps", totalSteps);
+  if (segmentId != -1) event.AddParam("segment_id", segmentId);
+  event.Send();
+}
+
 void LiveopsDeeplink(std::string_view url, bool isOpen) {
   TovanikAnalytics::Create("liveops_deeplink")
       .AddParam("url", url)

@@ -136,6 +136,15 @@ void LiveopsDownloadSuccess(std::string_view analyticsId, int uid, int time1s, s
 // `reason` goes out as its FailReason number.
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message);
 void LiveOpsHandledException(std::string_view message);
+// The first showing of an event's banner; `ready` when its packs are all there.
+void LiveopsShowBanner(std::string_view analyticsId, int uid, int segmentId, bool ready,
+                       std::string_view bannerType);
+void LiveopsShowLoading(std::string_view analyticsId, int uid);
+void LiveopsPopupOpen(std::string_view analyticsId, int uid, PopupType type, OpenPlacement placement,
+                      int segmentId);
+// A step of the event's onboarding; `totalSteps` is that of every event.
+void LiveOpsOnBoarding(std::string_view analyticsId, int uid, std::string_view step, int totalSteps,
+                       int segmentId);
 // Every link handed to the event screen, as received, and whether it opened the screen.
 void LiveopsDeeplink(std::string_view url, bool isOpen);
 

@@ -68,6 +68,11 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   // event's packs bring no event screen.
   bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
   bool OpenLiveOpsScreenFromWinScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }
+  // A step of the current event's onboarding, reported once per event.
+  void RecordOnBoardingStep(std::string_view step);
+  // The banner was tapped while active.
+  void OnBannerClicked() { RecordOnBoardingStep("1"); }
+  const std::shared_ptr<LiveOpsSubControllerBackendApi>& BackendApi() const { return _backendApi; }
   // The level's entry of the current event's levels pack, as the game serialized it; none without event, pack
   // or entry.
   std::optional<Bytes> GetLevelBytes(const std::string& levelId) const;

@@ -1,5 +1,6 @@
 // The controller's operations that face the game: the ways to the event screen, from the game's screens and
 // from deep links, and the levels pack's entries.
+#include <algorithm>
 #include <stdexcept>
 
 #include "modules/core/screen/screen_utils.h"
@@ -87,6 +88,16 @@ bool LiveOpsController::OpenLiveOpsScreenFromDeeplink(int eventId) {
 bool LiveOpsController::OpenLiveOpsScreenFromDeeplink() {
   return _currentEvent && _currentEvent->State() == LiveOpsEventState::Started &&
          OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Deeplink);
+}
+
+void LiveOpsController::RecordOnBoardingStep(std::string_view step) {
+  constexpr int TotalSteps = 6;
+  if (!_currentEvent) return;
+  std::vector<std::string>& steps = _currentEvent->Progress()->CompletedOnBoardingSteps;
+  if (std::ranges::find(steps, step) != steps.end()) return;
+  LiveOpsAnalytics::LiveOpsOnBoarding(CurrentEventAnalyticsId(), CurrentEventId(), step, TotalSteps,
+                                      CurrentSegment());
+  steps.emplace_back(step);
 }
 
 std::optional<Bytes> LiveOpsController::GetLevelBytes(const std::string& levelId) const {

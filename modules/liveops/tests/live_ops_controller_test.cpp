@@ -4,6 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/net/reachability.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/ui/controls/button.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
@@ -11,6 +13,7 @@
 #include "modules/liveops/register_types.h"
 #include "modules/liveops/tests/event_fixture.h"
 #include "modules/liveops/tests/sample_packs.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "tests/bundle_support/make_bundle.h"
@@ -72,6 +75,12 @@ class LiveOpsControllerTest : public NativeServicesTest {
     EXPECT_FALSE(
         WriteFile(Folder() / "assets/ui/window_canvas.json",
                   AsBytes(R"({"components": {"RectTransform": {}, "Canvas": {}, "WindowsManager": {}}})")));
+    // A host's banner widget: the root that comes and goes is hidden until the first showing.
+    EXPECT_FALSE(WriteFile(
+        Folder() / "assets/banner_host.json",
+        AsBytes(R"({"components": {"RectTransform": {}, "LiveOpsBanner": {"rootBannerObject": "#Root"}},
+                             "children": [{"name": "Root", "active": false,
+                               "components": {"RectTransform": {}, "CanvasGroup": {}}}]})")));
     Assets::AddFolder(Folder() / "assets");
     windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
     service.SetCdns({first.Link(), second.Link()}, "c1");
@@ -241,6 +250,54 @@ TEST_F(LiveOpsControllerTest, DeepLinksOpenTheScreenOfTheStartedEventTheyName) {
   // A finished event opens nothing, whatever the link.
   controller->CurrentEvent()->Progress()->State = LiveOpsEventState::Won;
   EXPECT_FALSE(controller->OpenLiveOpsScreenFromDeeplink("game://liveops?eventid=5"));
+}
+
+TEST_F(LiveOpsControllerTest, TheBannerGrowsInWithTheStartedEventsViewAndIsInertWithoutAController) {
+  const Ref<LiveOpsBanner> early = Instantiate(Assets::Load<LiveOpsBanner>("banner_host"), &windows->Owner());
+  early->Initialize();
+  early->Show();
+  early->Subscribe();
+  early->Unsubscribe();
+  early->Hide();
+  EXPECT_EQ(early->State(), LiveOpsBannerState::Hidden);
+  EXPECT_FALSE(early->GetRoot()->IsActiveSelf());
+
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const Ref<LiveOpsBanner> banner =
+      Instantiate(Assets::Load<LiveOpsBanner>("banner_host"), &windows->Owner());
+  banner->Initialize();
+  banner->Show();
+  banner->Subscribe();
+  EXPECT_EQ(banner->State(), LiveOpsBannerState::Active);
+  EXPECT_TRUE(banner->IsBannerVisible());
+  const Ref<SceneObject> root = banner->GetRoot();
+  std::vector<float> scales{root->LocalScale().x};
+  for (int frame = 0; frame < 3; ++frame) {
+    FrameLoop::RunFrame(0.1);
+    scales.push_back(root->LocalScale().x);
+  }
+  EXPECT_FLOAT_EQ(scales[0], 0.5F);
+  EXPECT_GT(scales[2], 1.0F) << "past full size at two thirds of the way";
+  EXPECT_FLOAT_EQ(scales[3], 1.0F);
+  EXPECT_EQ(Native().Events("liveops_show_banner").size(), 1U);
+  EXPECT_EQ(Native().Events("liveops_show_banner")[0].Parameter("state"), "ready");
+
+  // Showing again neither animates nor reports.
+  banner->Hide();
+  EXPECT_EQ(banner->State(), LiveOpsBannerState::Hidden);
+  banner->Show();
+  EXPECT_FLOAT_EQ(root->LocalScale().x, 1.0F);
+  EXPECT_EQ(Native().Events("liveops_show_banner").size(), 1U);
+
+  // A tap opens the event screen through the module's windows, and counts the onboarding step once.
+  const Ref<Button> play = Scene::Find("Play")->GetComponent<Button>();
+  ASSERT_TRUE(play);
+  play->Clicked();
+  play->Clicked();
+  ASSERT_EQ(TestEventScreen::Opened.size(), 1U);
+  EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::g_event_banner_active);
+  EXPECT_EQ(Native().Events("liveops_onboarding").size(), 1U);
 }
 
 }  // namespace
