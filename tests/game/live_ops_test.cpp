@@ -5,6 +5,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/platform/application.h"
+#include "engine/ui/rect_transform.h"
 #include "game/app/deeplinks/live_ops_deeplink_controller.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
@@ -12,7 +14,11 @@
 #include "game/data/settings/settings_wrapper.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
 #include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/tests/sample_packs.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/utils/live_ops_time.h"
+#include "modules/ui/windows/windows_manager.h"
 #include "modules/zor/zor_package_parser.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/module_servers/cdn_service.h"
@@ -30,6 +36,7 @@ std::string Entry() {
   return fmt::format(R"({{"content": [{{
   "id": 5, "updated_at": "2024-02-01T00:00:00Z", "local_prefix": "spring", "analytics_id": "spring_map",
   "duration": 604800, "seasonal_type": "map", "custom_awards": {{"id": 1, "awards": []}},
+  "banner_pack": {{"id": 7, "updated_at": "2024-02-01T00:00:00Z", "url": "banner/7", "size": 10}},
   "resource_pack": {{"id": 8, "updated_at": "2024-02-01T00:00:00Z", "url": "res/8", "size": 10}},
   "localization": {{"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10}},
   "level_pack": {{"id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12", "size": 10}},
@@ -56,14 +63,15 @@ class LiveOpsGameTest : public GameTest {
       if (bytes) levels.AddResource(id, *bytes);
     }
     shipped.Dispose();
-    _cdn.Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"},
-                                   {"banner.json", LiveOpsSamples::BannerData},
-                                   {"view.json", LiveOpsSamples::BannerView}}));
-    _cdn.Put("/loc/9", MakeBundle({{"texts.json", LiveOpsSamples::Texts}}));
+    _cdn.Put("/banner/7", BuiltPack("spring_tide_banner"));
+    _cdn.Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"}}));
+    // The event's texts replace the banner's, and hold the banner's keys too.
+    _cdn.Put("/loc/9", BuiltPack("spring_tide_banner"));
     _cdn.Put("/lev/12", levels.Build());
   }
 
   void AddAssets() override {
+    if (!Language.empty()) Application::SetPreferredLanguages({Language});
     const std::filesystem::path folder = Folder() / "live_ops_assets";
     const auto write = [&](const std::string& name, const nlohmann::json& content) {
       ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
@@ -73,13 +81,10 @@ class LiveOpsGameTest : public GameTest {
                                {"cdnUrl", _service.Link() + "/api/coord"}});
     write("liveops/controller",
           {{"components", {{"LiveOpsController", {{"settings", "liveops/settings"}}}}}});
-    write("liveops/windows", {{"components",
-                               {{"RectTransform", nlohmann::json::object()},
-                                {"Canvas", nlohmann::json::object()},
-                                {"WindowsManager", nlohmann::json::object()}}}});
     write("liveops/feature", {{"type", "LiveOpsFeatureConfig"},
-                              {"liveOpsWindowsManagerTemplate", "liveops/windows"},
-                              {"liveOpsControllerTemplate", "liveops/controller"}});
+                              {"liveOpsWindowsManagerTemplate", "ui/window_canvas"},
+                              {"liveOpsControllerTemplate", "liveops/controller"},
+                              {"liveOpsBanner", "ui/live_ops_banner"}});
     nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
                                                    nullptr, true, /*ignore_comments=*/true);
     context["components"]["PlumbayProjectContext"]["liveOpsFeatureConfig"] = "liveops/feature";
@@ -122,6 +127,28 @@ class LiveOpsGameTest : public GameTest {
 
   static GameMode Mode() { return ProjectContext::GetInstance<GameModeController>()->ActualGameMode(); }
 
+  // As a host screen would: on the live-ops canvas, at the foot of the menu, no wider than a phone's.
+  Ref<LiveOpsBanner> PlaceBanner() const {
+    const LazyRef<LiveOpsBanner> bannerTemplate = Wrapper->Facade()->BannerTemplate();
+    const Ref<LiveOpsBanner> banner =
+        Instantiate(bannerTemplate.Load(), &Wrapper->LiveOpsWindowManager()->Owner());
+    const Ref<RectTransform> rect = banner->GetComponent<RectTransform>();
+    rect->SetAnchors({{0.5F, 0}, {0.5F, 0}});
+    rect->SetPivot({0.5F, 0});
+    const bool tablet = Device == ScreenMetrics::Tablet();
+    rect->SetSizeDelta({tablet ? BannerWidthTablet : BannerWidth, BannerHeight});
+    rect->SetAnchoredPosition({0, BannerBottom});
+    banner->Initialize();
+    banner->Show();
+    banner->Subscribe();
+    return banner;
+  }
+
+  static constexpr float BannerWidth = 360;
+  static constexpr float BannerHeight = 96;
+  static constexpr float BannerWidthTablet = 440;
+  static constexpr float BannerBottom = 16;
+  std::string Language;  // The device's, when set.
   std::shared_ptr<LiveOpsWrapper> Wrapper;
   Ref<LiveOpsController> Controller;
   std::shared_ptr<LiveOpsAppStateSender> Sender;
@@ -172,6 +199,44 @@ TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
   PressPlay();
   EXPECT_NE(Level()->LevelId, "lo_a");
 }
+
+TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
+  Against = Opponent::None;
+  PlugIn();
+  const Ref<LiveOpsBanner> banner = PlaceBanner();
+  EXPECT_EQ(banner->State(), LiveOpsBannerState::Active);
+  EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 0.5F);
+  Player.Wait(0.5);
+  EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 1.0F);
+  EXPECT_TRUE(Shows("Spring Tide"));
+  EXPECT_TRUE(Shows("Play"));
+  const TimeSpan left = Controller->CurrentEvent()->FinishDate() - LiveOpsTimeManager::Now();
+  EXPECT_TRUE(Shows(LiveOpsLocalization::FormatTimer(left))) << LiveOpsLocalization::FormatTimer(left);
+  EXPECT_GT(left.TotalHours(), 24 * 5) << "started yesterday, for a week";
+}
+
+// For a person to look at, in the folder that PLUMBAY_SHOTS names: the banner over the menu, on both devices
+// in three languages. Each language needs a data folder of its own, since the first start keeps it.
+class LiveOpsLookTest : public LiveOpsGameTest,
+                        public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+
+TEST_P(LiveOpsLookTest, TheBannerOverTheMenu) {
+  const auto& [tablet, language] = GetParam();
+  Against = Opponent::None;
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  PlugIn();
+  const Ref<LiveOpsBanner> banner = PlaceBanner();
+  Player.Wait(1);
+  EXPECT_TRUE(banner->IsBannerVisible());
+  if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
+    Player.Shot(std::filesystem::path(folder) /
+                fmt::format("liveops_banner_{}_{}.png", tablet ? "tablet" : "phone", language));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
 
 }  // namespace
 }  // namespace plumbay

@@ -55,7 +55,8 @@ void LiveOpsWrapper::OnLevelStartRequested(const PlayRequestData& request) {
 }
 
 std::shared_ptr<ILiveOpsFacade> LiveOpsWrapper::CreateFacade(const LiveOpsDependencies& /*dependencies*/) {
-  return std::make_shared<LiveOpsFacade>(LiveOpsControllerInstance(), _uiAdapter, _liveOpsAppStateSender);
+  return std::make_shared<LiveOpsFacade>(LiveOpsControllerInstance(), _uiAdapter, FeatureConfig,
+                                         _liveOpsAppStateSender);
 }
 
 void LiveOpsWrapper::OnRewardReceived(int /*eventId*/, const std::vector<LiveOpsRewardItem_v3>& rewards) {
