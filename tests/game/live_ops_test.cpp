@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
@@ -127,11 +128,11 @@ class LiveOpsGameTest : public GameTest {
 
   static GameMode Mode() { return ProjectContext::GetInstance<GameModeController>()->ActualGameMode(); }
 
-  // As a host screen would: on the live-ops canvas, at the foot of the menu, no wider than a phone's.
+  // As a host screen would: on the game's window canvas, at the foot of the menu, no wider than a phone's.
   Ref<LiveOpsBanner> PlaceBanner() const {
     const LazyRef<LiveOpsBanner> bannerTemplate = Wrapper->Facade()->BannerTemplate();
     const Ref<LiveOpsBanner> banner =
-        Instantiate(bannerTemplate.Load(), &Wrapper->LiveOpsWindowManager()->Owner());
+        Instantiate(bannerTemplate.Load(), &ProjectContext::GetInstance<WindowsManager>()->Owner());
     const Ref<RectTransform> rect = banner->GetComponent<RectTransform>();
     rect->SetAnchors({{0.5F, 0}, {0.5F, 0}});
     rect->SetPivot({0.5F, 0});
@@ -215,6 +216,26 @@ TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
   EXPECT_GT(left.TotalHours(), 24 * 5) << "started yesterday, for a week";
 }
 
+TEST_F(LiveOpsGameTest, TheSomethingWrongAlertGoesBackAndThenOpensTheHelpCentre) {
+  Against = Opponent::None;
+  PlugIn();
+  LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->OpenAlertPopup(LiveOpsAlertPopupType::SomethingWrong);
+  Player.Await("smth_wrong_popup");
+  EXPECT_TRUE(Shows("Something went wrong"));
+  Player.Tap("button2");
+  Player.Await("main_screen");
+  Player.Wait(0.5);
+  const auto calls = Native().Calls();
+  EXPECT_TRUE(
+      std::ranges::any_of(calls, [](const NativeCall& call) { return call.Method == "ShowHelpCenter"; }));
+
+  LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->OpenAlertPopup(LiveOpsAlertPopupType::NoInternet);
+  Player.Await("no_internet_popup");
+  EXPECT_TRUE(Shows("No connection"));
+  Player.Tap("button1");
+  Player.Await("main_screen");
+}
+
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the banner over the menu, on both devices
 // in three languages. Each language needs a data folder of its own, since the first start keeps it.
 class LiveOpsLookTest : public LiveOpsGameTest,
@@ -229,10 +250,18 @@ TEST_P(LiveOpsLookTest, TheBannerOverTheMenu) {
   const Ref<LiveOpsBanner> banner = PlaceBanner();
   Player.Wait(1);
   EXPECT_TRUE(banner->IsBannerVisible());
-  if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
-    Player.Shot(std::filesystem::path(folder) /
-                fmt::format("liveops_banner_{}_{}.png", tablet ? "tablet" : "phone", language));
-  }
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& what) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("liveops_{}_{}_{}.png", what, tablet ? "tablet" : "phone", language));
+    }
+  };
+  shot("banner");
+  LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->OpenAlertPopup(LiveOpsAlertPopupType::SomethingWrong);
+  Player.Await("smth_wrong_popup");
+  Player.Wait(1);
+  shot("alert");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsLookTest,

@@ -4,8 +4,13 @@
 
 #include "game/data/level/game_data.h"
 #include "game/data/profiles/game_profile_manager.h"
+#include "modules/core/context/project_context.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/liveops/ui/components/live_ops_ui_helper.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/windows/mirel_popup.h"
 #include "modules/wrappers/app/app_controller.h"
+#include "modules/wrappers/help_desk/help_desk.h"
 
 namespace plumbay {
 
@@ -61,6 +66,25 @@ void LiveOpsAppStateSender::OnLevelCompleted(const GameDataBase& level) {
 
 void LiveOpsAppStateSender::OnLevelFailed(const GameDataBase& level) {
   LiveOpsLevelFailed(level.LevelId, level.LevelProgress, WholeSeconds(level), UnknownStage);
+}
+
+void LiveOpsUiAdapter::OpenAlertPopup(LiveOpsAlertPopupType type) {
+  const auto helpDesk = ProjectContext::GetInstance<MirelHelpDesk>();
+  const Ref<WindowsManager> windows = ProjectContext::GetInstance<WindowsManager>().Get();
+  if (!windows) return;
+  MirelPopupData data = LiveOpsUiHelper::GetAlertPopupData(type, windows, helpDesk);
+  data.Button1Data.ButtonClick = [windows] {
+    if (windows) windows->Back();
+  };
+  if (data.Button2Data) {
+    data.Button2Data->ButtonClick = [this, windows, helpDesk] {
+      if (windows) windows->Back();
+      _routines.Start(CallAfterRealSeconds(DelayAfterOpenLink, [helpDesk] {
+        if (helpDesk) helpDesk->ShowHelpCenter(0);
+      }));
+    };
+  }
+  windows->Open<MirelPopupController>(data, /*isPopup=*/true);
 }
 
 LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<IDataProvider> dataProvider)

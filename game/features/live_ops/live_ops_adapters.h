@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/scene/routine_scope.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 
 namespace plumbay {
@@ -60,10 +61,17 @@ class LiveOpsUiAdapter : public ILiveOpsUiAdapter {
   void CloseStartScreen() override {}
   void OpenLoadingScreen() override { IsLoadingScreenOpened = true; }
   void ReadyToShowEvent() override { IsLoadingScreenOpened = false; }
-  void OpenAlertPopup(LiveOpsAlertPopupType /*type*/) override {}
+  // On the game's window manager: each button goes back, and the second one of the something-wrong alert then
+  // opens the help centre.
+  void OpenAlertPopup(LiveOpsAlertPopupType type) override;
 
   bool IsLoadingScreenOpened = false;
   Event<> StartScreenRequested;
+
+ private:
+  static constexpr double DelayAfterOpenLink = 0.2;  // Real seconds.
+
+  RoutineScope _routines;
 };
 
 // Each record under its type's name, "LiveOpsProgress_" and the id, and each such key once in a list.
