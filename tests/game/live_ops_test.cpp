@@ -236,6 +236,19 @@ TEST_F(LiveOpsGameTest, TheSomethingWrongAlertGoesBackAndThenOpensTheHelpCentre)
   Player.Await("main_screen");
 }
 
+TEST_F(LiveOpsGameTest, TheLoadingScreenGivesWayOnceTheEventIsReady) {
+  Against = Opponent::None;
+  PlugIn();
+  const auto adapter = LiveOpsContext::GetInstance<ILiveOpsUiAdapter>();
+  adapter->ReadyToShowEvent();  // No loading screen: nothing happens.
+  Player.Await("main_screen");
+  adapter->OpenLoadingScreen();
+  Player.Await("loading_screen");
+  // The sample event brings no event screen, so the menu comes back.
+  adapter->ReadyToShowEvent();
+  Player.Await("main_screen");
+}
+
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the banner over the menu, on both devices
 // in three languages. Each language needs a data folder of its own, since the first start keeps it.
 class LiveOpsLookTest : public LiveOpsGameTest,

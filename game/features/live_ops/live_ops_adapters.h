@@ -17,6 +17,7 @@ class GameDataBase;
 class GameProfileManager;
 class IDataProvider;
 class IMirelAppController;
+class LiveOpsController;
 
 class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
  public:
@@ -55,20 +56,26 @@ class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
   Connection _session;
 };
 
+// The game's screens as the module asks for them, all on the game's own window manager. The loading screen
+// stands in while a tapped event's packs arrive; once they are there the event screen takes its place.
 class LiveOpsUiAdapter : public ILiveOpsUiAdapter {
  public:
-  void OpenStartScreen() override { StartScreenRequested(); }
-  void CloseStartScreen() override {}
-  void OpenLoadingScreen() override { IsLoadingScreenOpened = true; }
-  void ReadyToShowEvent() override { IsLoadingScreenOpened = false; }
+  // The wrapper hands the controller over once the module has started.
+  void Init(Ref<LiveOpsController> controller) { _liveOpsController = std::move(controller); }
+
+  void OpenStartScreen() override;
+  void CloseStartScreen() override;
+  void OpenLoadingScreen() override;
+  // Only while the loading screen is open; back to the start screen when the event screen cannot open.
+  void ReadyToShowEvent() override;
   // On the game's window manager: each button goes back, and the second one of the something-wrong alert then
   // opens the help centre.
   void OpenAlertPopup(LiveOpsAlertPopupType type) override;
 
   bool IsLoadingScreenOpened = false;
-  Event<> StartScreenRequested;
 
  private:
+  Ref<LiveOpsController> _liveOpsController;
   static constexpr double DelayAfterOpenLink = 0.2;  // Real seconds.
 
   RoutineScope _routines;

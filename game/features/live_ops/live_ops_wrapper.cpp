@@ -34,6 +34,7 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
                                  nullptr, false);
   const Ref<LiveOpsController> controller = *Controller;
   controller->Initialize(std::move(data));
+  _uiAdapter->Init(controller);
   _rewards =
       controller->ApplyReward.Connect([this](int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards) {
         OnRewardReceived(eventId, rewards);

@@ -68,6 +68,7 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   // event's packs bring no event screen.
   bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
   bool OpenLiveOpsScreenFromWinScreen() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::WinScreen); }
+  bool OpenLiveOpsFromBanner() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::Banner); }
   // A step of the current event's onboarding, reported once per event.
   void RecordOnBoardingStep(std::string_view step);
   // The banner was tapped while active.
