@@ -29,6 +29,8 @@ std::shared_ptr<const LevelSequence> SettingsWrapper::LevelSequence() const {
 }
 
 std::shared_ptr<const LevelConfig> SettingsWrapper::GetLevelConfigById(const std::string& levelId) const {
+  _featureLevelIsCurrent = _featureLevel && _featureLevel->LevelId == levelId;
+  if (_featureLevelIsCurrent) return _featureLevel;
   return _zorController->GetLevelById(levelId);
 }
 
@@ -55,7 +57,8 @@ SmartStackSegmentSettings SettingsWrapper::GetSmartStackSegmentSettingsByLevelId
 }
 
 LevelColors SettingsWrapper::GetCurrentColors() const {
-  return Required(_zorController->LevelConfig(), "current level")->GetColors();
+  const auto current = _featureLevelIsCurrent ? _featureLevel : _zorController->LevelConfig();
+  return Required(current, "current level")->GetColors();
 }
 
 }  // namespace plumbay

@@ -23,6 +23,9 @@ class SettingsWrapper : public IGeneratorSettings {
   std::shared_ptr<const plumbay::GameSettings> GameSettings() const;
   std::shared_ptr<const plumbay::LevelSequence> LevelSequence() const;
   std::shared_ptr<const LevelConfig> GetLevelConfigById(const std::string& levelId) const;
+  // A level that a feature brought in a pack of its own, found by its id before the package's levels; the
+  // next one replaces it, and null forgets it.
+  void SetFeatureLevel(std::shared_ptr<const LevelConfig> level) { _featureLevel = std::move(level); }
 
   // Draws how many drops the bot looks ahead, given the player's lead.
   int GetBotLevelByScoresDiff(int scoresDiff) const;
@@ -37,6 +40,8 @@ class SettingsWrapper : public IGeneratorSettings {
  private:
   std::shared_ptr<ZorController> _zorController;
   std::shared_ptr<const FeaturesController> _featuresController;
+  std::shared_ptr<const LevelConfig> _featureLevel;
+  mutable bool _featureLevelIsCurrent = false;  // Whether the last level asked for was the feature's.
 };
 
 }  // namespace plumbay

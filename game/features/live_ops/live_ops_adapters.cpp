@@ -2,9 +2,19 @@
 
 #include <algorithm>
 
+#include "game/data/level/game_data.h"
 #include "game/data/profiles/game_profile_manager.h"
+#include "game/screens/menu/main_menu_window_controller.h"
+#include "modules/core/context/project_context.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/liveops/controller/live_ops_controller.h"
+#include "modules/liveops/ui/components/live_ops_ui_helper.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/windows/loading_screen.h"
+#include "modules/ui_elements/windows/mirel_popup.h"
 #include "modules/wrappers/app/app_controller.h"
+#include "modules/wrappers/help_desk/help_desk.h"
+#include "modules/wrappers/utils/mirel_utils.h"
 
 namespace plumbay {
 
@@ -37,6 +47,83 @@ int LiveOpsAppStateSender::SessionNumber() const { return _appController->Sessio
 int LiveOpsAppStateSender::LevelsComplete() const { return _gameProfile->TotalFinishedLevels(); }
 
 DateTime LiveOpsAppStateSender::InstallDate() const { return _appController->InstallDate(); }
+
+namespace {
+
+constexpr int UnknownStage = -1;
+
+int WholeSeconds(const GameDataBase& level) { return static_cast<int>(level.LevelTime1STotal); }
+
+}  // namespace
+
+void LiveOpsAppStateSender::OnLevelStarted(const GameDataBase& level) {
+  LiveOpsLevelStarted(level.LevelId, UnknownStage);
+}
+
+void LiveOpsAppStateSender::OnLevelProgressChanged(const GameDataBase& level) {
+  LiveOpsLevelProgressChanged(level.LevelId, level.LevelProgress);
+}
+
+void LiveOpsAppStateSender::OnLevelCompleted(const GameDataBase& level) {
+  LiveOpsLevelComplete(level.LevelId, level.LevelProgress, WholeSeconds(level), std::nullopt, UnknownStage);
+}
+
+void LiveOpsAppStateSender::OnLevelFailed(const GameDataBase& level) {
+  LiveOpsLevelFailed(level.LevelId, level.LevelProgress, WholeSeconds(level), UnknownStage);
+}
+
+namespace {
+
+Ref<WindowsManager> GameWindows() { return ProjectContext::GetInstance<WindowsManager>().Get(); }
+
+void SetStatusBar(StatusBarStyle style) {
+  if (const auto utils = ProjectContext::GetInstance<IMirelUtils>()) utils->SetStatusBar(style);
+}
+
+}  // namespace
+
+void LiveOpsUiAdapter::OpenStartScreen() {
+  SetStatusBar(StatusBarStyle::Dark);
+  if (const Ref<WindowsManager> windows = GameWindows()) windows->Open<MainMenuWindowController>();
+}
+
+void LiveOpsUiAdapter::CloseStartScreen() {
+  SetStatusBar(StatusBarStyle::Light);
+  if (const Ref<WindowsManager> windows = GameWindows()) windows->CloseAll();
+}
+
+void LiveOpsUiAdapter::OpenLoadingScreen() {
+  const Ref<WindowsManager> windows = GameWindows();
+  if (!windows) return;
+  IsLoadingScreenOpened = true;
+  windows->Open<LoadingScreen>(Action([this] { IsLoadingScreenOpened = false; }));
+}
+
+void LiveOpsUiAdapter::ReadyToShowEvent() {
+  if (!IsLoadingScreenOpened) return;
+  if (const Ref<WindowsManager> windows = GameWindows()) windows->CloseAll();
+  // An event that brings no screen would leave the game with none.
+  if (!_liveOpsController || !_liveOpsController->OpenLiveOpsFromBanner()) OpenStartScreen();
+}
+
+void LiveOpsUiAdapter::OpenAlertPopup(LiveOpsAlertPopupType type) {
+  const auto helpDesk = ProjectContext::GetInstance<MirelHelpDesk>();
+  const Ref<WindowsManager> windows = GameWindows();
+  if (!windows) return;
+  MirelPopupData data = LiveOpsUiHelper::GetAlertPopupData(type, windows, helpDesk);
+  data.Button1Data.ButtonClick = [windows] {
+    if (windows) windows->Back();
+  };
+  if (data.Button2Data) {
+    data.Button2Data->ButtonClick = [this, windows, helpDesk] {
+      if (windows) windows->Back();
+      _routines.Start(CallAfterRealSeconds(DelayAfterOpenLink, [helpDesk] {
+        if (helpDesk) helpDesk->ShowHelpCenter(0);
+      }));
+    };
+  }
+  windows->Open<MirelPopupController>(data, /*isPopup=*/true);
+}
 
 LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<IDataProvider> dataProvider)
     : _dataProvider(std::move(dataProvider)) {

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "engine/scene/routine_scope.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 
 namespace plumbay {
 
+class GameDataBase;
 class GameProfileManager;
 class IDataProvider;
 class IMirelAppController;
+class LiveOpsController;
 
 class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
  public:
@@ -25,7 +28,10 @@ class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
   int SessionNumber() const override;
   int LevelsComplete() const override;
   DateTime InstallDate() const override;
-  bool CanShowReward(LiveOpsRewardType type) const override { return type == LiveOpsRewardType::Hint; }
+  // Hints go to the player's profile and medals to the awards; the game has no way to show the rest.
+  bool CanShowReward(LiveOpsRewardType type) const override {
+    return type == LiveOpsRewardType::Hint || type == LiveOpsRewardType::Medal;
+  }
   void RequestLevelStart(const PlayRequestData& request) override { LevelStartRequested(request); }
   int GetContentSegment() const override { return 0; }
   bool ValidateLevelPack(std::string& error) override {
@@ -37,22 +43,42 @@ class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
   // The game's live-ops mode starts the level.
   Event<const PlayRequestData&> LevelStartRequested;
 
+  // The live-ops mode's level events, each with the level's id; the game never knows the stage. Times go out
+  // in whole seconds.
+  void OnLevelStarted(const GameDataBase& level);
+  void OnLevelProgressChanged(const GameDataBase& level);
+  void OnLevelCompleted(const GameDataBase& level);
+  void OnLevelFailed(const GameDataBase& level);
+
  private:
   std::shared_ptr<IMirelAppController> _appController;
   std::shared_ptr<GameProfileManager> _gameProfile;
   Connection _session;
 };
 
+// The game's screens as the module asks for them, all on the game's own window manager. The loading screen
+// stands in while a tapped event's packs arrive; once they are there the event screen takes its place.
 class LiveOpsUiAdapter : public ILiveOpsUiAdapter {
  public:
-  void OpenStartScreen() override { StartScreenRequested(); }
-  void CloseStartScreen() override {}
-  void OpenLoadingScreen() override { IsLoadingScreenOpened = true; }
-  void ReadyToShowEvent() override { IsLoadingScreenOpened = false; }
-  void OpenAlertPopup(LiveOpsAlertPopupType /*type*/) override {}
+  // The wrapper hands the controller over once the module has started.
+  void Init(Ref<LiveOpsController> controller) { _liveOpsController = std::move(controller); }
+
+  void OpenStartScreen() override;
+  void CloseStartScreen() override;
+  void OpenLoadingScreen() override;
+  // Only while the loading screen is open; back to the start screen when the event screen cannot open.
+  void ReadyToShowEvent() override;
+  // On the game's window manager: each button goes back, and the second one of the something-wrong alert then
+  // opens the help centre.
+  void OpenAlertPopup(LiveOpsAlertPopupType type) override;
 
   bool IsLoadingScreenOpened = false;
-  Event<> StartScreenRequested;
+
+ private:
+  Ref<LiveOpsController> _liveOpsController;
+  static constexpr double DelayAfterOpenLink = 0.2;  // Real seconds.
+
+  RoutineScope _routines;
 };
 
 // Each record under its type's name, "LiveOpsProgress_" and the id, and each such key once in a list.

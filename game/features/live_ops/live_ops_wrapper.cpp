@@ -1,9 +1,14 @@
 #include "game/features/live_ops/live_ops_wrapper.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/app/modes/game_mode_controller.h"
 #include "game/data/profiles/game_profile_manager.h"
+#include "game/data/settings/settings_wrapper.h"
+#include "game/features/live_ops/live_ops_game_mode.h"
 #include "modules/backend/engine_web_request_provider.h"
+#include "modules/core/context/project_context.h"
 #include "modules/ui/windows/windows_manager.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 
@@ -29,14 +34,30 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
                                  nullptr, false);
   const Ref<LiveOpsController> controller = *Controller;
   controller->Initialize(std::move(data));
+  _uiAdapter->Init(controller);
   _rewards =
       controller->ApplyReward.Connect([this](int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards) {
         OnRewardReceived(eventId, rewards);
       });
+  _levelStarts = _liveOpsAppStateSender->LevelStartRequested.Connect(
+      [this](const PlayRequestData& request) { OnLevelStartRequested(request); });
+  ProjectContext::GetInstance<GameModeController>()->RegisterGameModeProvider(
+      GameMode::LiveOps, std::make_shared<LiveOpsGameModeProvider>([this] { return Facade(); }));
+}
+
+// The module's windows close only once the game has taken the level.
+void LiveOpsWrapper::OnLevelStartRequested(const PlayRequestData& request) {
+  const Ref<LiveOpsController> controller = LiveOpsControllerInstance();
+  if (!controller) return;
+  if (StartLiveOpsLevel(request, *controller, *ProjectContext::GetInstance<SettingsWrapper>(),
+                        *ProjectContext::GetInstance<GameModeController>())) {
+    _uiAdapter->HideLiveOpsUi();
+  }
 }
 
 std::shared_ptr<ILiveOpsFacade> LiveOpsWrapper::CreateFacade(const LiveOpsDependencies& /*dependencies*/) {
-  return std::make_shared<LiveOpsFacade>(_liveOpsAppStateSender);
+  return std::make_shared<LiveOpsFacade>(LiveOpsControllerInstance(), _uiAdapter, FeatureConfig,
+                                         _liveOpsAppStateSender);
 }
 
 void LiveOpsWrapper::OnRewardReceived(int /*eventId*/, const std::vector<LiveOpsRewardItem_v3>& rewards) {
@@ -46,6 +67,13 @@ void LiveOpsWrapper::OnRewardReceived(int /*eventId*/, const std::vector<LiveOps
       _gameProfileManager->SetHintsCount(_gameProfileManager->HintsCount() + reward.Data);
     }
   }
+}
+
+bool LiveOpsFacade::OpenLiveOpsScreenFromDeeplink(const std::string& deepLinkUrl) {
+  if (!_liveOpsController || !_liveOpsController->OpenLiveOpsScreenFromDeeplink(deepLinkUrl)) return false;
+  _uiAdapter->CloseStartScreen();
+  TovanikAnalytics::Create("liveops_deeplink_opened").AddParam("link", deepLinkUrl).Send();
+  return true;
 }
 
 }  // namespace plumbay

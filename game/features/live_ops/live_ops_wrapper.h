@@ -28,20 +28,46 @@ struct LiveOpsDependencies {
 class ILiveOpsFacade {
  public:
   virtual ~ILiveOpsFacade() = default;
+  // Whether the link opened the event screen.
+  virtual bool OpenLiveOpsScreenFromDeeplink(const std::string& deepLinkUrl) = 0;
   virtual std::shared_ptr<LiveOpsAppStateSender> AppStateSender() const = 0;
+  // The banner widget that a host screen places; none without the plug-in.
+  virtual LazyRef<LiveOpsBanner> BannerTemplate() const = 0;
+  // Whether the event screen opened.
+  virtual bool OpenLiveOpsScreenFromWinScreen() = 0;
 };
 
 class DummyLiveopsFacade : public ILiveOpsFacade {
  public:
+  bool OpenLiveOpsScreenFromDeeplink(const std::string& /*deepLinkUrl*/) override { return false; }
   std::shared_ptr<LiveOpsAppStateSender> AppStateSender() const override { return nullptr; }
+  LazyRef<LiveOpsBanner> BannerTemplate() const override { return {}; }
+  bool OpenLiveOpsScreenFromWinScreen() override { return false; }
 };
 
 class LiveOpsFacade : public ILiveOpsFacade {
  public:
-  explicit LiveOpsFacade(std::shared_ptr<LiveOpsAppStateSender> sender) : _sender(std::move(sender)) {}
+  LiveOpsFacade(Ref<LiveOpsController> controller, std::shared_ptr<LiveOpsUiAdapter> uiAdapter,
+                Ref<LiveOpsFeatureConfig> featureConfig, std::shared_ptr<LiveOpsAppStateSender> sender)
+      : _liveOpsController(std::move(controller)),
+        _uiAdapter(std::move(uiAdapter)),
+        _featureConfig(std::move(featureConfig)),
+        _sender(std::move(sender)) {}
+
+  // An opened link closes the game's start screen and is reported as "liveops_deeplink_opened".
+  bool OpenLiveOpsScreenFromDeeplink(const std::string& deepLinkUrl) override;
   std::shared_ptr<LiveOpsAppStateSender> AppStateSender() const override { return _sender; }
+  LazyRef<LiveOpsBanner> BannerTemplate() const override {
+    return _featureConfig ? _featureConfig->LiveOpsBannerTemplate() : LazyRef<LiveOpsBanner>();
+  }
+  bool OpenLiveOpsScreenFromWinScreen() override {
+    return _liveOpsController && _liveOpsController->OpenLiveOpsScreenFromWinScreen();
+  }
 
  private:
+  Ref<LiveOpsController> _liveOpsController;
+  std::shared_ptr<LiveOpsUiAdapter> _uiAdapter;
+  Ref<LiveOpsFeatureConfig> _featureConfig;
   std::shared_ptr<LiveOpsAppStateSender> _sender;
 };
 
@@ -64,12 +90,14 @@ class LiveOpsWrapper : public virtual Tracked,
 
  private:
   void OnRewardReceived(int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards);
+  void OnLevelStartRequested(const PlayRequestData& request);
 
   Ref<WindowsManager> _liveOpsWindowManager;
   std::shared_ptr<LiveOpsAppStateSender> _liveOpsAppStateSender;
   std::shared_ptr<LiveOpsUiAdapter> _uiAdapter;
   std::shared_ptr<GameProfileManager> _gameProfileManager;
   Connection _rewards;
+  Connection _levelStarts;
 };
 
 }  // namespace plumbay

@@ -342,4 +342,12 @@ void LiveOpsHandledException(std::string_view message) {
                                      message);
 }
 
+void LiveopsDeeplink(std::string_view url, bool isOpen) {
+  TovanikAnalytics::Create("liveops_deeplink")
+      .AddParam("url", url)
+      .AddParam("result", isOpen ? 1 : 0)
+      .AddParam("module_ver", LiveOpsConstants::Version)
+      .Send();
+}
+
 }  // namespace plumbay::LiveOpsAnalytics

@@ -169,6 +169,8 @@ void LiveopsDownloadSuccess(std::string_view analyticsId, int uid, int time1s, s
 // `reason` goes out as its FailReason number.
 void LiveopsValidationError(std::string_view analyticsId, int uid, int reason, std::string_view message);
 void LiveOpsHandledException(std::string_view message);
+// Every link handed to the event screen, as received, and whether it opened the screen.
+void LiveopsDeeplink(std::string_view url, bool isOpen);
 
 // A configuration was handled: new entries are reported "new"; after a server's one, events that left it are
 // reported gone ("disappeared"), with the ends they had not reported yet. `currentEventId` is -1 for none.

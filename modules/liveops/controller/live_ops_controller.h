@@ -18,6 +18,7 @@
 #include "modules/liveops/backend/live_ops_backend_api.h"
 #include "modules/liveops/controller/live_ops_notifier.h"
 #include "modules/liveops/data/common_progress_sub_controller.h"
+#include "modules/liveops/deeplink/live_ops_deeplink.h"
 #include "modules/liveops/event/event_resources_manager.h"
 #include "modules/liveops/event/events_prepare.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
@@ -60,6 +61,12 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void OpenStartScreen();
   std::optional<std::vector<NotificationData>> GetNotifications() const;
 
+  // Each answers whether the event screen was opened. The text form reports every link it is handed.
+  bool OpenLiveOpsScreenFromDeeplink(const std::string& deeplink);
+  bool OpenLiveOpsScreenFromDeeplink(LiveOpsDeeplinkType type);
+  bool OpenLiveOpsScreenFromDeeplink(int eventId);
+  bool OpenLiveOpsScreenFromDeeplink();
+  const std::shared_ptr<LiveOpsSubControllerBackendApi>& BackendApi() const { return _backendApi; }
   // The event screen; false without a current event that is initialised and has all its packs valid.
   bool OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement);
   bool OpenLiveOpsScreenFromGame() { return OpenLiveOpsEventScreen(LiveOpsScreenPlacement::GameScreen); }

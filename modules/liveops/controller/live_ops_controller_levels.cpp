@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/base/format.h"
+#include "modules/core/screen/screen_utils.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/event/stage_based_event.h"
 #include "modules/liveops/ui/components/live_ops_bundle_data.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/themes/theme_manager.h"
+#include "modules/ui/catalogues/ui_scene_settings.h"
 #include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
@@ -41,6 +43,12 @@ LiveOpsAnalytics::LevelLocation GetLevelLocation(const std::shared_ptr<LiveOpsEv
   const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(stage.size()))));
   const int row = side == 0 ? 0 : index / side;
   return {index - row * side + 1, row + 1};
+}
+
+bool HasEventScreen(const LiveOpsBundleData* bundle) {
+  return bundle && bundle->UiScreenSettings &&
+         bundle->UiScreenSettings->Find(TemplateKind::ViewController, TypeOf<LiveOpsEventScreenBase>(),
+                                        ScreenUtils::IsTablet(), MirelScreenOrientation::Everything);
 }
 
 }  // namespace
@@ -136,7 +144,8 @@ bool LiveOpsController::OpenLiveOpsEventScreen(LiveOpsScreenPlacement placement)
   }
   const EventScreenSettings settings{GetAnalytics(placement), placement, -1, false, 0};
   const Ref<WindowsManager> windows = GetWindowsManager();
-  if (!windows) return false;
+  // Packs that bring no event screen would leave the window manager nothing to open.
+  if (!windows || !HasEventScreen(CurrentEventBundleData().Get())) return false;
   windows->Open<LiveOpsEventScreenBase>(settings);
   return true;
 }

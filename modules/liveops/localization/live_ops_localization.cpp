@@ -101,12 +101,16 @@ void AddEventLocalization(const ILocalizationFiles& files) {
 void RemoveBannerLocalizationIfExists() { Remove(BannerProvider); }
 void RemoveEventLocalizationIfExists() { Remove(FullProvider); }
 
-std::string GetTranslation(LiveOpsLKeys key) {
+std::string GetTranslation(LiveOpsLKeys key) { return GetTranslation(NameOf(key)); }
+
+std::string GetTranslationWithFix(LiveOpsLKeys key) { return GetTranslationWithFix(NameOf(key)); }
+
+std::string GetTranslation(std::string_view key) {
   const Ref<LocalizationControllerBase> controller = Controller();
-  return controller ? controller->GetValueByKey(NameOf(key), ProviderType, true) : std::string();
+  return controller ? controller->GetValueByKey(key, ProviderType, true) : std::string();
 }
 
-std::string GetTranslationWithFix(LiveOpsLKeys key) {
+std::string GetTranslationWithFix(std::string_view key) {
   std::string text = GetTranslation(key);
   return IsArabic() ? FixArabic(text) : text;
 }

@@ -77,6 +77,9 @@ void RemoveEventLocalizationIfExists();
 // Empty when neither the packs nor the game's table has the key.
 std::string GetTranslation(LiveOpsLKeys key);
 std::string GetTranslationWithFix(LiveOpsLKeys key);
+// A key that a pack's template names.
+std::string GetTranslation(std::string_view key);
+std::string GetTranslationWithFix(std::string_view key);
 std::string GetEventTitle(bool withFix);
 std::string FixArabic(std::string_view value);
 bool IsArabic();

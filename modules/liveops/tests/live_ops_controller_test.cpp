@@ -4,6 +4,8 @@
 
 #include "engine/assets/assets.h"
 #include "engine/net/reachability.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/ui/controls/button.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
@@ -12,6 +14,8 @@
 #include "modules/liveops/register_types.h"
 #include "modules/liveops/tests/event_fixture.h"
 #include "modules/liveops/tests/sample_packs.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/http_support/network_frames.h"
@@ -41,6 +45,14 @@ struct Adapter : ILiveOpsUiAdapter {
   std::vector<std::string> calls;
 };
 
+// Stands in for a pack's event screen, keeping what it was opened with.
+class TestEventScreen : public LiveOpsEventScreenBase {
+ public:
+  std::string ScreenId() const override { return "event_screen"; }
+  void Open(const EventScreenSettings& settings) override { Opened.push_back(settings); }
+  static inline std::vector<EventScreenSettings> Opened;
+};
+
 struct English : ILocalizationListener {
   std::string GetLanguageCode() const override { return "en"; }
   std::string GetDefaultLanguageCode() const override { return "en"; }
@@ -55,6 +67,8 @@ class LiveOpsControllerTest : public NativeServicesTest {
  protected:
   LiveOpsControllerTest() {
     RegisterLiveOpsTypes();
+    RegisterTypes<TestEventScreen>();
+    TestEventScreen::Opened.clear();
     Clock::SetVirtual(DateTime(2024, 3, 3, 10, 15, 30, DateTimeKind::Utc));
     Clock::SetUtcOffset(TimeSpan());
     Reachability::Override(true);
@@ -62,6 +76,12 @@ class LiveOpsControllerTest : public NativeServicesTest {
     EXPECT_FALSE(
         WriteFile(Folder() / "assets/ui/window_canvas.json",
                   AsBytes(R"({"components": {"RectTransform": {}, "Canvas": {}, "WindowsManager": {}}})")));
+    // A host's banner widget: the root that comes and goes is hidden until the first showing.
+    EXPECT_FALSE(WriteFile(
+        Folder() / "assets/banner_host.json",
+        AsBytes(R"({"components": {"RectTransform": {}, "LiveOpsBanner": {"rootBannerObject": "#Root"}},
+                             "children": [{"name": "Root", "active": false,
+                               "components": {"RectTransform": {}, "CanvasGroup": {}}}]})")));
     Assets::AddFolder(Folder() / "assets");
     windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
     service.SetCdns({first.Link(), second.Link()}, "c1");
@@ -74,7 +94,12 @@ class LiveOpsControllerTest : public NativeServicesTest {
       cdn->Put("/banner/7", MakeBundle({{"data.json", LiveOpsSamples::BannerData},
                                         {"view.json", LiveOpsSamples::BannerView},
                                         {"texts.json", LiveOpsSamples::Texts}}));
-      cdn->Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"}}));
+      cdn->Put("/res/8",
+               MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
+                           {"ui.json", R"({"type": "UiSceneSettings",
+                                       "phone": {"viewControllers": ["event_screen"]}})"},
+                           {"event_screen.json", R"({"components": {"RectTransform": {},
+                                       "TestEventScreen": {}}})"}}));
       cdn->Put("/loc/9", MakeBundle({{"texts.json", LiveOpsSamples::Texts}}));
       cdn->Put("/lev/12", levels);
     }
@@ -311,6 +336,95 @@ TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
   }
   EXPECT_THAT(reports, ElementsAre("config_error 500 down", "server 500 down", "disk_space 4",
                                    "server Banner/7 500 down"));
+}
+
+TEST_F(LiveOpsControllerTest, DeepLinksOpenTheScreenOfTheStartedEventTheyName) {
+  const Ref<LiveOpsController> controller = Start();
+  EXPECT_FALSE(controller->OpenLiveOpsScreenFromDeeplink("game://liveops"));  // No event yet.
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_EQ(controller->CurrentEventId(), 5);
+  ASSERT_FALSE(controller->IsUniversalEvent());
+
+  struct Case {
+    const char* link;
+    bool opens;
+  };
+  const std::vector<Case> cases{{"Game://LiveOps?EventId=5", true},
+                                {"game://liveops?eventid=6", false},
+                                {"game://universal", true},
+                                {"game://liveops?eventtype=universal&eventid=5", false},
+                                {"game://liveops?eventtype=Themed", true},
+                                {"game://liveops?eventtype=best&eventid=5", true},
+                                {"game://tournaments", false},
+                                {"https://liveops", false},
+                                {"game?x://liveops", false}};
+  for (const auto& [link, opens] : cases) {
+    EXPECT_EQ(controller->OpenLiveOpsScreenFromDeeplink(link), opens) << link;
+  }
+  std::vector<std::string> reports;
+  for (const auto& sent : Native().Events("liveops_deeplink")) {
+    reports.push_back(sent.Parameter("url") + " " + sent.Parameter("result"));
+  }
+  ASSERT_EQ(reports.size(), cases.size() + 1);
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    EXPECT_EQ(reports[i + 1], std::string(cases[i].link) + (cases[i].opens ? " 1" : " 0"));
+  }
+  ASSERT_FALSE(TestEventScreen::Opened.empty());
+  EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::g_event_deeplink);
+  EXPECT_EQ(TestEventScreen::Opened[0].OpenPlacement, LiveOpsScreenPlacement::Deeplink);
+  EXPECT_EQ(TestEventScreen::Opened[0].CurrentPage, -1);
+
+  // A finished event opens nothing, whatever the link.
+  controller->CurrentEvent()->Progress()->State = LiveOpsEventState::Won;
+  EXPECT_FALSE(controller->OpenLiveOpsScreenFromDeeplink("game://liveops?eventid=5"));
+}
+
+TEST_F(LiveOpsControllerTest, TheBannerGrowsInWithTheStartedEventsViewAndIsInertWithoutAController) {
+  const Ref<LiveOpsBanner> early = Instantiate(Assets::Load<LiveOpsBanner>("banner_host"), &windows->Owner());
+  early->Initialize();
+  early->Show();
+  early->Subscribe();
+  early->Unsubscribe();
+  early->Hide();
+  EXPECT_EQ(early->State(), LiveOpsBannerState::Hidden);
+  EXPECT_FALSE(early->GetRoot()->IsActiveSelf());
+
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const Ref<LiveOpsBanner> banner =
+      Instantiate(Assets::Load<LiveOpsBanner>("banner_host"), &windows->Owner());
+  banner->Initialize();
+  banner->Show();
+  banner->Subscribe();
+  EXPECT_EQ(banner->State(), LiveOpsBannerState::Active);
+  EXPECT_TRUE(banner->IsBannerVisible());
+  const Ref<SceneObject> root = banner->GetRoot();
+  std::vector<float> scales{root->LocalScale().x};
+  for (int frame = 0; frame < 3; ++frame) {
+    FrameLoop::RunFrame(0.1);
+    scales.push_back(root->LocalScale().x);
+  }
+  EXPECT_FLOAT_EQ(scales[0], 0.5F);
+  EXPECT_GT(scales[2], 1.0F) << "past full size at two thirds of the way";
+  EXPECT_FLOAT_EQ(scales[3], 1.0F);
+  EXPECT_EQ(Native().Events("liveops_show_banner").size(), 1U);
+  EXPECT_EQ(Native().Events("liveops_show_banner")[0].Parameter("state"), "ready");
+
+  // Showing again neither animates nor reports.
+  banner->Hide();
+  EXPECT_EQ(banner->State(), LiveOpsBannerState::Hidden);
+  banner->Show();
+  EXPECT_FLOAT_EQ(root->LocalScale().x, 1.0F);
+  EXPECT_EQ(Native().Events("liveops_show_banner").size(), 1U);
+
+  // A tap opens the event screen through the module's windows, and counts the onboarding step once.
+  const Ref<Button> play = Scene::Find("Play")->GetComponent<Button>();
+  ASSERT_TRUE(play);
+  play->Clicked();
+  play->Clicked();
+  ASSERT_EQ(TestEventScreen::Opened.size(), 1U);
+  EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::g_event_banner_active);
+  EXPECT_EQ(Native().Events("liveops_onboarding").size(), 1U);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace plumbay::LiveOpsSamples {
 inline constexpr char Texts[] =
     R"({"type": "LocalizationTextFiles", "useHindu": false, "useHijriCalendar": false, "filesList": []})";
 inline constexpr char BannerView[] =
-    R"({"components": {"LiveOpsBannerVcDefault": {"Timer": "#Timer", "Button": "#Play"}},
+    R"({"components": {"RectTransform": {}, "LiveOpsBannerVcDefault": {"Timer": "#Timer", "Button": "#Play"}},
   "children": [{"name": "Timer", "components": {"RectTransform": {},
     "LiveOpsBannerTimer": {"TimerText": "#Timer", "RootRt": "#Timer", "TextRt": "#Timer"}, "Text": {}}},
     {"name": "Play", "components": {"RectTransform": {}, "Button": {},

@@ -5,8 +5,12 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "modules/liveops/controller/live_ops_controller.h"
+#include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
+#include "modules/liveops/utils/live_ops_time.h"
 #include "modules/localization/components/localized_text_component.h"
+#include "modules/themes/theme_manager.h"
 
 namespace plumbay {
 
@@ -60,6 +64,159 @@ void LiveOpsBanner::Describe(TypeBuilder<LiveOpsBanner>& type) {
   type.Base<Behaviour>()
       .OptionalField("rootBannerObject", &Self::_rootBannerObject)
       .OptionalField("canvasGroup", &Self::_canvasGroup);
+}
+
+void LiveOpsBannerTimer::StartTimer(DateTime finishDate) {
+  if (RootRt) RootRt->Owner().SetActive(true);
+  StopTimer();
+  _finishTime = finishDate;
+  _languageChanged = LiveOpsLocalization::LanguageChanged().Connect([this] { Redraw(); });
+  _timer = StartRoutine(CountDown());
+}
+
+void LiveOpsBannerTimer::StopTimer() {
+  if (!_timer.IsRunning()) return;
+  _timer.Stop();
+  _timer = {};
+  _languageChanged.Disconnect();
+}
+
+void LiveOpsBannerTimer::HideTimer() {
+  if (RootRt) RootRt->Owner().SetActive(false);
+}
+
+bool LiveOpsBannerTimer::Redraw() {
+  if (!TimerText || !RootRt || !TextRt) return false;
+  TimerText->SetText(LiveOpsLocalization::FormatTimer(_finishTime - LiveOpsTimeManager::Now()));
+  const float width = TimerText->PreferredWidth();
+  TextRt->SetSizeDelta({width, TextRt->SizeDelta().y});
+  RootRt->SetSizeDelta({width + AdditionalWidth, RootRt->SizeDelta().y});
+  return true;
+}
+
+Routine LiveOpsBannerTimer::CountDown() {
+  if (TimerText) TimerText->Owner().SetActive(true);
+  while (Redraw()) {
+    if (_finishTime - LiveOpsTimeManager::Now() <= TimeSpan()) {
+      EndCountDown(/*finished=*/true);
+      co_return;
+    }
+    co_await RealSeconds(1);
+  }
+  EndCountDown(/*finished=*/false);
+}
+
+void LiveOpsBannerTimer::EndCountDown(bool finished) {
+  _timer = {};
+  _languageChanged.Disconnect();
+  const Action callback = std::exchange(_finishTimerCallback, nullptr);
+  if (finished && callback) callback();
+}
+
+void LiveOpsBannerButtonBase::Subscribe(Action callback) {
+  _clickCallback = std::move(callback);
+  if (ActiveButton) _clicked = ActiveButton->Clicked.Connect([this] { OnClick(); });
+  if (_isNoVisual) return;
+  _languageChanged = LiveOpsLocalization::LanguageChanged().Connect([this] { OnLanguageChanged(); });
+  OnSubscribe();
+}
+
+void LiveOpsBannerButtonBase::Unsubscribe() {
+  _clickCallback = nullptr;
+  _clicked.Disconnect();
+  if (_isNoVisual) return;
+  _languageChanged.Disconnect();
+  OnUnsubscribe();
+}
+
+void LiveOpsBannerButtonDefault::SetLook(bool interactable, bool background, bool next) {
+  if (ActiveButton) ActiveButton->SetInteractable(interactable);
+  if (_isNoVisual) return;
+  if (ActiveButtonObject) ActiveButtonObject->SetActive(true);
+  if (ActiveButtonBackground) ActiveButtonBackground->SetEnabled(background);
+  using State = LiveOpsMultiTextButtonTwoStates::State;
+  if (ActiveButtonTextLocalized) ActiveButtonTextLocalized->SetState(next ? State::Next : State::Done);
+  if (!ActiveButtonText) return;
+  if (const auto color = ThemeManager::GetColorStatic(next ? ColorKeyPlay : ColorKeyDone)) {
+    ActiveButtonText->SetColor(*color);
+  }
+}
+
+void LiveOpsBannerButtonDefault::OnHideBanner() {
+  if (!_isNoVisual && ActiveButtonTextLocalized) {
+    ActiveButtonTextLocalized->SetState(LiveOpsMultiTextButtonTwoStates::State::None);
+  }
+}
+
+void LiveOpsBannerButtonDefault::OnLanguageChanged() {
+  if (_isNoVisual || !ActiveButtonTextLocalized) return;
+  ActiveButtonTextLocalized->Refresh();
+}
+
+void LiveOpsBannerVcBase::Initialize(Ref<plumbay::LiveOpsController> controller, int eventId) {
+  if (LiveOpsController) return;
+  LiveOpsController = std::move(controller);
+  _eventId = eventId;
+  if (!CanvasGroup) CanvasGroup = Owner().GetComponent<plumbay::CanvasGroup>();
+  OnInitialize();
+}
+
+void LiveOpsBannerVcBase::Subscribe(Action onBannerClick, Action onTimerFinished) {
+  if (_isSubscribed) return;
+  BannerClick = std::move(onBannerClick);
+  _isSubscribed = true;
+  if (Timer) Timer->Subscribe(std::move(onTimerFinished));
+  OnSubscribe();
+}
+
+void LiveOpsBannerVcBase::Unsubscribe() {
+  if (!_isSubscribed) return;
+  BannerClick = nullptr;
+  _isSubscribed = false;
+  if (Timer) Timer->Unsubscribe();
+  OnUnsubscribe();
+}
+
+std::shared_ptr<LiveOpsEvent> LiveOpsBannerVcBase::CurrentEvent() const {
+  return LiveOpsController ? LiveOpsController->CurrentEvent() : nullptr;
+}
+
+void LiveOpsBannerVcBase::StartTimer() {
+  if (!Timer) return;
+  Timer->StopTimer();
+  if (const auto event = CurrentEvent()) Timer->StartTimer(event->FinishDate());
+}
+
+void LiveOpsBannerVcDefault::ShowBanner() {
+  Owner().SetActive(true);
+  const auto event = CurrentEvent();
+  const LiveOpsEventState state = event ? event->State() : LiveOpsEventState::Idle;
+  if (state == LiveOpsEventState::Started) {
+    if (Button) Button->SetStateActive();
+    StartTimer();
+    return;
+  }
+  if (Button) state == LiveOpsEventState::Won ? Button->SetStateStubWin() : Button->SetStateStubLose();
+  if (Timer) {
+    Timer->StopTimer();
+    Timer->HideTimer();
+  }
+}
+
+void LiveOpsBannerVcDefault::HideBanner() {
+  if (Timer) Timer->StopTimer();
+  if (Button) Button->OnHideBanner();
+}
+
+void LiveOpsBannerVcDefault::OnSubscribe() {
+  if (Button)
+    Button->Subscribe([this] {
+      if (BannerClick) BannerClick();
+    });
+}
+
+void LiveOpsBannerVcDefault::OnUnsubscribe() {
+  if (Button) Button->Unsubscribe();
 }
 
 }  // namespace plumbay

@@ -1,6 +1,7 @@
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
 
 #include "engine/ui/text/text.h"
+#include "modules/liveops/localization/live_ops_localization.h"
 
 namespace plumbay {
 
@@ -13,6 +14,15 @@ void LiveOpsMultiTextButtonTwoStates::Describe(TypeBuilder<LiveOpsMultiTextButto
   type.Base<LiveOpsMultiTextButtonBase>()
       .OptionalField("keyNext", &Self::_keyNext)
       .OptionalField("keyDone", &Self::_keyDone);
+}
+
+void LiveOpsMultiTextButtonTwoStates::SetState(State state) {
+  if (std::exchange(_state, state) != state) Refresh();
+}
+
+void LiveOpsMultiTextButtonTwoStates::Refresh() {
+  if (!_text || _state == State::None) return;
+  _text->SetText(LiveOpsLocalization::GetTranslationWithFix(_state == State::Next ? _keyNext : _keyDone));
 }
 
 void LiveOpsMultiTextButtonThreeStates::Describe(TypeBuilder<LiveOpsMultiTextButtonThreeStates>& type) {

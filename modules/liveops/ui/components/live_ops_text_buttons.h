@@ -25,9 +25,16 @@ class LiveOpsMultiTextButtonTwoStates : public LiveOpsMultiTextButtonBase {
 
   static void Describe(TypeBuilder<LiveOpsMultiTextButtonTwoStates>& type);
 
+  State CurrentState() const { return _state; }
+  // Sets the text only when the state changes; None keeps the text.
+  void SetState(State state);
+  // Sets the text again for the present state.
+  void Refresh();
+
  private:
   std::string _keyNext;
   std::string _keyDone;
+  State _state = State::None;
 };
 
 class LiveOpsMultiTextButtonThreeStates : public LiveOpsMultiTextButtonBase {

@@ -1,0 +1,284 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
+#include "engine/platform/application.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/deeplinks/live_ops_deeplink_controller.h"
+#include "game/app/modes/game_mode_controller.h"
+#include "game/app/plumbay_project_context.h"
+#include "game/data/serialization/settings_containers.h"
+#include "game/data/settings/settings_wrapper.h"
+#include "game/features/live_ops/live_ops_wrapper.h"
+#include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/localization/live_ops_localization.h"
+#include "modules/liveops/tests/sample_packs.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/utils/live_ops_time.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/zor/zor_package_parser.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/live_ops_service.h"
+#include "tests/whole_game_support/game_test.h"
+
+namespace plumbay {
+namespace {
+
+using testing::ElementsAre;
+
+// Started yesterday, for a week.
+std::string Entry() {
+  const DateTime yesterday = Clock::UtcNow().AddDays(-1);
+  return fmt::format(R"({{"content": [{{
+  "id": 5, "updated_at": "2024-02-01T00:00:00Z", "local_prefix": "spring", "analytics_id": "spring_map",
+  "duration": 604800, "seasonal_type": "map", "custom_awards": {{"id": 1, "awards": []}},
+  "banner_pack": {{"id": 7, "updated_at": "2024-02-01T00:00:00Z", "url": "banner/7", "size": 10}},
+  "resource_pack": {{"id": 8, "updated_at": "2024-02-01T00:00:00Z", "url": "res/8", "size": 10}},
+  "localization": {{"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10}},
+  "level_pack": {{"id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12", "size": 10}},
+  "conditions": {{"start_date": "{:04}-{:02}-{:02}T00:00:00Z"}}}}]}})",
+                     yesterday.Year(), yesterday.Month(), yesterday.Day());
+}
+
+// The whole game with live-ops plugged in: one started event whose two levels are boards of the shipped
+// settings package, carried in its levels pack under the event's own ids.
+class LiveOpsGameTest : public GameTest {
+ protected:
+  LiveOpsGameTest() {
+    _service.SetCdns({_cdn.Link()}, "c1");
+    _service.SetConfig(Entry(), "h1");
+    ZORPackageParser shipped;
+    shipped.Initialize(ShippedFolder() / Constants::Zor::SettingsZorName);
+    ZorPackageWriter levels;
+    levels.AddResource("LiveOpsSequence",
+                       AsBytes(R"({"Levels": [{"S": 0, "Id": "lo_a"}, {"S": 0, "Id": "lo_b"}],
+        "Rewards": [{"type": "hint", "level": 1, "value": 3}]})"));
+    for (const auto& [id, board] : {std::pair{"lo_a", "pond"}, std::pair{"lo_b", "harbour"}}) {
+      const std::optional<Bytes> bytes = shipped.ResourceBytes(LevelEntryName(board));
+      EXPECT_TRUE(bytes) << board;
+      if (bytes) levels.AddResource(id, *bytes);
+    }
+    shipped.Dispose();
+    _cdn.Put("/banner/7", BuiltPack("spring_tide_banner"));
+    _cdn.Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"}}));
+    // The event's texts replace the banner's, and hold the banner's keys too.
+    _cdn.Put("/loc/9", BuiltPack("spring_tide_banner"));
+    _cdn.Put("/lev/12", levels.Build());
+  }
+
+  void AddAssets() override {
+    if (!Language.empty()) Application::SetPreferredLanguages({Language});
+    const std::filesystem::path folder = Folder() / "live_ops_assets";
+    const auto write = [&](const std::string& name, const nlohmann::json& content) {
+      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
+    };
+    write("liveops/settings", {{"type", "LiveOpsSettings"},
+                               {"configUrl", _service.Link() + "/api/v1/event"},
+                               {"cdnUrl", _service.Link() + "/api/coord"}});
+    write("liveops/controller",
+          {{"components", {{"LiveOpsController", {{"settings", "liveops/settings"}}}}}});
+    write("liveops/feature", {{"type", "LiveOpsFeatureConfig"},
+                              {"liveOpsWindowsManagerTemplate", "ui/window_canvas"},
+                              {"liveOpsControllerTemplate", "liveops/controller"},
+                              {"liveOpsBanner", "ui/live_ops_banner"}});
+    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
+                                                   nullptr, true, /*ignore_comments=*/true);
+    context["components"]["PlumbayProjectContext"]["liveOpsFeatureConfig"] = "liveops/feature";
+    write("ProjectContext", context);
+    Assets::AddFolder(folder);
+  }
+
+  // From the menu, as the creation step would be called by a build that has the feature.
+  void PlugIn() {
+    LaunchToMenu();
+    Scene::FindComponent<PlumbayProjectContext>()->CreateLiveOps();
+    Wrapper = ProjectContext::GetInstance<LiveOpsWrapper>();
+    Controller = Wrapper->LiveOpsControllerInstance();
+    ASSERT_TRUE(Controller);
+    Player.WaitFor("the started event", [this] {
+      const auto event = Controller->CurrentEvent();
+      return event && event->State() == LiveOpsEventState::Started && Controller->GetLevelBytes("lo_a");
+    });
+    Sender = Wrapper->Facade()->AppStateSender();
+    _events.push_back(Sender->LiveOpsLevelStarted.Connect(
+        [this](const std::string& id, int /*stage*/) { Reported.push_back("start " + id); }));
+    _events.push_back(Sender->LiveOpsLevelProgressChanged.Connect(
+        [this](const std::string& id, float /*progress*/) { Reported.push_back("progress " + id); }));
+    _events.push_back(Sender->LiveOpsLevelComplete.Connect(
+        [this](const std::string& id, float progress, int /*time*/, const UsedBoosters&, int /*stage*/) {
+          Reported.push_back("complete " + id + (progress >= 1 ? " won" : " short"));
+        }));
+    _events.push_back(
+        Sender->LiveOpsLevelFailed.Connect([this](const std::string& id, float /*progress*/, int /*time*/,
+                                                  int /*stage*/) { Reported.push_back("failed " + id); }));
+    _events.push_back(LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->HideLiveOpsUi.Connect(
+        [this] { Reported.emplace_back("hide"); }));
+  }
+
+  void RequestLevel(const std::string& levelId) const {
+    PlayRequestData request;
+    request.LevelId = levelId;
+    Sender->RequestLevelStart(request);
+  }
+
+  static GameMode Mode() { return ProjectContext::GetInstance<GameModeController>()->ActualGameMode(); }
+
+  // As a host screen would: on the game's window canvas, at the foot of the menu, no wider than a phone's.
+  Ref<LiveOpsBanner> PlaceBanner() const {
+    const LazyRef<LiveOpsBanner> bannerTemplate = Wrapper->Facade()->BannerTemplate();
+    const Ref<LiveOpsBanner> banner =
+        Instantiate(bannerTemplate.Load(), &ProjectContext::GetInstance<WindowsManager>()->Owner());
+    const Ref<RectTransform> rect = banner->GetComponent<RectTransform>();
+    rect->SetAnchors({{0.5F, 0}, {0.5F, 0}});
+    rect->SetPivot({0.5F, 0});
+    const bool tablet = Device == ScreenMetrics::Tablet();
+    rect->SetSizeDelta({tablet ? BannerWidthTablet : BannerWidth, BannerHeight});
+    rect->SetAnchoredPosition({0, BannerBottom});
+    banner->Initialize();
+    banner->Show();
+    banner->Subscribe();
+    return banner;
+  }
+
+  static constexpr float BannerWidth = 360;
+  static constexpr float BannerHeight = 96;
+  static constexpr float BannerWidthTablet = 440;
+  static constexpr float BannerBottom = 16;
+  std::string Language;  // The device's, when set.
+  std::shared_ptr<LiveOpsWrapper> Wrapper;
+  Ref<LiveOpsController> Controller;
+  std::shared_ptr<LiveOpsAppStateSender> Sender;
+  std::vector<std::string> Reported;
+
+ private:
+  LoopbackServer _server;
+  LiveOpsService _service{_server};
+  CdnService _cdn{_server, "/cdn"};
+  std::vector<Connection> _events;
+};
+
+TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
+  Against = Opponent::None;
+  PlugIn();
+  const int hints = Profile().HintsCount();
+
+  // The event's packs bring no event screen, so a link to it is refused: reported, but nothing opens.
+  EXPECT_FALSE(LiveopsDeeplinkController().TryOpenDeeplink("game://liveops?eventid=5"));
+  EXPECT_EQ(Native().Events("liveops_deeplink").back().Parameter("result"), "0");
+  EXPECT_TRUE(Native().Events("liveops_deeplink_opened").empty());
+  Player.Await("main_screen");
+
+  // A level the pack lacks starts nothing and leaves the module's windows alone.
+  RequestLevel("lo_missing");
+  EXPECT_EQ(Mode(), GameMode::Default);
+  EXPECT_TRUE(Reported.empty());
+  EXPECT_EQ(Native().Events("game_handled_exception").back().Parameter("object"), "lo_missing");
+
+  RequestLevel("lo_a");
+  EXPECT_EQ(Mode(), GameMode::LiveOps);
+  Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, "lo_a");
+  EXPECT_FALSE(Level()->IsSave);
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  EXPECT_THAT(Reported, ElementsAre("hide", "start lo_a", "complete lo_a won")) << Standing();
+  const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->CompletePercent(), 50);
+  EXPECT_EQ(Profile().HintsCount(), hints + 3) << "the first level's reward";
+
+  // The event brings no screen of its own, so leaving goes to the menu, and back to ordinary games.
+  Player.Await("win_screen");
+  Player.Tap("next");
+  Player.Await("main_screen");
+  EXPECT_EQ(Mode(), GameMode::Default);
+  PressPlay();
+  EXPECT_NE(Level()->LevelId, "lo_a");
+}
+
+TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
+  Against = Opponent::None;
+  PlugIn();
+  const Ref<LiveOpsBanner> banner = PlaceBanner();
+  EXPECT_EQ(banner->State(), LiveOpsBannerState::Active);
+  EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 0.5F);
+  Player.Wait(0.5);
+  EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 1.0F);
+  EXPECT_TRUE(Shows("Spring Tide"));
+  EXPECT_TRUE(Shows("Play"));
+  const TimeSpan left = Controller->CurrentEvent()->FinishDate() - LiveOpsTimeManager::Now();
+  EXPECT_TRUE(Shows(LiveOpsLocalization::FormatTimer(left))) << LiveOpsLocalization::FormatTimer(left);
+  EXPECT_GT(left.TotalHours(), 24 * 5) << "started yesterday, for a week";
+}
+
+TEST_F(LiveOpsGameTest, TheSomethingWrongAlertGoesBackAndThenOpensTheHelpCentre) {
+  Against = Opponent::None;
+  PlugIn();
+  LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->OpenAlertPopup(LiveOpsAlertPopupType::SomethingWrong);
+  Player.Await("smth_wrong_popup");
+  EXPECT_TRUE(Shows("Something went wrong"));
+  Player.Tap("button2");
+  Player.Await("main_screen");
+  Player.Wait(0.5);
+  const auto calls = Native().Calls();
+  EXPECT_TRUE(
+      std::ranges::any_of(calls, [](const NativeCall& call) { return call.Method == "ShowHelpCenter"; }));
+
+  LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->OpenAlertPopup(LiveOpsAlertPopupType::NoInternet);
+  Player.Await("no_internet_popup");
+  EXPECT_TRUE(Shows("No connection"));
+  Player.Tap("button1");
+  Player.Await("main_screen");
+}
+
+TEST_F(LiveOpsGameTest, TheLoadingScreenGivesWayOnceTheEventIsReady) {
+  Against = Opponent::None;
+  PlugIn();
+  const auto adapter = LiveOpsContext::GetInstance<ILiveOpsUiAdapter>();
+  adapter->ReadyToShowEvent();  // No loading screen: nothing happens.
+  Player.Await("main_screen");
+  adapter->OpenLoadingScreen();
+  Player.Await("loading_screen");
+  // The sample event brings no event screen, so the menu comes back.
+  adapter->ReadyToShowEvent();
+  Player.Await("main_screen");
+}
+
+// For a person to look at, in the folder that PLUMBAY_SHOTS names: the banner over the menu, on both devices
+// in three languages. Each language needs a data folder of its own, since the first start keeps it.
+class LiveOpsLookTest : public LiveOpsGameTest,
+                        public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+
+TEST_P(LiveOpsLookTest, TheBannerOverTheMenu) {
+  const auto& [tablet, language] = GetParam();
+  Against = Opponent::None;
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  PlugIn();
+  const Ref<LiveOpsBanner> banner = PlaceBanner();
+  Player.Wait(1);
+  EXPECT_TRUE(banner->IsBannerVisible());
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& what) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("liveops_{}_{}_{}.png", what, tablet ? "tablet" : "phone", language));
+    }
+  };
+  shot("banner");
+  LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->OpenAlertPopup(LiveOpsAlertPopupType::SomethingWrong);
+  Player.Await("smth_wrong_popup");
+  Player.Wait(1);
+  shot("alert");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
+
+}  // namespace
+}  // namespace plumbay
