@@ -47,11 +47,7 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
     Advance(board, move);
     if (IsCurrentBest(dropped)) _best = _current;
     PushMoves(board, move.Hash);
-    if (_visited.IsFull()) {
-      _visited.Grow(stop);
-      // A stop during the growth leaves the set fit only for clearing.
-      if (stop.stop_requested()) break;
-    }
+    if (_visited.IsFull() && !_visited.Grow(stop)) break;
   }
   BackUpTo(board, 0);
   return stop.stop_requested() ? nullptr : &_best;

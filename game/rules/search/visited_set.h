@@ -4,8 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stop_token>
-#include <vector>
 
 namespace plumbay {
 
@@ -25,35 +25,52 @@ class VisitedSet {
     return true;
   }
 
-  bool Contains(std::uint32_t key) const { return _slots[Probe(key | Used)] == (key | Used); }
+  bool Contains(std::uint32_t key) const { return _slots.Slots[Probe(key | Used)] == (key | Used); }
 
   // Starts fetching the memory that this key will need.
-  void Prefetch(std::uint32_t key) const { __builtin_prefetch(&_slots[Home(key | Used)]); }
+  void Prefetch(std::uint32_t key) const { __builtin_prefetch(&_slots.Slots[Home(key | Used)]); }
 
-  bool IsFull() const { return _count * SlotsPerKey >= _slots.size(); }
-  // A large table takes many milliseconds to grow, so a stop gives up, leaving the set fit only for Clear.
-  void Grow(const std::stop_token& stop);
+  bool IsFull() const { return _count * SlotsPerKey >= Size(); }
+  // A large table takes many milliseconds to grow, so a stop gives up, answering false and leaving the set
+  // fit only for Clear.
+  bool Grow(const std::stop_token& stop);
 
  private:
   static constexpr std::uint32_t Used = 1U << 31;  // Tells the key 0 from an empty slot.
   static constexpr size_t SlotsPerKey = 2;
 
+  // The storage keeps its largest size from search to search; the table uses the first Size() slots.
+  struct Storage {
+    std::unique_ptr<std::uint32_t[]> Slots;
+    size_t Capacity = 0;
+  };
+
+  size_t Size() const { return _mask + 1; }
+  void Resize(size_t sizeBits) {
+    _sizeBits = sizeBits;
+    _mask = (size_t{1} << sizeBits) - 1;
+    _shift = static_cast<unsigned>(32 - sizeBits);
+  }
+
   size_t Home(std::uint32_t entry) const {
     constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
-    return (entry * GoldenRatio) >> (32 - _sizeBits);
+    return (entry * GoldenRatio) >> _shift;
   }
 
   // The slot that holds the entry, or the empty one where it belongs.
   size_t Probe(std::uint32_t entry) const {
+    const std::uint32_t* const slots = _slots.Slots.get();
     size_t index = Home(entry);
-    while (_slots[index] != entry && _slots[index] != 0) index = (index + 1) & (_slots.size() - 1);
+    while (slots[index] != entry && slots[index] != 0) index = (index + 1) & _mask;
     return index;
   }
-  std::uint32_t& Find(std::uint32_t entry) { return _slots[Probe(entry)]; }
+  std::uint32_t& Find(std::uint32_t entry) { return _slots.Slots[Probe(entry)]; }
 
-  std::vector<std::uint32_t> _slots;
-  std::vector<std::uint32_t> _outgrown;
+  Storage _slots;
+  Storage _outgrown;
   size_t _sizeBits = 0;
+  size_t _mask = 0;
+  unsigned _shift = 32;
   size_t _count = 0;
 };
 
