@@ -13,6 +13,7 @@ namespace {
 // Opaque meshes go first and from near to far, so that the pixels they hide are never shaded.
 std::vector<const Frame::Group*> SortedGroups(const Frame& frame, const Frame::View& view) {
   std::vector<std::tuple<bool, int, float, const Frame::Group*>> keys;
+  keys.reserve(frame.Groups().size());
   for (const Frame::Group& group : frame.Groups()) {
     if (!Frame::Shows(view, group)) continue;
     float distance = (view.WorldToView * Vector4(group.Order.Position, 1)).z;
@@ -105,7 +106,12 @@ void Plan::AddPass(const Frame::View& view) {
       Passes.emplace_back(PlanPass{&view, glm::scale(Matrix4(1), {1, -1, 1}) * view.WorldToClip});
   // A camera's movement shows in its steps, so one that sees nothing may move for free.
   Trace.Add(Fingerprint().Add(static_cast<int>(view.Clear)).AddBytes(&view.Background).Value(), Whole);
-  for (const Frame::Group* group : SortedGroups(Source, view)) {
+  const std::vector<const Frame::Group*> groups = SortedGroups(Source, view);
+  size_t shapes = 0;
+  for (const Frame::Group* group : groups) shapes += group->ShapeCount;
+  pass.Steps.reserve(shapes);
+  Trace.Reserve(shapes + 1);
+  for (const Frame::Group* group : groups) {
     for (const Frame::Shape& shape : Source.ShapesOf(*group)) AddStep(pass, *group, shape);
   }
 }

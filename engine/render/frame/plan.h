@@ -31,6 +31,9 @@ class PlanTrace {
     _prints.clear();
   }
 
+  // Room for as many more marks.
+  void Reserve(size_t more) { _marks.reserve(_marks.size() + more); }
+
   // The box round everything that appeared, vanished, changed, or changed places in the order.
   PixelRect DifferenceFrom(const PlanTrace& earlier) const;
 
