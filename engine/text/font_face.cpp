@@ -125,10 +125,14 @@ std::vector<float> FontFace::Advances(std::u32string_view run) const {
 }
 
 Rect FontFace::InkOf(GlyphId glyph) const {
+  const std::scoped_lock lock(_inksLock);
+  const auto [kept, isNew] = _inks.try_emplace(glyph);
+  if (!isNew) return kept->second;
   hb_glyph_extents_t ink{};
   hb_font_get_glyph_extents(_font.get(), glyph, &ink);
-  return {ink.x_bearing * _emsPerUnit, (static_cast<float>(ink.y_bearing) + ink.height) * _emsPerUnit,
-          ink.width * _emsPerUnit, -(ink.height * _emsPerUnit)};
+  kept->second = {ink.x_bearing * _emsPerUnit, (static_cast<float>(ink.y_bearing) + ink.height) * _emsPerUnit,
+                  ink.width * _emsPerUnit, -(ink.height * _emsPerUnit)};
+  return kept->second;
 }
 
 std::vector<OutlineEdge> FontFace::OutlineOf(GlyphId glyph, float maxEdge) const {

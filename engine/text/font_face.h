@@ -3,8 +3,10 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/files.h"
@@ -43,6 +45,7 @@ class FontFace {
   GlyphId GlyphOf(char32_t character) const;
   // One advance per character, with kerning.
   std::vector<float> Advances(std::u32string_view run) const;
+  // Kept once asked for: the board measures its counters' digits every frame.
   Rect InkOf(GlyphId glyph) const;
   // The closed contours as straight edges, none longer than `maxEdge`.
   std::vector<OutlineEdge> OutlineOf(GlyphId glyph, float maxEdge) const;
@@ -53,6 +56,8 @@ class FontFace {
   uint32_t _id;
   float _emsPerUnit = 0;
   FontMetrics _metrics;
+  mutable std::mutex _inksLock;  // Faces are shared with the workers that build atlases.
+  mutable std::unordered_map<GlyphId, Rect> _inks;
 };
 
 // The first face gives the line metrics; the others stand in for the characters it lacks.

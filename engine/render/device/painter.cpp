@@ -14,7 +14,10 @@ ShaderVariant VariantFor(const Frame::Shape& shape, const Material& material) {
   return {kind, image != nullptr, image && image->IsCompressed(), shape.MaskDepth > 0, hasTextEffects};
 }
 
-void SetSwitch(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+// Left as they are when the last shape had them so: most shapes in a row are drawn alike.
+void SetSwitch(std::optional<bool>& kept, GLenum capability, bool isOn) {
+  if (std::exchange(kept, isOn) != isOn) isOn ? glEnable(capability) : glDisable(capability);
+}
 
 template <class T>
 void Stream(GLenum target, const std::vector<T>& values) {
@@ -44,6 +47,7 @@ int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect
   }
   _area = area;
   _drawCalls = 0;
+  _switches = {};  // Others draw between frames.
   glViewport(0, 0, _size.x, _size.y);
 
   const std::span passes(plan.Passes);
@@ -65,16 +69,16 @@ void Painter::StartSurface(GLuint framebuffer, const Plan& plan, Color backgroun
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   SetScissor(_area);
   const bool firstPassClears = !plan.Passes.empty() && plan.Passes[0].View->Clear == CameraClear::Color;
-  if (!firstPassClears) ClearSurface(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
+  if (!firstPassClears) Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
 }
 
 void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   SetScissor(_area);
   if (pass.View->Clear == CameraClear::Color) {
-    ClearSurface(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, pass.View->Background);
+    Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, pass.View->Background);
   } else if (pass.View->Clear == CameraClear::Depth && hasDepth) {
-    ClearSurface(GL_DEPTH_BUFFER_BIT);
+    Clear(GL_DEPTH_BUFFER_BIT);
   }
 
   for (const PlanStep& step : pass.Steps) {
@@ -101,7 +105,7 @@ void Painter::StartMask(int depth) {
   while (std::ssize(_masks) <= depth) _masks.emplace_back(_size);
   glBindFramebuffer(GL_FRAMEBUFFER, _masks[depth].Framebuffer);
   SetScissor(_area);
-  ClearSurface(GL_COLOR_BUFFER_BIT);
+  Clear(GL_COLOR_BUFFER_BIT);
 }
 
 // Only what the layer's shapes cover is cleared, and later laid over the rest.
@@ -110,7 +114,7 @@ void Painter::StartLayer(const PlanStep& step) {
   while (std::ssize(_layers) <= depth) _layers.emplace_back(_size);
   glBindFramebuffer(GL_FRAMEBUFFER, _layers[depth].Framebuffer);
   SetScissor(step.Covers.Intersected(_area));
-  ClearSurface(GL_COLOR_BUFFER_BIT);
+  Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void Painter::LayOver(const PlanStep& step) {
@@ -118,10 +122,10 @@ void Painter::LayOver(const PlanStep& step) {
   const Frame::Shape& shape = *step.Shape;
   glBindFramebuffer(GL_FRAMEBUFFER, TargetOf(shape));
   SetScissor(step.Covers.Intersected(_area));
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  SetSwitch(_switches.Culls, GL_CULL_FACE, false);
+  SetSwitch(_switches.TestsDepth, GL_DEPTH_TEST, false);
+  SetSwitch(_switches.Blends, GL_BLEND, true);
+  SetBlending(BlendMode::Alpha);
   glBindTexture(GL_TEXTURE_2D, _layers[shape.LayerDepth].Pixels);
 
   ShaderProgram& program = _programs.try_emplace(Variant, Variant, _programCache).first->second;
@@ -145,7 +149,8 @@ void Painter::PaintMesh(const PlanPass& pass, const PlanStep& step) {
   const ShaderProgram& program = Prepare(step);
   program.SetTransform(pass.WorldToTarget * shape.ToWorld, glm::transpose(glm::inverse(toView)));
   program.SetMeshColors(mesh.Look().Body * shape.Look.Tint, mesh.Look().SymbolColor);
-  glFrontFace(volume > 0 ? GL_CCW : GL_CW);
+  if (const GLenum front = volume > 0 ? GL_CCW : GL_CW; std::exchange(_switches.Front, front) != front)
+    glFrontFace(front);
   _copies.Bind(mesh);
   glVertexAttrib4f(TintAttribute, 1, 1, 1, 1);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices().size()), GL_UNSIGNED_SHORT, nullptr);
@@ -199,19 +204,31 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
 
   glBindFramebuffer(GL_FRAMEBUFFER, TargetOf(shape));
   SetScissor(step.Scissor.Intersected(_area));
-  SetSwitch(GL_CULL_FACE, shape.Solid != nullptr);
-  SetSwitch(GL_DEPTH_TEST, step.TestsDepth);
-  glDepthMask(step.WritesDepth);
-  SetSwitch(GL_BLEND, material.Blend() != BlendMode::Opaque);
-  if (material.Blend() == BlendMode::Additive) {
-    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-  } else {
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  }
+  SetSwitch(_switches.Culls, GL_CULL_FACE, shape.Solid != nullptr);
+  SetSwitch(_switches.TestsDepth, GL_DEPTH_TEST, step.TestsDepth);
+  if (std::exchange(_switches.WritesDepth, step.WritesDepth) != step.WritesDepth)
+    glDepthMask(step.WritesDepth);
+  SetSwitch(_switches.Blends, GL_BLEND, material.Blend() != BlendMode::Opaque);
+  SetBlending(material.Blend());
 
   ShaderProgram& program = _programs.try_emplace(variant, variant, _programCache).first->second;
   program.Use(material);
   return program;
+}
+
+void Painter::Clear(GLbitfield buffers, Color color) {
+  ClearSurface(buffers, color);
+  _switches.WritesDepth = true;
+}
+
+void Painter::SetBlending(BlendMode mode) {
+  const bool isAdditive = mode == BlendMode::Additive;
+  if (std::exchange(_switches.Adds, isAdditive) == isAdditive) return;
+  if (isAdditive) {
+    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
 }
 
 Painter::BatchKey Painter::KeyOf(const PlanStep& step) const {

@@ -44,6 +44,8 @@ class Painter {
   ShaderProgram& Prepare(const PlanStep& step);
   BatchKey KeyOf(const PlanStep& step) const;
   const Material& MaterialOf(const Frame::Shape& shape) const;
+  void Clear(GLbitfield buffers, Color color = Color::Clear());
+  void SetBlending(BlendMode mode);
 
   DeviceCopies& _copies;
   ProgramCache& _programCache;
@@ -64,6 +66,11 @@ class Painter {
   PixelRect _area;
   GLuint _framebuffer = 0;
   int _drawCalls = 0;
+  // The state as this last set it within a frame; empty where unknown.
+  struct Switches {
+    std::optional<bool> Culls, TestsDepth, WritesDepth, Blends, Adds;
+    std::optional<GLenum> Front;
+  } _switches;
 };
 
 }  // namespace plumbay

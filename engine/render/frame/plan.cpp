@@ -13,6 +13,7 @@ namespace {
 // Opaque meshes go first and from near to far, so that the pixels they hide are never shaded.
 std::vector<const Frame::Group*> SortedGroups(const Frame& frame, const Frame::View& view) {
   std::vector<std::tuple<bool, int, float, const Frame::Group*>> keys;
+  keys.reserve(frame.Groups().size());
   for (const Frame::Group& group : frame.Groups()) {
     if (!Frame::Shows(view, group)) continue;
     float distance = (view.WorldToView * Vector4(group.Order.Position, 1)).z;
@@ -38,27 +39,52 @@ Bounds BoundsOf(std::span<const Vertex> vertices) {
 
 }  // namespace
 
-std::vector<PlanTrace::Mark> PlanTrace::SharedWith(const PlanTrace& other, PixelRect& rest) const {
-  std::vector<uint64_t> prints;
-  prints.reserve(other._marks.size());
-  for (const Mark& mark : other._marks) prints.push_back(mark.Print);
-  std::ranges::sort(prints);
+bool PlanTrace::Has(uint64_t print) const {
+  if (_prints.empty()) {
+    size_t slots = 16;
+    while (slots < 2 * _marks.size()) slots *= 2;
+    _prints.assign(slots, 0);
+    for (const Mark& mark : _marks) {
+      if (mark.Print == 0) _hasZero = true;
+      for (size_t slot = mark.Print & (slots - 1); mark.Print != 0; slot = (slot + 1) & (slots - 1)) {
+        if (_prints[slot] == mark.Print) break;
+        if (_prints[slot] == 0) {
+          _prints[slot] = mark.Print;
+          break;
+        }
+      }
+    }
+  }
+  if (print == 0) return _hasZero;
+  const size_t mask = _prints.size() - 1;
+  for (size_t slot = print & mask;; slot = (slot + 1) & mask) {
+    if (_prints[slot] == print) return true;
+    if (_prints[slot] == 0) return false;
+  }
+}
 
+std::vector<PlanTrace::Mark> PlanTrace::SharedWith(const PlanTrace& other, size_t first,
+                                                   PixelRect& rest) const {
   std::vector<Mark> shared;
-  for (const Mark& mark : _marks) {
-    if (std::ranges::binary_search(prints, mark.Print)) {
-      shared.push_back(mark);
+  shared.reserve(_marks.size() - first);
+  for (size_t i = first; i < _marks.size(); ++i) {
+    if (other.Has(_marks[i].Print)) {
+      shared.push_back(_marks[i]);
     } else {
-      rest = rest.United(mark.Area);
+      rest = rest.United(_marks[i].Area);
     }
   }
   return shared;
 }
 
 PixelRect PlanTrace::DifferenceFrom(const PlanTrace& earlier) const {
+  // A common beginning is shared and in place on both sides, so it adds nothing.
+  const auto [mine, theirs] = std::ranges::mismatch(_marks, earlier._marks, {}, &Mark::Print, &Mark::Print);
+  const auto first = static_cast<size_t>(mine - _marks.begin());
+  if (mine == _marks.end() && theirs == earlier._marks.end()) return {};
   PixelRect difference;
-  const std::vector<Mark> now = SharedWith(earlier, difference);
-  const std::vector<Mark> before = earlier.SharedWith(*this, difference);
+  const std::vector<Mark> now = SharedWith(earlier, first, difference);
+  const std::vector<Mark> before = earlier.SharedWith(*this, first, difference);
   for (size_t i = 0; i < std::max(now.size(), before.size()); ++i) {
     if (i < now.size() && i < before.size() && now[i].Print == before[i].Print) continue;
     if (i < now.size()) difference = difference.United(now[i].Area);
@@ -80,7 +106,12 @@ void Plan::AddPass(const Frame::View& view) {
       Passes.emplace_back(PlanPass{&view, glm::scale(Matrix4(1), {1, -1, 1}) * view.WorldToClip});
   // A camera's movement shows in its steps, so one that sees nothing may move for free.
   Trace.Add(Fingerprint().Add(static_cast<int>(view.Clear)).AddBytes(&view.Background).Value(), Whole);
-  for (const Frame::Group* group : SortedGroups(Source, view)) {
+  const std::vector<const Frame::Group*> groups = SortedGroups(Source, view);
+  size_t shapes = 0;
+  for (const Frame::Group* group : groups) shapes += group->ShapeCount;
+  pass.Steps.reserve(shapes);
+  Trace.Reserve(shapes + 1);
+  for (const Frame::Group* group : groups) {
     for (const Frame::Shape& shape : Source.ShapesOf(*group)) AddStep(pass, *group, shape);
   }
 }

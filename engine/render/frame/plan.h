@@ -26,7 +26,13 @@ struct PlanPass {
 // What is kept of a plan once its frame is gone.
 class PlanTrace {
  public:
-  void Add(uint64_t print, const PixelRect& area) { _marks.push_back({print, area}); }
+  void Add(uint64_t print, const PixelRect& area) {
+    _marks.push_back({print, area});
+    _prints.clear();
+  }
+
+  // Room for as many more marks.
+  void Reserve(size_t more) { _marks.reserve(_marks.size() + more); }
 
   // The box round everything that appeared, vanished, changed, or changed places in the order.
   PixelRect DifferenceFrom(const PlanTrace& earlier) const;
@@ -37,9 +43,15 @@ class PlanTrace {
     PixelRect Area;
   };
 
-  std::vector<Mark> SharedWith(const PlanTrace& other, PixelRect& rest) const;
+  // The marks from `first` on whose prints the other has; the area of the others goes to `rest`.
+  std::vector<Mark> SharedWith(const PlanTrace& other, size_t first, PixelRect& rest) const;
+  bool Has(uint64_t print) const;
 
   std::vector<Mark> _marks;
+  // The prints in open addressing, built when first asked: a trace is compared with the one before it and
+  // then with the one after it. Zero marks a free slot; a print of zero is kept apart.
+  mutable std::vector<uint64_t> _prints;
+  mutable bool _hasZero = false;
 };
 
 struct Plan {

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/frame/plan.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/tests/sample_board.h"
 #include "tests/render_support/render_test.h"
@@ -358,6 +359,34 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_GT(partial.DrawCalls, 0);
   EXPECT_LT(partial.DrawCalls, first.DrawCalls / 3);
   EXPECT_LT(partial.Area.Width * partial.Area.Height, first.Area.Width * first.Area.Height / 20);
+}
+
+// Each mark is a print, and the area is its own column: the difference names the columns redrawn.
+TEST(PlanTraceTest, TheDifferenceCoversWhatAppearedVanishedChangedOrMoved) {
+  const auto trace = [](std::vector<uint64_t> prints) {
+    PlanTrace made;
+    for (size_t i = 0; i < prints.size(); ++i) made.Add(prints[i], {static_cast<int>(i), 0, 1, 1});
+    return made;
+  };
+  const auto columns = [](int first, int last) { return PixelRect{first, 0, last - first + 1, 1}; };
+  struct Case {
+    std::vector<uint64_t> Before, After;
+    PixelRect Expected;
+  } const cases[] = {
+      {{7, 8, 9}, {7, 8, 9}, {}},
+      {{7, 8, 9}, {7, 8, 5}, columns(2, 2)},        // Changed at the end.
+      {{7, 8, 9, 4}, {7, 9, 8, 4}, columns(1, 2)},  // Two swapped, after an equal beginning.
+      {{7, 8, 9, 4}, {7, 9, 4}, columns(1, 1)},     // One gone: the rest keep their order.
+      {{7, 9, 4}, {7, 8, 9, 4}, columns(1, 1)},     // One new.
+      {{7, 9}, {0, 7, 9}, columns(0, 0)},           // A print of zero is a print like any other.
+      {{7, 0, 9}, {0, 7, 9}, columns(0, 1)},
+      {{}, {7}, columns(0, 0)},
+  };
+  for (const Case& test : cases) {
+    const PlanTrace before = trace(test.Before), after = trace(test.After);
+    EXPECT_EQ(after.DifferenceFrom(before), test.Expected)
+        << ::testing::PrintToString(test.Before) << " to " << ::testing::PrintToString(test.After);
+  }
 }
 
 TEST_F(DrawingTest, PatchedPicturesEqualThoseDrawnAfresh) {

@@ -138,6 +138,7 @@ void GameFieldView::LeaveOutCoveredCounters() const {
     const TileStackView* Stack;
   };
   std::vector<Counter> counters;
+  counters.reserve(_actualTiles.size());
   for (const auto& cell : _actualTiles) {
     if (const TileStackView* stack = cell->TileStack.Get())
       counters.push_back(
