@@ -3,6 +3,7 @@
 #include "engine/base/type_table.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
+#include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
@@ -22,7 +23,8 @@ void RegisterDailyChallengeTypes() {
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
                 DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
                 DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
-                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe>();
+                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe,
+                DailyChallengeAbstractBanner, DailyChallengeBannerController>();
 }
 
 }  // namespace plumbay

@@ -7,14 +7,20 @@
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/graphics/image.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/windows/loading_screen.h"
+#include "modules/ui_elements/windows/mirel_popup.h"
 #include "modules/zor/zor_package_writer.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
@@ -116,6 +122,20 @@ class DailyChallengeGameTest : public GameTest {
     Player.Await("dc_lose_screen");
   }
 
+  // As a menu that carries the banner would: over its own screens, closing them when the calendar opens.
+  void ShowBanner() {
+    const Ref<WindowsManager> windows(&*ProjectContext::GetInstance<WindowsManager>());
+    Banner = Instantiate(Assets::Load<DailyChallengeBannerController>("dailychallenge/banner"),
+                         Ref<SceneObject>(&windows->Owner()));
+    const Ref<RectTransform> place = Banner->Owner().GetComponent<RectTransform>();
+    place->SetAnchors({{0.5F, 1}, {0.5F, 1}});
+    place->SetAnchoredPosition({0, BannerTop - (place->Size().y / 2)});
+    Banner->Initialize();
+    Banner->Subscribe([windows] { windows->CloseAll(); }, windows);
+    Banner->Show();
+    Player.Wait(0.5);
+  }
+
   bool HasPack() const {
     const DateTime today = DailyChallengeTimeManager::Today();
     return !Controller->GetResourceString(today, fmt::format("dc{:02}_{}", today.Month(), today.Year()))
@@ -123,7 +143,10 @@ class DailyChallengeGameTest : public GameTest {
                 .empty();
   }
 
+  static constexpr float BannerTop = -250;  // Below the menu's title.
+
   std::shared_ptr<DailyChallengeController> Controller;
+  Ref<DailyChallengeBannerController> Banner;
   std::string Language;  // The device's, when set.
   std::shared_ptr<GameDataBase> Played;
 
@@ -170,6 +193,56 @@ TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
   Player.Await("game_screen");
   EXPECT_EQ(Level()->LevelId, Board);
   EXPECT_TRUE(Duel());
+}
+
+TEST_F(DailyChallengeGameTest, TheBannerFetchesAMissingPackBehindTheLoadingScreenAndStartsTodaysLevel) {
+  WithholdPack();
+  PlugIn(/*waitForThePack=*/false);
+  ShowBanner();
+  ASSERT_FALSE(HasPack());
+  EXPECT_EQ(Banner->ShownState(), DailyChallengeBannerController::State::Play);
+  std::vector<std::string> opened;
+  int popups = 0;
+  const Connection watching =
+      WindowsManager::OpenWindowStatic().Connect([&](IWindowController& window, WindowsManager&) {
+        opened.push_back(window.ScreenId());
+        if (dynamic_cast<MirelPopupController*>(&window)) ++popups;
+      });
+  ServePack();
+  Player.Tap("daily");
+  Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, Board);
+  EXPECT_EQ(Native().Events("g_game_start").back().Parameter("placement"), "banner");
+  EXPECT_THAT(opened, testing::Contains("loading_screen"));
+  EXPECT_EQ(popups, 0);
+  ASSERT_THAT(Native().Events("dc_banner"), testing::SizeIs(1)) << "once a session";
+  EXPECT_EQ(Native().Events("dc_banner")[0].Parameter("state"), "loading");
+}
+
+// Nearly won is not won: the circle stops short of closed, and the label says continue.
+TEST_F(DailyChallengeGameTest, TheBannerFollowsTodaysProgress) {
+  PlugIn();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  const auto fill = [this] {
+    return Banner->Owner().Find("Content/Ring/Progress/Fill")->GetComponent<Image>()->FillAmount();
+  };
+  data->UpdateProgressForDay(today, 0.999F);
+  ShowBanner();
+  EXPECT_EQ(Banner->ShownState(), DailyChallengeBannerController::State::Continue);
+  EXPECT_TRUE(Shows("Continue"));
+  EXPECT_FLOAT_EQ(fill(), 0.95F);
+
+  data->UpdateProgressForDay(today, 1);
+  Banner->Hide();
+  Banner->Show();
+  EXPECT_EQ(Banner->ShownState(), DailyChallengeBannerController::State::Completed);
+  EXPECT_TRUE(Shows("Done"));
+  // A won day opens the calendar, with its tutorial the first time, and closes the menu.
+  Player.Tap("daily");
+  Player.Await("dc_tutorial");
+  EXPECT_FALSE(Player.TakesInput("main_screen"));
+  EXPECT_EQ(Native().Events("dc_calendar_show").back().Parameter("from"), "banner");
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
@@ -232,6 +305,16 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
     }
   };
   PlugIn();
+  ShowBanner();
+  shot("dc_banner_play");
+  Banner->Hide();
+  DailyChallengeContext::GetInstance<DailyChallengeDataController>()->UpdateProgressForDay(
+      DailyChallengeTimeManager::Today(), 0.6F);
+  Banner->Show();
+  Player.Wait(0.5);
+  shot("dc_banner_continue");
+  Banner->Hide();
+  Banner->Unsubscribe();
   PassTheTutorial([&] { shot("dc_tutorial"); });
   PlayTodayFromTheCalendar();
   Player.Await("dc_win_screen");
@@ -241,6 +324,15 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Await("dc_calendar");
   Player.Wait(1);
   shot("dc_calendar");
+  // The menu's banner with the day won.
+  Player.Back();
+  Player.Await("main_screen");
+  ShowBanner();
+  shot("dc_banner_completed");
+  Banner->Hide();
+  Banner->Unsubscribe();
+  OpenCalendar();
+  Player.Await("dc_calendar");
   // The lose screen shows how far the level came, and starts it again.
   Player.Tap("play");
   Player.Await("game_screen");
