@@ -7,6 +7,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_image.h"
+#include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
@@ -25,7 +26,8 @@ void RegisterDailyChallengeTypes() {
                 DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
                 DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
                 DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe,
-                DailyChallengeAbstractBanner, DailyChallengeBannerController, DailyChallengeCupImage>();
+                DailyChallengeAbstractBanner, DailyChallengeBannerController, DailyChallengeCupImage,
+                DailyChallengeCupWindow>();
 }
 
 }  // namespace plumbay

@@ -18,6 +18,7 @@
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
@@ -245,6 +246,52 @@ TEST_F(DailyChallengeGameTest, TheBannerFollowsTodaysProgress) {
   EXPECT_EQ(Native().Events("dc_calendar_show").back().Parameter("from"), "banner");
 }
 
+// The previous month won in full, as the day that closes it would leave it.
+TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
+  PlugIn();
+  PassTheTutorial();
+  Player.Back();
+  Player.Await("main_screen");
+  const DateTime previous = DailyChallengeTimeManager::Today().AddMonths(-1);
+  const DateTime first(previous.Year(), previous.Month(), 1);
+  const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  for (int day = 0; day < DateTime::DaysInMonth(previous.Year(), previous.Month()); ++day)
+    data->UpdateProgressForDay(first.AddDays(day), 1);
+  int cupWindows = 0;
+  const Connection watching = WindowsManager::OpenWindowStatic().Connect(
+      [&](IWindowController& window, WindowsManager&) { cupWindows += window.ScreenId() == "dc_get_award"; });
+
+  OpenCalendar();
+  Player.Await("dc_get_award");
+  const auto window = Scene::FindComponent<DailyChallengeCupWindow>();
+  Player.Back();
+  Player.Tap("collect");
+  Player.Wait(0.4);
+  EXPECT_FALSE(window->CanBeClosed()) << "the show runs for a second";
+  EXPECT_TRUE(Player.TakesInput("dc_get_award"));
+  Player.Wait(0.6);
+  EXPECT_TRUE(window->CanBeClosed());
+  const auto got = Native().Events("dc_calendar_cupGot");
+  ASSERT_THAT(got, testing::SizeIs(1));
+  EXPECT_EQ(got[0].Parameter("count"), "1");
+  EXPECT_EQ(got[0].Parameter("month_diff"), "-1");
+  EXPECT_EQ(got[0].Parameter("module_ver"), "2.7.3");
+  Player.Tap("collect");
+  Player.Await("dc_calendar");
+
+  // Neither the calendar's next opening nor a new start plays it again.
+  Player.Back();
+  OpenCalendar();
+  Player.Await("dc_calendar");
+  Player.Wait(1);
+  Launch();
+  PlugIn();
+  OpenCalendar();
+  Player.Await("dc_calendar");
+  Player.Wait(1);
+  EXPECT_EQ(cupWindows, 1);
+}
+
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
  protected:
   DailyChallengeUnknownBoardTest() : DailyChallengeGameTest("no_such_board") {}
@@ -345,6 +392,18 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Tap("restart");
   Player.Await("game_screen");
   EXPECT_EQ(Native().Events("g_game_start").back().Parameter("placement"), "lose_screen");
+
+  // A month won in full brings its cup; this fixture serves no cup picture, so the placeholder stays.
+  const DateTime previous = DailyChallengeTimeManager::Today().AddMonths(-1);
+  const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  for (int day = 1; day <= DateTime::DaysInMonth(previous.Year(), previous.Month()); ++day)
+    data->UpdateProgressForDay(DateTime(previous.Year(), previous.Month(), day), 1);
+  OpenCalendar();
+  Player.Await("dc_get_award");
+  Player.Wait(1.2);
+  shot("dc_get_award");
+  Player.Tap("collect");
+  Player.Await("dc_calendar");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,
