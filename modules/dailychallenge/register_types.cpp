@@ -11,6 +11,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/ui/popup_default_animation.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
 #include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
 #include "modules/themes/register_types.h"
@@ -27,7 +28,7 @@ void RegisterDailyChallengeTypes() {
                 DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
                 DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe,
                 DailyChallengeAbstractBanner, DailyChallengeBannerController, DailyChallengeCupImage,
-                DailyChallengeCupWindow>();
+                DailyChallengeCupWindow, PopupDefaultAnimation>();
 }
 
 }  // namespace plumbay
