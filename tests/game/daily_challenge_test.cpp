@@ -5,6 +5,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/net/reachability.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/graphics/image.h"
@@ -220,6 +221,23 @@ TEST_F(DailyChallengeGameTest, TheBannerFetchesAMissingPackBehindTheLoadingScree
   EXPECT_EQ(Native().Events("dc_banner")[0].Parameter("state"), "loading");
 }
 
+TEST_F(DailyChallengeGameTest, TheBannerOfflineWithoutThePackShowsTheNoInternetPopupOverTheMenu) {
+  WithholdPack();
+  PlugIn(/*waitForThePack=*/false);
+  ShowBanner();
+  Reachability::Override(false);
+  std::vector<std::string> opened;
+  const Connection watching = WindowsManager::OpenWindowStatic().Connect(
+      [&](IWindowController& window, WindowsManager&) { opened.push_back(window.ScreenId()); });
+  Player.Tap("daily");
+  Player.Wait(0.5);
+  Reachability::Override(true);
+  EXPECT_THAT(opened, testing::Not(testing::Contains("loading_screen")));
+  EXPECT_TRUE(Shows("No connection"));
+  ASSERT_THAT(Native().Events("dc_no_content"), testing::SizeIs(1));
+  EXPECT_EQ(Native().Events("dc_no_content")[0].Parameter("reason"), "no_internet");
+}
+
 // Nearly won is not won: the circle stops short of closed, and the label says continue.
 TEST_F(DailyChallengeGameTest, TheBannerFollowsTodaysProgress) {
   PlugIn();
@@ -281,6 +299,7 @@ TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
 
   // Neither the calendar's next opening nor a new start plays it again.
   Player.Back();
+  Player.Await("main_screen");
   OpenCalendar();
   Player.Await("dc_calendar");
   Player.Wait(1);

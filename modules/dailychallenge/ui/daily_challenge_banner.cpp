@@ -145,13 +145,13 @@ void DailyChallengeAbstractBanner::BannerClick() {
   if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::Click);
   const float progress = TodaysProgress();
   if (std::abs(1.0F - progress) < DailyChallengeConstants::Epsilon) {
-    if (OnBannerClick.HasHandlers()) OnBannerClick(true);
+    OnBannerClickInvoke(true);
     _controller->OpenCalendar(DailyChallengeAnalytics::ShowCalendarPlacement::banner,
                               /*resetSelectedMonth=*/true);
     if (_closeProjectUi) _closeProjectUi();
     return;
   }
-  if (OnBannerClick.HasHandlers()) OnBannerClick(false);
+  OnBannerClickInvoke(false);
   if (_settings->UseLocalZor || _cacheManager->IsPackExist(_actualKey)) {
     RequestLevelStart();
   } else if (ApplicationUtils::IsInternetConnection()) {
@@ -165,6 +165,10 @@ void DailyChallengeAbstractBanner::BannerClick() {
                                             _rootWindowsManager);
     DailyChallengeAnalytics::DailyChallengeNoContent(popup.Reason);
   }
+}
+
+void DailyChallengeAbstractBanner::OnBannerClickInvoke(bool openCalendar) {
+  if (OnBannerClick.HasHandlers()) OnBannerClick(openCalendar);
 }
 
 void DailyChallengeAbstractBanner::RequestLevelStart() {
@@ -268,10 +272,8 @@ DailyChallengeBannerController::State DailyChallengeBannerController::StateFor(f
 
 void DailyChallengeBannerController::OnInitialize() {
   DailyChallengeAbstractBanner::OnInitialize();
-  _buttonTextDefault =
-      ThemeManager::GetColorStatic(DailyThemeColorKey::text_banner_default).value_or(_buttonTextDefault);
-  _buttonTextCompleted = ThemeManager::GetColorStatic(DailyThemeColorKey::dc_banner_button_text_completed)
-                             .value_or(_buttonTextCompleted);
+  _buttonTextDefault = ThemeManager::GetColorStatic(ButtonTextDefaultKey).value_or(_buttonTextDefault);
+  _buttonTextCompleted = ThemeManager::GetColorStatic(ButtonTextCompletedKey).value_or(_buttonTextCompleted);
 }
 
 void DailyChallengeBannerController::OnShow() { _contentParent->SetActive(true); }

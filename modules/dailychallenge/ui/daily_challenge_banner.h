@@ -17,6 +17,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "modules/core/context/service.h"
+#include "modules/dailychallenge/themes/daily_theme_keys.h"
 
 namespace plumbay {
 
@@ -66,6 +67,8 @@ class DailyChallengeAbstractBanner : public Behaviour {
   virtual void OnShow() {}
   virtual void OnHide() {}
   virtual void BannerClick();
+  // Raises OnBannerClick when anyone listens.
+  void OnBannerClickInvoke(bool openCalendar);
 
   float TodaysProgress() const;
   std::string Localized(const std::string& key) const;
@@ -120,6 +123,9 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   static constexpr float ContentOffset = 8;
   // The largest fill the circle shows: a full one would read as a won day.
   static constexpr float MaxShownProgress = 0.95F;
+  static constexpr DailyThemeColorKey ButtonTextDefaultKey = DailyThemeColorKey::text_banner_default;
+  static constexpr DailyThemeColorKey ButtonTextCompletedKey =
+      DailyThemeColorKey::dc_banner_button_text_completed;
 
   enum class State { Play, Continue, Completed };
   static State StateFor(float progress);
