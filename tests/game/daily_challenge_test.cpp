@@ -418,6 +418,8 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   for (int day = 1; day <= DateTime::DaysInMonth(previous.Year(), previous.Month()); ++day)
     data->UpdateProgressForDay(DateTime(previous.Year(), previous.Month(), day), 1);
   OpenCalendar();
+  Player.Wait(0.2);
+  shot("dc_get_award_flight");
   Player.Await("dc_get_award");
   Player.Wait(1.2);
   shot("dc_get_award");
