@@ -3,11 +3,15 @@
 #include "engine/base/type_table.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
+#include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_cup_image.h"
+#include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/ui/popup_default_animation.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
 #include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
 #include "modules/themes/register_types.h"
@@ -22,7 +26,9 @@ void RegisterDailyChallengeTypes() {
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
                 DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
                 DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
-                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe>();
+                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe,
+                DailyChallengeAbstractBanner, DailyChallengeBannerController, DailyChallengeCupImage,
+                DailyChallengeCupWindow, PopupDefaultAnimation>();
 }
 
 }  // namespace plumbay

@@ -5,16 +5,24 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/net/reachability.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/graphics/image.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/windows/loading_screen.h"
+#include "modules/ui_elements/windows/mirel_popup.h"
 #include "modules/zor/zor_package_writer.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
@@ -116,6 +124,20 @@ class DailyChallengeGameTest : public GameTest {
     Player.Await("dc_lose_screen");
   }
 
+  // As a menu that carries the banner would: over its own screens, closing them when the calendar opens.
+  void ShowBanner() {
+    const Ref<WindowsManager> windows(&*ProjectContext::GetInstance<WindowsManager>());
+    Banner = Instantiate(Assets::Load<DailyChallengeBannerController>("dailychallenge/banner"),
+                         Ref<SceneObject>(&windows->Owner()));
+    const Ref<RectTransform> place = Banner->Owner().GetComponent<RectTransform>();
+    place->SetAnchors({{0.5F, 1}, {0.5F, 1}});
+    place->SetAnchoredPosition({0, BannerTop - (place->Size().y / 2)});
+    Banner->Initialize();
+    Banner->Subscribe([windows] { windows->CloseAll(); }, windows);
+    Banner->Show();
+    Player.Wait(0.5);
+  }
+
   bool HasPack() const {
     const DateTime today = DailyChallengeTimeManager::Today();
     return !Controller->GetResourceString(today, fmt::format("dc{:02}_{}", today.Month(), today.Year()))
@@ -123,7 +145,10 @@ class DailyChallengeGameTest : public GameTest {
                 .empty();
   }
 
+  static constexpr float BannerTop = -250;  // Below the menu's title.
+
   std::shared_ptr<DailyChallengeController> Controller;
+  Ref<DailyChallengeBannerController> Banner;
   std::string Language;  // The device's, when set.
   std::shared_ptr<GameDataBase> Played;
 
@@ -170,6 +195,120 @@ TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
   Player.Await("game_screen");
   EXPECT_EQ(Level()->LevelId, Board);
   EXPECT_TRUE(Duel());
+}
+
+TEST_F(DailyChallengeGameTest, TheBannerFetchesAMissingPackBehindTheLoadingScreenAndStartsTodaysLevel) {
+  WithholdPack();
+  PlugIn(/*waitForThePack=*/false);
+  ShowBanner();
+  ASSERT_FALSE(HasPack());
+  EXPECT_EQ(Banner->ShownState(), DailyChallengeBannerController::State::Play);
+  std::vector<std::string> opened;
+  int popups = 0;
+  const Connection watching =
+      WindowsManager::OpenWindowStatic().Connect([&](IWindowController& window, WindowsManager&) {
+        opened.push_back(window.ScreenId());
+        if (dynamic_cast<MirelPopupController*>(&window)) ++popups;
+      });
+  ServePack();
+  Player.Tap("daily");
+  Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, Board);
+  EXPECT_EQ(Native().Events("g_game_start").back().Parameter("placement"), "banner");
+  EXPECT_THAT(opened, testing::Contains("loading_screen"));
+  EXPECT_EQ(popups, 0);
+  ASSERT_THAT(Native().Events("dc_banner"), testing::SizeIs(1)) << "once a session";
+  EXPECT_EQ(Native().Events("dc_banner")[0].Parameter("state"), "loading");
+}
+
+TEST_F(DailyChallengeGameTest, TheBannerOfflineWithoutThePackShowsTheNoInternetPopupOverTheMenu) {
+  WithholdPack();
+  PlugIn(/*waitForThePack=*/false);
+  ShowBanner();
+  Reachability::Override(false);
+  std::vector<std::string> opened;
+  const Connection watching = WindowsManager::OpenWindowStatic().Connect(
+      [&](IWindowController& window, WindowsManager&) { opened.push_back(window.ScreenId()); });
+  Player.Tap("daily");
+  Player.Wait(0.5);
+  Reachability::Override(true);
+  EXPECT_THAT(opened, testing::Not(testing::Contains("loading_screen")));
+  EXPECT_TRUE(Shows("No connection"));
+  ASSERT_THAT(Native().Events("dc_no_content"), testing::SizeIs(1));
+  EXPECT_EQ(Native().Events("dc_no_content")[0].Parameter("reason"), "no_internet");
+}
+
+// Nearly won is not won: the circle stops short of closed, and the label says continue.
+TEST_F(DailyChallengeGameTest, TheBannerFollowsTodaysProgress) {
+  PlugIn();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  const auto fill = [this] {
+    return Banner->Owner().Find("Content/Ring/Progress/Fill")->GetComponent<Image>()->FillAmount();
+  };
+  data->UpdateProgressForDay(today, 0.999F);
+  ShowBanner();
+  EXPECT_EQ(Banner->ShownState(), DailyChallengeBannerController::State::Continue);
+  EXPECT_TRUE(Shows("Continue"));
+  EXPECT_FLOAT_EQ(fill(), 0.95F);
+
+  data->UpdateProgressForDay(today, 1);
+  Banner->Hide();
+  Banner->Show();
+  EXPECT_EQ(Banner->ShownState(), DailyChallengeBannerController::State::Completed);
+  EXPECT_TRUE(Shows("Done"));
+  // A won day opens the calendar, with its tutorial the first time, and closes the menu.
+  Player.Tap("daily");
+  Player.Await("dc_tutorial");
+  EXPECT_FALSE(Player.TakesInput("main_screen"));
+  EXPECT_EQ(Native().Events("dc_calendar_show").back().Parameter("from"), "banner");
+}
+
+// The previous month won in full, as the day that closes it would leave it.
+TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
+  PlugIn();
+  PassTheTutorial();
+  Player.Back();
+  Player.Await("main_screen");
+  const DateTime previous = DailyChallengeTimeManager::Today().AddMonths(-1);
+  const DateTime first(previous.Year(), previous.Month(), 1);
+  const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  for (int day = 0; day < DateTime::DaysInMonth(previous.Year(), previous.Month()); ++day)
+    data->UpdateProgressForDay(first.AddDays(day), 1);
+  int cupWindows = 0;
+  const Connection watching = WindowsManager::OpenWindowStatic().Connect(
+      [&](IWindowController& window, WindowsManager&) { cupWindows += window.ScreenId() == "dc_get_award"; });
+
+  OpenCalendar();
+  Player.Await("dc_get_award");
+  const auto window = Scene::FindComponent<DailyChallengeCupWindow>();
+  Player.Back();
+  Player.Tap("collect");
+  Player.Wait(0.4);
+  EXPECT_FALSE(window->CanBeClosed()) << "the show runs for a second";
+  EXPECT_TRUE(Player.TakesInput("dc_get_award"));
+  Player.Wait(0.6);
+  EXPECT_TRUE(window->CanBeClosed());
+  const auto got = Native().Events("dc_calendar_cupGot");
+  ASSERT_THAT(got, testing::SizeIs(1));
+  EXPECT_EQ(got[0].Parameter("count"), "1");
+  EXPECT_EQ(got[0].Parameter("month_diff"), "-1");
+  EXPECT_EQ(got[0].Parameter("module_ver"), "2.7.3");
+  Player.Tap("collect");
+  Player.Await("dc_calendar");
+
+  // Neither the calendar's next opening nor a new start plays it again.
+  Player.Back();
+  Player.Await("main_screen");
+  OpenCalendar();
+  Player.Await("dc_calendar");
+  Player.Wait(1);
+  Launch();
+  PlugIn();
+  OpenCalendar();
+  Player.Await("dc_calendar");
+  Player.Wait(1);
+  EXPECT_EQ(cupWindows, 1);
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
@@ -232,6 +371,16 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
     }
   };
   PlugIn();
+  ShowBanner();
+  shot("dc_banner_play");
+  Banner->Hide();
+  DailyChallengeContext::GetInstance<DailyChallengeDataController>()->UpdateProgressForDay(
+      DailyChallengeTimeManager::Today(), 0.6F);
+  Banner->Show();
+  Player.Wait(0.5);
+  shot("dc_banner_continue");
+  Banner->Hide();
+  Banner->Unsubscribe();
   PassTheTutorial([&] { shot("dc_tutorial"); });
   PlayTodayFromTheCalendar();
   Player.Await("dc_win_screen");
@@ -241,6 +390,15 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Await("dc_calendar");
   Player.Wait(1);
   shot("dc_calendar");
+  // The menu's banner with the day won.
+  Player.Back();
+  Player.Await("main_screen");
+  ShowBanner();
+  shot("dc_banner_completed");
+  Banner->Hide();
+  Banner->Unsubscribe();
+  OpenCalendar();
+  Player.Await("dc_calendar");
   // The lose screen shows how far the level came, and starts it again.
   Player.Tap("play");
   Player.Await("game_screen");
@@ -253,6 +411,20 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Tap("restart");
   Player.Await("game_screen");
   EXPECT_EQ(Native().Events("g_game_start").back().Parameter("placement"), "lose_screen");
+
+  // A month won in full brings its cup; this fixture serves no cup picture, so the placeholder stays.
+  const DateTime previous = DailyChallengeTimeManager::Today().AddMonths(-1);
+  const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  for (int day = 1; day <= DateTime::DaysInMonth(previous.Year(), previous.Month()); ++day)
+    data->UpdateProgressForDay(DateTime(previous.Year(), previous.Month(), day), 1);
+  OpenCalendar();
+  Player.Wait(0.2);
+  shot("dc_get_award_flight");
+  Player.Await("dc_get_award");
+  Player.Wait(1.2);
+  shot("dc_get_award");
+  Player.Tap("collect");
+  Player.Await("dc_calendar");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
+#include "engine/assets/assets.h"
 #include "engine/render/image_file.h"
 #include "engine/render/register_types.h"
 #include "engine/render/sprite.h"
@@ -8,9 +11,12 @@
 #include "modules/awards/tests/awards_test_support.h"
 #include "modules/dailychallenge/awards/daily_challenge_awards_manager.h"
 #include "modules/dailychallenge/awards/daily_challenge_cups_provider.h"
+#include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
+#include "modules/dailychallenge/register_types.h"
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_resource_manager.h"
+#include "modules/dailychallenge/ui/daily_challenge_cup_image.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/awards_service.h"
@@ -199,6 +205,76 @@ TEST_F(DailyCups, ACupLoadsForItsMonthAndFailsAsTheCalendarNeedsToKnow) {
   ASSERT_EQ(errors.size(), 1U);
   EXPECT_EQ(errors[0].Parameter("message"), "9:6");
   EXPECT_EQ(errors[0].Parameter("type"), "cup");
+}
+
+// The cup picture of the calendar and the cup window, on the same servers.
+class DailyCupImage : public DailyCups {
+ protected:
+  DailyCupImage() {
+    RegisterDailyChallengeTypes();
+    const std::filesystem::path folder = Folder() / "content";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "cup.json") << R"({
+      "components": {"RectTransform": {"size": 200}, "DailyChallengeCupImage": {
+        "image": "#Cup", "cupPlaceholder": "#Placeholder", "cupPlaceholderLoader": "#Placeholder/Loader",
+        "offlineIcon": "#Placeholder/Offline"}},
+      "children": [
+        {"name": "Cup", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {}}},
+        {"name": "Placeholder", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {}}, "children": [
+          {"name": "Loader", "components": {"RectTransform": {"size": 40}, "Image": {}}},
+          {"name": "Offline", "components": {"RectTransform": {"size": 40}, "Image": {}}}]}]})";
+    Assets::AddFolder(folder);
+    StartAwards();
+    cupsShared = std::make_shared<DailyChallengeCupsProvider>(resources, manager);
+    DailyChallengeContext::Bind<DailyChallengeResourceManager>(resources);
+    DailyChallengeContext::Bind<DailyChallengeCupsProvider>(cupsShared);
+  }
+
+  void TearDown() override {
+    cupsShared.reset();
+    DailyCups::TearDown();
+  }
+
+  // How many hold March's cup, asked through a load of its own, which is then given back.
+  int MarchUsers() {
+    Ref<Sprite> held;
+    cupsShared->LoadCupSprite({2024, 3, 1}, [&](Ref<Sprite> sprite, DateTime) { held = sprite; }, nullptr);
+    EXPECT_TRUE(RunNetworkUntilQuiet());
+    if (!held) return -1;
+    const int users = manager->SpriteUsages(held) - 1;
+    cupsShared->UnloadSprite(held);
+    return users;
+  }
+
+  std::shared_ptr<DailyChallengeCupsProvider> cupsShared;
+};
+
+TEST_F(DailyCupImage, AShownCupIsHandedBackWhenAnotherMonthIsAsked) {
+  const Ref<DailyChallengeCupImage> image = Instantiate(Assets::Load<DailyChallengeCupImage>("cup"));
+  std::vector<bool> states;
+  const Connection listening =
+      image->CupImageStateChanged.Connect([&](bool loaded, bool) { states.push_back(loaded); });
+  image->LoadCupSprite({2024, 3, 20});
+  EXPECT_TRUE(image->IsLoading());
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(image->HasSprite());
+  EXPECT_EQ(MarchUsers(), 1);
+  image->LoadCupSprite({2024, 3, 5});  // The same month: nothing to do.
+  EXPECT_FALSE(image->IsLoading());
+
+  image->LoadCupSprite({2024, 2, 1});  // No picture on the CDN.
+  EXPECT_FALSE(image->HasSprite());
+  EXPECT_EQ(MarchUsers(), 0);
+  EXPECT_THAT(states, ElementsAre(false, true, false));
+}
+
+TEST_F(DailyCupImage, APictureThatArrivesAfterTheImageIsGoneIsHandedBack) {
+  Ref<DailyChallengeCupImage> image = Instantiate(Assets::Load<DailyChallengeCupImage>("cup"));
+  image->LoadCupSprite({2024, 3, 20});
+  image->Owner().DestroyNow();
+  ASSERT_FALSE(image);
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(MarchUsers(), 0);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/assets/asset_store.h"
+#include "engine/assets/assets.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/frame_time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/rect_transform.h"
 #include "modules/dailychallenge/register_types.h"
+#include "modules/dailychallenge/ui/popup_default_animation.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
 #include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
@@ -83,6 +87,43 @@ TEST_F(DailyWidgets, ARotatingObjectsTurnsAddUpAndCarryOnFromWhereTheyPaused) {
   spinner->GetComponent<DailyChallengeRotatingScript>()->SetEnabled(true);
   RunFor(0.25);
   EXPECT_NEAR(angle(), 157.5, 2);
+}
+
+// A pop-up's motion on real time, with the game paused.
+TEST_F(DailyWidgets, APopupAppearsAndGoesOnRealTimeAndHidesOnceItsBackgroundHasCleared) {
+  const std::filesystem::path folder = Folder() / "content";
+  std::filesystem::create_directories(folder);
+  std::ofstream(folder / "popup.json") << R"({
+    "components": {"RectTransform": {"size": 400}, "PopupDefaultAnimation": {
+      "background": "#Dimming", "contentCanvasGroup": "#Card", "contentTransform": "#Card"}},
+    "children": [
+      {"name": "Dimming", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {"color": "#000000"}}},
+      {"name": "Card", "components": {"RectTransform": {"size": 200}, "CanvasGroup": {}, "Image": {}}}]})";
+  Assets::AddFolder(folder);
+  const Ref<PopupDefaultAnimation> popup = Instantiate(Assets::Load<PopupDefaultAnimation>("popup"));
+  const Ref<Image> dimming = popup->Owner().Find("Dimming")->GetComponent<Image>();
+  const Ref<SceneObject> card = popup->Owner().Find("Card");
+  const Ref<CanvasGroup> cardGroup = card->GetComponent<CanvasGroup>();
+  Time::SetScale(0);
+  std::vector<std::string> heard;
+  for (int round = 0; round < 2; ++round) {
+    popup->PlayShow([&] { heard.push_back("shown"); }, [&] { heard.push_back("show done"); });
+    EXPECT_FLOAT_EQ(dimming->Alpha(), 0) << "each show starts from the hidden values";
+    EXPECT_FLOAT_EQ(card->LocalScale().x, PopupDefaultAnimation::ContentShowScalingValue);
+    RunFor(0.45);
+    EXPECT_FLOAT_EQ(dimming->Alpha(), PopupDefaultAnimation::BackgroundOpacity);
+    EXPECT_FLOAT_EQ(cardGroup->Alpha(), 1);
+    EXPECT_FLOAT_EQ(card->LocalScale().x, 1);
+
+    popup->PlayHide([&] { heard.push_back("hidden"); }, [&] { heard.push_back("hide done"); });
+    RunFor(0.25);
+    EXPECT_FLOAT_EQ(cardGroup->Alpha(), 0) << "the card has gone";
+    EXPECT_EQ(heard.back(), "show done") << "but the background has not cleared";
+    RunFor(0.1);
+    EXPECT_FLOAT_EQ(dimming->Alpha(), 0);
+  }
+  EXPECT_THAT(heard, testing::ElementsAre("shown", "show done", "hidden", "hide done", "shown", "show done",
+                                          "hidden", "hide done"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 
+#include <charconv>
+
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
 #include "modules/core_graphics/arabic_support.h"
@@ -7,6 +9,7 @@
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_popups.h"
@@ -14,8 +17,10 @@
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
 
 namespace plumbay {
@@ -70,6 +75,8 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   SetLoading(false);
   Refresh();
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  _cupCeremonies.Stop();
+  _cupCeremonies = StartRoutine(PlayCupCeremonies());
 }
 
 void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
@@ -301,6 +308,53 @@ void DailyChallengeCalendarWindow::OnAppPopupStateChanged(bool opened) {
   } else if (_wasSubscribedBeforePopup) {
     Subscribe();
   }
+}
+
+Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
+  // After the show, so that the month's grid has its place.
+  co_await NextFrame();
+  const std::vector<int> indices = _calendarData->MonthIndicesForAnimation();
+  for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
+    const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(*index);
+    if (!month || !month->IsCompletedMonth || month->IsAwardReceived) continue;
+    if (_monthIndex != *index) {
+      _monthIndex = *index;
+      _calendarData->SetCalendarSelectedMonth(month->Month);
+      Refresh();
+      co_await NextFrame();
+    }
+    if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
+    _isCloseCupScreen = false;
+    // The calendar shows no cup of its own, so the cup rises out of the month's grid.
+    OpenCupWindow(*month,
+                  DailyChallengeUiUtils::GetRectCorners(
+                      *_grid, nullptr, _localizationController && _localizationController->IsArabic()));
+    while (!_isCloseCupScreen) co_await NextFrame();
+    co_await NextFrame();
+  }
+}
+
+void DailyChallengeCalendarWindow::OpenCupWindow(const DailyChallengeCalendarMonthData& month,
+                                                 std::array<Vector2, 2> cupCorners) {
+  Unsubscribe();
+  const Service<DailyChallengeDataController> data =
+      DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  data->UpdateAwardStateForMonth(month.Month, true);
+  int userLevel = 0;
+  const std::string level = _sender->UserLevel();
+  std::from_chars(level.data(), level.data() + level.size(), userLevel);
+  DailyChallengeAnalytics::DailyChallengeCupGot(
+      data->GetCompletedCupsCount(),
+      -DailyChallengeTimeManager::MonthDifference(DailyChallengeTimeManager::Today(), month.Month),
+      Format("{0:0000}_{1:00}", month.Month.Year(), month.Month.Month()), userLevel);
+  _manager->Open<DailyChallengeCupWindow>(DailyChallengeCupWindowSettings(month.Month, cupCorners, nullptr,
+                                                                          Guarded(this,
+                                                                                  [this] {
+                                                                                    _isCloseCupScreen = true;
+                                                                                    if (!IsSubscribed())
+                                                                                      Subscribe();
+                                                                                  })),
+                                          /*isPopup=*/true);
 }
 
 void DailyChallengeCalendarWindow::PlayClick() const {

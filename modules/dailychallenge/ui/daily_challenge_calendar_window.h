@@ -4,6 +4,7 @@
 // level-start error.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -74,6 +75,9 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void OnDownloadError(const DailyChallengeMirelPopupData& popup, const IFallbackData& fallback);
   void OnContentUpdated();
   void OnAppPopupStateChanged(bool opened);
+  // Each completed month whose cup is not taken yet, the latest first, hands its cup to the cup window.
+  Routine PlayCupCeremonies();
+  void OpenCupWindow(const DailyChallengeCalendarMonthData& month, std::array<Vector2, 2> cupCorners);
   std::string Localized(const std::string& key) const;
   void PlayClick() const;
 
@@ -101,6 +105,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   bool _isLoading = false;
   bool _isSubscribedOnDataChanged = false;
   bool _wasSubscribedBeforePopup = false;
+  bool _isCloseCupScreen = false;
+  RoutineHandle _cupCeremonies;
 };
 
 // The module's windows as the controller opens them.
