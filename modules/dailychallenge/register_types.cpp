@@ -8,6 +8,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/ui/pager/daily_challenge_recycling_scroller.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
 #include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
 #include "modules/themes/register_types.h"
@@ -22,7 +23,8 @@ void RegisterDailyChallengeTypes() {
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
                 DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
                 DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
-                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe>();
+                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe,
+                RecyclingCellView, DailyChallengeRecyclingScroller>();
 }
 
 }  // namespace plumbay
