@@ -4,11 +4,12 @@
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
-#include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
+#include "modules/dailychallenge/ui/daily_challenge_drag_listener.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
-#include "modules/dailychallenge/ui/pager/daily_challenge_recycling_scroller.h"
+#include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
 #include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
 #include "modules/themes/register_types.h"
@@ -23,8 +24,10 @@ void RegisterDailyChallengeTypes() {
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
                 DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
                 DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
-                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe,
-                RecyclingCellView, DailyChallengeRecyclingScroller>();
+                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeDragListener,
+                RecyclingCellView, DailyChallengeRecyclingScroller, DailyChallengeAbstractScrollElement,
+                DailyChallengeScrollController, DailyChallengeAbstractScrollRowElement,
+                DailyChallengeScrollRow, DailyChallengeCalendarMonthBehaviour>();
 }
 
 }  // namespace plumbay

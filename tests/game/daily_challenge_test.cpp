@@ -14,6 +14,7 @@
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/zor/zor_package_writer.h"
 #include "tests/module_servers/cdn_service.h"
@@ -177,7 +178,8 @@ class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
   DailyChallengeUnknownBoardTest() : DailyChallengeGameTest("no_such_board") {}
 };
 
-TEST_F(DailyChallengeGameTest, ArrowsAndSwipesTurnOneMonthAndNothingPastTheLast) {
+// The calendar opens on this month, the last one.
+TEST_F(DailyChallengeGameTest, ALongSwipeSlidesOneMonthInAFifthOfASecondAndTheLastNextArrowDoesNothing) {
   PlugIn();
   PassTheTutorial();
   const auto moves = [this] {
@@ -186,18 +188,36 @@ TEST_F(DailyChallengeGameTest, ArrowsAndSwipesTurnOneMonthAndNothingPastTheLast)
       by.push_back(event.Parameter("by"));
     return by;
   };
-  const auto month = [] { return Scene::FindComponent<DailyChallengeCalendarWindow>()->MonthIndex(); };
-  const int last = month();
-  EXPECT_FALSE(ScreenSpace::FindVisible("next")) << "the last month's next arrow is hidden";
-  Player.Drag({800, 1500}, {200, 1500});
-  EXPECT_EQ(month(), last);
-  EXPECT_THAT(moves(), testing::IsEmpty());
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const int last = calendar->MonthIndex();
+  ASSERT_GE(last, 1);
+  EXPECT_THAT(moves(), testing::ElementsAre("show_calendar"));
 
-  Player.Drag({200, 1500}, {800, 1500});
-  EXPECT_EQ(month(), last - 1);
+  EXPECT_FALSE(ScreenSpace::FindVisible("next")) << "the last month's next arrow is hidden";
+  const Ref<SceneObject> next = calendar->Owner().FindDescendant("next");
+  const Vector2 arrow = ScreenSpace::BoundsOf(*next->GetComponent<RectTransform>()).Center();
+  Player.Drag(arrow, arrow);
+  Player.Wait(0.3);
+  EXPECT_EQ(calendar->MonthIndex(), last);
+  EXPECT_FALSE(calendar->IsJumpActive());
+  EXPECT_THAT(moves(), testing::ElementsAre("show_calendar")) << "and a tap on it sends nothing";
+
+  // Right across the screen, and still one month.
+  Player.Drag({60, 1500}, {1020, 1500});
+  EXPECT_TRUE(calendar->IsJumpActive());
+  Player.Wait(0.1);
+  EXPECT_TRUE(calendar->IsJumpActive()) << "halfway";
+  Player.Wait(0.15);
+  EXPECT_FALSE(calendar->IsJumpActive());
+  EXPECT_EQ(calendar->MonthIndex(), last - 1);
+  const Ref<DailyChallengeRecyclingScroller> pager = calendar->Pager()->Scroller();
+  EXPECT_NEAR(pager->ScrollPosition(), pager->ScrollRectSize() * static_cast<float>(last - 1), 0.5F);
+  EXPECT_THAT(moves(), testing::ElementsAre("show_calendar", "swipe"));
+
   Player.Tap("next");
-  EXPECT_EQ(month(), last);
-  EXPECT_THAT(moves(), testing::ElementsAre("swipe", "arrow_tap"));
+  Player.Wait(0.3);
+  EXPECT_EQ(calendar->MonthIndex(), last);
+  EXPECT_THAT(moves(), testing::ElementsAre("show_calendar", "swipe", "arrow_tap"));
 }
 
 TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameIsAnOrdinaryOne) {

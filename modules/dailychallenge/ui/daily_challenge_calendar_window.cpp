@@ -1,12 +1,17 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 
+#include <cmath>
+
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
+#include "engine/scene/routine.h"
 #include "modules/core_graphics/arabic_support.h"
+#include "modules/dailychallenge/awards/daily_challenge_cups_provider.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_popups.h"
@@ -14,7 +19,8 @@
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
-#include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
+#include "modules/dailychallenge/ui/daily_challenge_drag_listener.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
 #include "modules/localization/localization_controller.h"
 
@@ -23,13 +29,18 @@ namespace plumbay {
 using DailyChallengeAnalytics::CalendarMoving;
 using DailyChallengeAnalytics::PlayClickSource;
 
+namespace {
+
+constexpr float ArrowFadeSeconds = 0.2F;
+constexpr float FlaresFadeSeconds = 0.2F;
+
+}  // namespace
+
 void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWindow>& type) {
   type.Base<AbstractWindowViewController>()
       .Field("title", &DailyChallengeCalendarWindow::_title)
       .Field("progress", &DailyChallengeCalendarWindow::_progress)
       .Field("weekdays", &DailyChallengeCalendarWindow::_weekdays)
-      .Field("grid", &DailyChallengeCalendarWindow::_grid)
-      .Field("dayTemplate", &DailyChallengeCalendarWindow::_dayTemplate)
       .Field("previous", &DailyChallengeCalendarWindow::_previous)
       .Field("next", &DailyChallengeCalendarWindow::_next)
       .Field("previousGroup", &DailyChallengeCalendarWindow::_previousGroup)
@@ -37,7 +48,12 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .Field("play", &DailyChallengeCalendarWindow::_play)
       .Field("playLabel", &DailyChallengeCalendarWindow::_playLabel)
       .Field("loadingIndicator", &DailyChallengeCalendarWindow::_loadingIndicator)
-      .Field("swipe", &DailyChallengeCalendarWindow::_swipe);
+      .Field("pager", &DailyChallengeCalendarWindow::_pager)
+      .Field("calendarRectTransform", &DailyChallengeCalendarWindow::_calendarRectTransform)
+      .Field("dragListener", &DailyChallengeCalendarWindow::_dragListener)
+      .OptionalField("flares", &DailyChallengeCalendarWindow::_flares)
+      .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
+      .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait);
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
@@ -49,14 +65,20 @@ void DailyChallengeCalendarWindow::OnInit() {
   _sounds = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
   _moduleSettings = DailyChallengeContext::GetInstance<DailyChallengeSettingsValues>();
   _localizationController = DailyChallengeContext::GetInstance<ILocalizationController>();
-  _dayTemplate->Owner().SetActive(false);
-  for (int cell = 0; cell < GridCells; ++cell) {
-    const Ref<DailyChallengeCalendarDayView> day =
-        Instantiate(_dayTemplate, Ref<SceneObject>(&_grid->Owner()));
-    day->Owner().SetActive(true);
-    day->Tapped.Add(this, &DailyChallengeCalendarWindow::OnDayTapped);
-    _days.push_back(day);
-  }
+  _cups = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
+  _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
+                                                 DailyChallengeRecyclingScroller&, RecyclingCellView& cell) {
+    if (self) self->OnPageMade(cell);
+  };
+}
+
+void DailyChallengeCalendarWindow::OnPageMade(RecyclingCellView& cell) {
+  auto* page = dynamic_cast<DailyChallengeCalendarMonthBehaviour*>(&cell);
+  if (!page) return;
+  page->SelectedDate = [self = Ref<DailyChallengeCalendarWindow>(this)] {
+    return self ? self->_selectedDate : DateTime();
+  };
+  page->DayTapped.Add(this, &DailyChallengeCalendarWindow::OnDayTapped);
 }
 
 void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
@@ -65,9 +87,11 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
     _sender->AppPopupStateChanged.Add(this, &DailyChallengeCalendarWindow::OnAppPopupStateChanged);
     _isSubscribedOnDataChanged = true;
   }
-  _monthIndex = _calendarData->OpeningMonthIndexOrNewest();
+  _calendarData->OpeningMonthIndex = _calendarData->OpeningMonthIndexOrNewest();
+  _isJumpActive = false;
   _selectedDate = {};
   SetLoading(false);
+  SetDataToScroll(/*clearScroll=*/false);
   Refresh();
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
@@ -91,11 +115,11 @@ void DailyChallengeCalendarWindow::OnDestroyed() {
 }
 
 void DailyChallengeCalendarWindow::OnSubscribe() {
-  _previous->Clicked.Add(this, &DailyChallengeCalendarWindow::MoveToPreviousMonth);
-  _next->Clicked.Add(this, &DailyChallengeCalendarWindow::MoveToNextMonth);
+  _previous->Clicked.Add(this, [this] { MoveToPreviousSlide(CalendarMoving::arrow_tap); });
+  _next->Clicked.Add(this, [this] { MoveToNextSlide(CalendarMoving::arrow_tap); });
   _play->Clicked.Add(this, &DailyChallengeCalendarWindow::OnPlayButtonClick);
-  _swipe->IsRightToLeft = _localizationController && _localizationController->IsArabic();
-  _swipe->Swiped.Add(this, &DailyChallengeCalendarWindow::OnSwiped);
+  _dragListener->DragStarted.Add(this, &DailyChallengeCalendarWindow::OnDragStarted);
+  _dragListener->DragEnded.Add(this, &DailyChallengeCalendarWindow::OnDragEnded);
   _manager->SetOnEscape(Guarded(this, [this] {
     if (_settings.OnBackEscape) _settings.OnBackEscape();
   }));
@@ -109,7 +133,8 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
   _previous->Clicked.RemoveAll(this);
   _next->Clicked.RemoveAll(this);
   _play->Clicked.RemoveAll(this);
-  _swipe->Swiped.RemoveAll(this);
+  _dragListener->DragStarted.RemoveAll(this);
+  _dragListener->DragEnded.RemoveAll(this);
   _manager->SetOnEscape(nullptr);
   _resourceManager->OnZorDownloaded.RemoveAll(this);
   _resourceManager->OnDownloadError.RemoveAll(this);
@@ -121,36 +146,39 @@ void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& language
   if (_calendarData) WriteTexts();
 }
 
+int DailyChallengeCalendarWindow::MonthIndex() const { return _calendarData->OpeningMonthIndexOrNewest(); }
+
+int DailyChallengeCalendarWindow::MonthCount() const {
+  return static_cast<int>(_calendarData->GetMonthsData().size());
+}
+
+// While a slide runs, the month it goes to.
 std::shared_ptr<DailyChallengeCalendarMonthData> DailyChallengeCalendarWindow::ShownMonth() const {
-  return _calendarData->GetMonthByIndex(_monthIndex);
+  return _calendarData->GetMonthByIndex(_isJumpActive ? _scrollMoveDirectionDataIndex : MonthIndex());
+}
+
+Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::ShownPage() const {
+  const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(MonthIndex());
+  return cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
 }
 
 void DailyChallengeCalendarWindow::Refresh() {
   const std::shared_ptr<DailyChallengeCalendarMonthData> month = ShownMonth();
   if (!month) return;
-  const DateTime today = DailyChallengeTimeManager::Today();
   // Without a flight of the star, a day just won shows as won at once.
   _calendarData->IsLevelCompleted = false;
-  for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : month->Days)
-    day->IgnoreProgressForAnimation = false;
   const auto subscribed = [self = Ref<DailyChallengeCalendarWindow>(this)] {
     return self && self->IsSubscribed();
   };
+  for (const std::shared_ptr<DailyChallengeCalendarMonthData>& each : _calendarData->GetMonthsData()) {
+    for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : each->Days) {
+      day->IgnoreProgressForAnimation = false;
+      day->IsSubscribe = subscribed;
+    }
+  }
   if (_selectedDate.Year() != month->Month.Year() || _selectedDate.Month() != month->Month.Month())
     SelectDefaultDay();
-  for (std::size_t cell = 0; cell < _days.size(); ++cell) {
-    const bool used = cell < month->Days.size();
-    _days[cell]->Owner().SetActive(used);
-    if (!used) continue;
-    const std::shared_ptr<DailyChallengeCalendarDayData>& day = month->Days[cell];
-    day->IsSubscribe = subscribed;
-    _days[cell]->SetData(
-        day, today, day->State == DailyChallengeDayState::Day && day->Date.Date() == _selectedDate.Date());
-  }
-  const int last = static_cast<int>(_calendarData->GetMonthsData().size()) - 1;
-  // Hidden arrows keep their place, and a tap on one at the end does nothing.
-  _previousGroup->SetAlpha(_monthIndex > 0 ? 1.0F : 0.0F);
-  _nextGroup->SetAlpha(_monthIndex < last ? 1.0F : 0.0F);
+  _pager->Scroller()->RefreshActiveCellViews();
   WriteTexts();
 }
 
@@ -208,39 +236,174 @@ void DailyChallengeCalendarWindow::WriteTexts() {
                                                : "dc_calendar_play"));
 }
 
-void DailyChallengeCalendarWindow::MoveToPreviousMonth() {
-  if (_monthIndex > 0) MoveBy(-1, CalendarMoving::arrow_tap);
+float DailyChallengeCalendarWindow::CalendarWidth() const {
+  return _calendarRectTransform ? _calendarRectTransform->Width() : 0;
 }
 
-void DailyChallengeCalendarWindow::MoveToNextMonth() {
-  if (_monthIndex + 1 < static_cast<int>(_calendarData->GetMonthsData().size()))
-    MoveBy(1, CalendarMoving::arrow_tap);
+float DailyChallengeCalendarWindow::PageWidth() const {
+  const float configured =
+      _orientation == MirelScreenOrientation::Landscape ? _widthLandscape : _widthPortrait;
+  return configured > 0 ? configured : CalendarWidth();
 }
 
-// Past either end a swipe stays on the month.
-void DailyChallengeCalendarWindow::OnSwiped(int months) {
-  const int target = _monthIndex + months;
-  if (target >= 0 && target < static_cast<int>(_calendarData->GetMonthsData().size()))
-    MoveBy(months, CalendarMoving::swipe);
+void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
+  const float w = CalendarWidth();
+  const int i = MonthIndex();
+  const int n = MonthCount();
+  _scrollData.clear();
+  for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData()) {
+    month->ElementWidth = PageWidth();
+    _scrollData.push_back(month);
+  }
+  const float p = ScrollRatio(w * static_cast<float>(i), w * static_cast<float>(n - 1));
+  _scrollPositionOnDragStarted = w * (p * static_cast<float>(n - 1));
+  UpdateArrowNextViewState(i, false);
+  UpdateArrowPrevViewState(i, false);
+  UpdateBackFlaresAlpha(i, false);
+  _pager->SetData(_scrollData, p, clearScroll);
+  SetCupImageRequired(i);
+  SendSwipeEvent(i, CalendarMoving::show_calendar);
 }
 
-void DailyChallengeCalendarWindow::MoveBy(int months, CalendarMoving by) {
-  PlayClick();
-  SetLoading(false);
-  _monthIndex += months;
-  _calendarData->SetCalendarSelectedMonth(ShownMonth()->Month);
-  Refresh();
-  DailyChallengeAnalytics::DailyChallengeMonthShow(ShownMonth()->Month, by);
+void DailyChallengeCalendarWindow::OnDragStarted() {
+  _scrollPositionOnDragStarted = _pager->Scroller()->ScrollPosition();
+}
+
+// However far the drag went, one month.
+void DailyChallengeCalendarWindow::OnDragEnded() {
+  const float now = _pager->Scroller()->ScrollPosition();
+  if (now > _scrollPositionOnDragStarted) {
+    MoveToNextSlide(CalendarMoving::swipe);
+  } else if (now < _scrollPositionOnDragStarted) {
+    MoveToPreviousSlide(CalendarMoving::swipe);
+  }
+}
+
+int DailyChallengeCalendarWindow::GetActualScrollItemIndex(int increaseValue) const {
+  // Halves go to the even page, as the default rounding mode does.
+  const float page = std::nearbyint(ScrollRatio(_scrollPositionOnDragStarted, CalendarWidth()));
+  const int index = static_cast<int>(std::clamp(page, -1.0F, static_cast<float>(MonthCount())));
+  return std::clamp(index + increaseValue, 0, std::max(MonthCount() - 1, 0));
+}
+
+void DailyChallengeCalendarWindow::MoveToNextSlide(CalendarMoving by) { MoveBy(1, by); }
+
+void DailyChallengeCalendarWindow::MoveToPreviousSlide(CalendarMoving by) { MoveBy(-1, by); }
+
+void DailyChallengeCalendarWindow::MoveBy(int step, CalendarMoving by) {
+  if (_isJumpActive) return;
+  _isJumpActive = true;
+  if (_isLoading) {
+    SetLoading(false);
+    _isJumpActive = false;
+  }
+  JumpTo(GetActualScrollItemIndex(step), by);
+}
+
+void DailyChallengeCalendarWindow::MoveToCurrentSlide(int rawIndex) {
+  if (_isJumpActive) return;
+  _isJumpActive = true;
+  JumpTo(std::clamp(rawIndex, 0, std::max(MonthCount() - 1, 0)), CalendarMoving::show_calendar);
+}
+
+void DailyChallengeCalendarWindow::JumpTo(int target, CalendarMoving by) {
+  _scrollMoveDirectionDataIndex = target;
+  UpdateBackFlaresAlpha(target, false);
+  SetCupImageRequired(target);
+  if (target != MonthIndex()) {
+    PlayClick();
+    SendSwipeEvent(target, by);
+  }
+  UpdateArrowNextViewState(target, true);
+  UpdateArrowPrevViewState(target, true);
+  if (_controller) _controller->DisableAutorotation();
+  // The heading turns with the slide.
+  const bool jumping = _isJumpActive;
+  _isJumpActive = true;
+  SelectDefaultDay();
+  _pager->Scroller()->RefreshActiveCellViews();
+  WriteTexts();
+  _isJumpActive = jumping;
+  _pager->Scroller()->JumpToDataIndex(
+      target, 0, 0, true, TweenType::linear, DailyChallengeConstants::CalendarPagesMovingDuration,
+      Guarded(this, [this, target] { JumpCompleted(target); }), LoopJumpDirectionEnum::Closest);
+}
+
+void DailyChallengeCalendarWindow::JumpCompleted(int index) {
+  _scrollPositionOnDragStarted = _pager->Scroller()->ScrollPosition();
+  _calendarData->OpeningMonthIndex = index;
+  _isJumpActive = false;
+  if (_controller) _controller->EnableAutorotation();
+  const std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>>& months =
+      _calendarData->GetMonthsData();
+  if (_cups && _pager->Scroller()->GetCellViewAtDataIndex(index) && index < static_cast<int>(months.size()))
+    _cups->CacheHResCupForMonth(months[static_cast<std::size_t>(index)]->DateKey);
+  for (std::size_t month = 0; month < months.size(); ++month)
+    months[month]->SetCupImageRequired(static_cast<int>(month) == index);
+}
+
+// Only the alpha changes: a tap on a hidden arrow slides to the month already shown.
+void DailyChallengeCalendarWindow::UpdateArrowNextViewState(int index, bool needAnimation) {
+  const float alpha = MonthCount() == index + 1 ? 0.0F : 1.0F;
+  needAnimation ? (void)_nextGroup->FadeTo(alpha, ArrowFadeSeconds) : _nextGroup->SetAlpha(alpha);
+}
+
+void DailyChallengeCalendarWindow::UpdateArrowPrevViewState(int index, bool needAnimation) {
+  const float alpha = index == 0 ? 0.0F : 1.0F;
+  needAnimation ? (void)_previousGroup->FadeTo(alpha, ArrowFadeSeconds) : _previousGroup->SetAlpha(alpha);
+}
+
+void DailyChallengeCalendarWindow::UpdateBackFlaresAlpha(int index, bool immediate) {
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month =
+      _calendarData->GetMonthByIndex(std::clamp(index, 0, std::max(MonthCount() - 1, 0)));
+  const float alpha = month && month->IsCompletedMonth
+                          ? DailyChallengeConstants::CalendarFlaresForUnlockedMonths
+                          : DailyChallengeConstants::CalendarFlaresForLockedMonths;
+  for (const Ref<Graphic>& flare : _flares) {
+    if (flare) (void)flare->FadeTo(alpha, immediate ? 0.0F : FlaresFadeSeconds).SetEase(Ease::InOutSine);
+  }
+}
+
+void DailyChallengeCalendarWindow::SendSwipeEvent(int index, CalendarMoving by) const {
+  if (const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(index))
+    DailyChallengeAnalytics::DailyChallengeMonthShow(month->Month, by);
+}
+
+void DailyChallengeCalendarWindow::SetCupImageRequired(int index) {
+  if (const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(index))
+    month->SetCupImageRequired(true);
+}
+
+void DailyChallengeCalendarWindow::OnOrientationChanged(MirelScreenOrientation orientation) {
+  AbstractWindowViewController::OnOrientationChanged(orientation);
+  _orientation = orientation;
+  UpdateOrientation();
+  StartRoutine(UpdateOrientationLater());
+}
+
+// The new layout has its sizes only after a frame or two.
+Routine DailyChallengeCalendarWindow::UpdateOrientationLater() {
+  co_await NextFrame();
+  co_await NextFrame();
+  UpdateOrientation();
+}
+
+void DailyChallengeCalendarWindow::UpdateOrientation() {
+  const float w = PageWidth();
+  const int i = MonthIndex();
+  const float s = _pager->Scroller()->ScrollSize();
+  for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData())
+    month->ElementWidth = w;
+  const float factor = ScrollRatio(w * static_cast<float>(i), s);
+  if (!_isStarFlyAnimationPlaying) _pager->Scroller()->ReloadData(factor);
+  _scrollPositionOnDragStarted = CalendarWidth() * (factor * static_cast<float>(MonthCount() - 1));
 }
 
 void DailyChallengeCalendarWindow::OnDayTapped(DailyChallengeCalendarDayView& day) {
   PlayClick();
   _selectedDate = day.Data()->Date.Date();
-  for (const Ref<DailyChallengeCalendarDayView>& cell : _days) {
-    if (cell->Owner().IsActiveSelf() && cell->Data())
-      cell->SetSelected(cell->Data()->Date.Date() == _selectedDate &&
-                        cell->Data()->State == DailyChallengeDayState::Day);
-  }
+  if (const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage())
+    page->SetSelectedDate(_selectedDate);
   WriteTexts();
 }
 

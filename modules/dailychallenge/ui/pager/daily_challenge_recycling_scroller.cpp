@@ -83,13 +83,12 @@ Ease EngineEase(TweenType type) {
   }
 }
 
-// A share, or 0 where there is nothing to share: a NaN must not reach a position.
-float SafeRatio(float part, float whole) {
+}  // namespace
+
+float ScrollRatio(float part, float whole) {
   const float ratio = whole != 0 ? part / whole : 0;
   return std::isfinite(ratio) ? ratio : 0;
 }
-
-}  // namespace
 
 float EaseScrollPosition(TweenType type, float start, float end, float t) {
   if (type == TweenType::immediate) return end;
@@ -201,7 +200,7 @@ float DailyChallengeRecyclingScroller::ScrollSize() const {
 }
 
 float DailyChallengeRecyclingScroller::NormalizedScrollPosition() const {
-  return _scrollPosition <= 0 ? 0 : SafeRatio(_scrollPosition, ScrollSize());
+  return _scrollPosition <= 0 ? 0 : ScrollRatio(_scrollPosition, ScrollSize());
 }
 
 int DailyChallengeRecyclingScroller::NumberOfCells() const {
@@ -500,7 +499,7 @@ void DailyChallengeRecyclingScroller::SetScrollPosition(float position) {
   if (!loop) position = std::clamp(position, 0.0F, ScrollSize());
   if (position == _scrollPosition) return;
   _scrollPosition = position;
-  ApplyNormalizedPosition(SafeRatio(position, ScrollSize()));
+  ApplyNormalizedPosition(ScrollRatio(position, ScrollSize()));
 }
 
 void DailyChallengeRecyclingScroller::SetScrollPositionImmediately(float position) {

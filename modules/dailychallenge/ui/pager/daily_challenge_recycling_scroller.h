@@ -80,6 +80,10 @@ constexpr auto NamesOf(TweenType) {
 }
 // clang-format on
 
+// part ÷ whole, or 0 when that is no number: one page, or a view of no size, has nothing to divide, and a
+// NaN must not become a position.
+float ScrollRatio(float part, float whole);
+
 // From start to end at t in [0, 1]; `immediate` is there at once.
 float EaseScrollPosition(TweenType type, float start, float end, float t);
 
