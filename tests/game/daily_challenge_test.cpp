@@ -10,6 +10,7 @@
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
@@ -213,6 +214,9 @@ TEST_F(DailyChallengeGameTest, ALongSwipeSlidesOneMonthInAFifthOfASecondAndTheLa
   const Ref<DailyChallengeRecyclingScroller> pager = calendar->Pager()->Scroller();
   EXPECT_NEAR(pager->ScrollPosition(), pager->ScrollRectSize() * static_cast<float>(last - 1), 0.5F);
   EXPECT_THAT(moves(), testing::ElementsAre("show_calendar", "swipe"));
+  const auto& months = Controller->CalendarData()->GetMonthsData();
+  for (std::size_t index = 0; index < months.size(); ++index)
+    EXPECT_EQ(months[index]->CupImageRequired(), static_cast<int>(index) == last - 1) << index;
 
   Player.Tap("next");
   Player.Wait(0.3);
@@ -261,6 +265,15 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Await("dc_calendar");
   Player.Wait(1);
   shot("dc_calendar");
+  // Halfway through the slide to the month before, and there. An Arabic screen is mirrored, months too.
+  const bool mirrored = language == "ar";
+  Player.Drag({mirrored ? 700.0F : 100.0F, 1500}, {mirrored ? 100.0F : 700.0F, 1500});
+  Player.Wait(0.1);
+  shot("dc_calendar_sliding");
+  Player.Wait(0.2);
+  shot("dc_calendar_previous");
+  Player.Tap("next");
+  Player.Wait(0.3);
   // The lose screen shows how far the level came, and starts it again.
   Player.Tap("play");
   Player.Await("game_screen");

@@ -137,5 +137,19 @@ TEST(RecyclingScrollerEasing, EndsAreExactAndLinearIsEven) {
   EXPECT_FLOAT_EQ(EaseScrollPosition(TweenType::immediate, 0, 100, 0), 100);
 }
 
+TEST(RecyclingScrollerPages, TheNearestPageTakesHalvesToTheEvenOneAndStaysInTheCalendar) {
+  struct Case {
+    float position, width;
+    int increase, count, page;
+  };
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  for (const Case& c : {Case{150, 100, 0, 5, 2}, Case{250, 100, 0, 5, 2}, Case{249, 100, 1, 5, 3},
+                        Case{400, 100, 1, 5, 4}, Case{0, 100, -1, 5, 0}, Case{300, 0, 1, 5, 1},
+                        Case{nan, 100, 0, 5, 0}, Case{0, 0, 1, 1, 0}, Case{1e9F, 100, 0, 3, 2}}) {
+    EXPECT_EQ(NearestPageIndex(c.position, c.width, c.increase, c.count), c.page)
+        << c.position << " / " << c.width << " + " << c.increase;
+  }
+}
+
 }  // namespace
 }  // namespace plumbay

@@ -280,10 +280,7 @@ void DailyChallengeCalendarWindow::OnDragEnded() {
 }
 
 int DailyChallengeCalendarWindow::GetActualScrollItemIndex(int increaseValue) const {
-  // Halves go to the even page, as the default rounding mode does.
-  const float page = std::nearbyint(ScrollRatio(_scrollPositionOnDragStarted, CalendarWidth()));
-  const int index = static_cast<int>(std::clamp(page, -1.0F, static_cast<float>(MonthCount())));
-  return std::clamp(index + increaseValue, 0, std::max(MonthCount() - 1, 0));
+  return NearestPageIndex(_scrollPositionOnDragStarted, CalendarWidth(), increaseValue, MonthCount());
 }
 
 void DailyChallengeCalendarWindow::MoveToNextSlide(CalendarMoving by) { MoveBy(1, by); }

@@ -90,6 +90,13 @@ float ScrollRatio(float part, float whole) {
   return std::isfinite(ratio) ? ratio : 0;
 }
 
+int NearestPageIndex(float position, float pageWidth, int increase, int count) {
+  // The default rounding mode takes halves to the even integer.
+  const float page = std::nearbyint(ScrollRatio(position, pageWidth));
+  const int index = static_cast<int>(std::clamp(page, -1.0F, static_cast<float>(count)));
+  return std::clamp(index + increase, 0, std::max(count - 1, 0));
+}
+
 float EaseScrollPosition(TweenType type, float start, float end, float t) {
   if (type == TweenType::immediate) return end;
   t = std::clamp(t, 0.0F, 1.0F);

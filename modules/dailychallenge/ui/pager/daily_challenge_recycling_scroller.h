@@ -84,6 +84,10 @@ constexpr auto NamesOf(TweenType) {
 // NaN must not become a position.
 float ScrollRatio(float part, float whole);
 
+// The page, of `count` pages of `pageWidth`, nearest to the position (a half goes to the even one), moved by
+// `increase` and kept among the pages; 0 when there is no page width to divide by.
+int NearestPageIndex(float position, float pageWidth, int increase, int count);
+
 // From start to end at t in [0, 1]; `immediate` is there at once.
 float EaseScrollPosition(TweenType type, float start, float end, float t);
 
