@@ -14,6 +14,8 @@
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/ui/windows/windows_manager.h"
@@ -153,6 +155,24 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   Player.Tap("calendar");
   Player.Await("dc_calendar");
   EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
+  // The win screen's star flies into today's cell, which shows as won once it has landed.
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const auto todaysCell = [&] {
+    Ref<DailyChallengeCalendarDayView> found;
+    for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
+      if (day->Owner().IsActiveSelf() && day->Data()->State == DailyChallengeDayState::Day &&
+          day->Data()->Date.Date() == today.Date())
+        found = day;
+    }
+    return found;
+  };
+  ASSERT_TRUE(calendar->ShownPage());
+  ASSERT_TRUE(todaysCell());
+  EXPECT_TRUE(calendar->IsStarFlyAnimationPlaying());
+  EXPECT_FALSE(todaysCell()->IsShownCompleted());
+  Player.Wait(1.2);
+  EXPECT_FALSE(calendar->IsStarFlyAnimationPlaying());
+  EXPECT_TRUE(todaysCell()->IsShownCompleted());
   Player.Back();
   Player.Await("main_screen");
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
@@ -263,6 +283,8 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   shot("dc_win_screen");
   Player.Tap("calendar");
   Player.Await("dc_calendar");
+  Player.Wait(0.3);
+  shot("dc_calendar_star");
   Player.Wait(1);
   shot("dc_calendar");
   // Halfway through the slide to the month before, and there. An Arabic screen is mirrored, months too.

@@ -22,6 +22,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_drag_listener.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
 
 namespace plumbay {
@@ -52,6 +53,7 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .Field("calendarRectTransform", &DailyChallengeCalendarWindow::_calendarRectTransform)
       .Field("dragListener", &DailyChallengeCalendarWindow::_dragListener)
       .OptionalField("flares", &DailyChallengeCalendarWindow::_flares)
+      .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
       .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait);
 }
@@ -91,9 +93,21 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   _isJumpActive = false;
   _selectedDate = {};
   SetLoading(false);
+  CompletedStarFlyAnimation();
+  // The won level's day shows as open until its star lands, once: the flags are the data controller's.
+  const DateTime wonDate = _calendarData->CurrentLevelDate;
+  const bool won = _calendarData->IsLevelCompleted;
+  _isStarFlyAnimationPlaying = won && _settings.StarCorners && _flyingStar;
+  _currentDateForAnimation = wonDate;
   SetDataToScroll(/*clearScroll=*/false);
   Refresh();
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  if (!_isStarFlyAnimationPlaying) return;
+  if (IsActiveAndEnabled()) {
+    StartRoutine(StarFlyAnimationRoutine(wonDate, won, MonthIndex()));
+  } else {
+    CompletedStarFlyAnimation();
+  }
 }
 
 void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
@@ -103,6 +117,7 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
     _isSubscribedOnDataChanged = false;
   }
   SetLoading(false);
+  CompletedStarFlyAnimation();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
@@ -165,14 +180,14 @@ Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::ShownPag
 void DailyChallengeCalendarWindow::Refresh() {
   const std::shared_ptr<DailyChallengeCalendarMonthData> month = ShownMonth();
   if (!month) return;
-  // Without a flight of the star, a day just won shows as won at once.
   _calendarData->IsLevelCompleted = false;
   const auto subscribed = [self = Ref<DailyChallengeCalendarWindow>(this)] {
     return self && self->IsSubscribed();
   };
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& each : _calendarData->GetMonthsData()) {
     for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : each->Days) {
-      day->IgnoreProgressForAnimation = false;
+      if (!_isStarFlyAnimationPlaying || day->Date.Date() != _currentDateForAnimation.Date())
+        day->IgnoreProgressForAnimation = false;
       day->IsSubscribe = subscribed;
     }
   }
@@ -373,6 +388,7 @@ void DailyChallengeCalendarWindow::SetCupImageRequired(int index) {
 
 void DailyChallengeCalendarWindow::OnOrientationChanged(MirelScreenOrientation orientation) {
   AbstractWindowViewController::OnOrientationChanged(orientation);
+  CompletedStarFlyAnimation();
   _orientation = orientation;
   UpdateOrientation();
   StartRoutine(UpdateOrientationLater());
@@ -394,6 +410,67 @@ void DailyChallengeCalendarWindow::UpdateOrientation() {
   const float factor = ScrollRatio(w * static_cast<float>(i), s);
   if (!_isStarFlyAnimationPlaying) _pager->Scroller()->ReloadData(factor);
   _scrollPositionOnDragStarted = CalendarWidth() * (factor * static_cast<float>(MonthCount() - 1));
+}
+
+// The star leaves the win screen's star, hops, and shrinks into the day's cell; the day shows as won when it
+// lands.
+Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, bool isLevelCompleted,
+                                                              int monthIndex) {
+  constexpr float HopSeconds = DailyChallengeConstants::StarFlyMiddleAnimationDuration;
+  constexpr float FlightSeconds = DailyChallengeConstants::StarFlyAnimationDuration;
+  if (!isLevelCompleted) co_return;
+  if (_controller) _controller->DisableAutorotation();
+  co_await EndOfFrame();
+  const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(monthIndex);
+  const auto page = cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
+  Ref<DailyChallengeCalendarDayView> day;
+  if (page) {
+    for (const Ref<DailyChallengeCalendarDayView>& each : page->Days()) {
+      if (each->Owner().IsActiveSelf() && each->Data() && each->Data()->Date.Date() == date.Date())
+        day = each;
+    }
+  }
+  if (!day || !_settings.StarCorners) {
+    CompletedStarFlyAnimation();
+    if (_controller) _controller->EnableAutorotation();
+    co_return;
+  }
+  if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
+  const bool arabic = _localizationController && _localizationController->IsArabic();
+  const RectTransform& root = *GetComponent<RectTransform>();
+  const auto [start, startSize] = DailyChallengeUiUtils::SetRectByCorners(
+      {_settings.StarCorners->first, _settings.StarCorners->second}, root);
+  const auto [end, endSize] = DailyChallengeUiUtils::SetRectByCorners(
+      DailyChallengeUiUtils::GetRectCorners(*day->GetComponent<RectTransform>(), nullptr, arabic), root);
+  _flyingStar->SetAnchoredPosition(start);
+  _flyingStar->SetSizeDelta(startSize);
+  _flyingStar->Owner().SetActive(true);
+  _flyingStar->Owner().SetAsLastSibling();
+  _starHop =
+      _flyingStar->AnchoredMoveTo(start + Vector2(0, startSize.y / 2), HopSeconds).SetEase(Ease::OutCubic);
+  co_await _starHop;
+  _starMove = _flyingStar->AnchoredMoveTo(end, FlightSeconds).SetEase(Ease::InSine);
+  _starSize = _flyingStar->SizeDeltaTo(endSize, FlightSeconds).SetEase(Ease::InSine);
+  co_await _starMove;
+  CompletedStarFlyAnimation();
+  if (_controller) _controller->EnableAutorotation();
+}
+
+void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
+  for (const TweenHandle* tween : {&_starHop, &_starMove, &_starSize}) tween->Kill(Finish::Complete);
+  if (!_isStarFlyAnimationPlaying) return;
+  _isStarFlyAnimationPlaying = false;
+  if (_flyingStar) _flyingStar->Owner().SetActive(false);
+  UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
+}
+
+void DailyChallengeCalendarWindow::UpdateDayStateAfterStarAnimation(DateTime date) {
+  for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData()) {
+    for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : month->Days) {
+      if (day->Date.Date() == date.Date()) day->IgnoreProgressForAnimation = false;
+    }
+  }
+  _pager->Scroller()->RefreshActiveCellViews();
 }
 
 void DailyChallengeCalendarWindow::OnDayTapped(DailyChallengeCalendarDayView& day) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
@@ -50,6 +51,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   // The month shown, counted from the first month of the calendar; while a slide runs, the one before it.
   int MonthIndex() const;
   bool IsJumpActive() const { return _isJumpActive; }
+  bool IsStarFlyAnimationPlaying() const { return _isStarFlyAnimationPlaying; }
   // The page of the month shown, when the pager has it.
   Ref<DailyChallengeCalendarMonthBehaviour> ShownPage() const;
   const Ref<DailyChallengeScrollController>& Pager() const { return _pager; }
@@ -93,6 +95,9 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void SetCupImageRequired(int index);
   void UpdateOrientation();
   Routine UpdateOrientationLater();
+  Routine StarFlyAnimationRoutine(DateTime date, bool isLevelCompleted, int monthIndex);
+  void CompletedStarFlyAnimation();
+  void UpdateDayStateAfterStarAnimation(DateTime date);
   void OnPageMade(RecyclingCellView& cell);
   void OnDayTapped(DailyChallengeCalendarDayView& day);
   void SetLoading(bool loading);
@@ -113,6 +118,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Ref<RectTransform> _calendarRectTransform;
   Ref<DailyChallengeDragListener> _dragListener;
   std::vector<Ref<Graphic>> _flares;
+  // Flies from the win screen's star into the day just won.
+  Ref<RectTransform> _flyingStar;
   // Of a page; 0 takes the calendar area's width.
   float _widthLandscape = 0;
   float _widthPortrait = 0;
@@ -132,6 +139,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   int _scrollMoveDirectionDataIndex = 0;
   float _scrollPositionOnDragStarted = 0;
   bool _isStarFlyAnimationPlaying = false;
+  DateTime _currentDateForAnimation;
+  TweenHandle _starHop, _starMove, _starSize;
   MirelScreenOrientation _orientation = MirelScreenOrientation::Portrait;
   DateTime _selectedDate;
   bool _isLoading = false;
