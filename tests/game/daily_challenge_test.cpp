@@ -153,10 +153,13 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   // The win screen leads to the calendar, and leaving that goes back to an ordinary game.
   Player.Await("dc_win_screen");
   Player.Tap("calendar");
-  Player.Await("dc_calendar");
-  EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
-  // The win screen's star flies into today's cell, which shows as won once it has landed.
-  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  // The win screen's star flies into today's cell, which shows as won once it has landed; only then does
+  // the calendar take input.
+  Ref<DailyChallengeCalendarWindow> calendar;
+  Player.WaitFor("the star", [&] {
+    calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    return calendar && calendar->IsStarFlyAnimationPlaying();
+  });
   const auto todaysCell = [&] {
     Ref<DailyChallengeCalendarDayView> found;
     for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
@@ -168,11 +171,12 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   };
   ASSERT_TRUE(calendar->ShownPage());
   ASSERT_TRUE(todaysCell());
-  EXPECT_TRUE(calendar->IsStarFlyAnimationPlaying());
   EXPECT_FALSE(todaysCell()->IsShownCompleted());
-  Player.Wait(1.2);
+  EXPECT_FALSE(Player.TakesInput("dc_calendar"));
+  Player.Await("dc_calendar");
   EXPECT_FALSE(calendar->IsStarFlyAnimationPlaying());
   EXPECT_TRUE(todaysCell()->IsShownCompleted());
+  EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
   Player.Back();
   Player.Await("main_screen");
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
@@ -282,9 +286,13 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Wait(1);
   shot("dc_win_screen");
   Player.Tap("calendar");
-  Player.Await("dc_calendar");
-  Player.Wait(0.3);
+  Player.WaitFor("the star", [] {
+    const auto calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    return calendar && calendar->IsStarFlyAnimationPlaying();
+  });
+  Player.Wait(0.6);
   shot("dc_calendar_star");
+  Player.Await("dc_calendar");
   Player.Wait(1);
   shot("dc_calendar");
   // Halfway through the slide to the month before, and there. An Arabic screen is mirrored, months too.

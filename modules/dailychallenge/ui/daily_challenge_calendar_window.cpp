@@ -54,6 +54,7 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .Field("dragListener", &DailyChallengeCalendarWindow::_dragListener)
       .OptionalField("flares", &DailyChallengeCalendarWindow::_flares)
       .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
+      .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
       .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait);
 }
@@ -102,11 +103,13 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   SetDataToScroll(/*clearScroll=*/false);
   Refresh();
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
-  if (!_isStarFlyAnimationPlaying) return;
-  if (IsActiveAndEnabled()) {
-    StartRoutine(StarFlyAnimationRoutine(wonDate, won, MonthIndex()));
-  } else {
-    CompletedStarFlyAnimation();
+  // Shown without its animation, the window still lets the star fly.
+  if (!_isInPlayShow && _isStarFlyAnimationPlaying) {
+    if (IsActiveAndEnabled()) {
+      StartRoutine(UpdateDataAndShowAnimations(wonDate, won, [] {}));
+    } else {
+      CompletedStarFlyAnimation();
+    }
   }
 }
 
@@ -412,6 +415,50 @@ void DailyChallengeCalendarWindow::UpdateOrientation() {
   _scrollPositionOnDragStarted = CalendarWidth() * (factor * static_cast<float>(MonthCount() - 1));
 }
 
+void DailyChallengeCalendarWindow::PlayShow(Action showLogic, Action onComplete) {
+  if (_fadeImage) {
+    _fadeImage->Owner().SetActive(true);
+    _fadeImage->SetAlpha(1);
+    (void)_fadeImage->FadeTo(0, DailyChallengeConstants::CalendarShowHideFadeDuration)
+        .SetEase(Ease::Linear)
+        .OnComplete(Guarded(this, [this] { _fadeImage->Owner().SetActive(false); }));
+  }
+  const DateTime date = _calendarData->CurrentLevelDate;
+  const bool won = _calendarData->IsLevelCompleted;
+  _isInPlayShow = true;
+  if (showLogic) showLogic();
+  _isInPlayShow = false;
+  if (Owner().IsActiveInHierarchy())
+    StartRoutine(UpdateDataAndShowAnimations(date, won, std::move(onComplete)));
+}
+
+void DailyChallengeCalendarWindow::PlayHide(Action hideLogic, Action onComplete) {
+  const Action hide = [self = Ref<DailyChallengeCalendarWindow>(this), hideLogic = std::move(hideLogic),
+                       onComplete = std::move(onComplete)] {
+    if (!self) return;
+    if (self->_fadeImage) self->_fadeImage->Owner().SetActive(false);
+    if (hideLogic) hideLogic();
+    if (onComplete) onComplete();
+  };
+  if (!_fadeImage) return hide();
+  _fadeImage->Owner().SetActive(true);
+  _fadeImage->SetAlpha(0);
+  (void)_fadeImage->FadeTo(1, DailyChallengeConstants::CalendarShowHideFadeDuration)
+      .SetEase(Ease::Linear)
+      .OnComplete(hide);
+}
+
+// The cups of completed months are the cup window's to show; the calendar hands over once the star is in.
+Routine DailyChallengeCalendarWindow::UpdateDataAndShowAnimations(DateTime date, bool isLevelCompleted,
+                                                                  Action onComplete) {
+  if (_controller) _controller->DisableAutorotation();
+  if (_isStarFlyAnimationPlaying) co_await StarFlyAnimationRoutine(date, isLevelCompleted, MonthIndex());
+  co_await EndOfFrame();
+  if (onComplete) onComplete();
+  co_await EndOfFrame();
+  if (_controller) _controller->EnableAutorotation();
+}
+
 // The star leaves the win screen's star, hops, and shrinks into the day's cell; the day shows as won when it
 // lands.
 Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, bool isLevelCompleted,
@@ -419,7 +466,6 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   constexpr float HopSeconds = DailyChallengeConstants::StarFlyMiddleAnimationDuration;
   constexpr float FlightSeconds = DailyChallengeConstants::StarFlyAnimationDuration;
   if (!isLevelCompleted) co_return;
-  if (_controller) _controller->DisableAutorotation();
   co_await EndOfFrame();
   const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(monthIndex);
   const auto page = cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
@@ -432,7 +478,6 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   }
   if (!day || !_settings.StarCorners) {
     CompletedStarFlyAnimation();
-    if (_controller) _controller->EnableAutorotation();
     co_return;
   }
   if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
@@ -453,7 +498,6 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   _starSize = _flyingStar->SizeDeltaTo(endSize, FlightSeconds).SetEase(Ease::InSine);
   co_await _starMove;
   CompletedStarFlyAnimation();
-  if (_controller) _controller->EnableAutorotation();
 }
 
 void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {

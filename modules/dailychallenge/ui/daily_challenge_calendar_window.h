@@ -41,7 +41,9 @@ class ILocalizationController;
 struct DailyChallengeSettingsValues;
 
 class DailyChallengeCalendarWindow : public AbstractWindowViewController,
-                                     public IOpen<DailyChallengeCalendarWindowSettings> {
+                                     public IOpen<DailyChallengeCalendarWindowSettings>,
+                                     public IShowAnimation,
+                                     public IHideAnimation {
  public:
   static void Describe(TypeBuilder<DailyChallengeCalendarWindow>& type);
 
@@ -63,6 +65,10 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   // A month chosen by the game, clamped to the calendar.
   void MoveToCurrentSlide(int rawIndex);
   void OnPlayButtonClick();
+
+  // A short fade over the window; the window takes input only after the star of a won day has landed.
+  void PlayShow(Action showLogic, Action onComplete) override;
+  void PlayHide(Action hideLogic, Action onComplete) override;
 
  private:
   void OnInit() override;
@@ -95,6 +101,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void SetCupImageRequired(int index);
   void UpdateOrientation();
   Routine UpdateOrientationLater();
+  Routine UpdateDataAndShowAnimations(DateTime date, bool isLevelCompleted, Action onComplete);
   Routine StarFlyAnimationRoutine(DateTime date, bool isLevelCompleted, int monthIndex);
   void CompletedStarFlyAnimation();
   void UpdateDayStateAfterStarAnimation(DateTime date);
@@ -120,6 +127,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   std::vector<Ref<Graphic>> _flares;
   // Flies from the win screen's star into the day just won.
   Ref<RectTransform> _flyingStar;
+  // Covers the window while it shows or hides.
+  Ref<Graphic> _fadeImage;
   // Of a page; 0 takes the calendar area's width.
   float _widthLandscape = 0;
   float _widthPortrait = 0;
@@ -140,6 +149,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   float _scrollPositionOnDragStarted = 0;
   bool _isStarFlyAnimationPlaying = false;
   DateTime _currentDateForAnimation;
+  bool _isInPlayShow = false;
   TweenHandle _starHop, _starMove, _starSize;
   MirelScreenOrientation _orientation = MirelScreenOrientation::Portrait;
   DateTime _selectedDate;
