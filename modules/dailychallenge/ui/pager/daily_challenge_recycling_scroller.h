@@ -91,6 +91,23 @@ int NearestPageIndex(float position, float pageWidth, int increase, int count);
 // From start to end at t in [0, 1]; `immediate` is there at once.
 float EaseScrollPosition(TweenType type, float start, float end, float t);
 
+using DailyChallengeCellViewVisibilityChangedDelegate = std::function<void(RecyclingCellView&)>;
+using DailyChallengeCellViewWillRecycleDelegate = std::function<void(RecyclingCellView&)>;
+// With the scroll view's normalized position and the scroller's own.
+using DailyChallengeScrollerScrolledDelegate =
+    std::function<void(DailyChallengeRecyclingScroller&, Vector2, float)>;
+// Cell index, data index, and the active cell of that data index if there is one.
+using DailyChallengeScrollerSnappedDelegate =
+    std::function<void(DailyChallengeRecyclingScroller&, int, int, RecyclingCellView*)>;
+using DailyChallengeScrollerScrollingChangedDelegate =
+    std::function<void(DailyChallengeRecyclingScroller&, bool)>;
+using DailyChallengeScrollerTweeningChangedDelegate =
+    std::function<void(DailyChallengeRecyclingScroller&, bool)>;
+using DailyChallengeCellViewInstantiated =
+    std::function<void(DailyChallengeRecyclingScroller&, RecyclingCellView&)>;
+using DailyChallengeCellViewReused =
+    std::function<void(DailyChallengeRecyclingScroller&, RecyclingCellView&)>;
+
 class DailyChallengeRecyclingScroller : public Behaviour, public IDragHandler {
  public:
   static void Describe(TypeBuilder<DailyChallengeRecyclingScroller>& type);
@@ -111,14 +128,14 @@ class DailyChallengeRecyclingScroller : public Behaviour, public IDragHandler {
   bool snapWhileDragging = false;
 
   // Each handler is the scroller's one listener of its kind.
-  std::function<void(RecyclingCellView&)> cellViewVisibilityChanged;
-  std::function<void(RecyclingCellView&)> cellViewWillRecycle;
-  std::function<void(DailyChallengeRecyclingScroller&, Vector2, float)> scrollerScrolled;
-  std::function<void(DailyChallengeRecyclingScroller&, int, int, RecyclingCellView*)> scrollerSnapped;
-  std::function<void(DailyChallengeRecyclingScroller&, bool)> scrollerScrollingChanged;
-  std::function<void(DailyChallengeRecyclingScroller&, bool)> scrollerTweeningChanged;
-  std::function<void(DailyChallengeRecyclingScroller&, RecyclingCellView&)> cellViewInstantiated;
-  std::function<void(DailyChallengeRecyclingScroller&, RecyclingCellView&)> cellViewReused;
+  DailyChallengeCellViewVisibilityChangedDelegate cellViewVisibilityChanged;
+  DailyChallengeCellViewWillRecycleDelegate cellViewWillRecycle;
+  DailyChallengeScrollerScrolledDelegate scrollerScrolled;
+  DailyChallengeScrollerSnappedDelegate scrollerSnapped;
+  DailyChallengeScrollerScrollingChangedDelegate scrollerScrollingChanged;
+  DailyChallengeScrollerTweeningChangedDelegate scrollerTweeningChanged;
+  DailyChallengeCellViewInstantiated cellViewInstantiated;
+  DailyChallengeCellViewReused cellViewReused;
 
   // Setting one also asks for a reload in the next frame.
   void SetDelegate(IDailyChallengeRecyclingScrollerDelegate* source, Ref<Component> sourceOwner);
