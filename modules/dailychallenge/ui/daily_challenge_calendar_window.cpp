@@ -48,7 +48,9 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .Field("nextGroup", &DailyChallengeCalendarWindow::_nextGroup)
       .Field("play", &DailyChallengeCalendarWindow::_play)
       .Field("playLabel", &DailyChallengeCalendarWindow::_playLabel)
-      .Field("loadingIndicator", &DailyChallengeCalendarWindow::_loadingIndicator)
+      .OptionalField("playButtonProgressBarGroup", &DailyChallengeCalendarWindow::_playButtonProgressBarGroup)
+      .OptionalField("popoverContentGroup", &DailyChallengeCalendarWindow::_popoverContentGroup)
+      .OptionalField("popoverContentRect", &DailyChallengeCalendarWindow::_popoverContentRect)
       .Field("pager", &DailyChallengeCalendarWindow::_pager)
       .Field("calendarRectTransform", &DailyChallengeCalendarWindow::_calendarRectTransform)
       .Field("dragListener", &DailyChallengeCalendarWindow::_dragListener)
@@ -69,6 +71,8 @@ void DailyChallengeCalendarWindow::OnInit() {
   _moduleSettings = DailyChallengeContext::GetInstance<DailyChallengeSettingsValues>();
   _localizationController = DailyChallengeContext::GetInstance<ILocalizationController>();
   _cups = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
+  if (_playButtonProgressBarGroup) _playButtonProgressBarGroup->SetAlpha(0);
+  if (_popoverContentGroup) _popoverContentGroup->Owner().SetActive(false);
   _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
                                                  DailyChallengeRecyclingScroller&, RecyclingCellView& cell) {
     if (self) self->OnPageMade(cell);
@@ -93,7 +97,7 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   _calendarData->OpeningMonthIndex = _calendarData->OpeningMonthIndexOrNewest();
   _isJumpActive = false;
   _selectedDate = {};
-  SetLoading(false);
+  HideLoadingAnimation();
   CompletedStarFlyAnimation();
   // The won level's day shows as open until its star lands, once: the flags are the data controller's.
   const DateTime wonDate = _calendarData->CurrentLevelDate;
@@ -119,7 +123,7 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
     _sender->AppPopupStateChanged.RemoveAll(this);
     _isSubscribedOnDataChanged = false;
   }
-  SetLoading(false);
+  HideLoadingAnimation();
   CompletedStarFlyAnimation();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
@@ -308,10 +312,7 @@ void DailyChallengeCalendarWindow::MoveToPreviousSlide(CalendarMoving by) { Move
 void DailyChallengeCalendarWindow::MoveBy(int step, CalendarMoving by) {
   if (_isJumpActive) return;
   _isJumpActive = true;
-  if (_isLoading) {
-    SetLoading(false);
-    _isJumpActive = false;
-  }
+  HideLoadingAnimation();
   JumpTo(GetActualScrollItemIndex(step), by);
 }
 
@@ -537,21 +538,56 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
                                PlayClickSource::calendar, settings.UseLocalZor);
     return;
   }
-  SetLoading(true);
+  ShowLoadingAnimation(/*needAnimation=*/true);
   _resourceManager->DownloadContent();
 }
 
-void DailyChallengeCalendarWindow::SetLoading(bool loading) {
-  _isLoading = loading;
-  if (_loadingIndicator) _loadingIndicator->SetActive(loading);
-  _play->SetInteractable(!loading);
+void DailyChallengeCalendarWindow::KillLoadingTweens(Finish finish) const {
+  for (const TweenHandle* tween : {&_showPopoverTween, &_movePopoverTween, &_showProgressBarTween})
+    tween->Kill(finish);
+}
+
+// The play button's bar at once; the popover above it only when the wait is long enough to explain.
+void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool needAnimation) {
+  using namespace DailyChallengeConstants;
+  if (_isJumpActive || _isLoading) return;
+  KillLoadingTweens(Finish::Complete);
+  _play->SetInteractable(false);
+  _isLoading = true;
+  const float seconds = needAnimation ? ButtonStateChangeDuration : 0.0F;
+  if (_playButtonProgressBarGroup) _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(1, seconds);
+  if (!_popoverContentGroup || !_popoverContentRect) return;
+  _popoverContentGroup->SetAlpha(0);
+  _popoverContentGroup->Owner().SetActive(true);
+  _popoverContentRect->SetAnchoredPosition(Vector2(0, -PopoverPositionOffset));
+  const float delay = needAnimation ? PopoverShowDelay : 0.0F;
+  const float showing = needAnimation ? PopoverShowDuration : 0.0F;
+  _showPopoverTween = _popoverContentGroup->FadeTo(1, showing).SetDelay(delay).SetUnscaled();
+  _movePopoverTween = _popoverContentRect->AnchoredMoveYTo(0, showing).SetDelay(delay).SetUnscaled();
+}
+
+// A wait that ends before the popover shows leaves it unseen: its pending tweens are dropped, not completed.
+void DailyChallengeCalendarWindow::HideLoadingAnimation() {
+  using namespace DailyChallengeConstants;
+  _play->SetInteractable(true);
+  KillLoadingTweens(Finish::Abandon);
+  if (!_isLoading) return;
+  _isLoading = false;
+  _isJumpActive = false;
+  if (_playButtonProgressBarGroup)
+    _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(0, ButtonStateChangeDuration);
+  if (_popoverContentGroup && _popoverContentGroup->Owner().IsActiveSelf()) {
+    _showPopoverTween = _popoverContentGroup->FadeTo(0, PopoverShowDuration);
+    if (_popoverContentRect)
+      _movePopoverTween = _popoverContentRect->AnchoredMoveYTo(-PopoverPositionOffset, PopoverShowDuration);
+  }
 }
 
 void DailyChallengeCalendarWindow::OnCalendarDataChanged() { Refresh(); }
 
 void DailyChallengeCalendarWindow::OnZorDownloaded(const std::string& monthKey) {
   if (!_isLoading || monthKey != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
-  SetLoading(false);
+  HideLoadingAnimation();
   OnPlayButtonClick();
 }
 
@@ -560,7 +596,7 @@ void DailyChallengeCalendarWindow::OnDownloadError(const DailyChallengeMirelPopu
   if (!_isLoading) return;
   const auto* package = dynamic_cast<const PackageFallbackData*>(&fallback);
   if (package && package->Id != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
-  SetLoading(false);
+  HideLoadingAnimation();
   _sender->RequestLevelStartError(_selectedDate, popup, fallback, _manager);
   DailyChallengeAnalytics::DailyChallengeNoContent(popup.Reason);
 }
@@ -569,7 +605,7 @@ void DailyChallengeCalendarWindow::OnDownloadError(const DailyChallengeMirelPopu
 void DailyChallengeCalendarWindow::OnContentUpdated() {
   const std::string monthKey = DailyChallengeUtils::ToDateStringBackend(_selectedDate);
   if (!_isLoading || monthKey.empty() || _resourceManager->ContentExists(monthKey)) return;
-  SetLoading(false);
+  HideLoadingAnimation();
   const DailyChallengeMirelPopupData popup = _resourceManager->DefineErrorPopupData();
   _sender->RequestLevelStartError(_selectedDate, popup, PackageFallbackData(nullptr, monthKey), _manager);
   DailyChallengeAnalytics::DailyChallengeNoContent(popup.Reason);

@@ -107,7 +107,9 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void UpdateDayStateAfterStarAnimation(DateTime date);
   void OnPageMade(RecyclingCellView& cell);
   void OnDayTapped(DailyChallengeCalendarDayView& day);
-  void SetLoading(bool loading);
+  void ShowLoadingAnimation(bool needAnimation);
+  void HideLoadingAnimation();
+  void KillLoadingTweens(Finish finish) const;
   void OnCalendarDataChanged();
   void OnZorDownloaded(const std::string& monthKey);
   void OnDownloadError(const DailyChallengeMirelPopupData& popup, const IFallbackData& fallback);
@@ -120,7 +122,9 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   std::vector<Ref<Text>> _weekdays;
   Ref<Button> _previous, _next, _play;
   Ref<CanvasGroup> _previousGroup, _nextGroup;
-  Ref<SceneObject> _loadingIndicator;
+  Ref<CanvasGroup> _playButtonProgressBarGroup;
+  Ref<CanvasGroup> _popoverContentGroup;
+  Ref<RectTransform> _popoverContentRect;
   Ref<DailyChallengeScrollController> _pager;
   Ref<RectTransform> _calendarRectTransform;
   Ref<DailyChallengeDragListener> _dragListener;
@@ -151,6 +155,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   DateTime _currentDateForAnimation;
   bool _isInPlayShow = false;
   TweenHandle _starHop, _starMove, _starSize;
+  TweenHandle _showPopoverTween, _movePopoverTween, _showProgressBarTween;
   MirelScreenOrientation _orientation = MirelScreenOrientation::Portrait;
   DateTime _selectedDate;
   bool _isLoading = false;
