@@ -5,12 +5,14 @@
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
 #include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_image.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
-#include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
+#include "modules/dailychallenge/ui/daily_challenge_drag_listener.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/dailychallenge/ui/popup_default_animation.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
 #include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
@@ -26,9 +28,12 @@ void RegisterDailyChallengeTypes() {
                 DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
                 DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
                 DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
-                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeMonthSwipe,
-                DailyChallengeAbstractBanner, DailyChallengeBannerController, DailyChallengeCupImage,
-                DailyChallengeCupWindow, PopupDefaultAnimation>();
+                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeDragListener,
+                RecyclingCellView, DailyChallengeRecyclingScroller, DailyChallengeAbstractScrollElement,
+                DailyChallengeScrollController, DailyChallengeAbstractScrollRowElement,
+                DailyChallengeScrollRow, DailyChallengeCalendarMonthBehaviour, DailyChallengeAbstractBanner,
+                DailyChallengeBannerController, DailyChallengeCupImage, DailyChallengeCupWindow,
+                PopupDefaultAnimation>();
 }
 
 }  // namespace plumbay

@@ -12,14 +12,18 @@
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_banner.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
+#include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
@@ -174,7 +178,29 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   // The win screen leads to the calendar, and leaving that goes back to an ordinary game.
   Player.Await("dc_win_screen");
   Player.Tap("calendar");
+  // The win screen's star flies into today's cell, which shows as won once it has landed; only then does
+  // the calendar take input.
+  Ref<DailyChallengeCalendarWindow> calendar;
+  Player.WaitFor("the star", [&] {
+    calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    return calendar && calendar->IsStarFlyAnimationPlaying();
+  });
+  const auto todaysCell = [&] {
+    Ref<DailyChallengeCalendarDayView> found;
+    for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
+      if (day->Owner().IsActiveSelf() && day->Data()->State == DailyChallengeDayState::Day &&
+          day->Data()->Date.Date() == today.Date())
+        found = day;
+    }
+    return found;
+  };
+  ASSERT_TRUE(calendar->ShownPage());
+  ASSERT_TRUE(todaysCell());
+  EXPECT_FALSE(todaysCell()->IsShownCompleted());
+  EXPECT_FALSE(Player.TakesInput("dc_calendar"));
   Player.Await("dc_calendar");
+  EXPECT_FALSE(calendar->IsStarFlyAnimationPlaying());
+  EXPECT_TRUE(todaysCell()->IsShownCompleted());
   EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
   Player.Back();
   Player.Await("main_screen");
@@ -316,7 +342,8 @@ class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
   DailyChallengeUnknownBoardTest() : DailyChallengeGameTest("no_such_board") {}
 };
 
-TEST_F(DailyChallengeGameTest, ArrowsAndSwipesTurnOneMonthAndNothingPastTheLast) {
+// The calendar opens on this month, the last one.
+TEST_F(DailyChallengeGameTest, ALongSwipeSlidesOneMonthInAFifthOfASecondAndTheLastNextArrowDoesNothing) {
   PlugIn();
   PassTheTutorial();
   const auto moves = [this] {
@@ -325,18 +352,39 @@ TEST_F(DailyChallengeGameTest, ArrowsAndSwipesTurnOneMonthAndNothingPastTheLast)
       by.push_back(event.Parameter("by"));
     return by;
   };
-  const auto month = [] { return Scene::FindComponent<DailyChallengeCalendarWindow>()->MonthIndex(); };
-  const int last = month();
-  EXPECT_FALSE(ScreenSpace::FindVisible("next")) << "the last month's next arrow is hidden";
-  Player.Drag({800, 1500}, {200, 1500});
-  EXPECT_EQ(month(), last);
-  EXPECT_THAT(moves(), testing::IsEmpty());
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const int last = calendar->MonthIndex();
+  ASSERT_GE(last, 1);
+  EXPECT_THAT(moves(), testing::ElementsAre("show_calendar"));
 
-  Player.Drag({200, 1500}, {800, 1500});
-  EXPECT_EQ(month(), last - 1);
+  EXPECT_FALSE(ScreenSpace::FindVisible("next")) << "the last month's next arrow is hidden";
+  const Ref<SceneObject> next = calendar->Owner().FindDescendant("next");
+  const Vector2 arrow = ScreenSpace::BoundsOf(*next->GetComponent<RectTransform>()).Center();
+  Player.Drag(arrow, arrow);
+  Player.Wait(0.3);
+  EXPECT_EQ(calendar->MonthIndex(), last);
+  EXPECT_FALSE(calendar->IsJumpActive());
+  EXPECT_THAT(moves(), testing::ElementsAre("show_calendar")) << "and a tap on it sends nothing";
+
+  // Right across the screen, and still one month.
+  Player.Drag({60, 1500}, {1020, 1500});
+  EXPECT_TRUE(calendar->IsJumpActive());
+  Player.Wait(0.1);
+  EXPECT_TRUE(calendar->IsJumpActive()) << "halfway";
+  Player.Wait(0.15);
+  EXPECT_FALSE(calendar->IsJumpActive());
+  EXPECT_EQ(calendar->MonthIndex(), last - 1);
+  const Ref<DailyChallengeRecyclingScroller> pager = calendar->Pager()->Scroller();
+  EXPECT_NEAR(pager->ScrollPosition(), pager->ScrollRectSize() * static_cast<float>(last - 1), 0.5F);
+  EXPECT_THAT(moves(), testing::ElementsAre("show_calendar", "swipe"));
+  const auto& months = Controller->CalendarData()->GetMonthsData();
+  for (std::size_t index = 0; index < months.size(); ++index)
+    EXPECT_EQ(months[index]->CupImageRequired(), static_cast<int>(index) == last - 1) << index;
+
   Player.Tap("next");
-  EXPECT_EQ(month(), last);
-  EXPECT_THAT(moves(), testing::ElementsAre("swipe", "arrow_tap"));
+  Player.Wait(0.3);
+  EXPECT_EQ(calendar->MonthIndex(), last);
+  EXPECT_THAT(moves(), testing::ElementsAre("show_calendar", "swipe", "arrow_tap"));
 }
 
 TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameIsAnOrdinaryOne) {
@@ -387,9 +435,24 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Wait(1);
   shot("dc_win_screen");
   Player.Tap("calendar");
+  Player.WaitFor("the star", [] {
+    const auto calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    return calendar && calendar->IsStarFlyAnimationPlaying();
+  });
+  Player.Wait(0.6);
+  shot("dc_calendar_star");
   Player.Await("dc_calendar");
   Player.Wait(1);
   shot("dc_calendar");
+  // Halfway through the slide to the month before, and there. An Arabic screen is mirrored, months too.
+  const bool mirrored = language == "ar";
+  Player.Drag({mirrored ? 700.0F : 100.0F, 1500}, {mirrored ? 100.0F : 700.0F, 1500});
+  Player.Wait(0.1);
+  shot("dc_calendar_sliding");
+  Player.Wait(0.2);
+  shot("dc_calendar_previous");
+  Player.Tap("next");
+  Player.Wait(0.3);
   // The menu's banner with the day won.
   Player.Back();
   Player.Await("main_screen");
@@ -399,6 +462,7 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Banner->Unsubscribe();
   OpenCalendar();
   Player.Await("dc_calendar");
+  Player.Wait(0.5);  // The calendar takes input once it has faded in.
   // The lose screen shows how far the level came, and starts it again.
   Player.Tap("play");
   Player.Await("game_screen");

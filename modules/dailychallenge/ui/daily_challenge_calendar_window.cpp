@@ -1,14 +1,18 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
+#include "engine/scene/routine.h"
 #include "modules/core_graphics/arabic_support.h"
+#include "modules/dailychallenge/awards/daily_challenge_cups_provider.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
@@ -17,8 +21,9 @@
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
+#include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
-#include "modules/dailychallenge/ui/daily_challenge_month_swipe.h"
+#include "modules/dailychallenge/ui/daily_challenge_drag_listener.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
@@ -28,21 +33,35 @@ namespace plumbay {
 using DailyChallengeAnalytics::CalendarMoving;
 using DailyChallengeAnalytics::PlayClickSource;
 
+namespace {
+
+constexpr float ArrowFadeSeconds = 0.2F;
+constexpr float FlaresFadeSeconds = 0.2F;
+
+}  // namespace
+
 void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWindow>& type) {
   type.Base<AbstractWindowViewController>()
       .Field("title", &DailyChallengeCalendarWindow::_title)
       .Field("progress", &DailyChallengeCalendarWindow::_progress)
       .Field("weekdays", &DailyChallengeCalendarWindow::_weekdays)
-      .Field("grid", &DailyChallengeCalendarWindow::_grid)
-      .Field("dayTemplate", &DailyChallengeCalendarWindow::_dayTemplate)
       .Field("previous", &DailyChallengeCalendarWindow::_previous)
       .Field("next", &DailyChallengeCalendarWindow::_next)
       .Field("previousGroup", &DailyChallengeCalendarWindow::_previousGroup)
       .Field("nextGroup", &DailyChallengeCalendarWindow::_nextGroup)
       .Field("play", &DailyChallengeCalendarWindow::_play)
       .Field("playLabel", &DailyChallengeCalendarWindow::_playLabel)
-      .Field("loadingIndicator", &DailyChallengeCalendarWindow::_loadingIndicator)
-      .Field("swipe", &DailyChallengeCalendarWindow::_swipe);
+      .OptionalField("playButtonProgressBarGroup", &DailyChallengeCalendarWindow::_playButtonProgressBarGroup)
+      .OptionalField("popoverContentGroup", &DailyChallengeCalendarWindow::_popoverContentGroup)
+      .OptionalField("popoverContentRect", &DailyChallengeCalendarWindow::_popoverContentRect)
+      .Field("pager", &DailyChallengeCalendarWindow::_pager)
+      .Field("calendarRectTransform", &DailyChallengeCalendarWindow::_calendarRectTransform)
+      .Field("dragListener", &DailyChallengeCalendarWindow::_dragListener)
+      .OptionalField("flares", &DailyChallengeCalendarWindow::_flares)
+      .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
+      .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
+      .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
+      .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait);
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
@@ -54,14 +73,22 @@ void DailyChallengeCalendarWindow::OnInit() {
   _sounds = DailyChallengeContext::GetInstance<DailyChallengeSoundController>();
   _moduleSettings = DailyChallengeContext::GetInstance<DailyChallengeSettingsValues>();
   _localizationController = DailyChallengeContext::GetInstance<ILocalizationController>();
-  _dayTemplate->Owner().SetActive(false);
-  for (int cell = 0; cell < GridCells; ++cell) {
-    const Ref<DailyChallengeCalendarDayView> day =
-        Instantiate(_dayTemplate, Ref<SceneObject>(&_grid->Owner()));
-    day->Owner().SetActive(true);
-    day->Tapped.Add(this, &DailyChallengeCalendarWindow::OnDayTapped);
-    _days.push_back(day);
-  }
+  _cups = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
+  if (_playButtonProgressBarGroup) _playButtonProgressBarGroup->SetAlpha(0);
+  if (_popoverContentGroup) _popoverContentGroup->Owner().SetActive(false);
+  _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
+                                                 DailyChallengeRecyclingScroller&, RecyclingCellView& cell) {
+    if (self) self->OnPageMade(cell);
+  };
+}
+
+void DailyChallengeCalendarWindow::OnPageMade(RecyclingCellView& cell) {
+  auto* page = dynamic_cast<DailyChallengeCalendarMonthBehaviour*>(&cell);
+  if (!page) return;
+  page->SelectedDate = [self = Ref<DailyChallengeCalendarWindow>(this)] {
+    return self ? self->_selectedDate : DateTime();
+  };
+  page->DayTapped.Add(this, &DailyChallengeCalendarWindow::OnDayTapped);
 }
 
 void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
@@ -70,11 +97,27 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
     _sender->AppPopupStateChanged.Add(this, &DailyChallengeCalendarWindow::OnAppPopupStateChanged);
     _isSubscribedOnDataChanged = true;
   }
-  _monthIndex = _calendarData->OpeningMonthIndexOrNewest();
+  _calendarData->OpeningMonthIndex = _calendarData->OpeningMonthIndexOrNewest();
+  _isJumpActive = false;
   _selectedDate = {};
-  SetLoading(false);
+  HideLoadingAnimation();
+  CompletedStarFlyAnimation();
+  // The won level's day shows as open until its star lands, once: the flags are the data controller's.
+  const DateTime wonDate = _calendarData->CurrentLevelDate;
+  const bool won = _calendarData->IsLevelCompleted;
+  _isStarFlyAnimationPlaying = won && _settings.StarCorners && _flyingStar;
+  _currentDateForAnimation = wonDate;
+  SetDataToScroll(/*clearScroll=*/false);
   Refresh();
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  // Shown without its animation, the window still lets the star fly.
+  if (!_isInPlayShow && _isStarFlyAnimationPlaying) {
+    if (IsActiveAndEnabled()) {
+      StartRoutine(UpdateDataAndShowAnimations(wonDate, won, [] {}));
+    } else {
+      CompletedStarFlyAnimation();
+    }
+  }
   _cupCeremonies.Stop();
   _cupCeremonies = StartRoutine(PlayCupCeremonies());
 }
@@ -85,7 +128,8 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
     _sender->AppPopupStateChanged.RemoveAll(this);
     _isSubscribedOnDataChanged = false;
   }
-  SetLoading(false);
+  HideLoadingAnimation();
+  CompletedStarFlyAnimation();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
@@ -98,11 +142,11 @@ void DailyChallengeCalendarWindow::OnDestroyed() {
 }
 
 void DailyChallengeCalendarWindow::OnSubscribe() {
-  _previous->Clicked.Add(this, &DailyChallengeCalendarWindow::MoveToPreviousMonth);
-  _next->Clicked.Add(this, &DailyChallengeCalendarWindow::MoveToNextMonth);
+  _previous->Clicked.Add(this, [this] { MoveToPreviousSlide(CalendarMoving::arrow_tap); });
+  _next->Clicked.Add(this, [this] { MoveToNextSlide(CalendarMoving::arrow_tap); });
   _play->Clicked.Add(this, &DailyChallengeCalendarWindow::OnPlayButtonClick);
-  _swipe->IsRightToLeft = _localizationController && _localizationController->IsArabic();
-  _swipe->Swiped.Add(this, &DailyChallengeCalendarWindow::OnSwiped);
+  _dragListener->DragStarted.Add(this, &DailyChallengeCalendarWindow::OnDragStarted);
+  _dragListener->DragEnded.Add(this, &DailyChallengeCalendarWindow::OnDragEnded);
   _manager->SetOnEscape(Guarded(this, [this] {
     if (_settings.OnBackEscape) _settings.OnBackEscape();
   }));
@@ -116,7 +160,8 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
   _previous->Clicked.RemoveAll(this);
   _next->Clicked.RemoveAll(this);
   _play->Clicked.RemoveAll(this);
-  _swipe->Swiped.RemoveAll(this);
+  _dragListener->DragStarted.RemoveAll(this);
+  _dragListener->DragEnded.RemoveAll(this);
   _manager->SetOnEscape(nullptr);
   _resourceManager->OnZorDownloaded.RemoveAll(this);
   _resourceManager->OnDownloadError.RemoveAll(this);
@@ -128,36 +173,39 @@ void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& language
   if (_calendarData) WriteTexts();
 }
 
+int DailyChallengeCalendarWindow::MonthIndex() const { return _calendarData->OpeningMonthIndexOrNewest(); }
+
+int DailyChallengeCalendarWindow::MonthCount() const {
+  return static_cast<int>(_calendarData->GetMonthsData().size());
+}
+
+// While a slide runs, the month it goes to.
 std::shared_ptr<DailyChallengeCalendarMonthData> DailyChallengeCalendarWindow::ShownMonth() const {
-  return _calendarData->GetMonthByIndex(_monthIndex);
+  return _calendarData->GetMonthByIndex(_isJumpActive ? _scrollMoveDirectionDataIndex : MonthIndex());
+}
+
+Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::ShownPage() const {
+  const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(MonthIndex());
+  return cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
 }
 
 void DailyChallengeCalendarWindow::Refresh() {
   const std::shared_ptr<DailyChallengeCalendarMonthData> month = ShownMonth();
   if (!month) return;
-  const DateTime today = DailyChallengeTimeManager::Today();
-  // Without a flight of the star, a day just won shows as won at once.
   _calendarData->IsLevelCompleted = false;
-  for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : month->Days)
-    day->IgnoreProgressForAnimation = false;
   const auto subscribed = [self = Ref<DailyChallengeCalendarWindow>(this)] {
     return self && self->IsSubscribed();
   };
+  for (const std::shared_ptr<DailyChallengeCalendarMonthData>& each : _calendarData->GetMonthsData()) {
+    for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : each->Days) {
+      if (!_isStarFlyAnimationPlaying || day->Date.Date() != _currentDateForAnimation.Date())
+        day->IgnoreProgressForAnimation = false;
+      day->IsSubscribe = subscribed;
+    }
+  }
   if (_selectedDate.Year() != month->Month.Year() || _selectedDate.Month() != month->Month.Month())
     SelectDefaultDay();
-  for (std::size_t cell = 0; cell < _days.size(); ++cell) {
-    const bool used = cell < month->Days.size();
-    _days[cell]->Owner().SetActive(used);
-    if (!used) continue;
-    const std::shared_ptr<DailyChallengeCalendarDayData>& day = month->Days[cell];
-    day->IsSubscribe = subscribed;
-    _days[cell]->SetData(
-        day, today, day->State == DailyChallengeDayState::Day && day->Date.Date() == _selectedDate.Date());
-  }
-  const int last = static_cast<int>(_calendarData->GetMonthsData().size()) - 1;
-  // Hidden arrows keep their place, and a tap on one at the end does nothing.
-  _previousGroup->SetAlpha(_monthIndex > 0 ? 1.0F : 0.0F);
-  _nextGroup->SetAlpha(_monthIndex < last ? 1.0F : 0.0F);
+  _pager->Scroller()->RefreshActiveCellViews();
   WriteTexts();
 }
 
@@ -215,39 +263,271 @@ void DailyChallengeCalendarWindow::WriteTexts() {
                                                : "dc_calendar_play"));
 }
 
-void DailyChallengeCalendarWindow::MoveToPreviousMonth() {
-  if (_monthIndex > 0) MoveBy(-1, CalendarMoving::arrow_tap);
+float DailyChallengeCalendarWindow::CalendarWidth() const {
+  return _calendarRectTransform ? _calendarRectTransform->Width() : 0;
 }
 
-void DailyChallengeCalendarWindow::MoveToNextMonth() {
-  if (_monthIndex + 1 < static_cast<int>(_calendarData->GetMonthsData().size()))
-    MoveBy(1, CalendarMoving::arrow_tap);
+float DailyChallengeCalendarWindow::PageWidth() const {
+  const float configured =
+      _orientation == MirelScreenOrientation::Landscape ? _widthLandscape : _widthPortrait;
+  return configured > 0 ? configured : CalendarWidth();
 }
 
-// Past either end a swipe stays on the month.
-void DailyChallengeCalendarWindow::OnSwiped(int months) {
-  const int target = _monthIndex + months;
-  if (target >= 0 && target < static_cast<int>(_calendarData->GetMonthsData().size()))
-    MoveBy(months, CalendarMoving::swipe);
+void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
+  const float w = CalendarWidth();
+  const int i = MonthIndex();
+  const int n = MonthCount();
+  _scrollData.clear();
+  for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData()) {
+    month->ElementWidth = PageWidth();
+    _scrollData.push_back(month);
+  }
+  const float p = ScrollRatio(w * static_cast<float>(i), w * static_cast<float>(n - 1));
+  _scrollPositionOnDragStarted = w * (p * static_cast<float>(n - 1));
+  UpdateArrowNextViewState(i, false);
+  UpdateArrowPrevViewState(i, false);
+  UpdateBackFlaresAlpha(i, false);
+  _pager->SetData(_scrollData, p, clearScroll);
+  SetCupImageRequired(i);
+  SendSwipeEvent(i, CalendarMoving::show_calendar);
 }
 
-void DailyChallengeCalendarWindow::MoveBy(int months, CalendarMoving by) {
-  PlayClick();
-  SetLoading(false);
-  _monthIndex += months;
-  _calendarData->SetCalendarSelectedMonth(ShownMonth()->Month);
-  Refresh();
-  DailyChallengeAnalytics::DailyChallengeMonthShow(ShownMonth()->Month, by);
+void DailyChallengeCalendarWindow::OnDragStarted() {
+  _scrollPositionOnDragStarted = _pager->Scroller()->ScrollPosition();
+}
+
+// However far the drag went, one month.
+void DailyChallengeCalendarWindow::OnDragEnded() {
+  const float now = _pager->Scroller()->ScrollPosition();
+  if (now > _scrollPositionOnDragStarted) {
+    MoveToNextSlide(CalendarMoving::swipe);
+  } else if (now < _scrollPositionOnDragStarted) {
+    MoveToPreviousSlide(CalendarMoving::swipe);
+  }
+}
+
+int DailyChallengeCalendarWindow::GetActualScrollItemIndex(int increaseValue) const {
+  return NearestPageIndex(_scrollPositionOnDragStarted, CalendarWidth(), increaseValue, MonthCount());
+}
+
+void DailyChallengeCalendarWindow::MoveToNextSlide(CalendarMoving by) { MoveBy(1, by); }
+
+void DailyChallengeCalendarWindow::MoveToPreviousSlide(CalendarMoving by) { MoveBy(-1, by); }
+
+void DailyChallengeCalendarWindow::MoveBy(int step, CalendarMoving by) {
+  if (_isJumpActive) return;
+  _isJumpActive = true;
+  HideLoadingAnimation();
+  JumpTo(GetActualScrollItemIndex(step), by);
+}
+
+void DailyChallengeCalendarWindow::MoveToCurrentSlide(int rawIndex) {
+  if (_isJumpActive) return;
+  _isJumpActive = true;
+  JumpTo(std::clamp(rawIndex, 0, std::max(MonthCount() - 1, 0)), CalendarMoving::show_calendar);
+}
+
+void DailyChallengeCalendarWindow::JumpTo(int target, CalendarMoving by) {
+  _scrollMoveDirectionDataIndex = target;
+  UpdateBackFlaresAlpha(target, false);
+  SetCupImageRequired(target);
+  if (target != MonthIndex()) {
+    PlayClick();
+    SendSwipeEvent(target, by);
+  }
+  UpdateArrowNextViewState(target, true);
+  UpdateArrowPrevViewState(target, true);
+  if (_controller) _controller->DisableAutorotation();
+  // The heading turns with the slide.
+  const bool jumping = _isJumpActive;
+  _isJumpActive = true;
+  SelectDefaultDay();
+  _pager->Scroller()->RefreshActiveCellViews();
+  WriteTexts();
+  _isJumpActive = jumping;
+  _pager->Scroller()->JumpToDataIndex(
+      target, 0, 0, true, TweenType::linear, DailyChallengeConstants::CalendarPagesMovingDuration,
+      Guarded(this, [this, target] { JumpCompleted(target); }), LoopJumpDirectionEnum::Closest);
+}
+
+void DailyChallengeCalendarWindow::JumpCompleted(int index) {
+  _scrollPositionOnDragStarted = _pager->Scroller()->ScrollPosition();
+  _calendarData->OpeningMonthIndex = index;
+  _isJumpActive = false;
+  if (_controller) _controller->EnableAutorotation();
+  const std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>>& months =
+      _calendarData->GetMonthsData();
+  if (_cups && _pager->Scroller()->GetCellViewAtDataIndex(index) && index < static_cast<int>(months.size()))
+    _cups->CacheHResCupForMonth(months[static_cast<std::size_t>(index)]->DateKey);
+  for (std::size_t month = 0; month < months.size(); ++month)
+    months[month]->SetCupImageRequired(static_cast<int>(month) == index);
+}
+
+// Only the alpha changes: a tap on a hidden arrow slides to the month already shown.
+void DailyChallengeCalendarWindow::UpdateArrowNextViewState(int index, bool needAnimation) {
+  const float alpha = MonthCount() == index + 1 ? 0.0F : 1.0F;
+  needAnimation ? (void)_nextGroup->FadeTo(alpha, ArrowFadeSeconds) : _nextGroup->SetAlpha(alpha);
+}
+
+void DailyChallengeCalendarWindow::UpdateArrowPrevViewState(int index, bool needAnimation) {
+  const float alpha = index == 0 ? 0.0F : 1.0F;
+  needAnimation ? (void)_previousGroup->FadeTo(alpha, ArrowFadeSeconds) : _previousGroup->SetAlpha(alpha);
+}
+
+void DailyChallengeCalendarWindow::UpdateBackFlaresAlpha(int index, bool immediate) {
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month =
+      _calendarData->GetMonthByIndex(std::clamp(index, 0, std::max(MonthCount() - 1, 0)));
+  const float alpha = month && month->IsCompletedMonth
+                          ? DailyChallengeConstants::CalendarFlaresForUnlockedMonths
+                          : DailyChallengeConstants::CalendarFlaresForLockedMonths;
+  for (const Ref<Graphic>& flare : _flares) {
+    if (flare) (void)flare->FadeTo(alpha, immediate ? 0.0F : FlaresFadeSeconds).SetEase(Ease::InOutSine);
+  }
+}
+
+void DailyChallengeCalendarWindow::SendSwipeEvent(int index, CalendarMoving by) const {
+  if (const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(index))
+    DailyChallengeAnalytics::DailyChallengeMonthShow(month->Month, by);
+}
+
+void DailyChallengeCalendarWindow::SetCupImageRequired(int index) {
+  if (const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(index))
+    month->SetCupImageRequired(true);
+}
+
+void DailyChallengeCalendarWindow::OnOrientationChanged(MirelScreenOrientation orientation) {
+  AbstractWindowViewController::OnOrientationChanged(orientation);
+  CompletedStarFlyAnimation();
+  _orientation = orientation;
+  UpdateOrientation();
+  StartRoutine(UpdateOrientationLater());
+}
+
+// The new layout has its sizes only after a frame or two.
+Routine DailyChallengeCalendarWindow::UpdateOrientationLater() {
+  co_await NextFrame();
+  co_await NextFrame();
+  UpdateOrientation();
+}
+
+void DailyChallengeCalendarWindow::UpdateOrientation() {
+  const float w = PageWidth();
+  const int i = MonthIndex();
+  const float s = _pager->Scroller()->ScrollSize();
+  for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData())
+    month->ElementWidth = w;
+  const float factor = ScrollRatio(w * static_cast<float>(i), s);
+  if (!_isStarFlyAnimationPlaying) _pager->Scroller()->ReloadData(factor);
+  _scrollPositionOnDragStarted = CalendarWidth() * (factor * static_cast<float>(MonthCount() - 1));
+}
+
+void DailyChallengeCalendarWindow::PlayShow(Action showLogic, Action onComplete) {
+  if (_fadeImage) {
+    _fadeImage->Owner().SetActive(true);
+    _fadeImage->SetAlpha(1);
+    (void)_fadeImage->FadeTo(0, DailyChallengeConstants::CalendarShowHideFadeDuration)
+        .SetEase(Ease::Linear)
+        .OnComplete(Guarded(this, [this] { _fadeImage->Owner().SetActive(false); }));
+  }
+  const DateTime date = _calendarData->CurrentLevelDate;
+  const bool won = _calendarData->IsLevelCompleted;
+  _isInPlayShow = true;
+  if (showLogic) showLogic();
+  _isInPlayShow = false;
+  if (Owner().IsActiveInHierarchy())
+    StartRoutine(UpdateDataAndShowAnimations(date, won, std::move(onComplete)));
+}
+
+void DailyChallengeCalendarWindow::PlayHide(Action hideLogic, Action onComplete) {
+  const Action hide = [self = Ref<DailyChallengeCalendarWindow>(this), hideLogic = std::move(hideLogic),
+                       onComplete = std::move(onComplete)] {
+    if (!self) return;
+    if (self->_fadeImage) self->_fadeImage->Owner().SetActive(false);
+    if (hideLogic) hideLogic();
+    if (onComplete) onComplete();
+  };
+  if (!_fadeImage) return hide();
+  _fadeImage->Owner().SetActive(true);
+  _fadeImage->SetAlpha(0);
+  (void)_fadeImage->FadeTo(1, DailyChallengeConstants::CalendarShowHideFadeDuration)
+      .SetEase(Ease::Linear)
+      .OnComplete(hide);
+}
+
+// The cups of completed months are the cup window's to show; the calendar hands over once the star is in.
+Routine DailyChallengeCalendarWindow::UpdateDataAndShowAnimations(DateTime date, bool isLevelCompleted,
+                                                                  Action onComplete) {
+  if (_controller) _controller->DisableAutorotation();
+  if (_isStarFlyAnimationPlaying) co_await StarFlyAnimationRoutine(date, isLevelCompleted, MonthIndex());
+  co_await EndOfFrame();
+  if (onComplete) onComplete();
+  co_await EndOfFrame();
+  if (_controller) _controller->EnableAutorotation();
+}
+
+// The star leaves the win screen's star, hops, and shrinks into the day's cell; the day shows as won when it
+// lands.
+Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, bool isLevelCompleted,
+                                                              int monthIndex) {
+  constexpr float HopSeconds = DailyChallengeConstants::StarFlyMiddleAnimationDuration;
+  constexpr float FlightSeconds = DailyChallengeConstants::StarFlyAnimationDuration;
+  if (!isLevelCompleted) co_return;
+  co_await EndOfFrame();
+  const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(monthIndex);
+  const auto page = cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
+  Ref<DailyChallengeCalendarDayView> day;
+  if (page) {
+    for (const Ref<DailyChallengeCalendarDayView>& each : page->Days()) {
+      if (each->Owner().IsActiveSelf() && each->Data() && each->Data()->Date.Date() == date.Date())
+        day = each;
+    }
+  }
+  if (!day || !_settings.StarCorners) {
+    CompletedStarFlyAnimation();
+    co_return;
+  }
+  if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
+  const bool arabic = _localizationController && _localizationController->IsArabic();
+  const RectTransform& root = *GetComponent<RectTransform>();
+  const auto [start, startSize] = DailyChallengeUiUtils::SetRectByCorners(
+      {_settings.StarCorners->first, _settings.StarCorners->second}, root);
+  const auto [end, endSize] = DailyChallengeUiUtils::SetRectByCorners(
+      DailyChallengeUiUtils::GetRectCorners(*day->GetComponent<RectTransform>(), nullptr, arabic), root);
+  _flyingStar->SetAnchoredPosition(start);
+  _flyingStar->SetSizeDelta(startSize);
+  _flyingStar->Owner().SetActive(true);
+  _flyingStar->Owner().SetAsLastSibling();
+  _starHop =
+      _flyingStar->AnchoredMoveTo(start + Vector2(0, startSize.y / 2), HopSeconds).SetEase(Ease::OutCubic);
+  co_await _starHop;
+  _starMove = _flyingStar->AnchoredMoveTo(end, FlightSeconds).SetEase(Ease::InSine);
+  _starSize = _flyingStar->SizeDeltaTo(endSize, FlightSeconds).SetEase(Ease::InSine);
+  co_await _starMove;
+  CompletedStarFlyAnimation();
+}
+
+void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
+  for (const TweenHandle* tween : {&_starHop, &_starMove, &_starSize}) tween->Kill(Finish::Complete);
+  if (!_isStarFlyAnimationPlaying) return;
+  _isStarFlyAnimationPlaying = false;
+  if (_flyingStar) _flyingStar->Owner().SetActive(false);
+  UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
+}
+
+void DailyChallengeCalendarWindow::UpdateDayStateAfterStarAnimation(DateTime date) {
+  for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData()) {
+    for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : month->Days) {
+      if (day->Date.Date() == date.Date()) day->IgnoreProgressForAnimation = false;
+    }
+  }
+  _pager->Scroller()->RefreshActiveCellViews();
 }
 
 void DailyChallengeCalendarWindow::OnDayTapped(DailyChallengeCalendarDayView& day) {
   PlayClick();
   _selectedDate = day.Data()->Date.Date();
-  for (const Ref<DailyChallengeCalendarDayView>& cell : _days) {
-    if (cell->Owner().IsActiveSelf() && cell->Data())
-      cell->SetSelected(cell->Data()->Date.Date() == _selectedDate &&
-                        cell->Data()->State == DailyChallengeDayState::Day);
-  }
+  if (const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage())
+    page->SetSelectedDate(_selectedDate);
   WriteTexts();
 }
 
@@ -263,21 +543,56 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
                                PlayClickSource::calendar, settings.UseLocalZor);
     return;
   }
-  SetLoading(true);
+  ShowLoadingAnimation(/*needAnimation=*/true);
   _resourceManager->DownloadContent();
 }
 
-void DailyChallengeCalendarWindow::SetLoading(bool loading) {
-  _isLoading = loading;
-  if (_loadingIndicator) _loadingIndicator->SetActive(loading);
-  _play->SetInteractable(!loading);
+void DailyChallengeCalendarWindow::KillLoadingTweens(Finish finish) const {
+  for (const TweenHandle* tween : {&_showPopoverTween, &_movePopoverTween, &_showProgressBarTween})
+    tween->Kill(finish);
+}
+
+// The play button's bar at once; the popover above it only when the wait is long enough to explain.
+void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool needAnimation) {
+  using namespace DailyChallengeConstants;
+  if (_isJumpActive || _isLoading) return;
+  KillLoadingTweens(Finish::Complete);
+  _play->SetInteractable(false);
+  _isLoading = true;
+  const float seconds = needAnimation ? ButtonStateChangeDuration : 0.0F;
+  if (_playButtonProgressBarGroup) _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(1, seconds);
+  if (!_popoverContentGroup || !_popoverContentRect) return;
+  _popoverContentGroup->SetAlpha(0);
+  _popoverContentGroup->Owner().SetActive(true);
+  _popoverContentRect->SetAnchoredPosition(Vector2(0, -PopoverPositionOffset));
+  const float delay = needAnimation ? PopoverShowDelay : 0.0F;
+  const float showing = needAnimation ? PopoverShowDuration : 0.0F;
+  _showPopoverTween = _popoverContentGroup->FadeTo(1, showing).SetDelay(delay).SetUnscaled();
+  _movePopoverTween = _popoverContentRect->AnchoredMoveYTo(0, showing).SetDelay(delay).SetUnscaled();
+}
+
+// A wait that ends before the popover shows leaves it unseen: its pending tweens are dropped, not completed.
+void DailyChallengeCalendarWindow::HideLoadingAnimation() {
+  using namespace DailyChallengeConstants;
+  _play->SetInteractable(true);
+  KillLoadingTweens(Finish::Abandon);
+  if (!_isLoading) return;
+  _isLoading = false;
+  _isJumpActive = false;
+  if (_playButtonProgressBarGroup)
+    _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(0, ButtonStateChangeDuration);
+  if (_popoverContentGroup && _popoverContentGroup->Owner().IsActiveSelf()) {
+    _showPopoverTween = _popoverContentGroup->FadeTo(0, PopoverShowDuration);
+    if (_popoverContentRect)
+      _movePopoverTween = _popoverContentRect->AnchoredMoveYTo(-PopoverPositionOffset, PopoverShowDuration);
+  }
 }
 
 void DailyChallengeCalendarWindow::OnCalendarDataChanged() { Refresh(); }
 
 void DailyChallengeCalendarWindow::OnZorDownloaded(const std::string& monthKey) {
   if (!_isLoading || monthKey != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
-  SetLoading(false);
+  HideLoadingAnimation();
   OnPlayButtonClick();
 }
 
@@ -286,7 +601,7 @@ void DailyChallengeCalendarWindow::OnDownloadError(const DailyChallengeMirelPopu
   if (!_isLoading) return;
   const auto* package = dynamic_cast<const PackageFallbackData*>(&fallback);
   if (package && package->Id != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
-  SetLoading(false);
+  HideLoadingAnimation();
   _sender->RequestLevelStartError(_selectedDate, popup, fallback, _manager);
   DailyChallengeAnalytics::DailyChallengeNoContent(popup.Reason);
 }
@@ -295,7 +610,7 @@ void DailyChallengeCalendarWindow::OnDownloadError(const DailyChallengeMirelPopu
 void DailyChallengeCalendarWindow::OnContentUpdated() {
   const std::string monthKey = DailyChallengeUtils::ToDateStringBackend(_selectedDate);
   if (!_isLoading || monthKey.empty() || _resourceManager->ContentExists(monthKey)) return;
-  SetLoading(false);
+  HideLoadingAnimation();
   const DailyChallengeMirelPopupData popup = _resourceManager->DefineErrorPopupData();
   _sender->RequestLevelStartError(_selectedDate, popup, PackageFallbackData(nullptr, monthKey), _manager);
   DailyChallengeAnalytics::DailyChallengeNoContent(popup.Reason);
@@ -317,18 +632,18 @@ Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
   for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
     const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(*index);
     if (!month || !month->IsCompletedMonth || month->IsAwardReceived) continue;
-    if (_monthIndex != *index) {
-      _monthIndex = *index;
-      _calendarData->SetCalendarSelectedMonth(month->Month);
-      Refresh();
-      co_await NextFrame();
+    if (MonthIndex() != *index) {
+      MoveToCurrentSlide(*index);
+      while (_isJumpActive) co_await NextFrame();
     }
+    const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage();
+    if (!page || !page->Grid()) continue;
     if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
     _isCloseCupScreen = false;
     // The calendar shows no cup of its own, so the cup rises out of the month's grid.
-    OpenCupWindow(*month,
-                  DailyChallengeUiUtils::GetRectCorners(
-                      *_grid, nullptr, _localizationController && _localizationController->IsArabic()));
+    OpenCupWindow(
+        *month, DailyChallengeUiUtils::GetRectCorners(
+                    *page->Grid(), nullptr, _localizationController && _localizationController->IsArabic()));
     while (!_isCloseCupScreen) co_await NextFrame();
     co_await NextFrame();
   }

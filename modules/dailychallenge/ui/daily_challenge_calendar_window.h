@@ -1,5 +1,6 @@
-// The daily challenge's main screen: one month page at a time, with arrows to the months before and after,
-// a grid of its days and a play button that starts the selected day's level. A month pack that is not on
+// The daily challenge's main screen: a pager of month pages, with arrows to the months before and after, and
+// a play button that starts the selected day's level. A swipe or an arrow turns exactly one month, in a short
+// slide; the heading names the month that the slide goes to. A month pack that is not on
 // disk yet is fetched first while the play button waits; a failure for the shown month goes to the game as a
 // level-start error.
 #pragma once
@@ -9,8 +10,10 @@
 #include <vector>
 
 #include "engine/base/date_time.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/graphic.h"
 #include "engine/ui/text/text.h"
 #include "modules/core/context/service.h"
 #include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
@@ -22,10 +25,15 @@ namespace plumbay {
 class DailyChallengeCacheManager;
 class DailyChallengeCalendarDataController;
 class DailyChallengeCalendarDayView;
+class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeCalendarMonthData;
 class DailyChallengeController;
+class DailyChallengeCupsProvider;
+class DailyChallengeDragListener;
 struct DailyChallengeMirelPopupData;
-class DailyChallengeMonthSwipe;
+class DailyChallengeScrollController;
+class ICellData;
+class RecyclingCellView;
 class DailyChallengeResourceManager;
 class DailyChallengeSoundController;
 class IDailyChallengeAppStateSender;
@@ -34,24 +42,34 @@ class ILocalizationController;
 struct DailyChallengeSettingsValues;
 
 class DailyChallengeCalendarWindow : public AbstractWindowViewController,
-                                     public IOpen<DailyChallengeCalendarWindowSettings> {
+                                     public IOpen<DailyChallengeCalendarWindowSettings>,
+                                     public IShowAnimation,
+                                     public IHideAnimation {
  public:
-  static constexpr int GridCells = 42;  // Six weeks.
-
   static void Describe(TypeBuilder<DailyChallengeCalendarWindow>& type);
 
   std::string ScreenId() const override { return "dc_calendar"; }
   void Open(const DailyChallengeCalendarWindowSettings& settings) override { _settings = settings; }
 
-  // The month shown, counted from the first month of the calendar.
-  int MonthIndex() const { return _monthIndex; }
-  const std::vector<Ref<DailyChallengeCalendarDayView>>& Days() const { return _days; }
+  // The month shown, counted from the first month of the calendar; while a slide runs, the one before it.
+  int MonthIndex() const;
+  bool IsJumpActive() const { return _isJumpActive; }
+  bool IsStarFlyAnimationPlaying() const { return _isStarFlyAnimationPlaying; }
+  // The page of the month shown, when the pager has it.
+  Ref<DailyChallengeCalendarMonthBehaviour> ShownPage() const;
+  const Ref<DailyChallengeScrollController>& Pager() const { return _pager; }
   DateTime SelectedDate() const { return _selectedDate; }
   bool IsLoading() const { return _isLoading; }
 
-  void MoveToPreviousMonth();
-  void MoveToNextMonth();
+  void MoveToNextSlide(DailyChallengeAnalytics::CalendarMoving by);
+  void MoveToPreviousSlide(DailyChallengeAnalytics::CalendarMoving by);
+  // A month chosen by the game, clamped to the calendar.
+  void MoveToCurrentSlide(int rawIndex);
   void OnPlayButtonClick();
+
+  // A short fade over the window; the window takes input only after the star of a won day has landed.
+  void PlayShow(Action showLogic, Action onComplete) override;
+  void PlayHide(Action hideLogic, Action onComplete) override;
 
  private:
   void OnInit() override;
@@ -60,16 +78,39 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void OnSubscribe() override;
   void OnUnsubscribe() override;
   void ApplyLocalization(const std::string& languageCode) override;
+  void OnOrientationChanged(MirelScreenOrientation orientation) override;
   void OnDestroyed() override;
 
   std::shared_ptr<DailyChallengeCalendarMonthData> ShownMonth() const;
+  int MonthCount() const;
   void Refresh();
   void WriteTexts();
   void SelectDefaultDay();
-  void MoveBy(int months, DailyChallengeAnalytics::CalendarMoving by);
-  void OnSwiped(int months);
+  void SetDataToScroll(bool clearScroll);
+  float CalendarWidth() const;
+  float PageWidth() const;
+  void OnDragStarted();
+  void OnDragEnded();
+  void MoveBy(int step, DailyChallengeAnalytics::CalendarMoving by);
+  void JumpTo(int target, DailyChallengeAnalytics::CalendarMoving by);
+  void JumpCompleted(int index);
+  int GetActualScrollItemIndex(int increaseValue) const;
+  void UpdateArrowNextViewState(int index, bool needAnimation);
+  void UpdateArrowPrevViewState(int index, bool needAnimation);
+  void UpdateBackFlaresAlpha(int index, bool immediate);
+  void SendSwipeEvent(int index, DailyChallengeAnalytics::CalendarMoving by) const;
+  void SetCupImageRequired(int index);
+  void UpdateOrientation();
+  Routine UpdateOrientationLater();
+  Routine UpdateDataAndShowAnimations(DateTime date, bool isLevelCompleted, Action onComplete);
+  Routine StarFlyAnimationRoutine(DateTime date, bool isLevelCompleted, int monthIndex);
+  void CompletedStarFlyAnimation();
+  void UpdateDayStateAfterStarAnimation(DateTime date);
+  void OnPageMade(RecyclingCellView& cell);
   void OnDayTapped(DailyChallengeCalendarDayView& day);
-  void SetLoading(bool loading);
+  void ShowLoadingAnimation(bool needAnimation);
+  void HideLoadingAnimation();
+  void KillLoadingTweens(Finish finish) const;
   void OnCalendarDataChanged();
   void OnZorDownloaded(const std::string& monthKey);
   void OnDownloadError(const DailyChallengeMirelPopupData& popup, const IFallbackData& fallback);
@@ -83,12 +124,22 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
 
   Ref<Text> _title, _progress, _playLabel;
   std::vector<Ref<Text>> _weekdays;
-  Ref<RectTransform> _grid;
-  Ref<DailyChallengeCalendarDayView> _dayTemplate;
   Ref<Button> _previous, _next, _play;
   Ref<CanvasGroup> _previousGroup, _nextGroup;
-  Ref<SceneObject> _loadingIndicator;
-  Ref<DailyChallengeMonthSwipe> _swipe;
+  Ref<CanvasGroup> _playButtonProgressBarGroup;
+  Ref<CanvasGroup> _popoverContentGroup;
+  Ref<RectTransform> _popoverContentRect;
+  Ref<DailyChallengeScrollController> _pager;
+  Ref<RectTransform> _calendarRectTransform;
+  Ref<DailyChallengeDragListener> _dragListener;
+  std::vector<Ref<Graphic>> _flares;
+  // Flies from the win screen's star into the day just won.
+  Ref<RectTransform> _flyingStar;
+  // Covers the window while it shows or hides.
+  Ref<Graphic> _fadeImage;
+  // Of a page; 0 takes the calendar area's width.
+  float _widthLandscape = 0;
+  float _widthPortrait = 0;
 
   DailyChallengeCalendarWindowSettings _settings;
   Service<DailyChallengeController> _controller;
@@ -99,8 +150,17 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Service<DailyChallengeSoundController> _sounds;
   Service<DailyChallengeSettingsValues> _moduleSettings;
   Service<ILocalizationController> _localizationController;
-  std::vector<Ref<DailyChallengeCalendarDayView>> _days;
-  int _monthIndex = 0;
+  Service<DailyChallengeCupsProvider> _cups;
+  std::vector<std::shared_ptr<ICellData>> _scrollData;
+  bool _isJumpActive = false;
+  int _scrollMoveDirectionDataIndex = 0;
+  float _scrollPositionOnDragStarted = 0;
+  bool _isStarFlyAnimationPlaying = false;
+  DateTime _currentDateForAnimation;
+  bool _isInPlayShow = false;
+  TweenHandle _starHop, _starMove, _starSize;
+  TweenHandle _showPopoverTween, _movePopoverTween, _showProgressBarTween;
+  MirelScreenOrientation _orientation = MirelScreenOrientation::Portrait;
   DateTime _selectedDate;
   bool _isLoading = false;
   bool _isSubscribedOnDataChanged = false;

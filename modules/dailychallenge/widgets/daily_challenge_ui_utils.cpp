@@ -4,17 +4,23 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/rect_transform.h"
 
 namespace plumbay::DailyChallengeUiUtils {
 
 std::array<Vector2, 2> GetRectCorners(const RectTransform& rect, const Camera* camera, bool isArabic) {
-  const std::array<Vector3, 4> world = rect.WorldCorners();
-  const auto toViewport = [camera](Vector3 point) {
-    return camera != nullptr ? Vector2(camera->WorldToViewportPoint(point)) : Vector2(point) / Screen::Size();
-  };
-  constexpr int LowerLeft = 0, UpperRight = 2;
-  std::array<Vector2, 2> corners = {toViewport(world[LowerLeft]), toViewport(world[UpperRight])};
+  std::array<Vector2, 2> corners;
+  if (camera != nullptr) {
+    const std::array<Vector3, 4> world = rect.WorldCorners();
+    constexpr int LowerLeft = 0, UpperRight = 2;
+    corners = {Vector2(camera->WorldToViewportPoint(world[LowerLeft])),
+               Vector2(camera->WorldToViewportPoint(world[UpperRight]))};
+  } else {
+    // A canvas's world units need not be pixels: the screen's own mapping knows.
+    const Rect bounds = ScreenSpace::BoundsOf(rect);
+    corners = {bounds.Min() / Screen::Size(), bounds.Max() / Screen::Size()};
+  }
   if (isArabic) {
     for (Vector2& corner : corners) corner.x = 1 - corner.x;
   }
