@@ -30,14 +30,15 @@ Service<WindowsManager> SceneWindows() { return ProjectContext::GetInstance<Wind
 
 DailyChallengeAppStateSender::DailyChallengeAppStateSender(
     std::shared_ptr<IMirelUtils> utils, std::shared_ptr<IMirelAppController> app,
-    std::shared_ptr<IMirelHelpDesk> helpDesk, std::shared_ptr<GameModeController> gameModeController,
-    std::shared_ptr<UserProfileManager> userProfile, std::shared_ptr<DailyChallengeController> controller)
+    std::shared_ptr<IMirelHelpDesk> helpDesk, const std::shared_ptr<GameModeController>& gameModeController,
+    std::shared_ptr<UserProfileManager> userProfile,
+    const std::shared_ptr<DailyChallengeController>& controller)
     : _mirelUtils(std::move(utils)),
       _mirelAppController(std::move(app)),
       _mirelHelpDesk(std::move(helpDesk)),
-      _gameModeController(std::move(gameModeController)),
+      _gameModeController(gameModeController),
       _userProfileManager(std::move(userProfile)),
-      _controller(std::move(controller)),
+      _controller(controller),
       _soundManager(ProjectContext::GetInstance<SoundManager>()) {
   // Before the module's own handler, which closes its windows.
   CloseDailyUI.Add(this, &DailyChallengeAppStateSender::OnDailyUIClosed);

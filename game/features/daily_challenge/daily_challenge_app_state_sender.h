@@ -24,9 +24,9 @@ class DailyChallengeAppStateSender : public IDailyChallengeAppStateSender {
  public:
   DailyChallengeAppStateSender(std::shared_ptr<IMirelUtils> utils, std::shared_ptr<IMirelAppController> app,
                                std::shared_ptr<IMirelHelpDesk> helpDesk,
-                               std::shared_ptr<GameModeController> gameModeController,
+                               const std::shared_ptr<GameModeController>& gameModeController,
                                std::shared_ptr<UserProfileManager> userProfile,
-                               std::shared_ptr<DailyChallengeController> controller);
+                               const std::shared_ptr<DailyChallengeController>& controller);
 
   // The month pack's text asset that lists its days' level titles: "dc03_2024" for March 2024.
   static std::string TitlesAssetName(DateTime date);
