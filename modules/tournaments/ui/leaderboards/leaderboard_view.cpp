@@ -104,18 +104,20 @@ void LeaderboardView::CopyEntries(const LeaderboardData& leaderboard) {
 void LeaderboardView::FillLeaderboardData(bool resetScroll, int oldRank, int newRank) {
   // A fresh list each time: the adapter may still hold the one it was given before.
   _leaderboardData = std::make_shared<std::vector<LeaderboardUserData>>(_board);
-  std::vector<LeaderboardUserData>& list = *_leaderboardData;
   _dataList->SetPlayerPos(newRank);
-  const bool inList = oldRank >= 0 && oldRank < Count() && newRank >= 0 && newRank < Count();
-  if (inList && oldRank != newRank) {
-    LeaderboardUserData moved = list[static_cast<size_t>(newRank)];
-    list.erase(list.begin() + newRank);
-    list.insert(list.begin() + oldRank, std::move(moved));
-    for (int index = std::min(oldRank, newRank); index <= std::max(oldRank, newRank); ++index)
-      list[static_cast<size_t>(index)].Pos = index;
-    _dataList->SetPlayerPos(oldRank);
-  }
+  if (MoveToSeenPlace(*_leaderboardData, oldRank, newRank)) _dataList->SetPlayerPos(oldRank);
   _dataList->SetData(_leaderboardData, resetScroll);
+}
+
+bool LeaderboardView::MoveToSeenPlace(std::vector<LeaderboardUserData>& list, int oldRank, int newRank) {
+  const int count = static_cast<int>(list.size());
+  if (oldRank < 0 || oldRank >= count || newRank < 0 || newRank >= count || oldRank == newRank) return false;
+  LeaderboardUserData moved = list[static_cast<size_t>(newRank)];
+  list.erase(list.begin() + newRank);
+  list.insert(list.begin() + oldRank, std::move(moved));
+  for (int index = std::min(oldRank, newRank); index <= std::max(oldRank, newRank); ++index)
+    list[static_cast<size_t>(index)].Pos = index;
+  return true;
 }
 
 void LeaderboardView::ShowCurrentBoard(int newRank) { FillLeaderboardData(false, -1, newRank); }
@@ -239,6 +241,7 @@ void LeaderboardView::ProceedVisit(LeaderboardsOpenData data) {
     _updateLeaderboardsDuringAnimation = false;
     if (copy) copy->Owner().Destroy();
     if (_copy == copy) _copy = nullptr;
+    if (!_dataList) return;  // The page is going with its scene.
     SetScrollAnimating(false);
     _positionChangeAnimation = {};
     ShowCurrentBoard(newRank);
@@ -253,7 +256,12 @@ void LeaderboardView::MiddleStep(int oldRank, int newRank) {
     FillLeaderboardData(false, oldRank, newRank);
     _updateLeaderboardsDuringAnimation = false;
   }
-  std::vector<LeaderboardUserData>& list = *_leaderboardData;
+  ApplyNewPosForModifiedEntries(*_leaderboardData, oldRank, newRank);
+  _dataList->SetPlayerPos(newRank);
+}
+
+void LeaderboardView::ApplyNewPosForModifiedEntries(std::vector<LeaderboardUserData>& list, int oldRank,
+                                                    int newRank) {
   if (oldRank >= static_cast<int>(list.size()) || newRank >= static_cast<int>(list.size())) return;
   list[static_cast<size_t>(oldRank)].Pos = newRank;
   if (newRank < oldRank) {
@@ -261,7 +269,6 @@ void LeaderboardView::MiddleStep(int oldRank, int newRank) {
   } else {
     for (int index = oldRank + 1; index <= newRank; ++index) list[static_cast<size_t>(index)].Pos = index - 1;
   }
-  _dataList->SetPlayerPos(newRank);
 }
 
 void LeaderboardView::SetScrollAnimating(bool animating) {

@@ -101,6 +101,12 @@ class LeaderboardView : public UiComponent {
   Event<Ref<RectTransform>> OnParticles;
   Event<> OnAnimatingStateChanged;
 
+  // Puts the player's entry back at the seen place, the entries between renumbered; false, changing nothing,
+  // unless both places are in the list and differ.
+  static bool MoveToSeenPlace(std::vector<LeaderboardUserData>& list, int oldRank, int newRank);
+  // The places the rows show while the player's entry, still at the old index, travels to the new one.
+  static void ApplyNewPosForModifiedEntries(std::vector<LeaderboardUserData>& list, int oldRank, int newRank);
+
  protected:
   void OnUpdate() override;
 
