@@ -11,6 +11,7 @@
 #include "modules/localization/localization_controller.h"
 #include "modules/tournaments/settings/server_link.h"
 #include "modules/tournaments/settings/tournaments_settings.h"
+#include "modules/tournaments/ui/leaderboards/widget_leaderboard_view.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/popup_support/popup_test.h"
 #include "tests/render_support/render_test.h"
@@ -64,7 +65,7 @@ class LeaderboardViewTest : public RenderTest {
         "InnerScrollRect": {"content": "#Content", "movement": "Clamped", "inertia": false},
         "RecycledListView": {"viewportTransform": "#", "contentTransform": "#Content", "scrollRect": "#"},
         "TournamentUsersInfoDataList": {"template": "#Row", "itemsContainer": "#Content", "listView": "#", "listScrollRect": "#"},
-        "LeaderboardView": {"dataList": "#", "scroll": "#"}},
+        "LeaderboardView": {"dataList": "#", "scroll": "#"}, "WidgetLeaderboardView": {"dataList": "#"}},
        "children": [{"name": "Content", "components": {"RectTransform": {"anchor": "top-stretch", "pivot": [0.5, 1]}}}]}]})";
     Assets::AddFolder(folder);
     _root = Instantiate(Assets::Load<SceneObject>("page"));
@@ -196,6 +197,65 @@ TEST_F(LeaderboardViewTest, RowsMarkThePlayerAndTheFirstPlacesAndDropTheDividers
   EXPECT_FALSE(row(3)->Highlighter()->IsActiveSelf());
   for (int index = 0; index < 6; ++index)
     EXPECT_EQ(row(index)->Divider()->IsActiveSelf(), index != 3 && index != 4) << index;
+}
+
+// The widget's copy stays put, shows the new score and place at once, and the list scrolls beneath it.
+TEST_F(LeaderboardViewTest, TheWidgetsCopyShowsTheNewPlaceAndStaysAndOnlyTheFirstChangeAnimates) {
+  const Ref<WidgetLeaderboardView> widget = _root->Find("page")->GetComponent<WidgetLeaderboardView>();
+  std::vector<bool> states;
+  widget->OnAnimatingStateChanged.Add(_root.Get(), [&](bool animating) { states.push_back(animating); });
+  int seen = 0;
+  const auto markSeen = [&] { ++seen; };
+  const LeaderboardData board = Board(2);
+  LeaderboardsOpenData open(5, 2);
+  open.OldScore = 120;
+  open.NewScore = 128;
+  widget->Init(_config, 5, 2, board);
+  widget->ShowLeaderboard(5, 2, board, open, true, markSeen);
+  EXPECT_TRUE(widget->Entries()[5].IsPlayer());
+  widget->TryPlayAnimation();
+  const Ref<LeaderboardPlayerEntryView> copy = widget->PlayerCopy().As<LeaderboardPlayerEntryView>();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Score()->GetText(), "128");
+  RunFor(0.05);
+  EXPECT_EQ(copy->Rank()->GetText(), "3");
+  EXPECT_TRUE(widget->Animating());
+  EXPECT_EQ(states, std::vector<bool>{true});
+
+  RunFor(1.4);
+  EXPECT_EQ(states, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(widget->Animating());
+  EXPECT_TRUE(copy);  // It stays as the player's row.
+  for (int index = 0; index < Entries; ++index) {
+    EXPECT_EQ(widget->Entries()[static_cast<size_t>(index)].Pos, index);
+    EXPECT_EQ(widget->Entries()[static_cast<size_t>(index)].IsPlayer(), index == 2);
+  }
+  EXPECT_EQ(seen, 0);
+
+  // Once one change has played, later data shows at once, is recorded as seen, and nothing replays.
+  const LeaderboardData later = Board(1);
+  widget->ShowLeaderboard(2, 1, later, LeaderboardsOpenData(2, 1), true, markSeen);
+  widget->TryPlayAnimation();
+  RunFrames();
+  EXPECT_FALSE(widget->Animating());
+  EXPECT_EQ(seen, 1);
+  EXPECT_TRUE(widget->Entries()[1].IsPlayer());
+  EXPECT_EQ(states.size(), 2u);
+}
+
+TEST_F(LeaderboardViewTest, TheWidgetShowsAShrunkBoardAtOnce) {
+  const Ref<WidgetLeaderboardView> widget = _root->Find("page")->GetComponent<WidgetLeaderboardView>();
+  const LeaderboardData board = Board(2);
+  int seen = 0;
+  widget->Init(_config, 40, 2, board);
+  widget->ShowLeaderboard(40, 2, board, LeaderboardsOpenData(40, 2), true, [&] { ++seen; });
+  widget->TryPlayAnimation();
+  RunFrames();
+  EXPECT_FALSE(widget->Animating());
+  EXPECT_FALSE(widget->PlayerCopy());
+  EXPECT_EQ(seen, 1);
+  EXPECT_TRUE(widget->Entries()[2].IsPlayer());
+  EXPECT_EQ(widget->Entries()[2].Pos, 2);
 }
 
 }  // namespace
