@@ -35,6 +35,7 @@ TournamentsInitializationData::TournamentsInitializationData(
     std::shared_ptr<plumbay::ResourcesProvider> resourcesProvider,
     std::shared_ptr<IAwardsService> awardsManager, std::shared_ptr<IMirelAppController> appController,
     std::shared_ptr<IConfigController> configController, std::shared_ptr<IMirelHelpDesk> zendesk,
+    std::shared_ptr<IPlayerAvatarController> avatarController,
     std::shared_ptr<ITournamentsUiController> uiController, bool isNeedRoundBanner)
     : EnabledAutorotation(enabledAutorotation), IsNeedRoundBanner(isNeedRoundBanner) {
   // In the order the host's developers look for them.
@@ -51,6 +52,7 @@ TournamentsInitializationData::TournamentsInitializationData(
   AppController = Required(std::move(appController), "appController");
   ConfigController = Required(std::move(configController), "configController");
   Zendesk = Required(std::move(zendesk), "zendesk");
+  AvatarController = std::move(avatarController);
   UiController = std::move(uiController);
 }
 

@@ -26,6 +26,7 @@ class IMirelHelpDesk;
 class IJsonProvider;
 class IMirelAbController;
 class IMirelAppController;
+class IPlayerAvatarController;
 class ResourcesProvider;
 
 struct TournamentsInitializationData {
@@ -41,6 +42,7 @@ struct TournamentsInitializationData {
       std::shared_ptr<plumbay::ResourcesProvider> resourcesProvider,
       std::shared_ptr<IAwardsService> awardsManager, std::shared_ptr<IMirelAppController> appController,
       std::shared_ptr<IConfigController> configController, std::shared_ptr<IMirelHelpDesk> zendesk,
+      std::shared_ptr<IPlayerAvatarController> avatarController,
       std::shared_ptr<ITournamentsUiController> uiController, bool isNeedRoundBanner = false);
 
   std::shared_ptr<ITournamentsAppStateSender> AppStateSender;
@@ -58,6 +60,8 @@ struct TournamentsInitializationData {
   std::shared_ptr<IConfigController> ConfigController;
   // The help centre the screens open.
   std::shared_ptr<IMirelHelpDesk> Zendesk;
+  // May be null: board rows then show no avatar.
+  std::shared_ptr<IPlayerAvatarController> AvatarController;
   // The screens' controller, until the module builds its own. Without one the module runs without screens:
   // deep links are refused, no pop-up is asked for, and a final result waits for its end pop-ups.
   std::shared_ptr<ITournamentsUiController> UiController;

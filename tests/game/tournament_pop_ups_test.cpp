@@ -53,7 +53,8 @@ class TournamentPopUpsTest : public GameTest {
          std::make_shared<ResourcesProvider>(*ProjectContext::GetInstance<IConfigController>(), &link, json,
                                              std::make_shared<PlainHeaders>()),
          std::make_shared<RecordingAwards>(), ProjectContext::GetInstance<IMirelAppController>(),
-         ProjectContext::GetInstance<IConfigController>(), ProjectContext::GetInstance<IMirelHelpDesk>(), ui},
+         ProjectContext::GetInstance<IConfigController>(), ProjectContext::GetInstance<IMirelHelpDesk>(),
+         nullptr, ui},
         settings, std::make_shared<InstantResources>());
     adapter->Init(&controller);
     Player.WaitFor("the server's answer",

@@ -34,7 +34,7 @@ void TournamentsWrapper::OnInitStart(const TournamentsDependencies& dependencies
       dependencies.AwardsManager ? std::make_shared<AwardsManagerService>(dependencies.AwardsManager)
                                  : nullptr,
       dependencies.AppController, dependencies.ConfigController, dependencies.Zendesk,
-      /*uiController=*/nullptr);
+      /*avatarController=*/nullptr, /*uiController=*/nullptr);
   if (!FeatureConfig->Settings()) _defaultSettings = std::make_unique<TournamentsSettings>();
   Controller->Initialize(data, FeatureConfig->Settings() ? *FeatureConfig->Settings() : *_defaultSettings);
 }

@@ -103,7 +103,7 @@ class TournamentScreensTest : public PopupTest {
                             std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
                                                                 std::make_shared<PlainHeaders>()),
                             std::make_shared<RecordingAwards>(), _services->App, _services->Config,
-                            _services->HelpDesk, _ui, _roundBanner},
+                            _services->HelpDesk, nullptr, _ui, _roundBanner},
                            _settings, _resources);
     ASSERT_TRUE(RunNetworkUntilQuiet());
     ASSERT_TRUE(_controller.CurrentTournament());

@@ -43,6 +43,7 @@ class TournamentsFacade : public BackendFixture {
             Services().App,
             Services().Config,
             Services().HelpDesk,
+            nullptr,
             ui};
   }
 

@@ -6,6 +6,8 @@
 #include "modules/themes/register_types.h"
 #include "modules/tournaments/ui/banner/tournaments_banner.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/leaderboards/leaderboard_view.h"
+#include "modules/tournaments/ui/leaderboards/widget_leaderboard_view.h"
 #include "modules/tournaments/ui/list/inner_scroll_rect.h"
 #include "modules/tournaments/ui/list/recycled_list_view.h"
 #include "modules/tournaments/ui/popups/finish_pop_ups.h"
@@ -22,6 +24,8 @@ void RegisterTournamentsUiTypes() {
   RegisterThemesTypes();
   RegisterUiElementsTypes();
   RegisterTypes<ListItem, RecycledListView, InnerScrollRect>();
+  RegisterTypes<PlayerAvatarView, LeaderboardPlayerEntryView, TournamentUsersInfoDataList, LeaderboardView,
+                WidgetLeaderboardView>();
   RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
   RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView,
                 TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
