@@ -49,7 +49,12 @@ struct Adapter : ILiveOpsUiAdapter {
 class TestEventScreen : public LiveOpsEventScreenBase {
  public:
   std::string ScreenId() const override { return "event_screen"; }
-  void Open(const EventScreenSettings& settings) override { Opened.push_back(settings); }
+  void Open(const EventScreenSettings& settings) override {
+    LiveOpsEventScreenBase::Open(settings);
+    Opened.push_back(settings);
+  }
+  using LiveOpsEventScreenBase::CheckEventLost;
+  void AfterShow() override { WatchAppPopups(); }
   static inline std::vector<EventScreenSettings> Opened;
 };
 
@@ -125,6 +130,12 @@ class LiveOpsControllerTest : public NativeServicesTest {
         windows, std::make_shared<EngineWebRequestProvider>(), Services().Utils, [this] { ++initialized; },
         false));
     return controller;
+  }
+
+  std::vector<std::string> OnboardingSteps() const {
+    std::vector<std::string> steps;
+    for (const auto& sent : Native().Events("liveops_onboarding")) steps.push_back(sent.Parameter("step"));
+    return steps;
   }
 
   std::vector<std::string> CdnPaths() const {
@@ -424,7 +435,61 @@ TEST_F(LiveOpsControllerTest, TheBannerGrowsInWithTheStartedEventsViewAndIsInert
   play->Clicked();
   ASSERT_EQ(TestEventScreen::Opened.size(), 1U);
   EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::g_event_banner_active);
-  EXPECT_EQ(Native().Events("liveops_onboarding").size(), 1U);
+  EXPECT_THAT(OnboardingSteps(), ElementsAre("1", "2"));
+}
+
+TEST_F(LiveOpsControllerTest, TheEventScreenReportsItsOpeningAndGoesBackToTheStartScreenOnTheBackKey) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(controller->OpenLiveOpsFromBanner());
+  for (int frame = 0; frame < 3; ++frame) FrameLoop::RunFrame(0.5);
+  const Ref<TestEventScreen> screen = windows->GetController<LiveOpsEventScreenBase>().As<TestEventScreen>();
+  ASSERT_TRUE(screen && screen->IsSubscribed());
+  EXPECT_EQ(screen->EventId(), 5);
+  ASSERT_EQ(Native().Events("liveops_popup_open").size(), 1U);
+  EXPECT_EQ(Native().Events("liveops_popup_open")[0].Parameter("type"), "ge_screen");
+  EXPECT_TRUE(controller->CurrentEvent()->IsCustomValue("GeScreen"));
+  EXPECT_THAT(OnboardingSteps(), ElementsAre("2"));
+
+  // The game's own popup over the screen pauses it, and the back key then does nothing.
+  adapter->AppPopupStateChanged(true);
+  EXPECT_FALSE(screen->IsSubscribed());
+  adapter->AppPopupStateChanged(false);
+  ASSERT_TRUE(screen->IsSubscribed());
+
+  windows->OnEscape()();
+  EXPECT_FALSE(windows->IsOpened(TypeOf<LiveOpsEventScreenBase>()));
+  EXPECT_THAT(adapter->calls, testing::Contains("start"));
+  ASSERT_EQ(Native().Events("liveops_popup_close").size(), 1U);
+  EXPECT_EQ(Native().Events("liveops_popup_close")[0].Parameter("action"), "back");
+}
+
+TEST_F(LiveOpsControllerTest, AScreenOpenedFromTheGameClosesItselfOnceItsEventRanOutButNotFromTheBanner) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::shared_ptr<LiveOpsEvent> event = controller->CurrentEvent();
+  ASSERT_TRUE(controller->OpenLiveOpsFromBanner());
+  FrameLoop::RunFrame(0.5);
+  const Ref<TestEventScreen> screen = windows->GetController<LiveOpsEventScreenBase>().As<TestEventScreen>();
+  const DateTime afterFinish = event->FinishDate() + TimeSpan::FromHours(1);
+  Clock::SetVirtual(afterFinish);
+  screen->CheckEventLost(true);
+  EXPECT_FALSE(screen->IsLost()) << "the banner shows the ending until the two days after the finish";
+
+  windows->Close<LiveOpsEventScreenBase>(false);
+  Clock::SetVirtual(afterFinish - TimeSpan::FromHours(2));
+  ASSERT_TRUE(controller->OpenLiveOpsScreenFromGame());
+  FrameLoop::RunFrame(0.5);
+  const Ref<TestEventScreen> fromGame =
+      windows->GetController<LiveOpsEventScreenBase>().As<TestEventScreen>();
+  ASSERT_TRUE(fromGame);
+  Clock::SetVirtual(afterFinish);
+  fromGame->CheckEventLost(true);
+  EXPECT_TRUE(fromGame->IsLost() && fromGame->IsAwaitHide());
+  FrameLoop::RunFrame(0.02);
+  EXPECT_FALSE(windows->IsOpened(TypeOf<LiveOpsEventScreenBase>()));
+  ASSERT_FALSE(Native().Events("liveops_popup_close").empty());
+  EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("action"), "time_end");
 }
 
 }  // namespace
