@@ -15,6 +15,7 @@
 #include "modules/liveops/tests/event_fixture.h"
 #include "modules/liveops/tests/sample_packs.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "tests/bundle_support/make_bundle.h"
@@ -35,6 +36,25 @@ constexpr char Entry[] = R"({"content": [{
   "localization": {"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10},
   "level_pack": {"id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12", "size": 10},
   "conditions": {"start_date": "2024-03-01T07:00:00Z"}}]})";
+
+// A tutorial popup with the parts it needs and a page model; the pages asset lists the pages to show.
+constexpr char TutorialPopup[] = R"({"components": {"RectTransform": {}, "LiveOpsEventTutorialPopUpVc": {
+    "titleLocalized": "#Title", "titleText": "#Title", "button": "#Next", "buttonText": "#Next",
+    "slidesContentLayoutRectTransform": "#Strip", "dragListener": "#Strip", "paginator": "#Dots",
+    "dynamicConfigurator": "#", "pagesViewer": "#Strip"},
+    "LiveOpsTutorialPopupDynamicConfigurator": {"popupRt": "#"}},
+  "children": [
+    {"name": "Title", "components": {"RectTransform": {}, "Text": {}, "LocalizedTextField": {"key": "t"}}},
+    {"name": "Next", "components": {"RectTransform": {}, "Text": {}, "Button": {},
+      "LiveOpsMultiTextButtonTwoStates": {"text": "#Next", "keyNext": "n", "keyDone": "d"}}},
+    {"name": "Strip", "components": {"RectTransform": {}, "DragListener": {},
+      "LiveOpsTutorialPagesViewer": {"slidesParent": "#Strip"}}},
+    {"name": "Dots", "components": {"RectTransform": {}, "Button": {},
+      "LiveOpsPaginator": {"paginatorButton": "#Dots", "activeDot": "#On", "inactiveDots": ["#Off"]}},
+     "children": [{"name": "On", "components": {"RectTransform": {}, "Image": {}}},
+                  {"name": "Off", "components": {"RectTransform": {}, "Image": {}}}]}]})";
+constexpr char TutorialPage[] = R"({"components": {"RectTransform": {}, "Text": {},
+    "LocalizedTextField": {"key": "p"}, "LiveOpsSliderPage": {"rt": "#", "description": "#", "localized": "#"}}})";
 
 struct Adapter : ILiveOpsUiAdapter {
   void OpenStartScreen() override { calls.emplace_back("start"); }
@@ -102,9 +122,15 @@ class LiveOpsControllerTest : public NativeServicesTest {
       cdn->Put("/res/8",
                MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
                            {"ui.json", R"({"type": "UiSceneSettings",
-                                       "phone": {"viewControllers": ["event_screen"]}})"},
+                                       "phone": {"viewControllers": ["event_screen", "tutorial"]}})"},
                            {"event_screen.json", R"({"components": {"RectTransform": {},
-                                       "TestEventScreen": {}}})"}}));
+                                       "TestEventScreen": {"infoButton": "#Info"}},
+                                       "children": [{"name": "Info", "components": {"RectTransform": {},
+                                       "Button": {}}}]})"},
+                           {"tutorial.json", TutorialPopup},
+                           {"page.json", TutorialPage},
+                           {"tutorial_pages.json", R"({"type": "LiveOpsTutorialPages",
+                                       "Variants": [{"Pages": ["page", "page", "page"]}]})"}}));
       cdn->Put("/loc/9", MakeBundle({{"texts.json", LiveOpsSamples::Texts}}));
       cdn->Put("/lev/12", levels);
     }
@@ -490,6 +516,71 @@ TEST_F(LiveOpsControllerTest, AScreenOpenedFromTheGameClosesItselfOnceItsEventRa
   EXPECT_FALSE(windows->IsOpened(TypeOf<LiveOpsEventScreenBase>()));
   ASSERT_FALSE(Native().Events("liveops_popup_close").empty());
   EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("action"), "time_end");
+}
+
+TEST_F(LiveOpsControllerTest, PagingThroughTheTutorialReportsEachPageOnceAndItsLastButtonReturnsToTheScreen) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(controller->OpenLiveOpsFromBanner());
+  FrameLoop::RunFrame(0.5);
+  const auto openTutorial = [&] {
+    Scene::Find("Info")->GetComponent<Button>()->Clicked();
+    for (int frame = 0; frame < 3; ++frame) FrameLoop::RunFrame(0.5);
+    return windows->GetController<LiveOpsEventTutorialPopUpVc>();
+  };
+  const Ref<LiveOpsEventTutorialPopUpVc> tutorial = openTutorial();
+  ASSERT_TRUE(tutorial && tutorial->IsSubscribed());
+  EXPECT_EQ(tutorial->SlidesCount(), 3);
+  const Ref<Button> next = Scene::Find("Next")->GetComponent<Button>();
+  windows->OnEscape()();  // The back key on the first page stays there.
+  for (int tap = 0; tap < 2; ++tap) {
+    next->Clicked();
+    FrameLoop::RunFrame(0.5);
+  }
+  EXPECT_EQ(tutorial->CurrentSlideIndex(), 2);
+  windows->OnEscape()();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(tutorial->CurrentSlideIndex(), 1) << "the back key turns a page back";
+  next->Clicked();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_THAT(OnboardingSteps(), ElementsAre("2", "3", "3.1", "3.2", "3.3"));
+
+  TestEventScreen::Opened.clear();
+  next->Clicked();
+  FrameLoop::RunFrame(0.5);
+  ASSERT_EQ(TestEventScreen::Opened.size(), 1U);
+  EXPECT_EQ(TestEventScreen::Opened[0].OpenPlacement, LiveOpsScreenPlacement::Tutorial);
+  EXPECT_EQ(TestEventScreen::Opened[0].CurrentPage, 0);
+  EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::none);
+
+  // The kind of event's tutorial now counts as seen: a second opening reports nothing.
+  ASSERT_TRUE(openTutorial());
+  EXPECT_EQ(OnboardingSteps().size(), 5U);
+}
+
+TEST_F(LiveOpsControllerTest, ATutorialWithoutPagesStillClosesOnItsButton) {
+  for (CdnService* cdn : {&first, &second}) {
+    cdn->Put(
+        "/res/8",
+        MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
+                    {"ui.json", R"({"type": "UiSceneSettings",
+                                     "phone": {"viewControllers": ["event_screen", "tutorial"]}})"},
+                    {"event_screen.json", R"({"components": {"RectTransform": {}, "TestEventScreen": {}}})"},
+                    {"tutorial.json", TutorialPopup}}));
+  }
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(controller->OpenLiveOpsFromBanner());
+  FrameLoop::RunFrame(0.5);
+  windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
+  FrameLoop::RunFrame(0.5);
+  const Ref<LiveOpsEventTutorialPopUpVc> tutorial = windows->GetController<LiveOpsEventTutorialPopUpVc>();
+  ASSERT_TRUE(tutorial);
+  EXPECT_EQ(tutorial->SlidesCount(), 0);
+  TestEventScreen::Opened.clear();
+  Scene::Find("Next")->GetComponent<Button>()->Clicked();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(TestEventScreen::Opened.size(), 1U);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include "engine/ui/text/text.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
 #include "modules/liveops/ui/components/live_ops_widgets.h"
+#include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/localization/components/localized_text_component.h"
 #include "modules/localization/components/localized_text_field.h"
+#include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/paged_popup/drag_listener.h"
 
 namespace plumbay {
@@ -74,9 +76,30 @@ void LiveOpsRewardedPopupDynamicConfigurator::Describe(
       .OptionalField("offsetWithoutPaginator", &Self::_offsetWithoutPaginator);
 }
 
+void LiveOpsPagedPopupDynamicConfiguratorBase::ConfigureWidth(const WindowsManager* windows) {
+  if (!windows || !windows->GetCanvas()) {
+    _width = _maxWidth;
+    return;
+  }
+  _width = std::min(_maxWidth, windows->Rectangle().Width() - 2 * _minIndent);
+  _popupRt->SetSizeDelta({_width, _popupRt->SizeDelta().y});
+}
+
 void EventRewardPopUpVc::Describe(TypeBuilder<EventRewardPopUpVc>& type) {
-  type.Base<AbstractWindowViewController>();
-  DescribeParts(type);
+  using Self = EventRewardPopUpVc;
+  type.Base<LiveOpsPagedPopupBase>()
+      .Field("dynamicConfigurator", &Self::_dynamicConfigurator)
+      .Field("pagesViewer", &Self::_pagesViewer);
+}
+
+void EventRewardPopUpVc::OnLastPageButton() {
+  SoundClick();
+  LiveOpsAnalytics::LiveopsPopupClose(_settings.EventName, _settings.EventId,
+                                      LiveOpsAnalytics::PopupType::g_event_reward,
+                                      LiveOpsAnalytics::CloseAction::claim, _settings.SegmentId);
+  _manager->Open<LiveOpsEventScreenBase>(
+      EventScreenSettings{.OpenPlacement = LiveOpsScreenPlacement::RewardPopup});
+  if (_settings.OnCloseCallback) _settings.OnCloseCallback();
 }
 
 }  // namespace plumbay

@@ -10,16 +10,13 @@
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/data/live_ops_progress.h"
 #include "modules/liveops/ui/components/live_ops_pages.h"
-#include "modules/ui/windows/window_view_controller.h"
+#include "modules/liveops/ui/popups/paged_popup_base.h"
 
 namespace plumbay {
 
-class Button;
-class DragListener;
+class WindowsManager;
 class LiveOpsAwardView;
-class LiveOpsMultiTextButtonTwoStates;
 class LocalizedFont;
-class LocalizedTextField;
 class RectTransform;
 class Text;
 
@@ -87,6 +84,10 @@ class LiveOpsPagedPopupDynamicConfiguratorBase : public Behaviour {
  public:
   static void Describe(TypeBuilder<LiveOpsPagedPopupDynamicConfiguratorBase>& type);
 
+  // The body's width: the canvas less an indent on each side, at most `_maxWidth`.
+  void ConfigureWidth(const WindowsManager* windows);
+  float Width() const { return _width; }
+
  protected:
   Ref<RectTransform> _popupRt;
   Ref<RectTransform> _titleRt;
@@ -94,6 +95,7 @@ class LiveOpsPagedPopupDynamicConfiguratorBase : public Behaviour {
   float _minIndent = 16;
   float _maxWidth = 327;
   float _heightBeforeTitle = 0;
+  float _width = 327;
 };
 
 class LiveOpsRewardedPopupDynamicConfigurator : public LiveOpsPagedPopupDynamicConfiguratorBase {
@@ -107,45 +109,19 @@ class LiveOpsRewardedPopupDynamicConfigurator : public LiveOpsPagedPopupDynamicC
   float _offsetWithoutPaginator = 0;
 };
 
-// The pieces that the reward and the tutorial popups share: a title, one button, and a strip of pages that
-// the player drags or the paginator turns.
-template <class Configurator, class Viewer>
-struct LiveOpsPagedPopupParts {
-  Ref<LocalizedTextField> _titleLocalized;
-  Ref<Text> _titleText;
-  Ref<Button> _button;
-  Ref<LiveOpsMultiTextButtonTwoStates> _buttonText;  // Next on every page but the last, Done there.
-  Ref<RectTransform> _slidesContentLayoutRectTransform;
-  Ref<DragListener> _dragListener;
-  Ref<Configurator> _dynamicConfigurator;
-  Ref<LiveOpsPaginator> _paginator;
-  Ref<Viewer> _pagesViewer;
-
-  template <class Window>
-  static void DescribeParts(TypeBuilder<Window>& type) {
-    type.Field("titleLocalized", &Window::_titleLocalized)
-        .Field("titleText", &Window::_titleText)
-        .Field("button", &Window::_button)
-        .Field("buttonText", &Window::_buttonText)
-        .Field("slidesContentLayoutRectTransform", &Window::_slidesContentLayoutRectTransform)
-        .Field("dragListener", &Window::_dragListener)
-        .Field("dynamicConfigurator", &Window::_dynamicConfigurator)
-        .Field("paginator", &Window::_paginator)
-        .Field("pagesViewer", &Window::_pagesViewer);
-  }
-};
-
-class EventRewardPopUpVc
-    : public AbstractWindowViewController,
-      public IOpen<EventRewardPopupSettings>,
-      public LiveOpsPagedPopupParts<LiveOpsRewardedPopupDynamicConfigurator, LiveOpsRewardsPagesViewer> {
+class EventRewardPopUpVc : public LiveOpsPagedPopupBase, public IOpen<EventRewardPopupSettings> {
  public:
   static void Describe(TypeBuilder<EventRewardPopUpVc>& type);
 
   std::string ScreenId() const override { return "event_reward_popup"; }
   void Open(const EventRewardPopupSettings& settings) override { _settings = settings; }
 
+ protected:
+  void OnLastPageButton() override;
+
  private:
+  Ref<LiveOpsRewardedPopupDynamicConfigurator> _dynamicConfigurator;
+  Ref<LiveOpsRewardsPagesViewer> _pagesViewer;
   EventRewardPopupSettings _settings;
 };
 
