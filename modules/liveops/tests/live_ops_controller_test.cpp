@@ -15,8 +15,10 @@
 #include "modules/liveops/tests/event_fixture.h"
 #include "modules/liveops/tests/sample_packs.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/popups/finish_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
+#include "modules/liveops/ui/screens/start_screen_popup_provider.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/http_support/network_frames.h"
@@ -55,6 +57,17 @@ constexpr char TutorialPopup[] = R"({"components": {"RectTransform": {}, "LiveOp
                   {"name": "Off", "components": {"RectTransform": {}, "Image": {}}}]}]})";
 constexpr char TutorialPage[] = R"({"components": {"RectTransform": {}, "Text": {},
     "LocalizedTextField": {"key": "p"}, "LiveOpsSliderPage": {"rt": "#", "description": "#", "localized": "#"}}})";
+
+// A finish popup with a timer plate, and the event icon it shows from the pack.
+constexpr char FinishPopup[] = R"({"components": {"RectTransform": {}, "EventFinishedPopUpVc": {
+    "activeButton": "#Ok", "titleText": "#Title", "messageText": "#Message", "buttonText": "#Ok",
+    "dynamicConfigurator": "#", "timerTemplate": "#Plate", "templatesParent": "#"},
+    "LiveOpsFinishPopupDynamicConfigurator": {"popupRt": "#", "timerHeight": 40}},
+  "children": [
+    {"name": "Title", "components": {"RectTransform": {}, "Text": {}}},
+    {"name": "Message", "components": {"RectTransform": {}, "Text": {}}},
+    {"name": "Ok", "components": {"RectTransform": {}, "Text": {}, "Button": {}}},
+    {"name": "Plate", "active": false, "components": {"RectTransform": {}}}]})";
 
 struct Adapter : ILiveOpsUiAdapter {
   void OpenStartScreen() override { calls.emplace_back("start"); }
@@ -122,7 +135,12 @@ class LiveOpsControllerTest : public NativeServicesTest {
       cdn->Put("/res/8",
                MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
                            {"ui.json", R"({"type": "UiSceneSettings",
-                                       "phone": {"viewControllers": ["event_screen", "tutorial"]}})"},
+                                       "phone": {"viewControllers": ["event_screen", "tutorial", "finish"]}})"},
+                           {"finish.json", FinishPopup},
+                           {"finish_items.json", R"({"type": "LiveOpsFinishPopupItemsScriptable",
+                                       "EventIcon": {"Template": "icon", "OffsetBefore": 8}})"},
+                           {"icon.json", R"({"name": "Icon", "components": {"RectTransform": {},
+                                       "LiveOpsFinishLayoutEventIcon": {}}})"},
                            {"event_screen.json", R"({"components": {"RectTransform": {},
                                        "TestEventScreen": {"infoButton": "#Info"}},
                                        "children": [{"name": "Info", "components": {"RectTransform": {},
@@ -581,6 +599,44 @@ TEST_F(LiveOpsControllerTest, ATutorialWithoutPagesStillClosesOnItsButton) {
   Scene::Find("Next")->GetComponent<Button>()->Clicked();
   FrameLoop::RunFrame(0.5);
   EXPECT_EQ(TestEventScreen::Opened.size(), 1U);
+}
+
+TEST_F(LiveOpsControllerTest, AnEventThatRanOutPartlyDoneEndsWithItsFinishPopupOnTheStartScreen) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::shared_ptr<LiveOpsEvent> event = controller->CurrentEvent();
+  event->SetLevelComplete("a");
+  Clock::SetVirtual(event->FinishDate() + TimeSpan::FromHours(1));
+  controller->UpdateState(true);
+  ASSERT_EQ(static_cast<int>(event->State()), 30);
+
+  int opened = 0;
+  int closed = 0;
+  LiveOpsStartScreenPopupProvider provider(controller, [&] { ++opened; }, [](const Action& next) { next(); });
+  ASSERT_TRUE(provider.IsNeedToShowPopup());
+  ASSERT_TRUE(provider.ShowPopup([&] { ++closed; }));
+  EXPECT_FALSE(provider.ShowPopup(nullptr)) << "one popup at a time";
+  FrameLoop::RunFrame(0.5);
+  const Ref<EventFinishedPopUpVc> popup = windows->GetController<EventFinishedPopUpVc>();
+  ASSERT_TRUE(popup && popup->IsSubscribed());
+  EXPECT_EQ(popup->ScreenId(), "partially_finished_event_popup");
+  EXPECT_EQ(windows->GetTop()->ScreenId(), "partially_finished_event_popup");
+  EXPECT_TRUE(Scene::Find("Icon")) << "the event's icon from the pack";
+  EXPECT_EQ(std::ranges::count_if(popup->Owner().Children(),
+                                  [](const Ref<SceneObject>& child) { return child->Name() == "Plate"; }),
+            2)
+      << "the model and its shown copy";
+
+  windows->OnEscape()();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(provider.IsFinishPopupShown());
+  ASSERT_FALSE(Native().Events("liveops_popup_close").empty());
+  EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("action"), "ok");
+  EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("type"), "g_event_time_over");
+  EXPECT_THAT(controller->GetFinishedEvents(), testing::Contains(5));
+  EXPECT_EQ(controller->CurrentEventId(), -1);
 }
 
 }  // namespace
