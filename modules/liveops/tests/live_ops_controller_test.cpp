@@ -6,6 +6,7 @@
 #include "engine/net/reachability.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
@@ -16,6 +17,7 @@
 #include "modules/liveops/tests/sample_packs.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/ui/popups/finish_popup.h"
+#include "modules/liveops/ui/popups/reward_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/liveops/ui/screens/start_screen_popup_provider.h"
@@ -68,6 +70,28 @@ constexpr char FinishPopup[] = R"({"components": {"RectTransform": {}, "EventFin
     {"name": "Message", "components": {"RectTransform": {}, "Text": {}}},
     {"name": "Ok", "components": {"RectTransform": {}, "Text": {}, "Button": {}}},
     {"name": "Plate", "active": false, "components": {"RectTransform": {}}}]})";
+
+// The reward popup has the tutorial's parts, and a page for hints with an amount badge.
+constexpr char RewardPopup[] = R"({"components": {"RectTransform": {}, "EventRewardPopUpVc": {
+    "titleLocalized": "#RTitle", "titleText": "#RTitle", "button": "#Claim", "buttonText": "#Claim",
+    "slidesContentLayoutRectTransform": "#RStrip", "dragListener": "#RStrip", "paginator": "#RDots",
+    "dynamicConfigurator": "#", "pagesViewer": "#RStrip"},
+    "LiveOpsRewardedPopupDynamicConfigurator": {"popupRt": "#"}},
+  "children": [
+    {"name": "RTitle", "components": {"RectTransform": {}, "Text": {}, "LocalizedTextField": {"key": "t"}}},
+    {"name": "Claim", "components": {"RectTransform": {}, "Text": {}, "Button": {},
+      "LiveOpsMultiTextButtonTwoStates": {"text": "#Claim", "keyNext": "n", "keyDone": "d"}}},
+    {"name": "RStrip", "components": {"RectTransform": {}, "DragListener": {},
+      "LiveOpsRewardsPagesViewer": {"slidesParent": "#RStrip"}}},
+    {"name": "RDots", "components": {"RectTransform": {}, "Button": {},
+      "LiveOpsPaginator": {"paginatorButton": "#RDots", "activeDot": "#ROn", "inactiveDots": ["#ROff"]}},
+     "children": [{"name": "ROn", "components": {"RectTransform": {}, "Image": {}}},
+                  {"name": "ROff", "components": {"RectTransform": {}, "Image": {}}}]}]})";
+constexpr char HintPage[] =
+    R"({"components": {"RectTransform": {}, "Text": {}, "LocalizedTextField": {"key": "p"},
+    "LiveOpsSliderPageRewardCounted": {"rt": "#", "description": "#", "localized": "#", "counterGO": "#Badge",
+      "counterText": "#Badge", "useCounter": true, "isCounterWithPlus": true}},
+  "children": [{"name": "Badge", "components": {"RectTransform": {}, "Text": {}}}]})";
 
 struct Adapter : ILiveOpsUiAdapter {
   void OpenStartScreen() override { calls.emplace_back("start"); }
@@ -135,7 +159,11 @@ class LiveOpsControllerTest : public NativeServicesTest {
       cdn->Put("/res/8",
                MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
                            {"ui.json", R"({"type": "UiSceneSettings",
-                                       "phone": {"viewControllers": ["event_screen", "tutorial", "finish"]}})"},
+                                       "phone": {"viewControllers": ["event_screen", "tutorial", "finish", "reward"]}})"},
+                           {"reward.json", RewardPopup},
+                           {"hint_page.json", HintPage},
+                           {"reward_pages.json", R"({"type": "LiveOpsRewardPopupPagesScriptable",
+                                       "Items": [{"RewardType": "Hint", "Template": "hint_page"}]})"},
                            {"finish.json", FinishPopup},
                            {"finish_items.json", R"({"type": "LiveOpsFinishPopupItemsScriptable",
                                        "EventIcon": {"Template": "icon", "OffsetBefore": 8}})"},
@@ -637,6 +665,44 @@ TEST_F(LiveOpsControllerTest, AnEventThatRanOutPartlyDoneEndsWithItsFinishPopupO
   EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("type"), "g_event_time_over");
   EXPECT_THAT(controller->GetFinishedEvents(), testing::Contains(5));
   EXPECT_EQ(controller->CurrentEventId(), -1);
+}
+
+TEST_F(LiveOpsControllerTest, TheRewardPopupShowsAPagePerRewardItsPackDrawsAndClaimsOnTheLastOne) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  int closed = 0;
+  EventRewardPopupSettings settings{
+      .Rewards = {{.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 3},
+                  {.Id = 9, .Type = LiveOpsRewardType::Medal, .Data = 1},  // No page for medals in this pack.
+                  {.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 12}},
+      .EventId = 5,
+      .EventName = "spring_map",
+      .OnCloseCallback = [&] { ++closed; }};
+  windows->Open<EventRewardPopUpVc>(settings, true);
+  FrameLoop::RunFrame(0.5);
+  const Ref<EventRewardPopUpVc> popup = windows->GetController<EventRewardPopUpVc>();
+  ASSERT_TRUE(popup && popup->IsSubscribed());
+  EXPECT_EQ(popup->SlidesCount(), 2);
+  std::vector<std::string> badges;
+  for (const Ref<SceneObject>& page : Scene::Find("RStrip")->Children()) {
+    if (const Ref<SceneObject> badge = page->Find("Badge"))
+      badges.push_back(badge->GetComponent<Text>()->GetText());
+  }
+  EXPECT_THAT(badges, ElementsAre("+3", "+12"));
+  ASSERT_EQ(Native().Events("liveops_popup_open").size(), 1U);
+  EXPECT_EQ(Native().Events("liveops_popup_open")[0].Parameter("type"), "g_event_reward");
+
+  const Ref<Button> claim = Scene::Find("Claim")->GetComponent<Button>();
+  claim->Clicked();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(closed, 0);
+  claim->Clicked();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(closed, 1);
+  ASSERT_FALSE(TestEventScreen::Opened.empty());
+  EXPECT_EQ(TestEventScreen::Opened.back().OpenPlacement, LiveOpsScreenPlacement::RewardPopup);
+  ASSERT_FALSE(Native().Events("liveops_popup_close").empty());
+  EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("action"), "claim");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 
 namespace plumbay {
 
+class LiveOpsController;
+class LiveOpsEvent;
 class WindowsManager;
 class LiveOpsAwardView;
 class LocalizedFont;
@@ -33,11 +36,24 @@ struct EventRewardPopupSettings {
 class LiveOpsSliderPageRewardBase : public LiveOpsSliderPage {
  public:
   static void Describe(TypeBuilder<LiveOpsSliderPageRewardBase>& type);
+
+  using LiveOpsSliderPage::ShowAndGetHeight;
+  float ShowAndGetHeight(const LiveOpsRewardItem_v3& item);
+  void Hide() { OnHide(); }
+
+  LiveOpsRewardItem_v3 RewardItem;
+
+ protected:
+  virtual void OnShow() {}
+  virtual void OnHide() {}
 };
 
 class LiveOpsSliderPageRewardCounted : public LiveOpsSliderPageRewardBase {
  public:
   static void Describe(TypeBuilder<LiveOpsSliderPageRewardCounted>& type);
+
+ protected:
+  void OnShow() override;
 
  private:
   Ref<RectTransform> _counterGO;  // The amount badge.
@@ -74,9 +90,25 @@ class LiveOpsRewardPopupPagesScriptable : public Asset {
   std::vector<LiveOpsRewardPopupItemSetup> Items;
 };
 
+// One page per reward, in the rewards' order; a reward whose type has no page in the pack is left out.
 class LiveOpsRewardsPagesViewer : public LiveOpsPagesViewerBase<LiveOpsSliderPageRewardBase> {
  public:
   static void Describe(TypeBuilder<LiveOpsRewardsPagesViewer>& type);
+
+  // Returns the tallest page's height.
+  float ShowPages(const std::vector<LiveOpsRewardItem_v3>& rewards, const Ref<LiveOpsController>& controller,
+                  float pageWidth);
+  // Also lets go of the pages asset.
+  void ClearPages() override;
+
+ protected:
+  Ref<LiveOpsSliderPageRewardBase> GetPageTemplate(int index) override;
+  float ShowAndGetPageHeight(LiveOpsSliderPageRewardBase& page, int index) override;
+  void ClearPageAction(const Ref<LiveOpsSliderPageRewardBase>& page) override;
+
+ private:
+  Ref<LiveOpsRewardPopupPagesScriptable> _settings;
+  std::vector<LiveOpsRewardItem_v3> _items;
 };
 
 // The width and the fixed heights of a paged popup's body. Lengths in canvas units.
@@ -102,6 +134,8 @@ class LiveOpsRewardedPopupDynamicConfigurator : public LiveOpsPagedPopupDynamicC
  public:
   static void Describe(TypeBuilder<LiveOpsRewardedPopupDynamicConfigurator>& type);
 
+  void ConfigureHeight(float titleHeight, float viewerHeight, bool withPaginator);
+
  private:
   float _constHeightWithPaginator = 0;
   float _constHeightWithoutPaginator = 0;
@@ -114,12 +148,17 @@ class EventRewardPopUpVc : public LiveOpsPagedPopupBase, public IOpen<EventRewar
   static void Describe(TypeBuilder<EventRewardPopUpVc>& type);
 
   std::string ScreenId() const override { return "event_reward_popup"; }
-  void Open(const EventRewardPopupSettings& settings) override { _settings = settings; }
+  void Open(const EventRewardPopupSettings& settings) override;
 
  protected:
+  void OnInit() override;
+  void ShowLogic(Action onComplete) override;
+  void AfterHide() override;
   void OnLastPageButton() override;
 
  private:
+  Ref<LiveOpsController> _controller;
+  std::shared_ptr<LiveOpsEvent> _gameEvent;
   Ref<LiveOpsRewardedPopupDynamicConfigurator> _dynamicConfigurator;
   Ref<LiveOpsRewardsPagesViewer> _pagesViewer;
   EventRewardPopupSettings _settings;
