@@ -183,6 +183,7 @@ void EventFinishedPopUpVc::BuildLayout() {
   }
   if (_settings.FinishStatus != Status::All && _timerTemplate) {
     _timerInstance = Instantiate(_timerTemplate, &_templatesParent->Owner());
+    _timerInstance->Owner().SetActive(true);  // The model may be kept hidden in the popup.
   }
   const Ref<RectTransform> picture =
       _finishLayoutInstance ? _finishLayoutInstance->Owner().GetComponent<RectTransform>() : nullptr;
