@@ -18,6 +18,8 @@
 #include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/tests/sample_packs.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/popups/finish_popup.h"
+#include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/zor/zor_package_parser.h"
@@ -65,7 +67,7 @@ class LiveOpsGameTest : public GameTest {
     }
     shipped.Dispose();
     _cdn.Put("/banner/7", BuiltPack("spring_tide_banner"));
-    _cdn.Put("/res/8", MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData"})"}}));
+    _cdn.Put("/res/8", BuiltPack("spring_tide_resources"));
     // The event's texts replace the banner's, and hold the banner's keys too.
     _cdn.Put("/loc/9", BuiltPack("spring_tide_banner"));
     _cdn.Put("/lev/12", levels.Build());
@@ -275,6 +277,40 @@ TEST_P(LiveOpsLookTest, TheBannerOverTheMenu) {
   Player.Await("smth_wrong_popup");
   Player.Wait(1);
   shot("alert");
+}
+
+// The event's popups from its resource pack: the tutorial paged through, then the ending after time ran out.
+TEST_P(LiveOpsLookTest, TheEventPopups) {
+  const auto& [tablet, language] = GetParam();
+  Against = Opponent::None;
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  PlugIn();
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& what) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("liveops_{}_{}_{}.png", what, tablet ? "tablet" : "phone", language));
+    }
+  };
+  const Ref<WindowsManager> windows = Controller->GetWindowsManager();
+  windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
+  Player.Await("event_tutorial_popup");
+  Player.Wait(1);
+  EXPECT_EQ(windows->GetController<LiveOpsEventTutorialPopUpVc>()->SlidesCount(), 3);
+  shot("tutorial_1");
+  Player.Tap("Next");
+  Player.Tap("Next");
+  Player.Wait(1);
+  EXPECT_EQ(windows->GetController<LiveOpsEventTutorialPopUpVc>()->CurrentSlideIndex(), 2);
+  shot("tutorial_3");
+  windows->CloseTopmost(false);
+  windows->Open<EventFinishedPopUpVc>(
+      EventFinishedPopUpSettings{.FinishStatus = EventFinishedPopUpSettings::EventFinishStatus::Partially},
+      true);
+  Player.Await("partially_finished_event_popup");
+  Player.Wait(1);
+  shot("finish_partially");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsLookTest,

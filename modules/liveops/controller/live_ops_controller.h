@@ -78,6 +78,8 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   // Throws std::out_of_range for a placement that names no single opening.
   static LiveOpsAnalytics::OpenPlacement GetAnalytics(LiveOpsScreenPlacement placement);
   void OnBannerClicked();
+  // Reports an onboarding step of the current event once, and records it in the event's progress.
+  void OnBoardingStep(std::string_view step);
 
   // The current event's levels; empty, or -1, without one.
   std::optional<LiveOpsLevel> GetLevel(std::string_view levelId) const;
@@ -198,7 +200,6 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void OnLevelFinish(const std::string& levelId, float progress, int time1S, const UsedBoosters& usedBoosters,
                      int stage);
   void OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage);
-  void OnBoardingStep(std::string_view step);
   std::optional<LiveOpsLevel> FindAnalyticsLevel(std::string_view levelId) const;
   int FinishedLevelNumber(const std::string& analyticsLevelId,
                           const std::optional<LiveOpsLevel>& level) const;

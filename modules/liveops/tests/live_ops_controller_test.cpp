@@ -6,6 +6,7 @@
 #include "engine/net/reachability.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
@@ -15,7 +16,11 @@
 #include "modules/liveops/tests/event_fixture.h"
 #include "modules/liveops/tests/sample_packs.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/popups/finish_popup.h"
+#include "modules/liveops/ui/popups/reward_popup.h"
+#include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
+#include "modules/liveops/ui/screens/start_screen_popup_provider.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/http_support/network_frames.h"
@@ -36,6 +41,58 @@ constexpr char Entry[] = R"({"content": [{
   "level_pack": {"id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12", "size": 10},
   "conditions": {"start_date": "2024-03-01T07:00:00Z"}}]})";
 
+// A tutorial popup with the parts it needs and a page model; the pages asset lists the pages to show.
+constexpr char TutorialPopup[] = R"({"components": {"RectTransform": {}, "LiveOpsEventTutorialPopUpVc": {
+    "titleLocalized": "#Title", "titleText": "#Title", "button": "#Next", "buttonText": "#Next",
+    "slidesContentLayoutRectTransform": "#Strip", "dragListener": "#Strip", "paginator": "#Dots",
+    "dynamicConfigurator": "#", "pagesViewer": "#Strip"},
+    "LiveOpsTutorialPopupDynamicConfigurator": {"popupRt": "#"}},
+  "children": [
+    {"name": "Title", "components": {"RectTransform": {}, "Text": {}, "LocalizedTextField": {"key": "t"}}},
+    {"name": "Next", "components": {"RectTransform": {}, "Text": {}, "Button": {},
+      "LiveOpsMultiTextButtonTwoStates": {"text": "#Next", "keyNext": "n", "keyDone": "d"}}},
+    {"name": "Strip", "components": {"RectTransform": {}, "DragListener": {},
+      "LiveOpsTutorialPagesViewer": {"slidesParent": "#Strip"}}},
+    {"name": "Dots", "components": {"RectTransform": {}, "Button": {},
+      "LiveOpsPaginator": {"paginatorButton": "#Dots", "activeDot": "#On", "inactiveDots": ["#Off"]}},
+     "children": [{"name": "On", "components": {"RectTransform": {}, "Image": {}}},
+                  {"name": "Off", "components": {"RectTransform": {}, "Image": {}}}]}]})";
+constexpr char TutorialPage[] = R"({"components": {"RectTransform": {}, "Text": {},
+    "LocalizedTextField": {"key": "p"}, "LiveOpsSliderPage": {"rt": "#", "description": "#", "localized": "#"}}})";
+
+// A finish popup with a timer plate, and the event icon it shows from the pack.
+constexpr char FinishPopup[] = R"({"components": {"RectTransform": {}, "EventFinishedPopUpVc": {
+    "activeButton": "#Ok", "titleText": "#Title", "messageText": "#Message", "buttonText": "#Ok",
+    "dynamicConfigurator": "#", "timerTemplate": "#Plate", "templatesParent": "#"},
+    "LiveOpsFinishPopupDynamicConfigurator": {"popupRt": "#", "timerHeight": 40}},
+  "children": [
+    {"name": "Title", "components": {"RectTransform": {}, "Text": {}}},
+    {"name": "Message", "components": {"RectTransform": {}, "Text": {}}},
+    {"name": "Ok", "components": {"RectTransform": {}, "Text": {}, "Button": {}}},
+    {"name": "Plate", "active": false, "components": {"RectTransform": {}}}]})";
+
+// The reward popup has the tutorial's parts, and a page for hints with an amount badge.
+constexpr char RewardPopup[] = R"({"components": {"RectTransform": {}, "EventRewardPopUpVc": {
+    "titleLocalized": "#RTitle", "titleText": "#RTitle", "button": "#Claim", "buttonText": "#Claim",
+    "slidesContentLayoutRectTransform": "#RStrip", "dragListener": "#RStrip", "paginator": "#RDots",
+    "dynamicConfigurator": "#", "pagesViewer": "#RStrip"},
+    "LiveOpsRewardedPopupDynamicConfigurator": {"popupRt": "#"}},
+  "children": [
+    {"name": "RTitle", "components": {"RectTransform": {}, "Text": {}, "LocalizedTextField": {"key": "t"}}},
+    {"name": "Claim", "components": {"RectTransform": {}, "Text": {}, "Button": {},
+      "LiveOpsMultiTextButtonTwoStates": {"text": "#Claim", "keyNext": "n", "keyDone": "d"}}},
+    {"name": "RStrip", "components": {"RectTransform": {}, "DragListener": {},
+      "LiveOpsRewardsPagesViewer": {"slidesParent": "#RStrip"}}},
+    {"name": "RDots", "components": {"RectTransform": {}, "Button": {},
+      "LiveOpsPaginator": {"paginatorButton": "#RDots", "activeDot": "#ROn", "inactiveDots": ["#ROff"]}},
+     "children": [{"name": "ROn", "components": {"RectTransform": {}, "Image": {}}},
+                  {"name": "ROff", "components": {"RectTransform": {}, "Image": {}}}]}]})";
+constexpr char HintPage[] =
+    R"({"components": {"RectTransform": {}, "Text": {}, "LocalizedTextField": {"key": "p"},
+    "LiveOpsSliderPageRewardCounted": {"rt": "#", "description": "#", "localized": "#", "counterGO": "#Badge",
+      "counterText": "#Badge", "useCounter": true, "isCounterWithPlus": true}},
+  "children": [{"name": "Badge", "components": {"RectTransform": {}, "Text": {}}}]})";
+
 struct Adapter : ILiveOpsUiAdapter {
   void OpenStartScreen() override { calls.emplace_back("start"); }
   void CloseStartScreen() override {}
@@ -49,7 +106,12 @@ struct Adapter : ILiveOpsUiAdapter {
 class TestEventScreen : public LiveOpsEventScreenBase {
  public:
   std::string ScreenId() const override { return "event_screen"; }
-  void Open(const EventScreenSettings& settings) override { Opened.push_back(settings); }
+  void Open(const EventScreenSettings& settings) override {
+    LiveOpsEventScreenBase::Open(settings);
+    Opened.push_back(settings);
+  }
+  using LiveOpsEventScreenBase::CheckEventLost;
+  void AfterShow() override { WatchAppPopups(); }
   static inline std::vector<EventScreenSettings> Opened;
 };
 
@@ -97,9 +159,24 @@ class LiveOpsControllerTest : public NativeServicesTest {
       cdn->Put("/res/8",
                MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
                            {"ui.json", R"({"type": "UiSceneSettings",
-                                       "phone": {"viewControllers": ["event_screen"]}})"},
+                                       "phone": {"viewControllers": ["event_screen", "tutorial", "finish", "reward"]}})"},
+                           {"reward.json", RewardPopup},
+                           {"hint_page.json", HintPage},
+                           {"reward_pages.json", R"({"type": "LiveOpsRewardPopupPagesScriptable",
+                                       "Items": [{"RewardType": "Hint", "Template": "hint_page"}]})"},
+                           {"finish.json", FinishPopup},
+                           {"finish_items.json", R"({"type": "LiveOpsFinishPopupItemsScriptable",
+                                       "EventIcon": {"Template": "icon", "OffsetBefore": 8}})"},
+                           {"icon.json", R"({"name": "Icon", "components": {"RectTransform": {},
+                                       "LiveOpsFinishLayoutEventIcon": {}}})"},
                            {"event_screen.json", R"({"components": {"RectTransform": {},
-                                       "TestEventScreen": {}}})"}}));
+                                       "TestEventScreen": {"infoButton": "#Info"}},
+                                       "children": [{"name": "Info", "components": {"RectTransform": {},
+                                       "Button": {}}}]})"},
+                           {"tutorial.json", TutorialPopup},
+                           {"page.json", TutorialPage},
+                           {"tutorial_pages.json", R"({"type": "LiveOpsTutorialPages",
+                                       "Variants": [{"Pages": ["page", "page", "page"]}]})"}}));
       cdn->Put("/loc/9", MakeBundle({{"texts.json", LiveOpsSamples::Texts}}));
       cdn->Put("/lev/12", levels);
     }
@@ -125,6 +202,12 @@ class LiveOpsControllerTest : public NativeServicesTest {
         windows, std::make_shared<EngineWebRequestProvider>(), Services().Utils, [this] { ++initialized; },
         false));
     return controller;
+  }
+
+  std::vector<std::string> OnboardingSteps() const {
+    std::vector<std::string> steps;
+    for (const auto& sent : Native().Events("liveops_onboarding")) steps.push_back(sent.Parameter("step"));
+    return steps;
   }
 
   std::vector<std::string> CdnPaths() const {
@@ -424,7 +507,202 @@ TEST_F(LiveOpsControllerTest, TheBannerGrowsInWithTheStartedEventsViewAndIsInert
   play->Clicked();
   ASSERT_EQ(TestEventScreen::Opened.size(), 1U);
   EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::g_event_banner_active);
-  EXPECT_EQ(Native().Events("liveops_onboarding").size(), 1U);
+  EXPECT_THAT(OnboardingSteps(), ElementsAre("1", "2"));
+}
+
+TEST_F(LiveOpsControllerTest, TheEventScreenReportsItsOpeningAndGoesBackToTheStartScreenOnTheBackKey) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(controller->OpenLiveOpsFromBanner());
+  for (int frame = 0; frame < 3; ++frame) FrameLoop::RunFrame(0.5);
+  const Ref<TestEventScreen> screen = windows->GetController<LiveOpsEventScreenBase>().As<TestEventScreen>();
+  ASSERT_TRUE(screen && screen->IsSubscribed());
+  EXPECT_EQ(screen->EventId(), 5);
+  ASSERT_EQ(Native().Events("liveops_popup_open").size(), 1U);
+  EXPECT_EQ(Native().Events("liveops_popup_open")[0].Parameter("type"), "ge_screen");
+  EXPECT_TRUE(controller->CurrentEvent()->IsCustomValue("GeScreen"));
+  EXPECT_THAT(OnboardingSteps(), ElementsAre("2"));
+
+  // The game's own popup over the screen pauses it, and the back key then does nothing.
+  adapter->AppPopupStateChanged(true);
+  EXPECT_FALSE(screen->IsSubscribed());
+  adapter->AppPopupStateChanged(false);
+  ASSERT_TRUE(screen->IsSubscribed());
+
+  windows->OnEscape()();
+  EXPECT_FALSE(windows->IsOpened(TypeOf<LiveOpsEventScreenBase>()));
+  EXPECT_THAT(adapter->calls, testing::Contains("start"));
+  ASSERT_EQ(Native().Events("liveops_popup_close").size(), 1U);
+  EXPECT_EQ(Native().Events("liveops_popup_close")[0].Parameter("action"), "back");
+}
+
+TEST_F(LiveOpsControllerTest, AScreenOpenedFromTheGameClosesItselfOnceItsEventRanOutButNotFromTheBanner) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::shared_ptr<LiveOpsEvent> event = controller->CurrentEvent();
+  ASSERT_TRUE(controller->OpenLiveOpsFromBanner());
+  FrameLoop::RunFrame(0.5);
+  const Ref<TestEventScreen> screen = windows->GetController<LiveOpsEventScreenBase>().As<TestEventScreen>();
+  const DateTime afterFinish = event->FinishDate() + TimeSpan::FromHours(1);
+  Clock::SetVirtual(afterFinish);
+  screen->CheckEventLost(true);
+  EXPECT_FALSE(screen->IsLost()) << "the banner shows the ending until the two days after the finish";
+
+  windows->Close<LiveOpsEventScreenBase>(false);
+  Clock::SetVirtual(afterFinish - TimeSpan::FromHours(2));
+  ASSERT_TRUE(controller->OpenLiveOpsScreenFromGame());
+  FrameLoop::RunFrame(0.5);
+  const Ref<TestEventScreen> fromGame =
+      windows->GetController<LiveOpsEventScreenBase>().As<TestEventScreen>();
+  ASSERT_TRUE(fromGame);
+  Clock::SetVirtual(afterFinish);
+  fromGame->CheckEventLost(true);
+  EXPECT_TRUE(fromGame->IsLost() && fromGame->IsAwaitHide());
+  FrameLoop::RunFrame(0.02);
+  EXPECT_FALSE(windows->IsOpened(TypeOf<LiveOpsEventScreenBase>()));
+  ASSERT_FALSE(Native().Events("liveops_popup_close").empty());
+  EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("action"), "time_end");
+}
+
+TEST_F(LiveOpsControllerTest, PagingThroughTheTutorialReportsEachPageOnceAndItsLastButtonReturnsToTheScreen) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(controller->OpenLiveOpsFromBanner());
+  FrameLoop::RunFrame(0.5);
+  const auto openTutorial = [&] {
+    Scene::Find("Info")->GetComponent<Button>()->Clicked();
+    for (int frame = 0; frame < 3; ++frame) FrameLoop::RunFrame(0.5);
+    return windows->GetController<LiveOpsEventTutorialPopUpVc>();
+  };
+  const Ref<LiveOpsEventTutorialPopUpVc> tutorial = openTutorial();
+  ASSERT_TRUE(tutorial && tutorial->IsSubscribed());
+  EXPECT_EQ(tutorial->SlidesCount(), 3);
+  const Ref<Button> next = Scene::Find("Next")->GetComponent<Button>();
+  windows->OnEscape()();  // The back key on the first page stays there.
+  for (int tap = 0; tap < 2; ++tap) {
+    next->Clicked();
+    FrameLoop::RunFrame(0.5);
+  }
+  EXPECT_EQ(tutorial->CurrentSlideIndex(), 2);
+  windows->OnEscape()();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(tutorial->CurrentSlideIndex(), 1) << "the back key turns a page back";
+  next->Clicked();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_THAT(OnboardingSteps(), ElementsAre("2", "3", "3.1", "3.2", "3.3"));
+
+  TestEventScreen::Opened.clear();
+  next->Clicked();
+  FrameLoop::RunFrame(0.5);
+  ASSERT_EQ(TestEventScreen::Opened.size(), 1U);
+  EXPECT_EQ(TestEventScreen::Opened[0].OpenPlacement, LiveOpsScreenPlacement::Tutorial);
+  EXPECT_EQ(TestEventScreen::Opened[0].CurrentPage, 0);
+  EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::none);
+
+  // The kind of event's tutorial now counts as seen: a second opening reports nothing.
+  ASSERT_TRUE(openTutorial());
+  EXPECT_EQ(OnboardingSteps().size(), 5U);
+}
+
+TEST_F(LiveOpsControllerTest, ATutorialWithoutPagesStillClosesOnItsButton) {
+  for (CdnService* cdn : {&first, &second}) {
+    cdn->Put(
+        "/res/8",
+        MakeBundle({{"data.json", R"({"type": "LiveOpsBundleData", "UiScreenSettings": "ui"})"},
+                    {"ui.json", R"({"type": "UiSceneSettings",
+                                     "phone": {"viewControllers": ["event_screen", "tutorial"]}})"},
+                    {"event_screen.json", R"({"components": {"RectTransform": {}, "TestEventScreen": {}}})"},
+                    {"tutorial.json", TutorialPopup}}));
+  }
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(controller->OpenLiveOpsFromBanner());
+  FrameLoop::RunFrame(0.5);
+  windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
+  FrameLoop::RunFrame(0.5);
+  const Ref<LiveOpsEventTutorialPopUpVc> tutorial = windows->GetController<LiveOpsEventTutorialPopUpVc>();
+  ASSERT_TRUE(tutorial);
+  EXPECT_EQ(tutorial->SlidesCount(), 0);
+  TestEventScreen::Opened.clear();
+  Scene::Find("Next")->GetComponent<Button>()->Clicked();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(TestEventScreen::Opened.size(), 1U);
+}
+
+TEST_F(LiveOpsControllerTest, AnEventThatRanOutPartlyDoneEndsWithItsFinishPopupOnTheStartScreen) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::shared_ptr<LiveOpsEvent> event = controller->CurrentEvent();
+  event->SetLevelComplete("a");
+  Clock::SetVirtual(event->FinishDate() + TimeSpan::FromHours(1));
+  controller->UpdateState(true);
+  ASSERT_EQ(static_cast<int>(event->State()), 30);
+
+  int opened = 0;
+  int closed = 0;
+  LiveOpsStartScreenPopupProvider provider(controller, [&] { ++opened; }, [](const Action& next) { next(); });
+  ASSERT_TRUE(provider.IsNeedToShowPopup());
+  ASSERT_TRUE(provider.ShowPopup([&] { ++closed; }));
+  EXPECT_FALSE(provider.ShowPopup(nullptr)) << "one popup at a time";
+  FrameLoop::RunFrame(0.5);
+  const Ref<EventFinishedPopUpVc> popup = windows->GetController<EventFinishedPopUpVc>();
+  ASSERT_TRUE(popup && popup->IsSubscribed());
+  EXPECT_EQ(popup->ScreenId(), "partially_finished_event_popup");
+  EXPECT_EQ(windows->GetTop()->ScreenId(), "partially_finished_event_popup");
+  EXPECT_TRUE(Scene::Find("Icon")) << "the event's icon from the pack";
+  EXPECT_EQ(std::ranges::count_if(popup->Owner().Children(),
+                                  [](const Ref<SceneObject>& child) { return child->Name() == "Plate"; }),
+            2)
+      << "the model and its shown copy";
+
+  windows->OnEscape()();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(provider.IsFinishPopupShown());
+  ASSERT_FALSE(Native().Events("liveops_popup_close").empty());
+  EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("action"), "ok");
+  EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("type"), "g_event_time_over");
+  EXPECT_THAT(controller->GetFinishedEvents(), testing::Contains(5));
+  EXPECT_EQ(controller->CurrentEventId(), -1);
+}
+
+TEST_F(LiveOpsControllerTest, TheRewardPopupShowsAPagePerRewardItsPackDrawsAndClaimsOnTheLastOne) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  int closed = 0;
+  EventRewardPopupSettings settings{
+      .Rewards = {{.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 3},
+                  {.Id = 9, .Type = LiveOpsRewardType::Medal, .Data = 1},  // No page for medals in this pack.
+                  {.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 12}},
+      .EventId = 5,
+      .EventName = "spring_map",
+      .OnCloseCallback = [&] { ++closed; }};
+  windows->Open<EventRewardPopUpVc>(settings, true);
+  FrameLoop::RunFrame(0.5);
+  const Ref<EventRewardPopUpVc> popup = windows->GetController<EventRewardPopUpVc>();
+  ASSERT_TRUE(popup && popup->IsSubscribed());
+  EXPECT_EQ(popup->SlidesCount(), 2);
+  std::vector<std::string> badges;
+  for (const Ref<SceneObject>& page : Scene::Find("RStrip")->Children()) {
+    if (const Ref<SceneObject> badge = page->Find("Badge"))
+      badges.push_back(badge->GetComponent<Text>()->GetText());
+  }
+  EXPECT_THAT(badges, ElementsAre("+3", "+12"));
+  ASSERT_EQ(Native().Events("liveops_popup_open").size(), 1U);
+  EXPECT_EQ(Native().Events("liveops_popup_open")[0].Parameter("type"), "g_event_reward");
+
+  const Ref<Button> claim = Scene::Find("Claim")->GetComponent<Button>();
+  claim->Clicked();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(closed, 0);
+  claim->Clicked();
+  FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(closed, 1);
+  ASSERT_FALSE(TestEventScreen::Opened.empty());
+  EXPECT_EQ(TestEventScreen::Opened.back().OpenPlacement, LiveOpsScreenPlacement::RewardPopup);
+  ASSERT_FALSE(Native().Events("liveops_popup_close").empty());
+  EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("action"), "claim");
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 #include <string>
 
 #include "engine/assets/asset.h"
+#include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/config/live_ops_enums.h"
 #include "modules/ui/windows/window_view_controller.h"
 
 namespace plumbay {
 
 class Button;
+class LiveOpsController;
+class WindowsManager;
 class Image;
 class LiveOpsAwardView;
 class LocalizedFont;
@@ -33,11 +36,16 @@ constexpr auto NamesOf(EventFinishedPopUpSettings::EventFinishStatus) {
 class LiveOpsFinishLayoutBase : public Behaviour {
  public:
   static void Describe(TypeBuilder<LiveOpsFinishLayoutBase>& type);
+
+  virtual void Show(const Ref<LiveOpsController>& /*controller*/) { Owner().SetActive(true); }
+  virtual void Hide() { Owner().SetActive(false); }
 };
 
 class LiveOpsFinishLayoutEventIcon : public LiveOpsFinishLayoutBase {
  public:
   static void Describe(TypeBuilder<LiveOpsFinishLayoutEventIcon>& type);
+
+  void Show(const Ref<LiveOpsController>& controller) override;
 
  private:
   bool _needSetBundleColors = true;  // Colour the gradient from the event's bundle data.
@@ -67,6 +75,10 @@ class LiveOpsFinishPopupItemsScriptable : public Asset {
  public:
   static void Describe(TypeBuilder<LiveOpsFinishPopupItemsScriptable>& type);
 
+  // The medals for a postcard event won in full, the event's icon for any other ending.
+  const LiveOpsFinishElementSetup& GetTemplateAndOffset(EventFinishedPopUpSettings::EventFinishStatus status,
+                                                        LiveOpsEventType type) const;
+
   LiveOpsFinishElementSetup EventIcon;
   LiveOpsFinishElementSetup Medals;
 };
@@ -75,6 +87,11 @@ class LiveOpsFinishPopupItemsScriptable : public Asset {
 class LiveOpsFinishPopupDynamicConfigurator : public Behaviour {
  public:
   static void Describe(TypeBuilder<LiveOpsFinishPopupDynamicConfigurator>& type);
+
+  // Places the title, the ending picture, the timer plate (when there is one) and the message under each
+  // other, and sizes the body to them.
+  void BuildLayout(const WindowsManager* windows, Text& title, Text& message, RectTransform* picture,
+                   float pictureOffset, RectTransform* timer);
 
  private:
   Ref<RectTransform> _popupRt;
@@ -95,7 +112,19 @@ class EventFinishedPopUpVc : public AbstractWindowViewController, public IOpen<E
   std::string ScreenId() const override { return _screenId; }
   void Open(const EventFinishedPopUpSettings& settings) override;
 
+ protected:
+  void OnInit() override;
+  void ShowLogic(Action onComplete) override;
+  void HideLogic(Action onComplete) override;
+  void OnSubscribe() override;
+  void OnUnsubscribe() override;
+
  private:
+  void OnActiveButtonPressed();
+  void BuildLayout();
+  // Once per showing, however the popup closes.
+  void Finish();
+
   Ref<Button> activeButton;
   Ref<Text> _titleText;
   Ref<Text> _messageText;
@@ -108,6 +137,14 @@ class EventFinishedPopUpVc : public AbstractWindowViewController, public IOpen<E
 
   EventFinishedPopUpSettings _settings;
   std::string _screenId;
+  Ref<LiveOpsController> _controller;
+  LiveOpsAnalytics::PopupType _windowType = LiveOpsAnalytics::PopupType::g_event_win;
+  int _eventId = -1;
+  std::string _eventName;
+  int _segmentId = -1;
+  bool _isFinished = false;
+  Ref<RectTransform> _timerInstance;
+  Ref<LiveOpsFinishLayoutBase> _finishLayoutInstance;
 };
 
 }  // namespace plumbay

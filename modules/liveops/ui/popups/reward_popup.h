@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,16 +11,15 @@
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/data/live_ops_progress.h"
 #include "modules/liveops/ui/components/live_ops_pages.h"
-#include "modules/ui/windows/window_view_controller.h"
+#include "modules/liveops/ui/popups/paged_popup_base.h"
 
 namespace plumbay {
 
-class Button;
-class DragListener;
+class LiveOpsController;
+class LiveOpsEvent;
+class WindowsManager;
 class LiveOpsAwardView;
-class LiveOpsMultiTextButtonTwoStates;
 class LocalizedFont;
-class LocalizedTextField;
 class RectTransform;
 class Text;
 
@@ -36,11 +36,24 @@ struct EventRewardPopupSettings {
 class LiveOpsSliderPageRewardBase : public LiveOpsSliderPage {
  public:
   static void Describe(TypeBuilder<LiveOpsSliderPageRewardBase>& type);
+
+  using LiveOpsSliderPage::ShowAndGetHeight;
+  float ShowAndGetHeight(const LiveOpsRewardItem_v3& item);
+  void Hide() { OnHide(); }
+
+  LiveOpsRewardItem_v3 RewardItem;
+
+ protected:
+  virtual void OnShow() {}
+  virtual void OnHide() {}
 };
 
 class LiveOpsSliderPageRewardCounted : public LiveOpsSliderPageRewardBase {
  public:
   static void Describe(TypeBuilder<LiveOpsSliderPageRewardCounted>& type);
+
+ protected:
+  void OnShow() override;
 
  private:
   Ref<RectTransform> _counterGO;  // The amount badge.
@@ -77,15 +90,35 @@ class LiveOpsRewardPopupPagesScriptable : public Asset {
   std::vector<LiveOpsRewardPopupItemSetup> Items;
 };
 
+// One page per reward, in the rewards' order; a reward whose type has no page in the pack is left out.
 class LiveOpsRewardsPagesViewer : public LiveOpsPagesViewerBase<LiveOpsSliderPageRewardBase> {
  public:
   static void Describe(TypeBuilder<LiveOpsRewardsPagesViewer>& type);
+
+  // Returns the tallest page's height.
+  float ShowPages(const std::vector<LiveOpsRewardItem_v3>& rewards, const Ref<LiveOpsController>& controller,
+                  float pageWidth);
+  // Also lets go of the pages asset.
+  void ClearPages() override;
+
+ protected:
+  Ref<LiveOpsSliderPageRewardBase> GetPageTemplate(int index) override;
+  float ShowAndGetPageHeight(LiveOpsSliderPageRewardBase& page, int index) override;
+  void ClearPageAction(const Ref<LiveOpsSliderPageRewardBase>& page) override;
+
+ private:
+  Ref<LiveOpsRewardPopupPagesScriptable> _settings;
+  std::vector<LiveOpsRewardItem_v3> _items;
 };
 
 // The width and the fixed heights of a paged popup's body. Lengths in canvas units.
 class LiveOpsPagedPopupDynamicConfiguratorBase : public Behaviour {
  public:
   static void Describe(TypeBuilder<LiveOpsPagedPopupDynamicConfiguratorBase>& type);
+
+  // The body's width: the canvas less an indent on each side, at most `_maxWidth`.
+  void ConfigureWidth(const WindowsManager* windows);
+  float Width() const { return _width; }
 
  protected:
   Ref<RectTransform> _popupRt;
@@ -94,11 +127,14 @@ class LiveOpsPagedPopupDynamicConfiguratorBase : public Behaviour {
   float _minIndent = 16;
   float _maxWidth = 327;
   float _heightBeforeTitle = 0;
+  float _width = 327;
 };
 
 class LiveOpsRewardedPopupDynamicConfigurator : public LiveOpsPagedPopupDynamicConfiguratorBase {
  public:
   static void Describe(TypeBuilder<LiveOpsRewardedPopupDynamicConfigurator>& type);
+
+  void ConfigureHeight(float titleHeight, float viewerHeight, bool withPaginator);
 
  private:
   float _constHeightWithPaginator = 0;
@@ -107,45 +143,24 @@ class LiveOpsRewardedPopupDynamicConfigurator : public LiveOpsPagedPopupDynamicC
   float _offsetWithoutPaginator = 0;
 };
 
-// The pieces that the reward and the tutorial popups share: a title, one button, and a strip of pages that
-// the player drags or the paginator turns.
-template <class Configurator, class Viewer>
-struct LiveOpsPagedPopupParts {
-  Ref<LocalizedTextField> _titleLocalized;
-  Ref<Text> _titleText;
-  Ref<Button> _button;
-  Ref<LiveOpsMultiTextButtonTwoStates> _buttonText;  // Next on every page but the last, Done there.
-  Ref<RectTransform> _slidesContentLayoutRectTransform;
-  Ref<DragListener> _dragListener;
-  Ref<Configurator> _dynamicConfigurator;
-  Ref<LiveOpsPaginator> _paginator;
-  Ref<Viewer> _pagesViewer;
-
-  template <class Window>
-  static void DescribeParts(TypeBuilder<Window>& type) {
-    type.Field("titleLocalized", &Window::_titleLocalized)
-        .Field("titleText", &Window::_titleText)
-        .Field("button", &Window::_button)
-        .Field("buttonText", &Window::_buttonText)
-        .Field("slidesContentLayoutRectTransform", &Window::_slidesContentLayoutRectTransform)
-        .Field("dragListener", &Window::_dragListener)
-        .Field("dynamicConfigurator", &Window::_dynamicConfigurator)
-        .Field("paginator", &Window::_paginator)
-        .Field("pagesViewer", &Window::_pagesViewer);
-  }
-};
-
-class EventRewardPopUpVc
-    : public AbstractWindowViewController,
-      public IOpen<EventRewardPopupSettings>,
-      public LiveOpsPagedPopupParts<LiveOpsRewardedPopupDynamicConfigurator, LiveOpsRewardsPagesViewer> {
+class EventRewardPopUpVc : public LiveOpsPagedPopupBase, public IOpen<EventRewardPopupSettings> {
  public:
   static void Describe(TypeBuilder<EventRewardPopUpVc>& type);
 
   std::string ScreenId() const override { return "event_reward_popup"; }
-  void Open(const EventRewardPopupSettings& settings) override { _settings = settings; }
+  void Open(const EventRewardPopupSettings& settings) override;
+
+ protected:
+  void OnInit() override;
+  void ShowLogic(Action onComplete) override;
+  void AfterHide() override;
+  void OnLastPageButton() override;
 
  private:
+  Ref<LiveOpsController> _controller;
+  std::shared_ptr<LiveOpsEvent> _gameEvent;
+  Ref<LiveOpsRewardedPopupDynamicConfigurator> _dynamicConfigurator;
+  Ref<LiveOpsRewardsPagesViewer> _pagesViewer;
   EventRewardPopupSettings _settings;
 };
 

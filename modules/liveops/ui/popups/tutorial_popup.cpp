@@ -1,14 +1,27 @@
 #include "modules/liveops/ui/popups/tutorial_popup.h"
 
+#include <string>
+
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "modules/liveops/controller/live_ops_controller.h"
+#include "modules/liveops/data/common_progress_sub_controller.h"
+#include "modules/liveops/event/event_resources_manager.h"
+#include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
 #include "modules/localization/components/localized_text_field.h"
+#include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/paged_popup/drag_listener.h"
 
 namespace plumbay {
+namespace {
+
+constexpr char Tutorial[] = "Tutorial";
+constexpr char StepTutorial[] = "3";
+
+}  // namespace
 
 void LiveOpsTutorialPagesVariant::Describe(TypeBuilder<LiveOpsTutorialPagesVariant>& type) {
   type.OptionalField("Pages", &LiveOpsTutorialPagesVariant::Pages);
@@ -39,10 +52,39 @@ void LiveOpsTutorialPagesViewer::Describe(TypeBuilder<LiveOpsTutorialPagesViewer
   type.Base<LiveOpsPagesViewerBase<LiveOpsSliderPage>>();
 }
 
+float LiveOpsTutorialPagesViewer::ShowPages(const Ref<LiveOpsController>& controller, float pageWidth) {
+  ClearPages();
+  const std::optional<LiveOpsEventResourcesManager> resources =
+      controller ? controller->CurrentEventResources() : std::nullopt;
+  _pages = resources ? resources->GetTutorialPages() : nullptr;
+  PrepareViewer(_pages ? _pages->GetPagesCount() : 0, pageWidth);
+  CreatePages();
+  return Height();
+}
+
+Ref<LiveOpsSliderPage> LiveOpsTutorialPagesViewer::GetPageTemplate(int index) {
+  const std::vector<Ref<LiveOpsSliderPage>>* pages = _pages ? _pages->GetPages() : nullptr;
+  if (!pages || index < 0 || static_cast<std::size_t>(index) >= pages->size()) return nullptr;
+  return (*pages)[static_cast<std::size_t>(index)];
+}
+
+void LiveOpsTutorialPagesViewer::ClearPages() {
+  LiveOpsPagesViewerBase::ClearPages();
+  if (const Ref<LiveOpsTutorialPages> pages = std::exchange(_pages, nullptr)) {
+    LiveOpsEventResourcesManager::Unload(*pages);
+  }
+}
+
 void LiveOpsTutorialPopupDynamicConfigurator::Describe(
     TypeBuilder<LiveOpsTutorialPopupDynamicConfigurator>& type) {
   type.Base<LiveOpsPagedPopupDynamicConfiguratorBase>().OptionalField(
       "constHeight", &LiveOpsTutorialPopupDynamicConfigurator::_constHeight);
+}
+
+void LiveOpsTutorialPopupDynamicConfigurator::ConfigureHeight(float titleHeight, float viewerHeight) {
+  if (_titleRt) _titleRt->SetSizeDelta({_titleRt->SizeDelta().x, titleHeight});
+  if (_viewerRt) _viewerRt->SetOffsetMax({_viewerRt->OffsetMax().x, -(_heightBeforeTitle + titleHeight)});
+  _popupRt->SetSizeDelta({_popupRt->SizeDelta().x, _constHeight + titleHeight + viewerHeight});
 }
 
 void LiveOpsTutorialPostcardStep1::Describe(TypeBuilder<LiveOpsTutorialPostcardStep1>& type) {
@@ -66,8 +108,60 @@ void LiveOpsTutorialPostcardStep1::Describe(TypeBuilder<LiveOpsTutorialPostcardS
 }
 
 void LiveOpsEventTutorialPopUpVc::Describe(TypeBuilder<LiveOpsEventTutorialPopUpVc>& type) {
-  type.Base<AbstractWindowViewController>();
-  DescribeParts(type);
+  using Self = LiveOpsEventTutorialPopUpVc;
+  type.Base<LiveOpsPagedPopupBase>()
+      .Field("dynamicConfigurator", &Self::_dynamicConfigurator)
+      .Field("pagesViewer", &Self::_pagesViewer);
+}
+
+void LiveOpsEventTutorialPopUpVc::OnInit() {
+  LiveOpsPagedPopupBase::OnInit();
+  _controller = LiveOpsContext::GetInstance<LiveOpsController>();
+}
+
+void LiveOpsEventTutorialPopUpVc::Open(const EventScreenSettings& settings) {
+  if (!_controller) OnInit();
+  _dynamicConfigurator->ConfigureWidth(_manager.As<WindowsManager>().Get());
+  _uiScreenSettings = settings;
+  const std::shared_ptr<LiveOpsEvent> event = _controller ? _controller->CurrentEvent() : nullptr;
+  if (!event) return;
+  LiveOpsSubControllerCommonProgress& common = _controller->CommonProgressController();
+  _isTutorialCompleted = common.IsTutorialCompleted(event->EventType());
+  if (!_isTutorialCompleted) common.CompleteTutorial(event->EventType());
+  if (settings.IsOnBoarding) event->SetCustomValue(Tutorial, "");
+  if (!_isTutorialCompleted) _controller->OnBoardingStep(StepTutorial);
+}
+
+void LiveOpsEventTutorialPopUpVc::ShowLogic(Action onComplete) {
+  LiveOpsPagedPopupBase::ShowLogic(std::move(onComplete));
+  const float width = _dynamicConfigurator->Width();
+  const float tallest = _pagesViewer->ShowPages(_controller, width);
+  const int target = _uiScreenSettings ? _uiScreenSettings->TargetTutorialPage : 0;
+  StartPages(_pagesViewer->PagesCount(), width, target < 0 ? 0 : target);
+  if (_titleLocalized) _titleLocalized->UpdateTextValue();
+  _dynamicConfigurator->ConfigureHeight(_titleText ? _titleText->PreferredHeight() : 0, tallest);
+}
+
+void LiveOpsEventTutorialPopUpVc::AfterHide() {
+  _pagesViewer->ClearPages();
+  LiveOpsPagedPopupBase::AfterHide();
+}
+
+void LiveOpsEventTutorialPopUpVc::OnLastPageButton() {
+  SoundClick();
+  if (!_uiScreenSettings) {
+    _manager->Back();
+    return;
+  }
+  _manager->Open<LiveOpsEventScreenBase>(
+      EventScreenSettings{.Placement = LiveOpsAnalytics::OpenPlacement::none,
+                          .OpenPlacement = LiveOpsScreenPlacement::Tutorial,
+                          .CurrentPage = _uiScreenSettings->CurrentPage});
+}
+
+void LiveOpsEventTutorialPopUpVc::SendOnBoardingStep(int page) {
+  if (_isTutorialCompleted || !_controller) return;
+  _controller->OnBoardingStep(std::string(StepTutorial) + "." + std::to_string(page));
 }
 
 }  // namespace plumbay

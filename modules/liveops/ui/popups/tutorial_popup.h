@@ -2,6 +2,7 @@
 // is in use, and an index beyond the last variant falls back to the first.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -12,6 +13,7 @@
 namespace plumbay {
 
 class Image;
+class LiveOpsController;
 
 struct LiveOpsTutorialPagesVariant {
   std::vector<Ref<LiveOpsSliderPage>> Pages;
@@ -39,11 +41,24 @@ class LiveOpsTutorialPages : public Asset {
 class LiveOpsTutorialPagesViewer : public LiveOpsPagesViewerBase<LiveOpsSliderPage> {
  public:
   static void Describe(TypeBuilder<LiveOpsTutorialPagesViewer>& type);
+
+  // Makes the current event's tutorial pages, each `pageWidth` wide; returns the tallest page's height.
+  float ShowPages(const Ref<LiveOpsController>& controller, float pageWidth);
+  // Also lets go of the pages asset.
+  void ClearPages() override;
+
+ protected:
+  Ref<LiveOpsSliderPage> GetPageTemplate(int index) override;
+
+ private:
+  Ref<LiveOpsTutorialPages> _pages;
 };
 
 class LiveOpsTutorialPopupDynamicConfigurator : public LiveOpsPagedPopupDynamicConfiguratorBase {
  public:
   static void Describe(TypeBuilder<LiveOpsTutorialPopupDynamicConfigurator>& type);
+
+  void ConfigureHeight(float titleHeight, float viewerHeight);
 
  private:
   float _constHeight = 0;  // Canvas units.
@@ -69,18 +84,29 @@ class LiveOpsTutorialPostcardStep1 : public Behaviour {
   Ease _ease = Ease::InOutCubic;
 };
 
-class LiveOpsEventTutorialPopUpVc
-    : public AbstractWindowViewController,
-      public IOpen<EventScreenSettings>,
-      public LiveOpsPagedPopupParts<LiveOpsTutorialPopupDynamicConfigurator, LiveOpsTutorialPagesViewer> {
+// Steps "3" and "3.<page>" are reported only at the first opening for a kind of event, each once.
+class LiveOpsEventTutorialPopUpVc : public LiveOpsPagedPopupBase, public IOpen<EventScreenSettings> {
  public:
   static void Describe(TypeBuilder<LiveOpsEventTutorialPopUpVc>& type);
 
   std::string ScreenId() const override { return "event_tutorial_popup"; }
-  void Open(const EventScreenSettings& settings) override { _uiScreenSettings = settings; }
+  void Open(const EventScreenSettings& settings) override;
+
+ protected:
+  void OnInit() override;
+  void ShowLogic(Action onComplete) override;
+  void AfterHide() override;
+  void OnLastPageButton() override;
+  void OnSlideShown(int index) override { SendOnBoardingStep(index + 1); }
 
  private:
-  EventScreenSettings _uiScreenSettings;
+  void SendOnBoardingStep(int page);
+
+  Ref<LiveOpsTutorialPopupDynamicConfigurator> _dynamicConfigurator;
+  Ref<LiveOpsTutorialPagesViewer> _pagesViewer;
+  Ref<LiveOpsController> _controller;
+  std::optional<EventScreenSettings> _uiScreenSettings;
+  bool _isTutorialCompleted = false;
 };
 
 }  // namespace plumbay

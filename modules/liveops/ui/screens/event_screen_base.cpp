@@ -1,9 +1,37 @@
 #include "modules/liveops/ui/screens/event_screen_base.h"
 
+#include <algorithm>
+
 #include "engine/ui/controls/button.h"
+#include "modules/liveops/controller/live_ops_controller.h"
+#include "modules/liveops/controller/live_ops_notifier.h"
+#include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/integration/live_ops_initialization_data.h"
 #include "modules/liveops/ui/components/live_ops_widgets.h"
+#include "modules/liveops/ui/popups/tutorial_popup.h"
+#include "modules/liveops/utils/live_ops_time.h"
+#include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
+namespace {
+
+constexpr char GeScreen[] = "GeScreen";
+constexpr char LastLevel[] = "LastLevel";
+constexpr char StepScreen[] = "2";
+constexpr char StepAfterFirstWin[] = "5";
+constexpr char StepBackAfterWin[] = "6";
+
+bool HasStep(const LiveOpsEvent& event, std::string_view step) {
+  const std::vector<std::string>& done = event.Progress()->CompletedOnBoardingSteps;
+  return std::ranges::find(done, step) != done.end();
+}
+
+// None counts as inside: a screen opened from nowhere in particular closes like one opened from the game.
+bool IsOnlyLosePlacements(LiveOpsScreenPlacement placement) {
+  return (static_cast<int>(placement) & ~static_cast<int>(LiveOpsScreenPlacement::LosePlacements)) == 0;
+}
+
+}  // namespace
 
 void LiveOpsEventScreenBase::Describe(TypeBuilder<LiveOpsEventScreenBase>& type) {
   using Self = LiveOpsEventScreenBase;
@@ -12,6 +40,123 @@ void LiveOpsEventScreenBase::Describe(TypeBuilder<LiveOpsEventScreenBase>& type)
       .OptionalField("infoButton", &Self::_infoButton)
       .OptionalField("timer", &Self::_timer)
       .OptionalField("hidePreviewButtons", &Self::_hidePreviewButtons);
+}
+
+void LiveOpsEventScreenBase::OnInit() {
+  _eventsController = LiveOpsContext::GetInstance<LiveOpsController>();
+  if (_eventsController) _uiAdapter = _eventsController->UiAdapter();
+}
+
+void LiveOpsEventScreenBase::Open(const EventScreenSettings& settings) {
+  if (!_eventsController) OnInit();
+  _event = _eventsController ? _eventsController->CurrentEvent() : nullptr;
+  _eventId = _event ? _event->Id() : -1;
+  _eventAnalyticsId = _event ? _eventsController->CurrentEventAnalyticsId() : std::string();
+  _screenSettings = settings;
+  OnBoardingAnalytics();
+}
+
+void LiveOpsEventScreenBase::OnBoardingAnalytics() {
+  if (!_event) return;
+  const int segment = _event->Progress()->Segment;
+  if (_screenSettings.Placement != LiveOpsAnalytics::OpenPlacement::none) {
+    LiveOpsAnalytics::LiveopsPopupOpen(_eventAnalyticsId, _eventId, LiveOpsAnalytics::PopupType::ge_screen,
+                                       _screenSettings.Placement, segment);
+  }
+  if (!_event->IsCustomValue(GeScreen)) _event->SetCustomValue(GeScreen, "");
+  _eventsController->OnBoardingStep(StepScreen);
+  if (HasStep(*_event, StepAfterFirstWin)) _eventsController->OnBoardingStep(StepBackAfterWin);
+}
+
+void LiveOpsEventScreenBase::OnSubscribe() {
+  if (_infoButton) _subscriptions.push_back(_infoButton->Clicked.Connect([this] { OnInfoButtonPressed(); }));
+  if (_backButton) _subscriptions.push_back(_backButton->Clicked.Connect([this] { OnBackButton(); }));
+  if (_manager) _manager->SetOnEscape(Guarded(this, [this] { OnBackButton(); }));
+  if (_eventsController) {
+    _subscriptions.push_back(_eventsController->EventStateChanged.Connect(
+        [this](LiveOpsEvent& /*event*/, LiveOpsEventState /*state*/) { CheckEventLost(false); }));
+  }
+  CheckEventLost(false);
+}
+
+void LiveOpsEventScreenBase::OnUnsubscribe() { _subscriptions.clear(); }
+
+void LiveOpsEventScreenBase::HideLogic(Action onComplete) {
+  _appPopupConnection = {};
+  AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void LiveOpsEventScreenBase::OnInfoButtonPressed() {
+  SoundClick();
+  if (_manager) _manager->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
+}
+
+void LiveOpsEventScreenBase::OnBackButton() {
+  if (!IsSubscribed()) return;
+  SoundClick();
+  AnalyticsClosePopup(LiveOpsAnalytics::CloseAction::back);
+  if (_event) _event->UpdateState(true);
+  CloseToStartScreen();
+}
+
+void LiveOpsEventScreenBase::CloseToStartScreen() {
+  if (_manager) _manager->Close(Type(), false);
+  if (_uiAdapter) _uiAdapter->OpenStartScreen();
+}
+
+void LiveOpsEventScreenBase::OnAppPopupStateChanged(bool opened) {
+  if (opened) {
+    _wasSubscribed = IsSubscribed();
+    Unsubscribe();
+  } else if (_wasSubscribed) {
+    Subscribe();
+  }
+}
+
+void LiveOpsEventScreenBase::WatchAppPopups() {
+  if (!_uiAdapter) return;
+  _appPopupConnection =
+      _uiAdapter->AppPopupStateChanged.Connect([this](bool opened) { OnAppPopupStateChanged(opened); });
+}
+
+void LiveOpsEventScreenBase::SoundClick() const {
+  LiveOpsSubControllerSounds::PlaySound(SoundPlacement::ButtonClick);
+}
+
+void LiveOpsEventScreenBase::AnalyticsClosePopup(LiveOpsAnalytics::CloseAction action) const {
+  if (_eventId == -1) return;
+  const std::shared_ptr<LiveOpsEvent> current =
+      _eventsController ? _eventsController->CurrentEvent() : nullptr;
+  LiveOpsAnalytics::LiveopsPopupClose(_eventAnalyticsId, _eventId, LiveOpsAnalytics::PopupType::ge_screen,
+                                      action, current ? current->Progress()->Segment : 0);
+}
+
+void LiveOpsEventScreenBase::CheckEventLost(bool showMethod) {
+  if (_isLost || !_event || _event->State() == LiveOpsEventState::Won ||
+      _event->FinishDate() > LiveOpsTimeManager::Now()) {
+    return;
+  }
+  if (showMethod) _event->SetCustomValue(LastLevel, "");
+  const bool isOver =
+      _event->State() == LiveOpsEventState::Lost || _event->State() == LiveOpsEventState::Missed;
+  const bool fromGame = IsOnlyLosePlacements(_screenSettings.OpenPlacement);
+  const bool noRewardsWaiting = !_event->Progress()->NotVisitedRewards.has_value();
+  const bool changed = _event->SetCustomValue(LastLevel, "");
+  if (LiveOpsController::IsUiTimeFinished(_event->FinishDate())) {
+    _isLost = true;
+  } else {
+    _isLost = showMethod && noRewardsWaiting && fromGame && (!changed || isOver);
+    if (!_isLost) return;
+  }
+  _event->UpdateState(true);
+  _isAwaitHide = true;
+  StartRoutine(CloseLostNextFrame());
+}
+
+Routine LiveOpsEventScreenBase::CloseLostNextFrame() {
+  co_await NextFrame();
+  AnalyticsClosePopup(LiveOpsAnalytics::CloseAction::time_end);
+  CloseToStartScreen();
 }
 
 }  // namespace plumbay
