@@ -46,6 +46,8 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
 
   // Once; a second call only enables the module again.
   void Initialize(LiveOpsInitializationData data);
+  // The link that started the game may name the event to show first; a second call does nothing.
+  void Initialize(LiveOpsInitializationData data, std::string_view deeplink);
   // With a current event, it looks at its state again; without one, it selects one.
   void UpdateState(bool allowFinish);
   // Of the current event only.
@@ -174,6 +176,7 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void CreateEventInitializationData();
   void InitializeSubControllers();
   void BindServices();
+  void SelectDeeplinkEvent();
   void Subscribe();
   int BackendEventId();
 
@@ -210,6 +213,7 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   Ref<LiveOpsSettings> _settings;
   std::shared_ptr<LiveOpsEvent> _currentEvent;
   std::optional<LiveOpsInitializationData> _data;
+  std::optional<LiveOpsDeeplink> _deeplink;  // Only a live-ops link.
   std::shared_ptr<LiveOpsEventInitializationData> _eventInitializationData;
   ProcessState _initialization = ProcessState::None;
   bool _isEnabled = false;

@@ -114,17 +114,33 @@ class LiveOpsControllerTest : public NativeServicesTest {
     windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
   }
 
-  Ref<LiveOpsController> Start() {
+  Ref<LiveOpsController> Start(std::optional<std::string_view> deeplink = std::nullopt) {
     settings = std::make_unique<LiveOpsSettings>();
     settings->SetEndpoint(service.Link());
     const Ref<SceneObject> object = SceneObject::Create("LiveOps");
     Ref<LiveOpsController> controller = object->AddComponent<LiveOpsController>();
     controller->SetSettings(settings.get());
-    controller->Initialize(LiveOpsInitializationData(
-        std::make_shared<NoGroup>(), sender, store, json, std::make_shared<English>(), progress, adapter,
-        windows, std::make_shared<EngineWebRequestProvider>(), Services().Utils, [this] { ++initialized; },
-        false));
+    if (deeplink) {
+      controller->Initialize(Data(), *deeplink);
+    } else {
+      controller->Initialize(Data());
+    }
     return controller;
+  }
+
+  LiveOpsInitializationData Data() {
+    return {std::make_shared<NoGroup>(),
+            sender,
+            store,
+            json,
+            std::make_shared<English>(),
+            progress,
+            adapter,
+            windows,
+            std::make_shared<EngineWebRequestProvider>(),
+            Services().Utils,
+            [this] { ++initialized; },
+            false};
   }
 
   std::vector<std::string> CdnPaths() const {
@@ -426,6 +442,37 @@ TEST_F(LiveOpsControllerTest, TheBannerGrowsInWithTheStartedEventsViewAndIsInert
   EXPECT_EQ(TestEventScreen::Opened[0].Placement, LiveOpsAnalytics::OpenPlacement::g_event_banner_active);
   EXPECT_EQ(Native().Events("liveops_onboarding").size(), 1U);
 }
+
+struct StartLinkCase {
+  const char* link;
+  int currentEventId;  // Right after the start, before the service answers.
+};
+
+class LiveOpsStartLinkTest : public LiveOpsControllerTest,
+                             public testing::WithParamInterface<StartLinkCase> {};
+
+TEST_P(LiveOpsStartLinkTest, TheStartLinkNamesTheFirstEventUnlessItIsFinished) {
+  LiveOpsCommonProgress stored;
+  stored.ModuleVersion = std::string(LiveOpsConstants::Version);
+  stored.FinishedEvents.push_back(
+      {.Id = 6, .FinishedTimeLong = 20240201000000, .State = LiveOpsEventState::Won});
+  store->SetValue(LiveOpsSubControllerCommonProgress::CommonProgressKey, stored);
+
+  const Ref<LiveOpsController> controller = Start(GetParam().link);
+  EXPECT_EQ(controller->CommonProgressController().CurrentEventId(), GetParam().currentEventId);
+  // The link does not count once the module has started.
+  controller->Initialize(Data(), "game://liveops?eventid=9");
+  EXPECT_EQ(controller->CommonProgressController().CurrentEventId(), GetParam().currentEventId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LiveOpsStartLinkTest,
+                         testing::Values(StartLinkCase{"Game://LiveOps?EventId=5", 5},
+                                         StartLinkCase{"game://universal?eventid=5", 5},
+                                         StartLinkCase{"game://liveops?eventid=6", -1},
+                                         StartLinkCase{"game://liveops?eventid=five", -1},
+                                         StartLinkCase{"game://liveops?eventtype=themed", -1},
+                                         StartLinkCase{"game://tournaments?eventid=5", -1},
+                                         StartLinkCase{"https://liveops?eventid=5", -1}));
 
 }  // namespace
 }  // namespace plumbay
