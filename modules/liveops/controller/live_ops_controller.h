@@ -93,6 +93,14 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   // The level's entry of the levels pack, unread: the game knows its format.
   std::optional<std::string> GetLevelString(std::string_view levelId) const;
   std::optional<Bytes> GetLevelBytes(std::string_view levelId) const;
+  // The current event's levels pack: an entry read as JSON into T (T's default without an event), and an
+  // open parser (none without an event).
+  template <class T>
+  T GetFromLevelsPack() const {
+    if (!_currentEvent || !_currentEvent->Config().level_pack) return T{};
+    return _resourceManager->LoadFromLevelPack<T>(_currentEvent->Config().level_pack->id);
+  }
+  std::unique_ptr<ZORPackageParser> GetCurrentLevelPackParser() const;
   int GetCountOfLevelsToPlay() const;
   Ref<Sprite> GetSprite(const std::string& path, int packId, LiveOpsResourceType type,
                         ZorTextureType textureType) {

@@ -168,6 +168,8 @@ class LiveOpsControllerTest : public NativeServicesTest {
 TEST_F(LiveOpsControllerTest, AFreshInstallFetchesTheConfigurationThenEachPackAndStartsTheEvent) {
   const Ref<LiveOpsController> controller = Start();
   EXPECT_EQ(initialized, 1);  // The saved configuration, empty, is handled inside Initialize.
+  EXPECT_FALSE(controller->GetFromLevelsPack<LiveOpsSequence>().Levels);  // No event yet.
+  EXPECT_FALSE(controller->GetCurrentLevelPackParser());
   EXPECT_EQ(LiveOpsContext::GetInstance<LiveOpsController>().Get(), controller.Get());
   ASSERT_TRUE(RunNetworkUntilQuiet());
 
@@ -193,6 +195,10 @@ TEST_F(LiveOpsControllerTest, AFreshInstallFetchesTheConfigurationThenEachPackAn
   EXPECT_EQ(event->Progress()->StartTimeLong, 20240301070000);
   EXPECT_EQ(event->Progress()->FinishTimeLong, 20240308070000);
   EXPECT_TRUE(event->Assets().BannerVc && event->Assets().BundleData);
+  const auto sequence = controller->GetFromLevelsPack<LiveOpsSequence>();
+  ASSERT_TRUE(sequence.Levels);
+  EXPECT_EQ(sequence.Levels->size(), 5U);
+  EXPECT_TRUE(controller->GetCurrentLevelPackParser());
   EXPECT_THAT(adapter->calls, ElementsAre("ready"));
   EXPECT_EQ(controller->CommonProgressController().CurrentEventId(), 5);
 
