@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/net/reachability.h"
+#include "engine/platform/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/controls/button.h"
 #include "modules/backend/engine_web_request_provider.h"
@@ -479,6 +480,46 @@ INSTANTIATE_TEST_SUITE_P(Links, LiveOpsStartLinkTest,
                                          StartLinkCase{"game://liveops?eventtype=themed", -1},
                                          StartLinkCase{"game://tournaments?eventid=5", -1},
                                          StartLinkCase{"https://liveops?eventid=5", -1}));
+
+struct UpgradeCase {
+  const char* previousVersion;
+  bool movesPacks;
+  bool clearsSavedConfig;
+};
+
+class LiveOpsUpgradeTest : public LiveOpsControllerTest, public testing::WithParamInterface<UpgradeCase> {};
+
+TEST_P(LiveOpsUpgradeTest, AnOlderModulesSavedConfigurationGoesAndItsPacksMoveFromTheOldFolder) {
+  Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::filesystem::path packs = controller->ResourceManager()
+                                          ->GetResourceFile(7, LiveOpsResourceType::Banner)
+                                          .parent_path()
+                                          .parent_path();
+
+  // The next run finds what the module of that version left: its packs in the old folder.
+  Restart();
+  Boot();
+  const std::filesystem::path old = Application::PersistentDataPath() / "LiveOps";
+  std::filesystem::create_directories(old.parent_path());
+  std::filesystem::rename(packs, old);
+  auto common = store->GetValue<LiveOpsCommonProgress>(LiveOpsSubControllerCommonProgress::CommonProgressKey);
+  common.ModuleVersion = GetParam().previousVersion;
+  store->SetValue(LiveOpsSubControllerCommonProgress::CommonProgressKey, common);
+  service.FailWithStatus(LiveOpsService::ConfigPath, 500, 9);
+  controller = Start();
+
+  // Moved packs then go with the emptied configuration, as every cached pack does.
+  EXPECT_EQ(std::filesystem::exists(old), !GetParam().movesPacks);
+  const auto& content = controller->Config().content;
+  EXPECT_EQ(!content || content->empty(), GetParam().clearsSavedConfig);
+  EXPECT_EQ(controller->CommonProgressController().Progress().ModuleVersion, "3.0.5");
+  EXPECT_TRUE(Native().Events("game_handled_exception").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, LiveOpsUpgradeTest,
+                         testing::Values(UpgradeCase{"2.9.0", true, true}, UpgradeCase{"3.0.1", false, true},
+                                         UpgradeCase{"3.0.5", false, false}));
 
 }  // namespace
 }  // namespace plumbay
