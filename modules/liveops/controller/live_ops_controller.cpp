@@ -1,5 +1,6 @@
 #include "modules/liveops/controller/live_ops_controller.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/base/format.h"
@@ -158,9 +159,26 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   BindServices();
   if (_data->UpdateSavedConfig) _config->ClearSavedConfig();
   _resourceManager->ApplyUpdates();
+  SelectDeeplinkEvent();
   Subscribe();
   _config->RequestCachedConfig();
   _config->RequestConfig(BackendEventId(), _data->AppStateSender->GetBannerType(), Application::Version());
+}
+
+void LiveOpsController::Initialize(LiveOpsInitializationData data, std::string_view deeplink) {
+  if (_initialization != ProcessState::None) return;
+  if (auto link = LiveOpsDeeplink::Parse(deeplink); link && link->IsLiveOpsLink())
+    _deeplink = std::move(link);
+  Initialize(std::move(data));
+}
+
+// Before the first selection, so that a linked event that is not finished yet is taken first.
+void LiveOpsController::SelectDeeplinkEvent() {
+  int eventId = 0;
+  if (!_deeplink || _commonProgress->CurrentEventId() != -1 || !_deeplink->IsEventIdParameter(eventId))
+    return;
+  const std::vector<int> finished = _commonProgress->GetFinishedEventsIds();
+  if (std::ranges::find(finished, eventId) == finished.end()) _commonProgress->SetCurrentEventId(eventId);
 }
 
 void LiveOpsController::CreateSubControllers() {

@@ -46,6 +46,8 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
 
   // Once; a second call only enables the module again.
   void Initialize(LiveOpsInitializationData data);
+  // The link that started the game may name the event to show first; a second call does nothing.
+  void Initialize(LiveOpsInitializationData data, std::string_view deeplink);
   // With a current event, it looks at its state again; without one, it selects one.
   void UpdateState(bool allowFinish);
   // Of the current event only.
@@ -93,6 +95,14 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   // The level's entry of the levels pack, unread: the game knows its format.
   std::optional<std::string> GetLevelString(std::string_view levelId) const;
   std::optional<Bytes> GetLevelBytes(std::string_view levelId) const;
+  // The current event's levels pack: an entry read as JSON into T (T's default without an event), and an
+  // open parser (none without an event).
+  template <class T>
+  T GetFromLevelsPack() const {
+    if (!_currentEvent || !_currentEvent->Config().level_pack) return T{};
+    return _resourceManager->LoadFromLevelPack<T>(_currentEvent->Config().level_pack->id);
+  }
+  std::unique_ptr<ZORPackageParser> GetCurrentLevelPackParser() const;
   int GetCountOfLevelsToPlay() const;
   Ref<Sprite> GetSprite(const std::string& path, int packId, LiveOpsResourceType type,
                         ZorTextureType textureType) {
@@ -176,6 +186,7 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   void CreateEventInitializationData();
   void InitializeSubControllers();
   void BindServices();
+  void SelectDeeplinkEvent();
   void Subscribe();
   int BackendEventId();
 
@@ -211,6 +222,7 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   Ref<LiveOpsSettings> _settings;
   std::shared_ptr<LiveOpsEvent> _currentEvent;
   std::optional<LiveOpsInitializationData> _data;
+  std::optional<LiveOpsDeeplink> _deeplink;  // Only a live-ops link.
   std::shared_ptr<LiveOpsEventInitializationData> _eventInitializationData;
   ProcessState _initialization = ProcessState::None;
   bool _isEnabled = false;

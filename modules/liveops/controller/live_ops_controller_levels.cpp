@@ -213,6 +213,11 @@ Ref<Sprite> LiveOpsController::GetSpriteFromLevelsPack(const std::string& path) 
                                          LiveOpsResourceType::LevelsPack, ZorTextureType::Standard);
 }
 
+std::unique_ptr<ZORPackageParser> LiveOpsController::GetCurrentLevelPackParser() const {
+  if (!_currentEvent || !_currentEvent->Config().level_pack) return nullptr;
+  return _resourceManager->GetLevelPackParser(_currentEvent->Config().level_pack->id);
+}
+
 int LiveOpsController::GetCountOfLevelsToPlay() const {
   const LiveOpsStageBasedEvent* stages = StageBased(_currentEvent);
   if (!stages || _currentEvent->State() != LiveOpsEventState::Started) return -1;

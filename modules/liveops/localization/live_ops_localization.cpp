@@ -127,6 +127,20 @@ bool IsArabic() {
   return controller && controller->IsArabic();
 }
 
+void SetCurrentLanguage(std::string_view langCode) {
+  if (const Ref<LocalizationControllerBase> controller = Controller()) controller->SetLanguage(langCode);
+}
+
+std::vector<std::string> GetCurrentLanguageAsList() {
+  const Ref<LocalizationControllerBase> controller = Controller();
+  return controller ? std::vector<std::string>{controller->GetActual()} : std::vector<std::string>();
+}
+
+std::vector<std::string> GetLanguageCodes() {
+  const Ref<LocalizationControllerBase> controller = Controller();
+  return controller ? controller->GetLanguagesListUnique() : std::vector<std::string>();
+}
+
 std::string FormatTimer(TimeSpan dt) {
   const double total = dt.TotalMinutes();
   if (total < 0) return {};

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/date_time.h"
 #include "engine/base/enum_names.h"
@@ -83,6 +84,11 @@ std::string GetTranslationWithFix(std::string_view key);
 std::string GetEventTitle(bool withFix);
 std::string FixArabic(std::string_view value);
 bool IsArabic();
+// The game's language; without a localization controller nothing changes and the lists are empty.
+void SetCurrentLanguage(std::string_view langCode);
+std::vector<std::string> GetCurrentLanguageAsList();
+// Each code once, in the controller's order.
+std::vector<std::string> GetLanguageCodes();
 
 // "3d 05h", "1h 30m", "59m 05s"; empty for a negative time. Right-to-left languages put each unit first.
 std::string FormatTimer(TimeSpan dt);

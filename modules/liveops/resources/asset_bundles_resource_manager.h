@@ -4,7 +4,9 @@
 // gives nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -37,6 +39,34 @@ class AssetBundlesResourceManager {
     return Read<T>(filePathName, [&](const AssetStore& assets) { return assets.Load<T>(assetName); });
   }
 
+  // Unpacks the pack on a worker and answers in a later frame: the named asset (none when it is no T) with
+  // isDone true, or none with isDone false and the reason when the pack or the asset is missing. The answer
+  // may come after this manager is gone, so it holds nothing of it.
+  template <class T>
+  using AsyncResultHandle = std::function<void(Ref<T> data, bool isDone, std::optional<std::string> error)>;
+  template <class T>
+  void LoadAssetAsync(const std::string& filePathName, const std::string& assetName,
+                      AsyncResultHandle<T> handle) const {
+    std::filesystem::path path = GetFilePath(filePathName);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+      handle(nullptr, false, std::string(FileMissing) + filePathName);
+      return;
+    }
+    Bundle::FromFileAsync(
+        std::move(path), [filePathName, assetName, handle = std::move(handle)](const Ref<Bundle>& bundle) {
+          if (!bundle || !bundle->Assets().Contains(assetName)) {
+            if (bundle) bundle->Unload(Bundle::Objects::Keep);
+            handle(nullptr, false, std::string(AssetMissing) + filePathName + "; Asset: " + assetName);
+            return;
+          }
+          Ref<T> asset = bundle->Assets().Load<T>(assetName);
+          // Closed before the answer, so that an answer that throws leaves no bundle open.
+          bundle->Unload(Bundle::Objects::Keep);
+          handle(std::move(asset), true, std::nullopt);
+        });
+  }
+
   // A banner pack's data and the view that it names for this kind of device.
   std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>> LoadBannerDataAndView(
       const std::string& filePathName, bool isTablet) const;
@@ -54,6 +84,11 @@ class AssetBundlesResourceManager {
     return asset;
   }
   Ref<Bundle> Open(const std::string& filePathName) const;
+
+  static constexpr std::string_view FileMissing =
+      "[AssetBundlesResourceManager] AssetBundle file not exists. File: ";
+  static constexpr std::string_view AssetMissing =
+      "[AssetBundlesResourceManager] Asset not exists in bundle. File: ";
 
   std::shared_ptr<CacheManager> _cacheManager;
 };

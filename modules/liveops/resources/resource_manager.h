@@ -116,6 +116,28 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
     return _zor.GetResourceBytes(PackId{type, packId}.FileName(), name);
   }
   std::filesystem::path GetResourceFile(int packId, LiveOpsResourceType type) const;
+  // An open parser over a levels pack, for reading many entries; none when the pack is missing or damaged.
+  std::unique_ptr<ZORPackageParser> GetLevelPackParser(int packId) const {
+    return _zor.GetPackageParser(PackId{LiveOpsResourceType::LevelsPack, packId}.FileName());
+  }
+  // A levels pack's entry read as JSON into T; T's default when the entry is missing, empty or no T. The
+  // one-argument form reads the entry named by T's Name, the name of the type as packs store it.
+  template <class T>
+  T LoadFromLevelPack(int packId, std::string_view path) const {
+    const std::string text =
+        _zor.GetResourceString(PackId{LiveOpsResourceType::LevelsPack, packId}.FileName(), path);
+    if (text.empty()) return T{};
+    try {
+      return FromJsonText<T>(text);
+    } catch (const JsonError&) {
+      return T{};
+    }
+  }
+  template <class T>
+    requires requires { std::string_view(T::Name); }
+  T LoadFromLevelPack(int packId) const {
+    return LoadFromLevelPack<T>(packId, T::Name);
+  }
   // A picture of a package entry, made once and kept until UnloadResources. None when the entry is missing or
   // no image; only encoded images are read, a compressed texture container is refused.
   Ref<Sprite> LoadZorSprite(const std::string& resourceUrl, int packId, LiveOpsResourceType type,

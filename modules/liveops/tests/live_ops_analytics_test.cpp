@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
 #include "tests/native_support/native_services_test.h"
@@ -78,6 +80,37 @@ TEST_F(LiveOpsAnalyticsTest, RewardMessagesNameEachReward) {
   EXPECT_EQ(RewardsMessage({{0, LiveOpsRewardType::Hint, 3}, {77, LiveOpsRewardType::Medal, 2}}),
             "Hint:3,Medal:77");
   EXPECT_EQ(RewardsMessage({}), "");
+}
+
+TEST_F(LiveOpsAnalyticsTest, PopupBannerAndLoadingReportsCarryTheHeadAndTheirOwnParametersInOrder) {
+  struct Case {
+    std::function<void()> send;
+    const char* name;
+    const char* parameters;
+  };
+  const std::vector<Case> cases{
+      {[] { LiveopsPopupOpen("spring", 5, PopupType::ge_screen, OpenPlacement::g_event_deeplink, 2); },
+       "liveops_popup_open",
+       R"({"id":"spring","uid":5,"module_ver":"3.0.5","type":"ge_screen","placement":"g_event_deeplink",)"
+       R"("segment_id":2})"},
+      {[] { LiveopsPopupClose("spring", 5, PopupType::g_event_reward, CloseAction::continue_, 0); },
+       "liveops_popup_close",
+       R"({"id":"spring","uid":5,"module_ver":"3.0.5","type":"g_event_reward","action":"continue",)"
+       R"("segment_id":0})"},
+      {[] { LiveopsShowBanner("spring", 5, -1, false, ""); }, "liveops_show_banner",
+       R"({"id":"spring","uid":5,"module_ver":"3.0.5","segment_id":-1,"state":"loading","type":""})"},
+      {[] { LiveopsShowBanner("spring", 5, 3, true, "standard"); }, "liveops_show_banner",
+       R"({"id":"spring","uid":5,"module_ver":"3.0.5","segment_id":3,"state":"ready","type":"standard"})"},
+      {[] { LiveopsShowLoading("", -1); }, "liveops_show_loading",
+       R"({"id":"","uid":-1,"module_ver":"3.0.5"})"},
+  };
+  for (const Case& c : cases) {
+    c.send();
+    const std::vector<AnalyticsEvent> sent = Native().Events(c.name);
+    ASSERT_EQ(sent.size(), 1U) << c.parameters;
+    EXPECT_EQ(sent[0].Parameters, c.parameters);
+    Native().Forget();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/assets/assets.h"
 #include "engine/net/reachability.h"
+#include "engine/platform/application.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
@@ -191,16 +192,17 @@ class LiveOpsControllerTest : public NativeServicesTest {
     windows = Instantiate(Assets::Load<WindowsManager>("ui/window_canvas"));
   }
 
-  Ref<LiveOpsController> Start() {
+  Ref<LiveOpsController> Start(std::optional<std::string_view> deeplink = std::nullopt) {
     settings = std::make_unique<LiveOpsSettings>();
     settings->SetEndpoint(service.Link());
     const Ref<SceneObject> object = SceneObject::Create("LiveOps");
     Ref<LiveOpsController> controller = object->AddComponent<LiveOpsController>();
     controller->SetSettings(settings.get());
-    controller->Initialize(LiveOpsInitializationData(
-        std::make_shared<NoGroup>(), sender, store, json, std::make_shared<English>(), progress, adapter,
-        windows, std::make_shared<EngineWebRequestProvider>(), Services().Utils, [this] { ++initialized; },
-        false));
+    if (deeplink) {
+      controller->Initialize(Data(), *deeplink);
+    } else {
+      controller->Initialize(Data());
+    }
     return controller;
   }
 
@@ -208,6 +210,21 @@ class LiveOpsControllerTest : public NativeServicesTest {
     std::vector<std::string> steps;
     for (const auto& sent : Native().Events("liveops_onboarding")) steps.push_back(sent.Parameter("step"));
     return steps;
+  }
+
+  LiveOpsInitializationData Data() {
+    return {std::make_shared<NoGroup>(),
+            sender,
+            store,
+            json,
+            std::make_shared<English>(),
+            progress,
+            adapter,
+            windows,
+            std::make_shared<EngineWebRequestProvider>(),
+            Services().Utils,
+            [this] { ++initialized; },
+            false};
   }
 
   std::vector<std::string> CdnPaths() const {
@@ -235,6 +252,8 @@ class LiveOpsControllerTest : public NativeServicesTest {
 TEST_F(LiveOpsControllerTest, AFreshInstallFetchesTheConfigurationThenEachPackAndStartsTheEvent) {
   const Ref<LiveOpsController> controller = Start();
   EXPECT_EQ(initialized, 1);  // The saved configuration, empty, is handled inside Initialize.
+  EXPECT_FALSE(controller->GetFromLevelsPack<LiveOpsSequence>().Levels);  // No event yet.
+  EXPECT_FALSE(controller->GetCurrentLevelPackParser());
   EXPECT_EQ(LiveOpsContext::GetInstance<LiveOpsController>().Get(), controller.Get());
   ASSERT_TRUE(RunNetworkUntilQuiet());
 
@@ -260,6 +279,10 @@ TEST_F(LiveOpsControllerTest, AFreshInstallFetchesTheConfigurationThenEachPackAn
   EXPECT_EQ(event->Progress()->StartTimeLong, 20240301070000);
   EXPECT_EQ(event->Progress()->FinishTimeLong, 20240308070000);
   EXPECT_TRUE(event->Assets().BannerVc && event->Assets().BundleData);
+  const auto sequence = controller->GetFromLevelsPack<LiveOpsSequence>();
+  ASSERT_TRUE(sequence.Levels);
+  EXPECT_EQ(sequence.Levels->size(), 5U);
+  EXPECT_TRUE(controller->GetCurrentLevelPackParser());
   EXPECT_THAT(adapter->calls, ElementsAre("ready"));
   EXPECT_EQ(controller->CommonProgressController().CurrentEventId(), 5);
 
@@ -704,6 +727,77 @@ TEST_F(LiveOpsControllerTest, TheRewardPopupShowsAPagePerRewardItsPackDrawsAndCl
   ASSERT_FALSE(Native().Events("liveops_popup_close").empty());
   EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("action"), "claim");
 }
+
+struct StartLinkCase {
+  const char* link;
+  int currentEventId;  // Right after the start, before the service answers.
+};
+
+class LiveOpsStartLinkTest : public LiveOpsControllerTest,
+                             public testing::WithParamInterface<StartLinkCase> {};
+
+TEST_P(LiveOpsStartLinkTest, TheStartLinkNamesTheFirstEventUnlessItIsFinished) {
+  LiveOpsCommonProgress stored;
+  stored.ModuleVersion = std::string(LiveOpsConstants::Version);
+  stored.FinishedEvents.push_back(
+      {.Id = 6, .FinishedTimeLong = 20240201000000, .State = LiveOpsEventState::Won});
+  store->SetValue(LiveOpsSubControllerCommonProgress::CommonProgressKey, stored);
+
+  const Ref<LiveOpsController> controller = Start(GetParam().link);
+  EXPECT_EQ(controller->CommonProgressController().CurrentEventId(), GetParam().currentEventId);
+  // The link does not count once the module has started.
+  controller->Initialize(Data(), "game://liveops?eventid=9");
+  EXPECT_EQ(controller->CommonProgressController().CurrentEventId(), GetParam().currentEventId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Links, LiveOpsStartLinkTest,
+                         testing::Values(StartLinkCase{"Game://LiveOps?EventId=5", 5},
+                                         StartLinkCase{"game://universal?eventid=5", 5},
+                                         StartLinkCase{"game://liveops?eventid=6", -1},
+                                         StartLinkCase{"game://liveops?eventid=five", -1},
+                                         StartLinkCase{"game://liveops?eventtype=themed", -1},
+                                         StartLinkCase{"game://tournaments?eventid=5", -1},
+                                         StartLinkCase{"https://liveops?eventid=5", -1}));
+
+struct UpgradeCase {
+  const char* previousVersion;
+  bool movesPacks;
+  bool clearsSavedConfig;
+};
+
+class LiveOpsUpgradeTest : public LiveOpsControllerTest, public testing::WithParamInterface<UpgradeCase> {};
+
+TEST_P(LiveOpsUpgradeTest, AnOlderModulesSavedConfigurationGoesAndItsPacksMoveFromTheOldFolder) {
+  Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::filesystem::path packs = controller->ResourceManager()
+                                          ->GetResourceFile(7, LiveOpsResourceType::Banner)
+                                          .parent_path()
+                                          .parent_path();
+
+  // The next run finds what the module of that version left: its packs in the old folder.
+  Restart();
+  Boot();
+  const std::filesystem::path old = Application::PersistentDataPath() / "LiveOps";
+  std::filesystem::create_directories(old.parent_path());
+  std::filesystem::rename(packs, old);
+  auto common = store->GetValue<LiveOpsCommonProgress>(LiveOpsSubControllerCommonProgress::CommonProgressKey);
+  common.ModuleVersion = GetParam().previousVersion;
+  store->SetValue(LiveOpsSubControllerCommonProgress::CommonProgressKey, common);
+  service.FailWithStatus(LiveOpsService::ConfigPath, 500, 9);
+  controller = Start();
+
+  // Moved packs then go with the emptied configuration, as every cached pack does.
+  EXPECT_EQ(std::filesystem::exists(old), !GetParam().movesPacks);
+  const auto& content = controller->Config().content;
+  EXPECT_EQ(!content || content->empty(), GetParam().clearsSavedConfig);
+  EXPECT_EQ(controller->CommonProgressController().Progress().ModuleVersion, "3.0.5");
+  EXPECT_TRUE(Native().Events("game_handled_exception").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, LiveOpsUpgradeTest,
+                         testing::Values(UpgradeCase{"2.9.0", true, true}, UpgradeCase{"3.0.1", false, true},
+                                         UpgradeCase{"3.0.5", false, false}));
 
 }  // namespace
 }  // namespace plumbay

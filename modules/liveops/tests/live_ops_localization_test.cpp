@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/assets/assets.h"
 #include "modules/localization/files/localization_files.h"
 #include "tests/localization_support/test_localization.h"
@@ -63,6 +65,20 @@ TEST_F(LiveOpsLocalizationTest, CountersShortenWithTheDownloadedMask) {
 
   AddTexts("{0}{1}{7");  // A broken mask from a pack.
   EXPECT_EQ(FormatCounterWithFix(false, 3000), "3K");
+}
+
+TEST_F(LiveOpsLocalizationTest, TheModuleSwitchesTheGamesLanguageAndListsEachCodeOnce) {
+  Initialize();
+  int changes = 0;
+  const Connection counted = LanguageChanged().Connect([&] { ++changes; });
+  const std::vector<std::string> codes = GetLanguageCodes();
+  EXPECT_THAT(codes, testing::IsSupersetOf({"en", "ar", "de", "ru"}));
+  EXPECT_EQ(std::set<std::string>(codes.begin(), codes.end()).size(), codes.size());
+
+  SetCurrentLanguage("de");
+  EXPECT_THAT(GetCurrentLanguageAsList(), testing::ElementsAre("de"));
+  EXPECT_EQ(localization.Controller->GetActual(), "de");
+  EXPECT_EQ(changes, 1);
 }
 
 }  // namespace

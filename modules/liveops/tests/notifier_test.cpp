@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/audio/audio_clip.h"
 #include "modules/liveops/controller/live_ops_notifier.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/tests/event_fixture.h"
+#include "modules/soundengine/playback_controller.h"
 
 namespace plumbay {
 namespace {
@@ -56,6 +59,30 @@ TEST_F(NotifierTest, ATwoDayEventGivesItsSharedDayToTheLastDayReminderOnlyIfALev
   Clock::SetVirtual(DateTime(2024, 3, 2, 19, 0, 0, DateTimeKind::Utc));
   EXPECT_THAT(Reminders(LiveOpsSubControllerNotifier::GetNotifications(true, event), event->StartDate()),
               IsEmpty());
+}
+
+TEST_F(NotifierTest, EachSoundPlacementPlaysItsOwnSoundOfTheGamesSettings) {
+  AudioClip clip(std::vector<int16_t>(4000, 1000), 1, 8000);
+  SoundEngineSettings sounds;
+  for (const std::string_view id :
+       {LiveOpsConstants::SoundKeyClick, LiveOpsConstants::SoundKeyTrophy, LiveOpsConstants::SoundKeyWin}) {
+    sounds.SoundsModels.push_back({std::string(id), 0, {{.Clip = &clip}}});
+  }
+  PlaybackController::AddSettings(&sounds);
+  const auto playing = [] {
+    std::vector<int> counts;
+    for (const std::string_view id : {"lo_click", "lo_trophy", "lo_win"})
+      counts.push_back(PlaybackController::GetPlayingSounds(id));
+    return counts;
+  };
+  using LiveOpsSubControllerSounds::PlaySound;
+  PlaySound(SoundPlacement::TrophySound);
+  EXPECT_THAT(playing(), ElementsAre(0, 1, 0));
+  PlaySound(SoundPlacement::WinSound);
+  PlaySound(SoundPlacement::ButtonClick);
+  PlaySound(SoundPlacement{7});
+  EXPECT_THAT(playing(), ElementsAre(1, 1, 1));
+  PlaybackController::RemoveSettings(&sounds);
 }
 
 }  // namespace

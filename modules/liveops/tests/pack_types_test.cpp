@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/assets/bundle.h"
 #include "engine/render/sprite.h"
 #include "modules/core/data/preferences_data_provider.h"
@@ -125,6 +127,43 @@ TEST_F(LiveOpsPackTypesTest, PacksAreReadFromTheirFilesAndADamagedOneGivesNothin
   EXPECT_FALSE(bundles.LoadBannerDataAndView("Banner/7", false).first);
   EXPECT_FALSE(bundles.LoadAsset<LiveOpsBannerData>("Banner/8"));
   EXPECT_TRUE(data && view);  // What was read goes on working.
+  TakeLog();
+}
+
+TEST_F(LiveOpsPackTypesTest, AnAsynchronousLoadAnswersInALaterFrameWithTheAssetOrTheReason) {
+  const auto store = std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
+  const auto cache = std::make_shared<LiveOps::CacheManager>(Folder().Path(), store);
+  const LiveOps::AssetBundlesResourceManager bundles(cache);
+  ASSERT_TRUE(cache->SaveToCache("ResourcePack/8", PackBytes(), "2024-03-01T07:00:00Z"));
+
+  struct Answer {
+    bool found = false;
+    bool isDone = false;
+    std::optional<std::string> error;
+  };
+  std::vector<std::pair<std::string, Answer>> answers;
+  const auto load = [&](const std::string& pack, const std::string& asset) {
+    bundles.LoadAssetAsync<LiveOpsRewardPopupPagesScriptable>(
+        pack, asset,
+        [&answers, asset](const Ref<LiveOpsRewardPopupPagesScriptable>& data, bool isDone,
+                          std::optional<std::string> error) {
+          answers.emplace_back(asset, Answer{static_cast<bool>(data), isDone, std::move(error)});
+        });
+  };
+  load("ResourcePack/9", "rewards");
+  ASSERT_EQ(answers.size(), 1U);  // A missing file is told at once.
+  EXPECT_EQ(answers[0].second.error,
+            "[AssetBundlesResourceManager] AssetBundle file not exists. File: ResourcePack/9");
+  for (const char* asset : {"rewards", "finish", "missing"}) load("ResourcePack/8", asset);
+  EXPECT_EQ(answers.size(), 1U);
+  ASSERT_TRUE(RunUntil([&] { return answers.size() == 4; }));
+
+  std::map<std::string, Answer> byAsset(answers.begin() + 1, answers.end());
+  EXPECT_TRUE(byAsset["rewards"].found && byAsset["rewards"].isDone && !byAsset["rewards"].error);
+  EXPECT_TRUE(!byAsset["finish"].found && byAsset["finish"].isDone);  // There, but of another type.
+  EXPECT_FALSE(byAsset["missing"].found || byAsset["missing"].isDone);
+  EXPECT_EQ(byAsset["missing"].error,
+            "[AssetBundlesResourceManager] Asset not exists in bundle. File: ResourcePack/8; Asset: missing");
   TakeLog();
 }
 

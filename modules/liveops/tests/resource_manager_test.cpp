@@ -8,6 +8,8 @@
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
+#include "modules/liveops/config/live_ops_sequence.h"
+#include "modules/zor/hash_value.h"
 #include "modules/zor/zor_package_writer.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/cdn_service.h"
@@ -234,6 +236,28 @@ TEST_F(ResourceManagerTest, PicturesOfAPackageAreMadeOnceAndGoWithTheEventsResou
   manager->UnloadResources();
   EXPECT_FALSE(preview);
   EXPECT_FALSE(manager->UnloadResource(preview));
+  TakeLog();
+}
+
+TEST_F(ResourceManagerTest, ALevelsPacksEntryReadsAsItsTypeOrAsItsDefault) {
+  ZorPackageWriter writer;
+  writer.AddResource("LiveOpsSequence", AsBytes(R"({"Levels": [{"S": 0, "Id": "a"}], "Rewards": []})"));
+  writer.AddResource("broken", AsBytes(R"({"Levels": [{"S": "zero")"));
+  writer.AddResource("empty", AsBytes(""));
+  ASSERT_FALSE(WriteFile(Folder() / "packs/LevelsPack/12.zor", writer.Build()));
+
+  const auto sequence = manager->LoadFromLevelPack<LiveOpsSequence>(12);
+  ASSERT_TRUE(sequence.Levels);
+  EXPECT_EQ(sequence.Levels->at(0).Id, "a");
+  for (const char* path : {"broken", "empty", "missing"}) {
+    EXPECT_FALSE(manager->LoadFromLevelPack<LiveOpsSequence>(12, path).Levels) << path;
+  }
+  EXPECT_FALSE(manager->LoadFromLevelPack<LiveOpsSequence>(13).Levels);
+
+  const std::unique_ptr<ZORPackageParser> parser = manager->GetLevelPackParser(12);
+  ASSERT_TRUE(parser);
+  EXPECT_TRUE(parser->ResourceBytes(HashValue::Hash("broken")));
+  EXPECT_FALSE(manager->GetLevelPackParser(13));
   TakeLog();
 }
 
