@@ -1,8 +1,6 @@
 #include "engine/audio/audio_output.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/alext.h>
-
+#include "engine/audio/openal_library.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/scene/frame_loop.h"
@@ -13,27 +11,33 @@ namespace plumbay {
 class AudioDevice {
  public:
   // Takes the device over. Null if it is, or if it cannot be used.
-  static std::shared_ptr<AudioDevice> Adopt(ALCdevice* device, const ALCint* attributes) {
+  static std::shared_ptr<AudioDevice> Adopt(const OpenAlLibrary& al, ALCdevice* device,
+                                            const ALCint* attributes) {
     if (!device) return nullptr;
-    auto adopted = std::make_shared<AudioDevice>();
+    auto adopted = std::make_shared<AudioDevice>(al);
     adopted->_device.reset(device);
-    adopted->_context.reset(alcCreateContext(device, attributes));
-    return adopted->_context && alcMakeContextCurrent(adopted->_context.get()) ? adopted : nullptr;
+    adopted->_context.reset(al.CreateContext(device, attributes));
+    return adopted->_context && al.MakeContextCurrent(adopted->_context.get()) ? adopted : nullptr;
   }
+
+  explicit AudioDevice(const OpenAlLibrary& al) : Al(al), _device(nullptr, {&al}), _context(nullptr, {&al}) {}
 
   ALCdevice* Handle() const { return _device.get(); }
   bool IsConnected() const {
     ALCint connected = ALC_TRUE;
-    alcGetIntegerv(Handle(), ALC_CONNECTED, 1, &connected);
+    Al.GetIntegerv(Handle(), ALC_CONNECTED, 1, &connected);
     return connected;
   }
 
+  const OpenAlLibrary& Al;
+
  private:
   struct Close {
-    void operator()(ALCdevice* device) const { alcCloseDevice(device); }
+    const OpenAlLibrary* al;
+    void operator()(ALCdevice* device) const { al->CloseDevice(device); }
     void operator()(ALCcontext* context) const {
-      if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
-      alcDestroyContext(context);
+      if (al->GetCurrentContext() == context) al->MakeContextCurrent(nullptr);
+      al->DestroyContext(context);
     }
   };
 
@@ -57,7 +61,9 @@ class Output : public Tracked {
     if (_device && !HasVoices() && !_device->IsConnected()) _device.reset();
     if (!_device) Open();
     if (!_device) return nullptr;
-    if (!std::exchange(isMixing, true) && target == Target::Speakers) alcDeviceResumeSOFT(_device->Handle());
+    if (!std::exchange(isMixing, true) && target == Target::Speakers) {
+      _device->Al.DeviceResumeSOFT(_device->Handle());
+    }
     _lastSound = Time::RealNow();
     return _device;
   }
@@ -71,9 +77,10 @@ class Output : public Tracked {
 
   void Open() {
     if (target == Target::Nowhere) return;
-    if (target == Target::Speakers) {
-      _device = AudioDevice::Adopt(alcOpenDevice(nullptr), nullptr);
-    } else {
+    const OpenAlLibrary* al = OpenAl();
+    if (al && target == Target::Speakers) {
+      _device = AudioDevice::Adopt(*al, al->OpenDevice(nullptr), nullptr);
+    } else if (al) {
       const ALCint format[] = {ALC_FORMAT_CHANNELS_SOFT,
                                ALC_MONO_SOFT,  //
                                ALC_FORMAT_TYPE_SOFT,
@@ -81,7 +88,7 @@ class Output : public Tracked {
                                ALC_FREQUENCY,
                                AudioOutput::RecordingRate,
                                0};
-      _device = AudioDevice::Adopt(alcLoopbackOpenDeviceSOFT(nullptr), format);
+      _device = AudioDevice::Adopt(*al, al->LoopbackOpenDeviceSOFT(nullptr), format);
     }
     if (_device) return;
     Log::Warning("There is no sound device; the game runs silent.");
@@ -94,14 +101,14 @@ class Output : public Tracked {
     if (HasVoices()) _lastSound = Time::RealNow();
     if (!isMixing || Time::RealNow() - _lastSound < SilenceBeforeRestSeconds) return;
     isMixing = false;
-    if (target == Target::Speakers) alcDevicePauseSOFT(_device->Handle());
+    if (target == Target::Speakers) _device->Al.DevicePauseSOFT(_device->Handle());
   }
 
   void Record(float seconds) {
     const auto count = static_cast<int>(std::lround(seconds * AudioOutput::RecordingRate));
     const size_t start = recording.size();
     recording.resize(start + count);
-    if (isMixing && count > 0) alcRenderSamplesSOFT(_device->Handle(), &recording[start], count);
+    if (isMixing && count > 0) _device->Al.RenderSamplesSOFT(_device->Handle(), &recording[start], count);
   }
 
   std::shared_ptr<AudioDevice> _device;
@@ -111,32 +118,33 @@ class Output : public Tracked {
 }  // namespace
 
 Voice::Voice(std::shared_ptr<AudioDevice> device, const AudioClip& clip) : _device(std::move(device)) {
-  alGenBuffers(1, &_buffer);
-  alBufferData(_buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.Samples().data(),
-               static_cast<ALsizei>(clip.Samples().size() * sizeof(int16_t)), clip.SampleRate());
-  alGenSources(1, &_source);
-  alSourcei(_source, AL_BUFFER, static_cast<ALint>(_buffer));
+  const OpenAlLibrary& al = _device->Al;
+  al.GenBuffers(1, &_buffer);
+  al.BufferData(_buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, clip.Samples().data(),
+                static_cast<ALsizei>(clip.Samples().size() * sizeof(int16_t)), clip.SampleRate());
+  al.GenSources(1, &_source);
+  al.Sourcei(_source, AL_BUFFER, static_cast<ALint>(_buffer));
 }
 
 Voice::~Voice() {
-  alDeleteSources(1, &_source);
-  alDeleteBuffers(1, &_buffer);
+  _device->Al.DeleteSources(1, &_source);
+  _device->Al.DeleteBuffers(1, &_buffer);
 }
 
 void Voice::Set(float volume, float pitch, bool loop) {
-  alSourcef(_source, AL_GAIN, volume);
-  alSourcef(_source, AL_PITCH, pitch);
-  alSourcei(_source, AL_LOOPING, loop);
+  _device->Al.Sourcef(_source, AL_GAIN, volume);
+  _device->Al.Sourcef(_source, AL_PITCH, pitch);
+  _device->Al.Sourcei(_source, AL_LOOPING, loop);
 }
 
 void Voice::Start(double offsetSeconds) {
-  alSourcef(_source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
-  alSourcePlay(_source);
+  _device->Al.Sourcef(_source, AL_SEC_OFFSET, static_cast<float>(offsetSeconds));
+  _device->Al.SourcePlay(_source);
 }
 
 bool Voice::IsPlaying() const {
   ALint state = AL_STOPPED;
-  alGetSourcei(_source, AL_SOURCE_STATE, &state);
+  _device->Al.GetSourcei(_source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING;
 }
 

@@ -1,7 +1,6 @@
 #include "engine/render/image_file.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <climits>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/render/image_library.h"
 #include "engine/render/texture.h"
 
 namespace plumbay {
@@ -71,7 +71,8 @@ Surface Load(ByteSpan file) {
   const bool isPng = AsText(file).starts_with("\x89PNG");
   const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(
       SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_RWclose);
-  return Own(isPng ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get()));
+  const ImageLibrary& image = OpenImageLibrary();
+  return Own(isPng ? image.LoadPNG_RW(stream.get()) : image.LoadJPG_RW(stream.get()));
 }
 
 }  // namespace
@@ -116,7 +117,7 @@ Bytes EncodePng(const Bitmap& bitmap) {
     out.insert(out.end(), first, first + size * count);
     return count;
   };
-  if (IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
+  if (OpenImageLibrary().SavePNG_RW(surface.get(), &stream, 0) != 0) throw std::runtime_error(SDL_GetError());
   return file;
 }
 
