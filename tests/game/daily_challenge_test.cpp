@@ -4,14 +4,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/graphics/image.h"
+#include "game/app/feature_build.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "modules/awards/awards_data_manager.h"
+#include "modules/awards/awards_manager.h"
+#include "modules/awards/tests/awards_test_support.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
@@ -28,6 +33,7 @@
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
 #include "modules/zor/zor_package_writer.h"
+#include "tests/module_servers/awards_service.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
 #include "tests/whole_game_support/game_test.h"
@@ -37,55 +43,75 @@ namespace {
 
 using DailyChallengeAnalytics::ShowCalendarPlacement;
 
-// The whole game with the daily challenge plugged in, its month pack served from loopback and naming one of
-// the shipped daily boards for every day of this month.
+// The whole game with the daily challenge plugged in, its month packs served from loopback and naming one of
+// the shipped daily boards for every day of this month and of the month before.
 class DailyChallengeGameTest : public GameTest {
  protected:
   static constexpr const char* Board = "daily_tide";
 
-  explicit DailyChallengeGameTest(const std::string& board = Board) {
+  // With `now`, the clock starts there; with `awards`, the awards module is plugged in too, on loopback.
+  explicit DailyChallengeGameTest(const std::string& board = Board, std::optional<DateTime> now = {},
+                                  bool awards = false)
+      : _withAwards(awards) {
+    if (now) Clock::SetVirtual(*now);
     const DateTime today = DailyChallengeTimeManager::Today();
+    const DateTime previous = today.AddMonths(-1);
     _month = DailyChallengeUtils::ToDateStringBackend(today);
+    _previousMonth = DailyChallengeUtils::ToDateStringBackend(previous);
     _service.SetServerMonth(today.Month(), today.Year());
     _service.SetCdns({_cdn.Link()}, "cdn-1");
-    _service.SetMonths({{_month, "packs/" + _month, "2020-01-01T00:00:00Z", 31}}, "cat-1");
+    _service.SetMonths({{_month, "packs/" + _month, "2020-01-01T00:00:00Z", 31},
+                        {_previousMonth, "packs/" + _previousMonth, "2020-01-01T00:00:00Z", PreviousCupId}},
+                       "cat-1");
+    _pack = MonthPack(today, board);
+    _cdn.Put("/packs/" + _previousMonth, MonthPack(previous, board));
+    ServePack();
+    _awards.SetUserAwards({}, std::nullopt);
+    _awards.SetCatalogue(
+        awards::MakeCatalogue({{.Id = 31, .Type = "dc"}, {.Id = PreviousCupId, .Type = "dc"}}), "aw-1");
+  }
+
+  static Bytes MonthPack(DateTime month, const std::string& board) {
     ZorPackageWriter pack;
     nlohmann::json titles = nlohmann::json::array();
-    for (int day = 1; day <= DateTime::DaysInMonth(today.Year(), today.Month()); ++day)
+    for (int day = 1; day <= DateTime::DaysInMonth(month.Year(), month.Month()); ++day)
       titles.push_back(
-          {{"key", fmt::format("{:02}.{:02}.{}", day, today.Month(), today.Year())}, {"value", board}});
-    pack.AddResource(fmt::format("dc{:02}_{}", today.Month(), today.Year()), AsBytes(titles.dump()));
-    _pack = pack.Build();
-    ServePack();
+          {{"key", fmt::format("{:02}.{:02}.{}", day, month.Month(), month.Year())}, {"value", board}});
+    pack.AddResource(fmt::format("dc{:02}_{}", month.Month(), month.Year()), AsBytes(titles.dump()));
+    return pack.Build();
   }
 
   void ServePack() { _cdn.Put("/packs/" + _month, _pack); }
   void WithholdPack() { _cdn.Remove("/packs/" + _month); }
 
+  // As a build with the features writes them.
   void AddAssets() override {
     if (!Language.empty()) Application::SetPreferredLanguages({Language});
-    const std::filesystem::path folder = Folder() / "daily_assets";
-    const auto write = [&](const std::string& name, const nlohmann::json& content) {
-      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
-    };
-    write("features/dc_settings", {{"type", "DailyChallengeSettings"},
-                                   {"releaseUrl", _service.Link()},
-                                   {"tutorialPages", "dailychallenge/tutorial_pages"}});
-    write("features/dc_feature", {{"type", "DailyChallengeFeatureConfig"},
-                                  {"dailySettings", "features/dc_settings"},
-                                  {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
-                                  {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}});
-    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
-                                                   nullptr, true, /*ignore_comments=*/true);
-    context["components"]["PlumbayProjectContext"]["dcFeatureConfig"] = "features/dc_feature";
-    write("ProjectContext", context);
-    Assets::AddFolder(folder);
+    const nlohmann::json settings = {{"type", "DailyChallengeSettings"},
+                                     {"releaseUrl", _service.Link()},
+                                     {"tutorialPages", "dailychallenge/tutorial_pages"}};
+    const nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
+                                    {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                                    {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
+    FeatureConfigs configs{.DailyChallenge = feature.dump(),
+                           .Assets = {{"features/dc_settings", settings.dump()}}};
+    if (_withAwards) {
+      configs.Awards =
+          nlohmann::json{
+              {"awardsManagerSettings",
+               {{"servers",
+                 {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}}
+              .dump();
+    }
+    AddFeatureAssets(configs, Folder() / "daily_assets");
   }
 
   // From the menu, as the creation step would be called by a build that has the feature.
   void PlugIn(bool waitForThePack = true) {
     LaunchToMenu();
-    Scene::FindComponent<PlumbayProjectContext>()->CreateDailyChallenge();
+    const Ref<PlumbayProjectContext> context = Scene::FindComponent<PlumbayProjectContext>();
+    if (_withAwards) context->CreateAwards();
+    context->CreateDailyChallenge();
     Controller = ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->DailyChallengeController();
     ASSERT_TRUE(Controller);
     if (waitForThePack) Player.WaitFor("the month pack", [this] { return HasPack(); });
@@ -155,12 +181,20 @@ class DailyChallengeGameTest : public GameTest {
   Ref<DailyChallengeBannerController> Banner;
   std::string Language;  // The device's, when set.
   std::shared_ptr<GameDataBase> Played;
+  static constexpr uint32_t PreviousCupId = 30;
 
  private:
+  bool _withAwards;
   LoopbackServer _server;
+
+ protected:
   DailyChallengeService _service{_server};
   CdnService _cdn{_server, "/cdn"};
+  AwardsService _awards{_server};
+
+ private:
   std::string _month;
+  std::string _previousMonth;
   Bytes _pack;
 };
 
@@ -290,24 +324,76 @@ TEST_F(DailyChallengeGameTest, TheBannerFollowsTodaysProgress) {
   EXPECT_EQ(Native().Events("dc_calendar_show").back().Parameter("from"), "banner");
 }
 
-// The previous month won in full, as the day that closes it would leave it.
-TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
+// On 10 January, with the whole of December won but its last day, which the player wins on the real board.
+class DailyChallengeCupGameTest : public DailyChallengeGameTest {
+ protected:
+  static constexpr int December = 12;
+  static constexpr int DaysOfDecember = 31;
+
+  DailyChallengeCupGameTest()
+      : DailyChallengeGameTest(Board, DateTime(2027, 1, 10, 12, 0, 0, DateTimeKind::Utc), /*awards=*/true) {}
+
+  // "current/required state" of December's cup, as the awards module keeps it.
+  static std::string DecembersCup() {
+    const auto& cups = awards::AwardsManager::Instance()->DataManager()->Data->ChallengeModels;
+    for (const auto& cup : cups.value_or(awards::ChallengeAwards{})) {
+      if (cup->AwardId() == PreviousCupId)
+        return fmt::format("{}/{} {}", cup->CurrentValue, cup->RequiredValue, NameOf(cup->State()));
+    }
+    return "none";
+  }
+
+  size_t CupPosts() const {
+    return static_cast<size_t>(
+        std::ranges::count_if(_awards.Requests(AwardsService::ProfilePath),
+                              [](const ServedRequest& r) { return r.Method == "POST"; }));
+  }
+};
+
+TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCupOverOnce) {
+  Against = Opponent::None;
   PlugIn();
   PassTheTutorial();
-  Player.Back();
-  Player.Await("main_screen");
-  const DateTime previous = DailyChallengeTimeManager::Today().AddMonths(-1);
-  const DateTime first(previous.Year(), previous.Month(), 1);
+  const DateTime last(2026, December, DaysOfDecember);
   const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
-  for (int day = 0; day < DateTime::DaysInMonth(previous.Year(), previous.Month()); ++day)
-    data->UpdateProgressForDay(first.AddDays(day), 1);
+  for (int day = 1; day < DaysOfDecember; ++day) data->UpdateProgressForDay(DateTime(2026, December, day), 1);
   int cupWindows = 0;
   const Connection watching = WindowsManager::OpenWindowStatic().Connect(
       [&](IWindowController& window, WindowsManager&) { cupWindows += window.ScreenId() == "dc_get_award"; });
 
+  // December's open day is the one its page selects.
+  Player.Back();
+  Player.Await("main_screen");
   OpenCalendar();
-  Player.Await("dc_get_award");
-  const auto window = Scene::FindComponent<DailyChallengeCupWindow>();
+  Player.Await("dc_calendar");
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  Player.Tap("previous");
+  Player.Wait(0.3);
+  ASSERT_EQ(calendar->SelectedDate().Date(), last.Date());
+  Player.Tap("play");
+  Player.Await("game_screen");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  Player.Await("dc_win_screen");
+  EXPECT_EQ(DecembersCup(), "31/31 Accepted");
+  EXPECT_EQ(cupWindows, 0) << "the cup waits for the calendar";
+
+  // The star lands on the 31st before the cup leaves the month.
+  Player.Tap("calendar");
+  Player.WaitFor("the star", [&] { return calendar->IsStarFlyAnimationPlaying(); });
+  EXPECT_EQ(calendar->ShownPage()->Data()->Month, DateTime(2026, December, 1));
+  EXPECT_EQ(cupWindows, 0);
+  Player.WaitFor("the landing", [&] { return !calendar->IsStarFlyAnimationPlaying(); });
+  const auto shownLast = [&] {
+    for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
+      if (day->Owner().IsActiveSelf() && day->Data()->Date.Date() == last.Date())
+        return day->IsShownCompleted();
+    }
+    return false;
+  };
+  EXPECT_TRUE(shownLast());
+  Player.WaitFor("the cup window", [&] { return cupWindows == 1; });
+  const Ref<DailyChallengeCupWindow> window = Scene::FindComponent<DailyChallengeCupWindow>();
   Player.Back();
   Player.Tap("collect");
   Player.Wait(0.4);
@@ -320,6 +406,8 @@ TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
   EXPECT_EQ(got[0].Parameter("count"), "1");
   EXPECT_EQ(got[0].Parameter("month_diff"), "-1");
   EXPECT_EQ(got[0].Parameter("module_ver"), "2.7.3");
+  Player.WaitFor("the cup's post", [&] { return CupPosts() > 0; });
+  EXPECT_EQ(DecembersCup(), "31/31 Accepted");
   Player.Tap("collect");
   Player.Await("dc_calendar");
 
@@ -335,6 +423,7 @@ TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
   Player.Await("dc_calendar");
   Player.Wait(1);
   EXPECT_EQ(cupWindows, 1);
+  EXPECT_EQ(Native().Events("dc_calendar_cupGot").size(), 0U) << "a new run's stand-in heard none";
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {

@@ -626,8 +626,10 @@ void DailyChallengeCalendarWindow::OnAppPopupStateChanged(bool opened) {
 }
 
 Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
-  // After the show, so that the month's grid has its place.
+  // After the show, so that the month's grid has its place, and after the star of a day just won has landed:
+  // the last day of a month is what completes it, and the pager must not slide away beneath the star.
   co_await NextFrame();
+  while (_isStarFlyAnimationPlaying) co_await NextFrame();
   const std::vector<int> indices = _calendarData->MonthIndicesForAnimation();
   for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
     const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(*index);
