@@ -24,16 +24,16 @@ namespace plumbay {
 void RegisterDailyChallengeTypes() {
   RegisterThemesTypes();
   RegisterUiElementsTypes();
-  RegisterTypes<ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
-                DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
-                DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
-                DailyChallengeCalendarWindow, DailyChallengeTutorialWindow, DailyChallengeResultScreen,
-                DailyChallengeWinScreen, DailyChallengeLoseScreen, DailyChallengeDragListener,
-                RecyclingCellView, DailyChallengeRecyclingScroller, DailyChallengeAbstractScrollElement,
-                DailyChallengeScrollController, DailyChallengeAbstractScrollRowElement,
-                DailyChallengeScrollRow, DailyChallengeCalendarMonthBehaviour, DailyChallengeAbstractBanner,
-                DailyChallengeBannerController, DailyChallengeCupImage, DailyChallengeCupWindow,
-                PopupDefaultAnimation>();
+  RegisterTypes<
+      ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
+      DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages, DailyChallengeMovingObject,
+      DailyChallengeRotatingScript, DailyChallengeCalendarDayView, DailyChallengeCalendarWindow,
+      DailyChallengeTutorialWindow, DailyChallengeResultScreen, DailyChallengeWinScreen,
+      DailyChallengeImageWinScreen, DailyChallengeLoseScreen, DailyChallengeDragListener, RecyclingCellView,
+      DailyChallengeRecyclingScroller, DailyChallengeAbstractScrollElement, DailyChallengeScrollController,
+      DailyChallengeAbstractScrollRowElement, DailyChallengeScrollRow, DailyChallengeCalendarMonthBehaviour,
+      DailyChallengeAbstractBanner, DailyChallengeBannerController, DailyChallengeCupImage,
+      DailyChallengeCupWindow, PopupDefaultAnimation>();
 }
 
 }  // namespace plumbay

@@ -28,6 +28,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
@@ -89,7 +90,8 @@ class DailyChallengeGameTest : public GameTest {
     if (!Language.empty()) Application::SetPreferredLanguages({Language});
     const nlohmann::json settings = {{"type", "DailyChallengeSettings"},
                                      {"releaseUrl", _service.Link()},
-                                     {"tutorialPages", "dailychallenge/tutorial_pages"}};
+                                     {"tutorialPages", "dailychallenge/tutorial_pages"},
+                                     {"useCustomImagesForDays", CustomImages}};
     const nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
                                     {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
                                     {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
@@ -179,7 +181,8 @@ class DailyChallengeGameTest : public GameTest {
 
   std::shared_ptr<DailyChallengeController> Controller;
   Ref<DailyChallengeBannerController> Banner;
-  std::string Language;  // The device's, when set.
+  std::string Language;       // The device's, when set.
+  bool CustomImages = false;  // The days show pictures of their levels.
   std::shared_ptr<GameDataBase> Played;
   static constexpr uint32_t PreviousCupId = 30;
 
@@ -424,6 +427,36 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
   Player.Wait(1);
   EXPECT_EQ(cupWindows, 1);
   EXPECT_EQ(Native().Events("dc_calendar_cupGot").size(), 0U) << "a new run's stand-in heard none";
+}
+
+// A game that draws its daily levels shows the picture won, and the calendar's star leaves from its frame.
+TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPictureAndSendsNoEventOfItsOwn) {
+  Against = Opponent::None;
+  CustomImages = true;
+  PlugIn();
+  PassTheTutorial();
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+  const Ref<DailyChallengeImageWinScreen> screen = Scene::FindComponent<DailyChallengeImageWinScreen>();
+  ASSERT_TRUE(screen);
+  const Ref<SceneObject> frame = screen->Owner().FindDescendant("Frame");
+  ASSERT_TRUE(frame->Find("Picture")->GetComponent<Image>()->GetSprite());
+  EXPECT_EQ(screen->CustomSettings().ImageSprite, frame->Find("Picture")->GetComponent<Image>()->GetSprite());
+  EXPECT_THAT(Native().Events("dc_win_screen"), testing::IsEmpty());
+  const Rect framed = ScreenSpace::BoundsOf(*frame->GetComponent<RectTransform>());
+
+  Player.Tap("calendar");
+  Ref<DailyChallengeCalendarWindow> calendar;
+  Player.WaitFor("the star", [&] {
+    calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    return calendar && calendar->IsStarFlyAnimationPlaying();
+  });
+  // It hops up before it flies, keeping its width.
+  const Rect flying =
+      ScreenSpace::BoundsOf(*calendar->Owner().FindDescendant("FlyingStar")->GetComponent<RectTransform>());
+  EXPECT_NEAR(flying.Center().x, framed.Center().x, 1);
+  EXPECT_NEAR(flying.Size().x, framed.Size().x, 1);
+  Player.Await("dc_calendar");
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {

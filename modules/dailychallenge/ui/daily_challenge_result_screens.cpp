@@ -68,7 +68,7 @@ void DailyChallengeResultScreen::ToCalendar(bool byBack) {
   if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::Click);
   SendClose(byBack);
   const bool arabic = _localization && _localization->IsArabic();
-  const std::array<Vector2, 2> corners = DailyChallengeUiUtils::GetRectCorners(*_star, nullptr, arabic);
+  const std::array<Vector2, 2> corners = DailyChallengeUiUtils::GetRectCorners(StarRect(), nullptr, arabic);
   Unsubscribe();
   if (const DailyChallengeGameResultScreenSettings* result = Result(); result->OnOpenDailyChallengeCalendar)
     result->OnOpenDailyChallengeCalendar(corners);
@@ -104,6 +104,22 @@ void DailyChallengeWinScreen::ShowLogic(Action onComplete) {
   _title->SetText(title);
   _description->SetText(description);
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+}
+
+void DailyChallengeImageWinScreen::Describe(TypeBuilder<DailyChallengeImageWinScreen>& type) {
+  type.Base<DailyChallengeWinScreen>()
+      .Field("image", &DailyChallengeImageWinScreen::_image)
+      .Field("frameImage", &DailyChallengeImageWinScreen::_frameImage);
+}
+
+void DailyChallengeImageWinScreen::Open(const DailyChallengeImageGameResultScreenSettings& settings) {
+  _customSettings = settings;
+  _settings = settings;
+}
+
+void DailyChallengeImageWinScreen::ShowLogic(Action onComplete) {
+  _image->SetSprite(_customSettings.ImageSprite);
+  DailyChallengeWinScreen::ShowLogic(std::move(onComplete));
 }
 
 void DailyChallengeLoseScreen::Describe(TypeBuilder<DailyChallengeLoseScreen>& type) {
