@@ -12,6 +12,8 @@
 #include "modules/dailychallenge/ui/daily_challenge_drag_listener.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/ui/layout/daily_challenge_layout_helpers.h"
+#include "modules/dailychallenge/ui/layout/serialized_values.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/dailychallenge/ui/popup_default_animation.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
@@ -33,7 +35,11 @@ void RegisterDailyChallengeTypes() {
       DailyChallengeRecyclingScroller, DailyChallengeAbstractScrollElement, DailyChallengeScrollController,
       DailyChallengeAbstractScrollRowElement, DailyChallengeScrollRow, DailyChallengeCalendarMonthBehaviour,
       DailyChallengeAbstractBanner, DailyChallengeBannerController, DailyChallengeCupImage,
-      DailyChallengeCupWindow, PopupDefaultAnimation>();
+      DailyChallengeCupWindow, PopupDefaultAnimation, SerializedFloat, SerializedInt, SerializedVector2,
+      SerializedGridLayoutSettings, SerializedLayoutElementSettings, SerializedLayoutGroupSettings,
+      SerializedRectTransform, SerializedLayoutElementComponent, SerializedLayoutGroupComponent,
+      SerializedRectTransformComponent, DailyChallengeResolutionDependedObject,
+      DailyChallengeRectDuplication>();
 }
 
 }  // namespace plumbay
