@@ -15,6 +15,7 @@
 #include "modules/dailychallenge/ui/layout/daily_challenge_layout_helpers.h"
 #include "modules/dailychallenge/ui/layout/serialized_values.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
+#include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
 #include "modules/dailychallenge/ui/popup_default_animation.h"
 #include "modules/dailychallenge/widgets/daily_challenge_moving_object.h"
 #include "modules/dailychallenge/widgets/daily_challenge_rotating_script.h"
@@ -38,8 +39,9 @@ void RegisterDailyChallengeTypes() {
       DailyChallengeCupWindow, PopupDefaultAnimation, SerializedFloat, SerializedInt, SerializedVector2,
       SerializedGridLayoutSettings, SerializedLayoutElementSettings, SerializedLayoutGroupSettings,
       SerializedRectTransform, SerializedLayoutElementComponent, SerializedLayoutGroupComponent,
-      SerializedRectTransformComponent, DailyChallengeResolutionDependedObject,
-      DailyChallengeRectDuplication>();
+      SerializedRectTransformComponent, DailyChallengeResolutionDependedObject, DailyChallengeRectDuplication,
+      DailyChallengePlayButtonAbstractContent, DailyChallengePlayButtonTestContent,
+      DailyChallengePlayButtonContentSettings, DailyChallengePlayButton>();
 }
 
 }  // namespace plumbay

@@ -1,6 +1,7 @@
 #include "game/features/daily_challenge/daily_challenge_feature_config.h"
 
 #include "engine/base/type_table.h"
+#include "modules/dailychallenge/settings/daily_challenge_play_button_content.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
 #include "modules/ui/windows/windows_manager.h"
@@ -17,6 +18,7 @@ void DailyChallengeFeatureConfig::Describe(TypeBuilder<DailyChallengeFeatureConf
       .OptionalField("dailyChallengeWindowsManagerTemplate",
                      &DailyChallengeFeatureConfig::_dailyChallengeWindowsManagerTemplate)
       .OptionalField("tabBarTemplate", &DailyChallengeFeatureConfig::_tabBarTemplate)
+      .OptionalField("playButtonContentSettings", &DailyChallengeFeatureConfig::_playButtonContentSettings)
       .OptionalField("gameSceneScreens", &DailyChallengeFeatureConfig::_gameSceneScreens);
 }
 

@@ -7,6 +7,7 @@
 
 namespace plumbay {
 
+class DailyChallengePlayButtonContentSettings;
 class DailyChallengeProgressBarScriptableSettings;
 class DailyChallengeSettings;
 class DailyChallengeSoundSettings;
@@ -27,6 +28,10 @@ class DailyChallengeFeatureConfig : public Asset {
     return _dailyChallengeWindowsManagerTemplate;
   }
   const Ref<TabBarController>& DcTabBarTemplate() const { return _tabBarTemplate; }
+  // The game's own content beside the play buttons' labels.
+  const Ref<DailyChallengePlayButtonContentSettings>& PlayButtonContentSettings() const {
+    return _playButtonContentSettings;
+  }
   // Added to the game scene's window manager while a daily level is played.
   const Ref<UiSceneSettingsBase>& GameSceneScreens() const { return _gameSceneScreens; }
 
@@ -36,6 +41,7 @@ class DailyChallengeFeatureConfig : public Asset {
   Ref<DailyChallengeSoundSettings> _dailySoundSettings;
   Ref<WindowsManager> _dailyChallengeWindowsManagerTemplate;
   Ref<TabBarController> _tabBarTemplate;
+  Ref<DailyChallengePlayButtonContentSettings> _playButtonContentSettings;
   Ref<UiSceneSettingsBase> _gameSceneScreens;
 };
 

@@ -25,6 +25,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_drag_listener.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
 
@@ -61,7 +62,8 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
       .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
-      .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait);
+      .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait)
+      .OptionalField("playButtonExtension", &DailyChallengeCalendarWindow::_playButtonExtension);
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
@@ -74,6 +76,7 @@ void DailyChallengeCalendarWindow::OnInit() {
   _moduleSettings = DailyChallengeContext::GetInstance<DailyChallengeSettingsValues>();
   _localizationController = DailyChallengeContext::GetInstance<ILocalizationController>();
   _cups = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
+  if (_playButtonExtension) _playButtonExtension->Init(DailyChallengePlayButton::Placement::Calendar);
   if (_playButtonProgressBarGroup) _playButtonProgressBarGroup->SetAlpha(0);
   if (_popoverContentGroup) _popoverContentGroup->Owner().SetActive(false);
   _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
@@ -109,6 +112,7 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   _currentDateForAnimation = wonDate;
   SetDataToScroll(/*clearScroll=*/false);
   Refresh();
+  if (_playButtonExtension) _playButtonExtension->Show();
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
   // Shown without its animation, the window still lets the star fly.
   if (!_isInPlayShow && _isStarFlyAnimationPlaying) {
@@ -130,6 +134,7 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
   }
   HideLoadingAnimation();
   CompletedStarFlyAnimation();
+  if (_playButtonExtension) _playButtonExtension->Hide();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
@@ -153,6 +158,7 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
   _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeCalendarWindow::OnZorDownloaded);
   _resourceManager->OnDownloadError.Add(this, &DailyChallengeCalendarWindow::OnDownloadError);
   _resourceManager->OnContentUpdated.Add(this, &DailyChallengeCalendarWindow::OnContentUpdated);
+  if (_playButtonExtension) _playButtonExtension->Subscribe();
   if (_settings.OnSubscribe) _settings.OnSubscribe();
 }
 
@@ -166,6 +172,7 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
   _resourceManager->OnZorDownloaded.RemoveAll(this);
   _resourceManager->OnDownloadError.RemoveAll(this);
   _resourceManager->OnContentUpdated.RemoveAll(this);
+  if (_playButtonExtension) _playButtonExtension->Unsubscribe();
 }
 
 void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& languageCode) {
@@ -539,6 +546,7 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
   if (settings.UseLocalZor ||
       _cacheManager->IsPackExist(DailyChallengeUtils::ToDateStringBackend(_selectedDate))) {
     _controller->LastRequestedLevelDate = _selectedDate;
+    if (_playButtonExtension) _playButtonExtension->OnClick();
     _sender->RequestLevelStart(_selectedDate, _controller->GetProgressForDay(_selectedDate),
                                PlayClickSource::calendar, settings.UseLocalZor);
     return;

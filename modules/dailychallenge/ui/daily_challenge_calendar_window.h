@@ -29,6 +29,7 @@ class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeCalendarMonthData;
 class DailyChallengeController;
 class DailyChallengeCupsProvider;
+class DailyChallengePlayButton;
 class DailyChallengeDragListener;
 struct DailyChallengeMirelPopupData;
 class DailyChallengeScrollController;
@@ -125,6 +126,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Ref<Text> _title, _progress, _playLabel;
   std::vector<Ref<Text>> _weekdays;
   Ref<Button> _previous, _next, _play;
+  // The game's content beside the play button's label.
+  Ref<DailyChallengePlayButton> _playButtonExtension;
   Ref<CanvasGroup> _previousGroup, _nextGroup;
   Ref<CanvasGroup> _playButtonProgressBarGroup;
   Ref<CanvasGroup> _popoverContentGroup;

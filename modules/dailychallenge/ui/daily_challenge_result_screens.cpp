@@ -12,6 +12,7 @@
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/sounds/daily_challenge_sound_controller.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
 
@@ -72,6 +73,7 @@ void DailyChallengeResultScreen::ToCalendar(bool byBack) {
   Unsubscribe();
   if (const DailyChallengeGameResultScreenSettings* result = Result(); result->OnOpenDailyChallengeCalendar)
     result->OnOpenDailyChallengeCalendar(corners);
+  ToCalendarDone();
 }
 
 std::string DailyChallengeResultScreen::Localized(std::string_view key) const {
@@ -123,7 +125,23 @@ void DailyChallengeImageWinScreen::ShowLogic(Action onComplete) {
 }
 
 void DailyChallengeLoseScreen::Describe(TypeBuilder<DailyChallengeLoseScreen>& type) {
-  type.Base<DailyChallengeResultScreen>().Field("restartButton", &DailyChallengeLoseScreen::_restartButton);
+  type.Base<DailyChallengeResultScreen>()
+      .Field("restartButton", &DailyChallengeLoseScreen::_restartButton)
+      .OptionalField("playButtonExtension", &DailyChallengeLoseScreen::_playButtonExtension);
+}
+
+void DailyChallengeLoseScreen::OnInit() {
+  DailyChallengeResultScreen::OnInit();
+  if (_playButtonExtension) _playButtonExtension->Init(DailyChallengePlayButton::Placement::Calendar);
+}
+
+void DailyChallengeLoseScreen::HideLogic(Action onComplete) {
+  DailyChallengeResultScreen::HideLogic(std::move(onComplete));
+  if (_playButtonExtension) _playButtonExtension->Hide();
+}
+
+void DailyChallengeLoseScreen::ToCalendarDone() {
+  if (_playButtonExtension) _playButtonExtension->OnClick();
 }
 
 void DailyChallengeLoseScreen::Open(const DailyChallengeLoseScreenSettings& settings) {
@@ -145,16 +163,19 @@ void DailyChallengeLoseScreen::ShowLogic(Action onComplete) {
   _title->SetText(title);
   _description->SetText(description);
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  if (_playButtonExtension) _playButtonExtension->Show();
 }
 
 void DailyChallengeLoseScreen::OnSubscribe() {
   DailyChallengeResultScreen::OnSubscribe();
   _restartButton->Clicked.Add(this, &DailyChallengeLoseScreen::OnRestart);
+  if (_playButtonExtension) _playButtonExtension->Subscribe();
 }
 
 void DailyChallengeLoseScreen::OnUnsubscribe() {
   DailyChallengeResultScreen::OnUnsubscribe();
   _restartButton->Clicked.RemoveAll(this);
+  if (_playButtonExtension) _playButtonExtension->Unsubscribe();
 }
 
 void DailyChallengeLoseScreen::SendClose(bool byBack) {

@@ -18,6 +18,7 @@
 namespace plumbay {
 
 class DailyChallengeController;
+class DailyChallengePlayButton;
 class DailyChallengeSoundController;
 class IDailyChallengeAppStateSender;
 class ILocalizationController;
@@ -56,6 +57,8 @@ class DailyChallengeResultScreen : public AbstractWindowViewController {
   // Where the calendar's star flight starts.
   virtual const RectTransform& StarRect() const { return *_star; }
   virtual void SendClose(bool /*byBack*/) {}
+  // Once the calendar has been asked for.
+  virtual void ToCalendarDone() {}
   void ToCalendar(bool byBack);
   std::string Localized(std::string_view key) const;
 
@@ -118,8 +121,13 @@ class DailyChallengeLoseScreen : public DailyChallengeResultScreen,
   const DailyChallengeGameResultScreenSettings* Result() const override { return &_settings; }
   void SendClose(bool byBack) override;
   void OnRestart();
+  void OnInit() override;
+  void HideLogic(Action onComplete) override;
+  void ToCalendarDone() override;
 
   Ref<Button> _restartButton;
+  // The game's content beside the calendar button's label; it takes the calendar's template.
+  Ref<DailyChallengePlayButton> _playButtonExtension;
   DailyChallengeLoseScreenSettings _settings;
 };
 
