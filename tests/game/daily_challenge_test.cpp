@@ -94,6 +94,7 @@ class DailyChallengeGameTest : public GameTest {
                                      {"useCustomImagesForDays", CustomImages}};
     const nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
                                     {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                                    {"tabBarTemplate", "ui/tab_bar"},
                                     {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
     FeatureConfigs configs{.DailyChallenge = feature.dump(),
                            .Assets = {{"features/dc_settings", settings.dump()}}};
@@ -457,6 +458,19 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
   EXPECT_NEAR(flying.Center().x, framed.Center().x, 1);
   EXPECT_NEAR(flying.Size().x, framed.Size().x, 1);
   Player.Await("dc_calendar");
+}
+
+// The game's tab bar along the calendar's foot: its own tab stays, the game's leads to the menu.
+TEST_F(DailyChallengeGameTest, TheCalendarsTabBarLeadsBackToTheMenu) {
+  PlugIn();
+  PassTheTutorial();
+  ASSERT_TRUE(ScreenSpace::FindVisible("DailyChallenge"));
+  Player.Tap("DailyChallenge");
+  Player.Wait(0.3);
+  EXPECT_TRUE(Player.TakesInput("dc_calendar"));
+  Player.Tap("Main");
+  Player.Await("main_screen");
+  EXPECT_FALSE(ScreenSpace::FindVisible("DailyChallenge"));
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {

@@ -28,6 +28,7 @@
 #include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
+#include "modules/ui_elements/tab_bar/tab_bar_controller.h"
 
 namespace plumbay {
 
@@ -63,7 +64,8 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
       .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait)
-      .OptionalField("playButtonExtension", &DailyChallengeCalendarWindow::_playButtonExtension);
+      .OptionalField("playButtonExtension", &DailyChallengeCalendarWindow::_playButtonExtension)
+      .OptionalField("tabBarRoot", &DailyChallengeCalendarWindow::_tabBarRoot);
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
@@ -77,6 +79,8 @@ void DailyChallengeCalendarWindow::OnInit() {
   _localizationController = DailyChallengeContext::GetInstance<ILocalizationController>();
   _cups = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
   if (_playButtonExtension) _playButtonExtension->Init(DailyChallengePlayButton::Placement::Calendar);
+  if (const Ref<TabBarController> bar = _controller->GetTabBarTemplate(); bar && _tabBarRoot)
+    _tabBar = Instantiate(bar, Ref<SceneObject>(&_tabBarRoot->Owner()));
   if (_playButtonProgressBarGroup) _playButtonProgressBarGroup->SetAlpha(0);
   if (_popoverContentGroup) _popoverContentGroup->Owner().SetActive(false);
   _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
@@ -113,6 +117,10 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   SetDataToScroll(/*clearScroll=*/false);
   Refresh();
   if (_playButtonExtension) _playButtonExtension->Show();
+  if (_tabBar) {
+    _tabBar->SetButtons(_sender->GetTabBarButtons(), TabBarButtonType::DailyChallenge);
+    _tabBar->Show();
+  }
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
   // Shown without its animation, the window still lets the star fly.
   if (!_isInPlayShow && _isStarFlyAnimationPlaying) {
@@ -159,6 +167,10 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
   _resourceManager->OnDownloadError.Add(this, &DailyChallengeCalendarWindow::OnDownloadError);
   _resourceManager->OnContentUpdated.Add(this, &DailyChallengeCalendarWindow::OnContentUpdated);
   if (_playButtonExtension) _playButtonExtension->Subscribe();
+  if (_tabBar) {
+    _tabBar->Subscribe(Guarded(this, [this](TabBarButtonType button) { OnTabBarClick(button); }),
+                       Guarded(this, [this] { PlayClick(); }));
+  }
   if (_settings.OnSubscribe) _settings.OnSubscribe();
 }
 
@@ -173,6 +185,16 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
   _resourceManager->OnDownloadError.RemoveAll(this);
   _resourceManager->OnContentUpdated.RemoveAll(this);
   if (_playButtonExtension) _playButtonExtension->Unsubscribe();
+  if (_tabBar) _tabBar->Unsubscribe();
+}
+
+// The calendar is the daily challenge's own tab; another one is the game's to open once the calendar is gone.
+void DailyChallengeCalendarWindow::OnTabBarClick(TabBarButtonType button) {
+  if (button == TabBarButtonType::DailyChallenge) return;
+  Unsubscribe();
+  Hide(/*beforePopup=*/false, /*playAnimation=*/true, [onClick = _settings.OnTabBarClick, button] {
+    if (onClick) onClick(button);
+  });
 }
 
 void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& languageCode) {

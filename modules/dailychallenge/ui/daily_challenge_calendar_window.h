@@ -30,6 +30,7 @@ class DailyChallengeCalendarMonthData;
 class DailyChallengeController;
 class DailyChallengeCupsProvider;
 class DailyChallengePlayButton;
+class TabBarController;
 class DailyChallengeDragListener;
 struct DailyChallengeMirelPopupData;
 class DailyChallengeScrollController;
@@ -109,6 +110,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void UpdateDayStateAfterStarAnimation(DateTime date);
   void OnPageMade(RecyclingCellView& cell);
   void OnDayTapped(DailyChallengeCalendarDayView& day);
+  void OnTabBarClick(TabBarButtonType button);
   void ShowLoadingAnimation(bool needAnimation);
   void HideLoadingAnimation();
   void KillLoadingTweens(Finish finish) const;
@@ -128,6 +130,9 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Ref<Button> _previous, _next, _play;
   // The game's content beside the play button's label.
   Ref<DailyChallengePlayButton> _playButtonExtension;
+  // Where the game's tab bar goes, made from the template the game gave the module.
+  Ref<RectTransform> _tabBarRoot;
+  Ref<TabBarController> _tabBar;
   Ref<CanvasGroup> _previousGroup, _nextGroup;
   Ref<CanvasGroup> _playButtonProgressBarGroup;
   Ref<CanvasGroup> _popoverContentGroup;
