@@ -176,6 +176,7 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
   // As the game's own configuration of the daily challenge, with these servers in its settings.
   const Json dailyChallenge = {{"dailySettings", "features/sample_dc_settings"},
                                {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                               {"tabBarTemplate", "ui/tab_bar"},
                                {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
   const Json dailySettings = {{"type", "DailyChallengeSettings"},
                               {"releaseUrl", _dailyChallenge.Link()},
