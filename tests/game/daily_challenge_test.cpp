@@ -410,6 +410,13 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
   EXPECT_EQ(got[0].Parameter("count"), "1");
   EXPECT_EQ(got[0].Parameter("month_diff"), "-1");
   EXPECT_EQ(got[0].Parameter("module_ver"), "2.7.3");
+  // This fixture serves no cup picture: once the loader has run its rounds the window says so, once.
+  Player.WaitFor("the toast", [&] { return !Native().Events("dc_toast_show").empty(); });
+  Player.Wait(8);
+  const auto toasts = Native().Events("dc_toast_show");
+  ASSERT_THAT(toasts, testing::SizeIs(1));
+  EXPECT_EQ(toasts[0].Parameter("screen"), "cup");
+  EXPECT_EQ(toasts[0].Parameter("type"), "error");
   Player.WaitFor("the cup's post", [&] { return CupPosts() > 0; });
   EXPECT_EQ(DecembersCup(), "31/31 Accepted");
   Player.Tap("collect");
