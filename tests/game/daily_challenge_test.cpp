@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/net/reachability.h"
@@ -93,6 +94,7 @@ class DailyChallengeGameTest : public GameTest {
                                      {"tutorialPages", "dailychallenge/tutorial_pages"},
                                      {"useCustomImagesForDays", CustomImages}};
     const nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
+                                    {"dailySoundSettings", "settings/daily_challenge_sounds"},
                                     {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
                                     {"tabBarTemplate", "ui/tab_bar"},
                                     {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
@@ -398,6 +400,11 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
   EXPECT_TRUE(shownLast());
   Player.WaitFor("the cup window", [&] { return cupWindows == 1; });
   const Ref<DailyChallengeCupWindow> window = Scene::FindComponent<DailyChallengeCupWindow>();
+  // The game's sounds for the module: each kind has its clip, on its source below the module's object.
+  for (const char* kind : {"Click", "StarFlyAnimation", "CalendarMonthAnimation", "CupScreenAnimation"}) {
+    const Ref<SceneObject> source = Scene::Find(kind);
+    EXPECT_TRUE(source && source->GetComponent<AudioSource>()->Clip()) << kind;
+  }
   Player.Back();
   Player.Tap("collect");
   Player.Wait(0.4);
