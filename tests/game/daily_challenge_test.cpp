@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
 #include "game/app/feature_build.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
@@ -622,6 +623,15 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   if (language == "en") {
     EXPECT_TRUE(Shows("99% done"));
   }
+  // As it is drawn, left to right: the percent sign follows the number, in Arabic too.
+  const std::string title = Scene::FindComponent<DailyChallengeLoseScreen>()
+                                ->Owner()
+                                .FindDescendant("Title")
+                                ->GetComponent<Text>()
+                                ->GetText();
+  EXPECT_THAT(title, testing::AnyOf(testing::HasSubstr("99%"), testing::HasSubstr("99 %"),
+                                    testing::HasSubstr("\u0669\u0669%")))
+      << title;
   Player.Tap("restart");
   Player.Await("game_screen");
   EXPECT_EQ(Native().Events("g_game_start").back().Parameter("placement"), "lose_screen");
