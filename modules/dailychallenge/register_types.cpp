@@ -1,6 +1,7 @@
 #include "modules/dailychallenge/register_types.h"
 
 #include "engine/base/type_table.h"
+#include "modules/dailychallenge/settings/daily_challenge_number_sprites.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
 #include "modules/dailychallenge/ui/daily_challenge_banner.h"
@@ -41,7 +42,7 @@ void RegisterDailyChallengeTypes() {
       SerializedRectTransform, SerializedLayoutElementComponent, SerializedLayoutGroupComponent,
       SerializedRectTransformComponent, DailyChallengeResolutionDependedObject, DailyChallengeRectDuplication,
       DailyChallengePlayButtonAbstractContent, DailyChallengePlayButtonTestContent,
-      DailyChallengePlayButtonContentSettings, DailyChallengePlayButton>();
+      DailyChallengePlayButtonContentSettings, DailyChallengePlayButton, DailyChallengeNumberSprites>();
 }
 
 }  // namespace plumbay

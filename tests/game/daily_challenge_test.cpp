@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -486,6 +487,33 @@ TEST_F(DailyChallengeGameTest, TheCalendarsTabBarLeadsBackToTheMenu) {
   Player.Tap("Main");
   Player.Await("main_screen");
   EXPECT_FALSE(ScreenSpace::FindVisible("DailyChallenge"));
+}
+
+// On 20 January.
+class DailyChallengeDigitsTest : public DailyChallengeGameTest {
+ protected:
+  DailyChallengeDigitsTest()
+      : DailyChallengeGameTest(Board, DateTime(2027, 1, 20, 12, 0, 0, DateTimeKind::Utc)) {}
+};
+
+// The open days in bold digits, those to come in regular ones, a single digit alone and a pair side by side.
+TEST_F(DailyChallengeDigitsTest, TheCalendarDrawsItsDayNumbersWithDigitSprites) {
+  PlugIn();
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const auto digitsOf = [&](int day) {
+    std::vector<std::string> names;
+    for (const Ref<DailyChallengeCalendarDayView>& cell : calendar->ShownPage()->Days()) {
+      if (!cell->Owner().IsActiveSelf() || cell->Data()->Date.Date() != DateTime(2027, 1, day).Date())
+        continue;
+      for (const Ref<Sprite>& digit : cell->ShownDigits()) names.push_back(digit ? digit->Name() : "none");
+    }
+    return names;
+  };
+  EXPECT_THAT(digitsOf(7), testing::ElementsAre("bold_7"));
+  EXPECT_THAT(digitsOf(17), testing::ElementsAre("bold_1", "bold_7"));
+  EXPECT_THAT(digitsOf(21), testing::ElementsAre("default_2", "default_1")) << "tomorrow";
+  EXPECT_FALSE(Shows("17")) << "no day is written as text";
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
