@@ -489,6 +489,16 @@ TEST_F(DailyChallengeGameTest, TheCalendarsTabBarLeadsBackToTheMenu) {
   EXPECT_FALSE(ScreenSpace::FindVisible("DailyChallenge"));
 }
 
+// A reminder names its picture "dcnot" and the month of the day it reminds of; the game ships all twelve.
+TEST_F(DailyChallengeGameTest, EveryMonthsReminderPictureShips) {
+  PlugIn(/*waitForThePack=*/false);
+  for (int month = 1; month <= 12; ++month) {
+    const Ref<Sprite> picture = Assets::Load<Sprite>(fmt::format("art/notifications/dcnot{}", month));
+    ASSERT_TRUE(picture) << month;
+    EXPECT_EQ(picture->Size().x, picture->Size().y) << month;
+  }
+}
+
 // On 20 January.
 class DailyChallengeDigitsTest : public DailyChallengeGameTest {
  protected:
