@@ -5,6 +5,7 @@
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/data/live_ops_progress.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/components/device_layout.h"
 #include "modules/liveops/ui/components/live_ops_bundle_data.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
 #include "modules/liveops/ui/components/live_ops_widgets.h"
@@ -39,6 +40,8 @@ void RegisterLiveOpsTypes() {
                 LiveOpsRewardedPopupDynamicConfigurator>();
   RegisterTypes<LiveOpsEventTutorialPopUpVc, LiveOpsTutorialPages, LiveOpsTutorialPagesViewer,
                 LiveOpsTutorialPopupDynamicConfigurator, LiveOpsTutorialPostcardStep1>();
+  RegisterTypes<LiveOpsDeviceDependedRectTransform, LiveOpsDeviceSettingDependedBase,
+                LiveOpsDeviceDependedLayoutElement, LayoutElementTopSafeArea>();
   RegisterTypes<ThemeSettingLiveOps, LiveOpsThemedGradientBase, LiveOpsBannerGradient>();
 }
 
