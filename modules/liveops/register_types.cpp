@@ -9,6 +9,8 @@
 #include "modules/liveops/ui/components/live_ops_bundle_data.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
 #include "modules/liveops/ui/components/live_ops_widgets.h"
+#include "modules/liveops/ui/map/map_controller.h"
+#include "modules/liveops/ui/map/map_screen.h"
 #include "modules/liveops/ui/popups/finish_popup.h"
 #include "modules/liveops/ui/popups/reward_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
@@ -42,6 +44,10 @@ void RegisterLiveOpsTypes() {
                 LiveOpsTutorialPopupDynamicConfigurator, LiveOpsTutorialPostcardStep1>();
   RegisterTypes<LiveOpsDeviceDependedRectTransform, LiveOpsDeviceSettingDependedBase,
                 LiveOpsDeviceDependedLayoutElement, LayoutElementTopSafeArea>();
+  RegisterTypes<MapBuildSettings, MapVisualSettings, MapElementWithBackground, MapBottomObject,
+                MapNodeBackgroundObject, MapNode, BadgeController, MapLevel, LockerController,
+                CloudsController, MapStageBridge, MapBackgroundController, LiveOpsMapBuilder, MapController,
+                LiveOpsMapScreenVc>();
   RegisterTypes<ThemeSettingLiveOps, LiveOpsThemedGradientBase, LiveOpsBannerGradient>();
 }
 
