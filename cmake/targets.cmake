@@ -126,15 +126,3 @@ function(plumbay_pack name)
   add_custom_target(pack_${name} DEPENDS ${output})
   add_dependencies(packs pack_${name})
 endfunction()
-
-# plumbay_levels_pack(<name>): an event's levels pack PLUMBAY_PACKS_DIR/<name>.zor, the package of the boards
-# of content/levels that content/packs/<name>/sequence.json names, with that sequence.
-function(plumbay_levels_pack name)
-  set(sequence ${PROJECT_SOURCE_DIR}/content/packs/${name}/sequence.json)
-  file(GLOB levels CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/levels/*.txt)
-  set(output ${PLUMBAY_PACKS_DIR}/${name}.zor)
-  add_custom_command(OUTPUT ${output} DEPENDS plumbay-content ${levels} ${sequence} COMMENT "Packing ${name}"
-                     COMMAND plumbay-content ${PROJECT_SOURCE_DIR}/content/levels ${output} ${sequence})
-  add_custom_target(pack_${name} DEPENDS ${output})
-  add_dependencies(packs pack_${name})
-endfunction()

@@ -24,9 +24,6 @@ struct GameContent {
   static GameContent Parse(const std::vector<SourceSection>& sections);
 
   Bytes BuildPackage() const;
-  // A live-ops event's levels pack: the sequence text as it stands, and each level it names under its id.
-  // Throws ContentError for a sequence that cannot be read or that names a level the sources lack.
-  Bytes BuildEventPackage(std::string_view sequence) const;
 };
 
 }  // namespace plumbay

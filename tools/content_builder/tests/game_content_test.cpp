@@ -2,11 +2,8 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/base/files.h"
 #include "engine/base/strings.h"
-#include "game/data/serialization/settings_containers.h"
 #include "game/rules/model/board_notation.h"
-#include "modules/zor/zor_package_parser.h"
 
 namespace plumbay {
 namespace {
@@ -76,24 +73,6 @@ TEST(GameContentTest, RefusesWhatCannotBePlayedAndSaysWhere) {
     const std::string text = Replace(Source, sound, broken);
     EXPECT_THAT([&] { Parse(text); }, testing::ThrowsMessage<ContentError>(testing::StartsWith(complaint)));
   }
-}
-
-TEST(GameContentTest, AnEventsLevelsPackHoldsItsSequenceAndEachLevelItNames) {
-  const GameContent content = Parse(Source);
-  constexpr std::string_view Sequence = R"({"Levels": [{"S": 0, "Id": "one"}], "Rewards": []})";
-  const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "event_levels.zor";
-  ASSERT_FALSE(WriteFile(file, content.BuildEventPackage(Sequence)));
-  ZORPackageParser parser;
-  ASSERT_TRUE(parser.Initialize(file));
-  const std::optional<Bytes> sequence = parser.ResourceBytes("LiveOpsSequence");
-  ASSERT_TRUE(sequence);
-  EXPECT_EQ(AsText(*sequence), Sequence);
-  EXPECT_EQ(parser.ResourceBytes("one"),
-            LevelConfigGeneratedContainer::SerializeContainer(content.Levels.at("one")));
-  parser.Dispose();
-
-  EXPECT_THROW(content.BuildEventPackage(R"({"Levels": [{"Id": "two"}]})"), ContentError);
-  EXPECT_THROW(content.BuildEventPackage("not a sequence"), ContentError);
 }
 
 }  // namespace
