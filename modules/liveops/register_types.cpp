@@ -14,6 +14,13 @@
 #include "modules/liveops/ui/popups/finish_popup.h"
 #include "modules/liveops/ui/popups/reward_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
+#include "modules/liveops/ui/postcard/postcard_level_view.h"
+#include "modules/liveops/ui/postcard/postcard_screen.h"
+#include "modules/liveops/ui/postcard/postcard_stage_view.h"
+#include "modules/liveops/ui/postcard/postcards_viewer.h"
+#include "modules/liveops/ui/preview/level_preview.h"
+#include "modules/liveops/ui/scene/particle_maker.h"
+#include "modules/liveops/ui/scene/scene_markers.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/liveops/ui/themes/live_ops_theme_provider.h"
 #include "modules/liveops/ui/themes/live_ops_themed_gradients.h"
@@ -48,6 +55,12 @@ void RegisterLiveOpsTypes() {
                 MapNodeBackgroundObject, MapNode, BadgeController, MapLevel, LockerController,
                 CloudsController, MapStageBridge, MapBackgroundController, LiveOpsMapBuilder, MapController,
                 LiveOpsMapScreenVc>();
+  RegisterTypes<LiveOpsLevelPreviewController, LiveOpsInPackPreviewController, ParticleMaker,
+                LiveOpsDetectableComponent, Keeper>();
+  RegisterTypes<PostcardScreenVc, PostcardPlayButton, LiveOpsPostcardScreenDynamicConfigurator,
+                PostcardScreenSettings, LiveOpsPostcardGradient, PostcardsViewer, PostcardStageView,
+                PostcardStageCounter, LiveOpsPostcardAnimationBase, LiveOpsPostcardAnimationMock,
+                PostcardLevelView, PostcardLevelViewSettings>();
   RegisterTypes<ThemeSettingLiveOps, LiveOpsThemedGradientBase, LiveOpsBannerGradient>();
 }
 

@@ -112,4 +112,16 @@ void LiveOpsPopupDynamicConfigurator::Describe(TypeBuilder<LiveOpsPopupDynamicCo
       .OptionalField("staticHeight", &Self::_staticHeight);
 }
 
+void LiveOpsRadialProgressBar::SetColor(Color color, bool isFront) const {
+  if (!isFront) {
+    if (_background) _background->SetColor(color);
+    return;
+  }
+  for (const Ref<Image>& image : {_loadingBar, _dotStatic, _dotDynamic}) {
+    if (image) image->SetColor(color);
+  }
+}
+
+float LiveOpsRadialProgressBar::FillAmount() const { return _loadingBar->FillAmount(); }
+
 }  // namespace plumbay

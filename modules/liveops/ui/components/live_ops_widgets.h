@@ -39,6 +39,9 @@ class LiveOpsAwardView : public Behaviour {
 class LiveOpsRadialProgressBar : public Behaviour {
  public:
   static constexpr float VisualProgressLimit = 0.975F;  // Short of full, the ring never looks closed.
+  // The front is the ring and both dots.
+  void SetColor(Color color, bool isFront) const;
+  float FillAmount() const;
 
   static void Describe(TypeBuilder<LiveOpsRadialProgressBar>& type);
 
