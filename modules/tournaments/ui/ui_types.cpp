@@ -7,6 +7,7 @@
 #include "modules/tournaments/ui/banner/tournaments_banner.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/leaderboards/leaderboard_view.h"
+#include "modules/tournaments/ui/leaderboards/leaderboards_screen_view.h"
 #include "modules/tournaments/ui/leaderboards/widget_leaderboard_view.h"
 #include "modules/tournaments/ui/list/inner_scroll_rect.h"
 #include "modules/tournaments/ui/list/recycled_list_view.h"
@@ -27,6 +28,8 @@ void RegisterTournamentsUiTypes() {
   RegisterTypes<PlayerAvatarView, LeaderboardPlayerEntryView, TournamentUsersInfoDataList, LeaderboardView,
                 WidgetLeaderboardView>();
   RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
+  RegisterTypes<LeaderboardsLayoutConfigurator, TournamentsLeaderboardsScreenView,
+                TournamentsLeaderboardsModalScreenView>();
   RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView,
                 TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,

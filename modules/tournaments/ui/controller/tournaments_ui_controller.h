@@ -55,6 +55,10 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   bool IsTutorialPopUpShown() const;
 
   void OnBannerClicked();
+  // For hosts that open the tournament from a button of their own, with their own transition.
+  void OpenLeaderboardWithClientTransition(const WindowTransition& transition);
+  // The win-screen widget's button: the modal boards, or the calibration screen.
+  void OnWidgetClicked();
   bool OpenCurrentTournamentInfoScreen(std::function<void()> onClosed, const std::string& placement,
                                        bool requestServer, bool withTransition) override;
   bool OpenCurrentTournamentInfoScreen(const std::function<void(const std::string&)>& callback,
@@ -62,9 +66,11 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
                                        const WindowTransition& transition);
   void OpenCalibrationScreen(const std::shared_ptr<TournamentEvent>& current, const std::string& from,
                              const WindowTransition& transition);
+  void OpenLeaderboardsScreen(const TournamentUISettings& settings, bool isModalWindow,
+                              WindowTransition transition);
   void CloseTournamentsScreen() { _isOnTournamentsScreen = false; }
   bool IsOnTournamentsScreen() const { return _isOnTournamentsScreen; }
-  bool IsLeaderboardsOpen() const override { return false; }
+  bool IsLeaderboardsOpen() const override;
 
   void RequestShowPopUp(PopUpType type) override;
   void TryShowPendingPopUp() override;
@@ -91,7 +97,10 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
  private:
   void OpenActiveTournamentInfo(const std::shared_ptr<TournamentEvent>& tournament,
                                 const std::function<void(const std::string&)>& callback,
-                                const std::string& from, const WindowTransition& transition);
+                                const std::string& from, bool sendRequest,
+                                const WindowTransition& transition);
+  // The top window when it is a boards window, else the open one brought to the top; none when none is open.
+  class ILeaderboardsView* OpenLeaderboardsView(IWindowsManager& windows);
   void OpenFinishedTournamentInfo(const std::shared_ptr<TournamentEvent>& tournament,
                                   const std::string& from);
   void OpenLoadingScreen(std::shared_ptr<TournamentEvent> tournament, std::string from);
