@@ -77,6 +77,12 @@ class LeaderboardsScreenTest : public TournamentScreensTest {
     }
     return screens;
   }
+  bool ShowsText(std::string_view text) const {
+    return std::ranges::any_of(_windows->Owner().GetComponentsInChildren<Text>(),
+                               [&](const Ref<Text>& field) {
+                                 return field->Owner().IsActiveInHierarchy() && field->GetText() == text;
+                               });
+  }
   Ref<SegmentedControlsItem> Tab(int index) {
     return View()->Owner().GetComponentsInChildren<SegmentedControlsItem>().at(static_cast<size_t>(index));
   }
@@ -201,6 +207,52 @@ TEST_F(LeaderboardsScreenTest, EqualTabTitlesAreMadeUnique) {
               ElementsAre("Best", "Best 2", "Best 2 2", "Best 3"));
   EXPECT_THAT(TournamentsLeaderboardsScreenView::UniqueTitles({"Total", "Best"}),
               ElementsAre("Total", "Best"));
+}
+
+TEST_F(LeaderboardsScreenTest, ARefreshThatFailsUnderTheTutorialAlertsOnceItClosesThenTheBoardsClose) {
+  Seen({2}, {128});
+  Begin(Placed(2));
+  _service.Fail(TournamentService::StatePath, Failure::HangUp, 1);
+  _ui->OnBannerClicked();
+  RunFrames(2);
+  ASSERT_EQ(Top(), "tournaments_tutorial_popup");
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  Settle();
+  EXPECT_EQ(Top(), "tournaments_tutorial_popup");  // Nothing shows over the tutorial.
+  for (int page = 0; page < 3; ++page) {
+    TapOn("next");
+    Settle();
+  }
+  EXPECT_EQ(Top(), "tournaments_no_internet_pop_up");
+  EXPECT_TRUE(ShowsText("Connect to the internet to update the leaderboards."));
+  Settle();
+  TapOn("button1");
+  Settle();
+  EXPECT_EQ(Top(), "");
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+}
+
+TEST_F(LeaderboardsScreenTest, AResultWhileTheRowMovesStopsTheButtonsAndShowsTheEndAfterTheMove) {
+  Seen({5}, {120});
+  Begin(Placed(2));
+  TutorialSeen();
+  _ui->OnBannerClicked();
+  RunFrames(2);
+  ASSERT_TRUE(Page(0)->Animating());
+  _service.SetResponse(Ended(R"({"trophy":"y","award":"12","type":"total_score","medal":"gold"})"));
+  _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  _service.SetResponse(NoTournament);
+  PressBackKey();  // The buttons stopped at once.
+  RunFrames(2);
+  EXPECT_EQ(Top(), "tournaments_leaderboards");
+  RunFor(1);
+  EXPECT_EQ(Top(), "tournaments_leaderboards");
+  RunFor(4);
+  EXPECT_EQ(Top(), "tournaments_finish_award");
+  TapOn("ok");
+  Settle();
+  EXPECT_FALSE(_controller.CurrentTournament());
 }
 
 }  // namespace
