@@ -238,6 +238,7 @@ TEST_F(LeaderboardsScreenTest, AResultWhileTheRowMovesStopsTheButtonsAndShowsThe
   TutorialSeen();
   _ui->OnBannerClicked();
   RunFrames(2);
+  ASSERT_TRUE(RunNetworkUntilQuiet());  // The window's own refresh.
   ASSERT_TRUE(Page(0)->Animating());
   _service.SetResponse(Ended(R"({"trophy":"y","award":"12","type":"total_score","medal":"gold"})"));
   _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
