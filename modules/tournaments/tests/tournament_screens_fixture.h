@@ -85,6 +85,12 @@ class TournamentScreensTest : public PopupTest {
         TournamentsUiOptions{
             .WindowCatalogue = [this] { return _catalogue; },
             .TutorialPages = [this] { return _bundle->Assets().Load<SlidedPages>("tutorial/pages"); },
+            .AwardPageTemplate =
+                [this] {
+                  return _bundle->Assets()
+                      .Load<TournamentsBundleData>("TournamentsBundleData")
+                      ->AwardPageTemplate;
+                },
             .HasInternet = [this] { return _online; }});
     _service.SetServerTime(Start + 100);
     _service.RequireSignature(std::string(Salt));

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "modules/tournaments/tests/tournament_screens_fixture.h"
+#include "modules/tournaments/ui/popups/awards_pop_up.h"
 
 namespace plumbay {
 namespace {
@@ -312,6 +313,36 @@ TEST_F(TournamentScreensTest, AnAwardEndsTheTournamentWithItsPopUpAndClosingFini
   TapOn("ok");
   Settle();
 
+  EXPECT_FALSE(_windows->GetTop());
+  EXPECT_FALSE(_controller.CurrentTournament());
+  EXPECT_TRUE(_progress->records.empty());
+}
+
+TEST_F(TournamentScreensTest, SeveralAwardsShowAPageEachAndTheLastPageCollectsThem) {
+  End(RunningState(), Ended(R"({"trophy":"x","award":"12","type":"total_score","medal":"gold"},)"
+                            R"({"trophy":"y","award":"","type":"max_score","medal":"gold"},)"
+                            R"({"trophy":"z","award":"13","type":"max_score","medal":"silver"})"));
+  _ui->TryShowPendingPopUp();
+  Settle();
+  ASSERT_EQ(_windows->GetTop()->ScreenId(), "tournaments_finish_awards");
+  EXPECT_EQ(_windows->GetTop()->GetView()->GetComponentsInChildren<TournamentsAwardPageView>().size(), 2u);
+  EXPECT_THAT(Native().EventParameters("tournaments_screen"),
+              ElementsAre(HasSubstr(R"("screen":"tr_event_reward")")));
+  Screenshot("tournaments_finish_awards_phone_en");
+  TapOn("next");
+  Settle();
+  PressBackKey();  // A page back, not closed.
+  Settle();
+  TapOn("next");
+  Settle();
+  TapOn("next");
+  Settle();
+  EXPECT_THAT(
+      Native().EventParameters("tournaments_screen_action"),
+      ElementsAre(AllOf(HasSubstr(R"("action":"continue")"), HasSubstr(R"("screen":"tr_event_reward1")")),
+                  AllOf(HasSubstr(R"("action":"back")"), HasSubstr(R"("screen":"tr_event_reward2")")),
+                  HasSubstr(R"("screen":"tr_event_reward1")"),
+                  AllOf(HasSubstr(R"("action":"collect")"), HasSubstr(R"("screen":"tr_event_reward")"))));
   EXPECT_FALSE(_windows->GetTop());
   EXPECT_FALSE(_controller.CurrentTournament());
   EXPECT_TRUE(_progress->records.empty());

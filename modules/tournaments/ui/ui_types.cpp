@@ -11,6 +11,7 @@
 #include "modules/tournaments/ui/leaderboards/widget_leaderboard_view.h"
 #include "modules/tournaments/ui/list/inner_scroll_rect.h"
 #include "modules/tournaments/ui/list/recycled_list_view.h"
+#include "modules/tournaments/ui/popups/awards_pop_up.h"
 #include "modules/tournaments/ui/popups/finish_pop_ups.h"
 #include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/ui/register_types.h"
@@ -33,7 +34,7 @@ void RegisterTournamentsUiTypes() {
   RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView,
                 TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,
-                TournamentsFinishedWithAward, TournamentsAwardPageView>();
+                TournamentsFinishedWithAward, TournamentsAwardPageView, TournamentsFinishedWithAwards>();
 }
 
 }  // namespace plumbay

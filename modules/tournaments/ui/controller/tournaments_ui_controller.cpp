@@ -38,6 +38,12 @@ TournamentsUiController::TournamentsUiController(Ref<TournamentsController> cont
       return data ? data->TutorialPages : nullptr;
     };
   }
+  if (!_options.AwardPageTemplate) {
+    _options.AwardPageTemplate = [bundle]() -> Ref<RectTransform> {
+      const Ref<TournamentsBundleData> data = bundle();
+      return data ? data->AwardPageTemplate : nullptr;
+    };
+  }
   const int order = _options.PopUpSortingOrder;
   _popUpTypeHandlers.emplace(PopUpType::EventEnded,
                              std::make_unique<EventFinishedPopUpHandler>(*this, order));
@@ -105,6 +111,10 @@ void TournamentsUiController::RunNextFrame(Action action) {
 
 std::shared_ptr<IMirelHelpDesk> TournamentsUiController::HelpDesk() const {
   return _controller && _controller->Data() ? _controller->Data()->Zendesk : nullptr;
+}
+
+Ref<RectTransform> TournamentsUiController::AwardPageTemplate() const {
+  return _options.AwardPageTemplate ? _options.AwardPageTemplate() : nullptr;
 }
 
 int64_t TournamentsUiController::ServerNow() const { return _controller->TimeStamps()->ServerTimeStamp(); }

@@ -18,6 +18,7 @@
 namespace plumbay {
 
 class IMirelHelpDesk;
+class RectTransform;
 class SlidedPages;
 class TournamentsBannerView;
 class TournamentsController;
@@ -31,7 +32,8 @@ struct TournamentsUiOptions {
   // Default: those of the module's current bundle.
   std::function<Ref<UiSceneSettingsBase>()> WindowCatalogue;
   std::function<Ref<SlidedPages>()> TutorialPages;
-  std::function<bool()> HasInternet;  // Default: the device's connection.
+  std::function<Ref<RectTransform>()> AwardPageTemplate;  // One page of the several-awards pop-up.
+  std::function<bool()> HasInternet;                      // Default: the device's connection.
 };
 
 class TournamentsUiController : public virtual Tracked, public ITournamentsUiController {
@@ -93,6 +95,7 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   int64_t ServerNow() const;
   const std::shared_ptr<TournamentsEventController>& EventController() const;
   std::shared_ptr<IMirelHelpDesk> HelpDesk() const;
+  Ref<RectTransform> AwardPageTemplate() const;
 
  private:
   void OpenActiveTournamentInfo(const std::shared_ptr<TournamentEvent>& tournament,
