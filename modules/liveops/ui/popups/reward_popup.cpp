@@ -40,6 +40,11 @@ void LiveOpsSliderPageRewardMedal::Describe(TypeBuilder<LiveOpsSliderPageRewardM
   type.Base<LiveOpsSliderPageRewardBase>().Field("award", &LiveOpsSliderPageRewardMedal::award);
 }
 
+// The reward's id is the award's.
+void LiveOpsSliderPageRewardMedal::OnShow() { award->Show(RewardItem.Id); }
+
+void LiveOpsSliderPageRewardMedal::OnHide() { award->Hide(); }
+
 void LiveOpsRewardPopupItemSetup::Describe(TypeBuilder<LiveOpsRewardPopupItemSetup>& type) {
   type.OptionalField("RewardType", &LiveOpsRewardPopupItemSetup::RewardType)
       .Field("Template", &LiveOpsRewardPopupItemSetup::Template);
@@ -149,12 +154,7 @@ void LiveOpsRewardedPopupDynamicConfigurator::ConfigureHeight(float titleHeight,
 }
 
 void LiveOpsPagedPopupDynamicConfiguratorBase::ConfigureWidth(const WindowsManager* windows) {
-  if (!windows || !windows->GetCanvas()) {
-    _width = _maxWidth;
-    return;
-  }
-  _width = std::min(_maxWidth, windows->Rectangle().Width() - 2 * _minIndent);
-  _popupRt->SetSizeDelta({_width, _popupRt->SizeDelta().y});
+  _width = FitPopupWidth(*_popupRt, windows, _maxWidth, _minIndent);
 }
 
 void EventRewardPopUpVc::Describe(TypeBuilder<EventRewardPopUpVc>& type) {

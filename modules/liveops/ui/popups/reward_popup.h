@@ -69,6 +69,10 @@ class LiveOpsSliderPageRewardMedal : public LiveOpsSliderPageRewardBase {
  public:
   static void Describe(TypeBuilder<LiveOpsSliderPageRewardMedal>& type);
 
+ protected:
+  void OnShow() override;
+  void OnHide() override;
+
  private:
   Ref<LiveOpsAwardView> award;
 };
