@@ -9,6 +9,7 @@
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/data/common_progress_sub_controller.h"
 #include "modules/liveops/event/event_resources_manager.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
 #include "modules/localization/components/localized_text_field.h"
@@ -19,7 +20,6 @@ namespace plumbay {
 namespace {
 
 constexpr char Tutorial[] = "Tutorial";
-constexpr char StepTutorial[] = "3";
 
 }  // namespace
 
@@ -129,7 +129,7 @@ void LiveOpsEventTutorialPopUpVc::Open(const EventScreenSettings& settings) {
   _isTutorialCompleted = common.IsTutorialCompleted(event->EventType());
   if (!_isTutorialCompleted) common.CompleteTutorial(event->EventType());
   if (settings.IsOnBoarding) event->SetCustomValue(Tutorial, "");
-  if (!_isTutorialCompleted) _controller->OnBoardingStep(StepTutorial);
+  if (!_isTutorialCompleted) _controller->OnBoardingStep(LiveOpsConstants::OnBoardingSteps::Tutorial);
 }
 
 void LiveOpsEventTutorialPopUpVc::ShowLogic(Action onComplete) {
@@ -161,7 +161,8 @@ void LiveOpsEventTutorialPopUpVc::OnLastPageButton() {
 
 void LiveOpsEventTutorialPopUpVc::SendOnBoardingStep(int page) {
   if (_isTutorialCompleted || !_controller) return;
-  _controller->OnBoardingStep(std::string(StepTutorial) + "." + std::to_string(page));
+  _controller->OnBoardingStep(std::string(LiveOpsConstants::OnBoardingSteps::TutorialPrefix) +
+                              std::to_string(page));
 }
 
 }  // namespace plumbay
