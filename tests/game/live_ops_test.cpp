@@ -6,7 +6,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/rect_transform.h"
 #include "game/app/deeplinks/live_ops_deeplink_controller.h"
 #include "game/app/modes/game_mode_controller.h"
@@ -224,6 +226,7 @@ TEST_F(LiveOpsGameTest, TheSomethingWrongAlertGoesBackAndThenOpensTheHelpCentre)
   LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->OpenAlertPopup(LiveOpsAlertPopupType::SomethingWrong);
   Player.Await("smth_wrong_popup");
   EXPECT_TRUE(Shows("Something went wrong"));
+  EXPECT_TRUE(Shows("Get help")) << "the second button says where it leads";
   Player.Tap("button2");
   Player.Await("main_screen");
   Player.Wait(0.5);
@@ -249,6 +252,32 @@ TEST_F(LiveOpsGameTest, TheLoadingScreenGivesWayOnceTheEventIsReady) {
   // The sample event brings no event screen, so the menu comes back.
   adapter->ReadyToShowEvent();
   Player.Await("main_screen");
+}
+
+// A finger on the tutorial's pages carries the strip with it; letting go turns to the page it pulled towards.
+TEST_F(LiveOpsGameTest, TheTutorialsPagesFollowTheFingerAndTurnWhenItLetsGo) {
+  Against = Opponent::None;
+  PlugIn();
+  const Ref<WindowsManager> windows = Controller->GetWindowsManager();
+  windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
+  Player.Await("event_tutorial_popup");
+  const Ref<LiveOpsEventTutorialPopUpVc> popup = windows->GetController<LiveOpsEventTutorialPopUpVc>();
+  const Ref<RectTransform> strip = Scene::Find("Strip")->GetComponent<RectTransform>();
+  const auto pages = ScreenSpace::FindVisible("Pages");
+  ASSERT_TRUE(pages);
+  const Vector2 from = pages->Bounds.Center();
+  const float pull = pages->Bounds.width / 4;
+  Input::PostPress(from);
+  for (int step = 1; step <= 10; ++step) {
+    Input::PostMove(from - Vector2(pull * static_cast<float>(step) / 10, 0));
+    Player.Wait(Driver::FrameSeconds);
+  }
+  EXPECT_LT(strip->AnchoredPosition().x, -10) << "the strip moves with the finger";
+  EXPECT_EQ(popup->CurrentSlideIndex(), 0) << "the page turns only when the finger lets go";
+  Input::PostRelease(from - Vector2(pull, 0));
+  Player.Wait(1);
+  EXPECT_EQ(popup->CurrentSlideIndex(), 1);
+  EXPECT_NEAR(strip->AnchoredPosition().x, -strip->Width() / 3, 0.5);
 }
 
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the banner over the menu, on both devices
