@@ -325,7 +325,7 @@ TEST_P(LiveOpsLookTest, TheEventPopups) {
   const Ref<WindowsManager> windows = Controller->GetWindowsManager();
   windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
   Player.Await("event_tutorial_popup");
-  Player.Wait(1);
+  Player.Wait(2.1);  // The hand presses on the first page's picture.
   EXPECT_EQ(windows->GetController<LiveOpsEventTutorialPopUpVc>()->SlidesCount(), 3);
   shot("tutorial_1");
   Player.Tap("Next");

@@ -11,8 +11,10 @@
 #include "engine/ui/text/text.h"
 #include "modules/liveops/integration/live_ops_event_host.h"
 #include "modules/liveops/register_types.h"
+#include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "tests/bundle_support/make_bundle.h"
+#include "tests/localization_support/test_localization.h"
 #include "tests/support/engine_test.h"
 
 namespace plumbay {
@@ -42,6 +44,12 @@ constexpr char Countdown[] = R"({"components": {"RectTransform": {},
      "children": [{"name": "Text", "components": {"RectTransform": {}, "Text": {}}}]},
     {"name": "Clock", "components": {"RectTransform": {}}}]})";
 
+constexpr char HandPage[] = R"({"components": {"RectTransform": {},
+  "LiveOpsTutorialPostcardStep1": {"hand": "#Hand", "cell": "#Cell", "handPos0": [0, 0], "handPos1": [100, 0],
+    "handPos2": [100, 100], "handPos3": [0, 100], "fixHandOnArabic": true, "ease": "Linear"}},
+  "children": [{"name": "Hand", "components": {"RectTransform": {}, "Image": {}}},
+               {"name": "Cell", "components": {"RectTransform": {}, "Image": {}}}]})";
+
 // The awards module as a test answers it: each request waits until the test gives or refuses the picture.
 class ScriptedAwards : public ILiveOpsAwards {
  public:
@@ -67,8 +75,10 @@ class LiveOpsWidgetsTest : public EngineTest {
  protected:
   LiveOpsWidgetsTest() {
     RegisterLiveOpsTypes();
-    _bundle = Bundle::FromBytes(
-        MakeBundle({{"award.json", AwardView}, {"ring.json", Ring}, {"countdown.json", Countdown}}));
+    _bundle = Bundle::FromBytes(MakeBundle({{"award.json", AwardView},
+                                            {"ring.json", Ring},
+                                            {"countdown.json", Countdown},
+                                            {"hand.json", HandPage}}));
   }
 
   template <class T>
@@ -186,6 +196,71 @@ TEST_F(LiveOpsWidgetsTest, TheCountdownCallsBackOnceWhenItsMomentHasPassedAndHid
   EXPECT_EQ(plate->Find("Text")->GetComponent<Text>()->GetText(), "");
   RunFor(1);
   EXPECT_EQ(finished, 1);
+}
+
+// One loop, with a linear ease: fade in over 0.4 s, three moves of 0.5 s, a press of 0.3 s while the cell
+// lights from 0.2 s in over 0.1 s, a release of 0.3 s, and a fade out of 0.3 s: 2.8 s in all.
+class LiveOpsHandTest : public LiveOpsWidgetsTest {
+ protected:
+  void Open() {
+    _page = Make<LiveOpsTutorialPostcardStep1>("hand");
+    _elapsed = FrameSeconds;
+  }
+  // Runs until that moment of the animation, in seconds since it began.
+  void Until(double moment) {
+    RunFor(moment - _elapsed);
+    _elapsed = moment;
+  }
+  Ref<Image> Hand() const { return ImageOf(_page, "Hand"); }
+  Ref<Image> Cell() const { return ImageOf(_page, "Cell"); }
+  Vector2 HandAt() const { return Hand()->Owner().GetComponent<RectTransform>()->AnchoredPosition(); }
+  float HandScale() const { return Hand()->Owner().LocalScale().x; }
+
+  Ref<LiveOpsTutorialPostcardStep1> _page;
+  double _elapsed = 0;
+};
+
+MATCHER_P2(Near, expected, tolerance, "") { return glm::distance(arg, expected) <= tolerance; }
+
+TEST_F(LiveOpsHandTest, TheHandTapsItsCellInALoopWhileItsPageIsShown) {
+  Open();
+  Until(0.2);
+  EXPECT_EQ(HandAt(), Vector2(0, 0));
+  EXPECT_NEAR(Hand()->GetColor().a, 0.5, 0.05);
+  Until(0.65);
+  EXPECT_THAT(HandAt(), Near(Vector2(50, 0), 3));
+  Until(1.15);
+  EXPECT_THAT(HandAt(), Near(Vector2(100, 50), 3));
+  Until(1.65);
+  EXPECT_THAT(HandAt(), Near(Vector2(50, 100), 3));
+  Until(2.05);
+  EXPECT_NEAR(HandScale(), 0.9125, 0.02);
+  EXPECT_EQ(Cell()->GetColor().a, 0);
+  Until(2.2);
+  EXPECT_NEAR(HandScale(), 0.825, 0.02);
+  EXPECT_NEAR(Cell()->GetColor().a, 1, 0.05);
+  Until(2.65);
+  EXPECT_NEAR(HandScale(), 1, 0.001);
+  EXPECT_NEAR(Hand()->GetColor().a, 0.5, 0.05);
+  EXPECT_NEAR(Cell()->GetColor().a, 0.5, 0.05);
+  Until(2.8 + 0.65);
+  EXPECT_THAT(HandAt(), Near(Vector2(50, 0), 3)) << "the next loop starts from the first point again";
+
+  _page->Owner().SetActive(false);
+  EXPECT_FALSE(_page->IsAnimating());
+  _page->Owner().SetActive(true);
+  EXPECT_TRUE(_page->IsAnimating());
+  EXPECT_EQ(HandAt(), Vector2(0, 0));
+}
+
+TEST_F(LiveOpsHandTest, ForRightToLeftTheHandIsMirroredButKeepsItsPath) {
+  TestLocalization arabic{"ar"};
+  Open();
+  EXPECT_EQ(HandScale(), -1);
+  Until(0.65);
+  EXPECT_THAT(HandAt(), Near(Vector2(50, 0), 3));
+  Until(2.2);
+  EXPECT_NEAR(HandScale(), -0.825, 0.02);
 }
 
 }  // namespace

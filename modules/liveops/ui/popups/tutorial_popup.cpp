@@ -11,6 +11,7 @@
 #include "modules/liveops/event/event_resources_manager.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
 #include "modules/localization/components/localized_text_field.h"
 #include "modules/ui/windows/windows_manager.h"
@@ -105,6 +106,31 @@ void LiveOpsTutorialPostcardStep1::Describe(TypeBuilder<LiveOpsTutorialPostcardS
       .OptionalField("durationFadeOff", &Self::_durationFadeOff)
       .OptionalField("fixHandOnArabic", &Self::_fixHandOnArabic)
       .OptionalField("ease", &Self::_ease);
+}
+
+void LiveOpsTutorialPostcardStep1::StartAnimation() {
+  _animation.Kill();
+  if (!_hand) return;
+  const float mirror = _fixHandOnArabic && LiveOpsLocalization::IsArabic() ? -1.0F : 1.0F;
+  const Vector3 rest(mirror, 1, 1);
+  const Vector3 pressed(mirror * _handScale.x, _handScale.y, _handScale.z);
+  SceneObject& hand = _hand->Owner();
+  const Ref<RectTransform> handRect = hand.GetComponent<RectTransform>();
+  hand.SetLocalScale(rest);
+  _hand->SetColor(Color(1, 1, 1, 0));
+  handRect->SetAnchoredPosition(_handPos0);
+  if (_cell) _cell->SetColor(Color(1, 1, 1, 0));
+  Sequence sequence = Tweens::NewSequence(this).SetUnscaled().SetLoops(-1, Loop::Restart);
+  sequence.Append(_hand->FadeTo(1, _durationFadeOn).SetEase(_ease));
+  for (const Vector2 point : {_handPos1, _handPos2, _handPos3}) {
+    sequence.Append(handRect->AnchoredMoveTo(point, _durationMove).SetEase(_ease));
+  }
+  sequence.Append(Tweens::Scale(hand, pressed, _durationScaleClick).SetEase(_ease));
+  if (_cell) sequence.Join(_cell->FadeTo(1, _durationCellFadeOn).SetDelay(_delayCellFadeOn).SetEase(_ease));
+  sequence.Append(Tweens::Scale(hand, rest, _durationScaleClick).SetEase(_ease));
+  sequence.Append(_hand->FadeTo(0, _durationFadeOff).SetEase(_ease));
+  if (_cell) sequence.Join(_cell->FadeTo(0, _durationFadeOff).SetEase(_ease));
+  _animation = sequence;
 }
 
 void LiveOpsEventTutorialPopUpVc::Describe(TypeBuilder<LiveOpsEventTutorialPopUpVc>& type) {
