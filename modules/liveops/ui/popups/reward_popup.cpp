@@ -176,6 +176,11 @@ void EventRewardPopUpVc::Open(const EventRewardPopupSettings& settings) {
   _gameEvent = _controller ? _controller->CurrentEvent() : nullptr;
 }
 
+void EventRewardPopUpVc::InitShowHideAnimations() {
+  LiveOpsPagedPopupBase::InitShowHideAnimations();
+  HideAnimation = nullptr;
+}
+
 // Rewards count as seen as soon as the popup shows them.
 void EventRewardPopUpVc::ShowLogic(Action onComplete) {
   LiveOpsPagedPopupBase::ShowLogic(std::move(onComplete));
@@ -183,8 +188,7 @@ void EventRewardPopUpVc::ShowLogic(Action onComplete) {
   const float tallest = _pagesViewer->ShowPages(_settings.Rewards, _controller, width);
   const int count = _pagesViewer->PagesCount();
   StartPages(count, width, std::max(_settings.TargetRewardPage, 0));
-  if (_titleLocalized) _titleLocalized->UpdateTextValue();
-  _dynamicConfigurator->ConfigureHeight(_titleText ? _titleText->PreferredHeight() : 0, tallest, count > 1);
+  _dynamicConfigurator->ConfigureHeight(StartTitle(), tallest, count > 1);
   if (_gameEvent) _gameEvent->VisitReward();
   LiveOpsSubControllerSounds::PlaySound(SoundPlacement::WinSound);
 }

@@ -164,8 +164,7 @@ void LiveOpsEventTutorialPopUpVc::ShowLogic(Action onComplete) {
   const float tallest = _pagesViewer->ShowPages(_controller, width);
   const int target = _uiScreenSettings ? _uiScreenSettings->TargetTutorialPage : 0;
   StartPages(_pagesViewer->PagesCount(), width, target < 0 ? 0 : target);
-  if (_titleLocalized) _titleLocalized->UpdateTextValue();
-  _dynamicConfigurator->ConfigureHeight(_titleText ? _titleText->PreferredHeight() : 0, tallest);
+  _dynamicConfigurator->ConfigureHeight(StartTitle(), tallest);
 }
 
 void LiveOpsEventTutorialPopUpVc::AfterHide() {
