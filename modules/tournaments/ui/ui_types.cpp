@@ -12,6 +12,7 @@
 #include "modules/tournaments/ui/list/recycled_list_view.h"
 #include "modules/tournaments/ui/popups/finish_pop_ups.h"
 #include "modules/tournaments/ui/popups/tutorial_pop_up.h"
+#include "modules/tournaments/ui/widget/tournaments_widget_controller.h"
 #include "modules/ui/register_types.h"
 #include "modules/ui_elements/register_types.h"
 
@@ -31,6 +32,8 @@ void RegisterTournamentsUiTypes() {
                 TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,
                 TournamentsFinishedWithAward, TournamentsAwardPageView>();
+  RegisterTypes<WidgetCalibrationState, WidgetActiveState, WidgetAnimationState,
+                TournamentsWidgetController>();
 }
 
 }  // namespace plumbay
