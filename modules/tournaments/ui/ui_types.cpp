@@ -6,6 +6,7 @@
 #include "modules/themes/register_types.h"
 #include "modules/tournaments/ui/banner/tournaments_banner.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/layout/tournaments_layout_components.h"
 #include "modules/tournaments/ui/leaderboards/leaderboard_view.h"
 #include "modules/tournaments/ui/leaderboards/widget_leaderboard_view.h"
 #include "modules/tournaments/ui/list/inner_scroll_rect.h"
@@ -34,6 +35,8 @@ void RegisterTournamentsUiTypes() {
                 TournamentsFinishedWithAward, TournamentsAwardPageView>();
   RegisterTypes<WidgetCalibrationState, WidgetActiveState, WidgetAnimationState,
                 TournamentsWidgetController>();
+  RegisterTypes<TournamentsParticlesLayoutComponent, TournamentsSimpleLocalizedFont, ScalerPaginationElement,
+                LeadebroardsDeviceSpecificComponent>();
 }
 
 }  // namespace plumbay

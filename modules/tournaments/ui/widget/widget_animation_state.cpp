@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/ui/layout/layout.h"
 #include "modules/core/application/application_utils.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/tournaments/analytics/tournaments_analytics.h"
@@ -149,10 +150,14 @@ void WidgetAnimationState::ShowLeaderboard(TournamentEvent& tournament) {
   const LeaderboardData* board = BoardOf(tournament, _type);
   if (!board) return;
   const int index = LeaderboardIndex(_type);
+  // First, and laid out at once, so that the list measures its viewport before it centres a row. A list
+  // that was filled while hidden meets its rows only once it is active: it sizes its content again.
+  ShowState(WidgetState::Show);
+  Layout::RebuildNow(Rectangle());
+  _widgetLeaderboardView->DataList()->OnDataUpdated();
   _widgetLeaderboardView->ShowLeaderboard(tournament.Data().Progress().GetSeenPlayerRanks(_type),
                                           tournament.GetPlayerRank(index), *board, tournament,
                                           _isPlayAnimation, index);
-  ShowState(WidgetState::Show);
   _isWidgetShown = true;
 }
 
