@@ -119,16 +119,6 @@ void TournamentsUiController::OnBannerClicked() {
   OpenCurrentTournamentInfoScreen(sendClick, TopScreenId(), true, nullptr);
 }
 
-void TournamentsUiController::OnWidgetClicked() {
-  const std::shared_ptr<TournamentEvent> tournament = _controller->CurrentTournament();
-  if (!tournament || tournament->State() != TournamentState::Active) return;
-  if (!tournament->Data().Progress().VisitedTournamentScreen && !HasInternet()) {
-    ShowPopUp_Internal(PopUpType::NoInternet);
-    return;
-  }
-  if (!tournament->IsCalibrated()) OpenCalibrationScreen(tournament, TopScreenId(), nullptr);
-}
-
 bool TournamentsUiController::OpenCurrentTournamentInfoScreen(std::function<void()> onClosed,
                                                               const std::string& placement,
                                                               bool requestServer, bool /*withTransition*/) {

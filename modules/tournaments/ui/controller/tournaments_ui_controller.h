@@ -55,8 +55,6 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   bool IsTutorialPopUpShown() const;
 
   void OnBannerClicked();
-  // The win-screen widget's see-all button, for an active tournament.
-  void OnWidgetClicked();
   bool OpenCurrentTournamentInfoScreen(std::function<void()> onClosed, const std::string& placement,
                                        bool requestServer, bool withTransition) override;
   bool OpenCurrentTournamentInfoScreen(const std::function<void(const std::string&)>& callback,
