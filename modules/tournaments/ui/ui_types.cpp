@@ -4,6 +4,7 @@
 #include "engine/ui/register_types.h"
 #include "modules/localization/register_types.h"
 #include "modules/themes/register_types.h"
+#include "modules/tournaments/debug/vdm_window.h"
 #include "modules/tournaments/ui/banner/tournaments_banner.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/layout/tournaments_layout_components.h"
@@ -36,7 +37,7 @@ void RegisterTournamentsUiTypes() {
   RegisterTypes<WidgetCalibrationState, WidgetActiveState, WidgetAnimationState,
                 TournamentsWidgetController>();
   RegisterTypes<TournamentsParticlesLayoutComponent, TournamentsSimpleLocalizedFont, ScalerPaginationElement,
-                LeadebroardsDeviceSpecificComponent>();
+                LeadebroardsDeviceSpecificComponent, TournamentsVdmWindow>();
 }
 
 }  // namespace plumbay
