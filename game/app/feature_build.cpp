@@ -11,6 +11,7 @@
 #include "engine/base/json.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/deeplinks/live_ops_deeplink_controller.h"
 #include "game/services/modes/app_state_sender.h"
 
 namespace plumbay {
@@ -20,6 +21,7 @@ constexpr const char* ContextTemplate = "ProjectContext";
 constexpr const char* ServerSettingsField = "serverSettings";
 constexpr const char* ServerLinksMember = "serverLinks";
 constexpr const char* AssetsMember = "assets";
+constexpr const char* FeatureDeeplinksField = "featureDeeplinks";
 
 struct FeatureField {
   const char* Member;  // Of the file.
@@ -109,6 +111,7 @@ void AddFeatureAssets(const FeatureConfigs& configs, const std::filesystem::path
     fields[ServerSettingsField] =
         WriteServerSettings(configs.ServerLinks, fields[ServerSettingsField].get<std::string>(), folder);
   }
+  fields[FeatureDeeplinksField] = true;
   for (const auto& [name, asset] : configs.Assets) Write(folder / (name + ".json"), ParseJson(asset));
   Write(folder / (std::string(ContextTemplate) + ".json"), context);
   Assets::AddFolder(folder);
@@ -120,6 +123,10 @@ const std::vector<CreationStep>& CreationSteps() {
       &PlumbayProjectContext::CreateAwards, &PlumbayProjectContext::CreateDailyChallenge,
       &PlumbayProjectContext::CreateTournaments, &PlumbayProjectContext::CreateLiveOps};
   return steps;
+}
+
+std::vector<std::shared_ptr<IDeeplinkController>> FeatureDeeplinkControllers() {
+  return {std::make_shared<LiveopsDeeplinkController>()};
 }
 
 bool IsAbPhaseOver() { return static_cast<bool>(ProjectContext::TryGetInstance<IAppStateSender>()); }

@@ -2,6 +2,7 @@
 // does. The configurations become assets of a folder put in front of the shipped ones: a project-context
 // template that names them, so that the launch fills the context's fields as it would from shipped assets.
 // Once the A/B phase is over, the creation steps run in the order that the project context's header gives.
+// The deep-link handler of such a run offers links to the features' controllers.
 //
 // A file of them, as `ParseFeatureConfigs` reads it; every member may be left out:
 //
@@ -12,6 +13,7 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "game/app/deeplinks/deeplink_handler.h"
 #include "game/app/plumbay_project_context.h"
 
 namespace plumbay {
@@ -46,6 +49,10 @@ using CreationStep = void (PlumbayProjectContext::*)();
 
 // Every feature's step, in the order in which they must run.
 const std::vector<CreationStep>& CreationSteps();
+
+// Every feature's deep-link controller, in the order in which a link is offered to them. Each refuses a link
+// while its feature is not plugged in.
+std::vector<std::shared_ptr<IDeeplinkController>> FeatureDeeplinkControllers();
 
 // Whether the running launch has passed the end of the A/B phase.
 bool IsAbPhaseOver();

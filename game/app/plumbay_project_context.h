@@ -108,6 +108,8 @@ class PlumbayProjectContext : public ProjectContext {
   Ref<DailyChallengeFeatureConfig> _dcFeatureConfig;
   Ref<LiveOpsFeatureConfig> _liveOpsFeatureConfig;
   Ref<TournamentsFeatureConfig> _tournamentsFeatureConfig;
+  // Set only by a build that plugs the features in: deep links then go to the features' controllers.
+  bool _featureDeeplinks = false;
 
   // These are not bound: whoever needs one is handed it.
   std::shared_ptr<IJsonProvider> _jsonProvider;

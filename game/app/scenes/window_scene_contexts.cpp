@@ -47,8 +47,13 @@ void MenuSceneContext::InitContainer() {
   StartWindows();
   FollowOpenedWindows();
   ProjectContext::GetInstance<GameModeController>()->OpenMainScreen(*_windowsManager);
-  ProjectContext::GetInstance<DeeplinkHandler>()->TryOpenScreenFromNativeDeeplink();
+  SceneHelper::OnSceneLoadedEvent().Add(this, &MenuSceneContext::OfferDeeplinkOnceLoaded);
   UnsavedProgressNotice::ShowOnce(*_windowsManager);
+}
+
+void MenuSceneContext::OfferDeeplinkOnceLoaded(ProjectScenes /*scene*/) {
+  SceneHelper::OnSceneLoadedEvent().Remove(this, &MenuSceneContext::OfferDeeplinkOnceLoaded);
+  ProjectContext::GetInstance<DeeplinkHandler>()->TryOpenScreenFromNativeDeeplink();
 }
 
 }  // namespace plumbay
