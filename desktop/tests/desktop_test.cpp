@@ -69,6 +69,7 @@ TEST_F(DesktopTest, AFeaturesFileNotAsTheReadmeDescribesRefusesTheStart) {
       {FileWith("number.json", R"({"awards": 3})"), R"("awards" is not a JSON object)"},
       {FileWith("typo.json", R"({"tournament": {}})"), R"(Unknown member "tournament")"},
       {FileWith("links.json", R"({"serverLinks": {}})"), R"("serverLinks" is not an array)"},
+      {FileWith("address.json", R"({"ulvasUrl": 8471})"), R"("ulvasUrl" is not a text)"},
       {FileWith("untyped.json", R"({"serverLinks": [{"productionLink": "x"}]})"), R"(with a "type")"},
       {FileWith("outside.json", R"({"assets": {"../../files/profile": {}}})"), "leads out of"},
       {FileWith("listed.json", R"({"assets": {"features/dc": []}})"),

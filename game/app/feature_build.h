@@ -9,6 +9,7 @@
 //   {"awards": {"awardsManagerSettings": {...}}, "dailyChallenge": {"dailySettings": "features/dc"},
 //    "liveOps": {}, "tournaments": {},
 //    "serverLinks": [{"type": "TournamentsServerLink", "productionLink": "http://127.0.0.1:8470/tn", ...}],
+//    "ulvasUrl": "http://127.0.0.1:8471/api/v2/",
 //    "assets": {"features/dc": {"type": "DailyChallengeSettings", "releaseUrl": "http://127.0.0.1:8470/dc"}}}
 #pragma once
 
@@ -34,6 +35,8 @@ struct FeatureConfigs {
   std::optional<std::string> Tournaments;
   // Server link assets as JSON objects, listed after the shipped ones.
   std::vector<std::string> ServerLinks;
+  // The asset service's address, in place of the shipped one.
+  std::optional<std::string> UlvasUrl;
   // Further assets that the configurations name, such as a feature's settings with its server: name and JSON.
   std::vector<std::pair<std::string, std::string>> Assets;
 };

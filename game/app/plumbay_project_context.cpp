@@ -83,6 +83,7 @@ void PlumbayProjectContext::Describe(TypeBuilder<PlumbayProjectContext>& type) {
       .Field("localStorageConfig", &PlumbayProjectContext::_localStorageConfig)
       .Field("serverSettings", &PlumbayProjectContext::_serverSettings)
       .Field("ulvasServerLink", &PlumbayProjectContext::_ulvasServerLink)
+      .Field("ulvasProdUrl", &PlumbayProjectContext::_ulvasProdUrl)
       .Field("localizationFontFiles", &PlumbayProjectContext::_localizationFontFiles)
       .Field("cultureInfoConfig", &PlumbayProjectContext::_cultureInfoConfig)
       .Field("fontsControllerSettings", &PlumbayProjectContext::_fontsControllerSettings)
@@ -241,6 +242,7 @@ void PlumbayProjectContext::OnAllAbTestsStarted() {
 }
 
 void PlumbayProjectContext::CreateUlvas() {
+  _ulvasServerLink->SetLink(_ulvasProdUrl);
   const auto headers = make_shared<DefaultRequestsHeadersProvider>(GetInstance<IMirelAppController>(),
                                                                    GetInstance<ILocalizationListener>());
   _resourcesProvider = make_shared<ResourcesProvider>(*GetInstance<IConfigController>(), _ulvasServerLink,

@@ -196,16 +196,14 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
       {"type", "TournamentsServerLink"},
       {"productionLink", _tournaments.Link()},
       {"salt", tournamentSalt.empty() ? std::string(UncheckedSalt) : tournamentSalt}};
-  // Over the shipped link, which names no server.
-  const Json assetsLink = {{"type", "UlvasServerLink"}, {"link", _assets.Link()}, {"timeOut", 30}};
   return Json{{"awards", awards},
               {"dailyChallenge", dailyChallenge},
               {"liveOps", liveOps},
               {"tournaments", {{"settings", "settings/tournaments"}}},
               {"serverLinks", {tournamentsLink}},
+              {"ulvasUrl", _assets.Link()},
               {"assets",
-               {{"servers/ulvas_link", assetsLink},
-                {"features/sample_dc_settings", dailySettings},
+               {{"features/sample_dc_settings", dailySettings},
                 {"features/sample_liveops_settings", liveOpsSettings},
                 {"features/sample_liveops_controller", liveOpsController},
                 {"features/sample_liveops_windows", liveOpsWindows}}}}
