@@ -176,14 +176,16 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
   // As the game's own configuration of the daily challenge, with these servers in its settings.
   const Json dailyChallenge = {{"dailySettings", "features/sample_dc_settings"},
                                {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
-                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
+                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"},
+                               {"dcBannerTemplate", "dailychallenge/banner"}};
   const Json dailySettings = {{"type", "DailyChallengeSettings"},
                               {"releaseUrl", _dailyChallenge.Link()},
                               {"monthBeforeInstallDate", 3},
                               {"tutorialPages", "dailychallenge/tutorial_pages"}};
   // The game ships no live-ops templates yet: the least that the module starts on.
   const Json liveOps = {{"liveOpsWindowsManagerTemplate", "features/sample_liveops_windows"},
-                        {"liveOpsControllerTemplate", "features/sample_liveops_controller"}};
+                        {"liveOpsControllerTemplate", "features/sample_liveops_controller"},
+                        {"liveOpsBanner", "ui/live_ops_banner"}};
   const Json liveOpsSettings = {{"type", "LiveOpsSettings"},
                                 {"configUrl", _liveOps.Link() + std::string(LiveOpsService::ConfigPath)},
                                 {"cdnUrl", _liveOps.Link() + std::string(LiveOpsService::CoordPath)}};

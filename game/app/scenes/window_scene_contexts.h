@@ -35,6 +35,7 @@ class MenuSceneContext : public WindowSceneContext {
  private:
   // The scene counts as the current one only once it has loaded, and a link opens only on the menu's.
   void OfferDeeplinkOnceLoaded(ProjectScenes scene);
+  void OnMenuWindowOpened(IWindowController& window);
 };
 
 }  // namespace plumbay

@@ -2,6 +2,7 @@
 
 #include "engine/base/type_table.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
+#include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/tab_bar/tab_bar_controller.h"
@@ -17,6 +18,7 @@ void DailyChallengeFeatureConfig::Describe(TypeBuilder<DailyChallengeFeatureConf
       .OptionalField("dailyChallengeWindowsManagerTemplate",
                      &DailyChallengeFeatureConfig::_dailyChallengeWindowsManagerTemplate)
       .OptionalField("tabBarTemplate", &DailyChallengeFeatureConfig::_tabBarTemplate)
+      .OptionalField("dcBannerTemplate", &DailyChallengeFeatureConfig::_dcBannerTemplate)
       .OptionalField("gameSceneScreens", &DailyChallengeFeatureConfig::_gameSceneScreens);
 }
 
