@@ -112,6 +112,7 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
   }
   LoadAwards(content / "awards");
   LoadDailyChallenge(content / "daily_challenge");
+  if (settings.Month) _dailyChallenge.SetServerMonth(settings.Month->first, settings.Month->second);
   LoadLiveOps(content / "live_ops");
   LoadTournaments(content / "tournaments", settings);
 }
