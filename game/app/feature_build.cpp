@@ -11,6 +11,7 @@
 #include "engine/base/json.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/deeplinks/live_ops_deeplink_controller.h"
 #include "game/services/modes/app_state_sender.h"
 
 namespace plumbay {
@@ -20,6 +21,9 @@ constexpr const char* ContextTemplate = "ProjectContext";
 constexpr const char* ServerSettingsField = "serverSettings";
 constexpr const char* ServerLinksMember = "serverLinks";
 constexpr const char* AssetsMember = "assets";
+constexpr const char* UlvasUrlMember = "ulvasUrl";
+constexpr const char* UlvasUrlField = "ulvasProdUrl";
+constexpr const char* FeatureDeeplinksField = "featureDeeplinks";
 
 struct FeatureField {
   const char* Member;  // Of the file.
@@ -84,6 +88,10 @@ FeatureConfigs ParseFeatureConfigs(std::string_view json) {
       configs.ServerLinks.push_back(link.dump());
     }
   }
+  if (const auto url = file.find(UlvasUrlMember); url != file.end()) {
+    if (!url->is_string()) throw JsonError(fmt::format("\"{}\" is not a text", UlvasUrlMember));
+    configs.UlvasUrl = url->get<std::string>();
+  }
   if (const auto assets = file.find(AssetsMember); assets != file.end()) {
     if (!assets->is_object()) throw JsonError(fmt::format("\"{}\" is not a JSON object", AssetsMember));
     for (const auto& [name, asset] : assets->items()) {
@@ -94,7 +102,7 @@ FeatureConfigs ParseFeatureConfigs(std::string_view json) {
     }
   }
   for (const auto& [name, value] : file.items()) {
-    const bool known = name == ServerLinksMember || name == AssetsMember ||
+    const bool known = name == ServerLinksMember || name == AssetsMember || name == UlvasUrlMember ||
                        std::ranges::any_of(Features, [&](const FeatureField& f) { return name == f.Member; });
     if (!known) throw JsonError(fmt::format("Unknown member \"{}\" of the feature configurations", name));
   }
@@ -117,6 +125,8 @@ void AddFeatureAssets(const FeatureConfigs& configs, const std::filesystem::path
     fields[ServerSettingsField] =
         WriteServerSettings(configs.ServerLinks, fields[ServerSettingsField].get<std::string>(), folder);
   }
+  if (configs.UlvasUrl) fields[UlvasUrlField] = *configs.UlvasUrl;
+  fields[FeatureDeeplinksField] = true;
   for (const auto& [name, asset] : configs.Assets) Write(folder / (name + ".json"), ParseJson(asset));
   Write(folder / (std::string(ContextTemplate) + ".json"), context);
   Assets::AddFolder(folder);
@@ -128,6 +138,10 @@ const std::vector<CreationStep>& CreationSteps() {
       &PlumbayProjectContext::CreateAwards, &PlumbayProjectContext::CreateDailyChallenge,
       &PlumbayProjectContext::CreateTournaments, &PlumbayProjectContext::CreateLiveOps};
   return steps;
+}
+
+std::vector<std::shared_ptr<IDeeplinkController>> FeatureDeeplinkControllers() {
+  return {std::make_shared<LiveopsDeeplinkController>()};
 }
 
 bool IsAbPhaseOver() { return static_cast<bool>(ProjectContext::TryGetInstance<IAppStateSender>()); }

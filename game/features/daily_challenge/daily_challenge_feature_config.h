@@ -8,6 +8,7 @@
 namespace plumbay {
 
 class DailyChallengePlayButtonContentSettings;
+class DailyChallengeBannerController;
 class DailyChallengeProgressBarScriptableSettings;
 class DailyChallengeSettings;
 class DailyChallengeSoundSettings;
@@ -32,6 +33,8 @@ class DailyChallengeFeatureConfig : public Asset {
   const Ref<DailyChallengePlayButtonContentSettings>& PlayButtonContentSettings() const {
     return _playButtonContentSettings;
   }
+  // The banner that the game's menu places.
+  const Ref<DailyChallengeBannerController>& DcBannerTemplate() const { return _dcBannerTemplate; }
   // Added to the game scene's window manager while a daily level is played.
   const Ref<UiSceneSettingsBase>& GameSceneScreens() const { return _gameSceneScreens; }
 
@@ -42,6 +45,7 @@ class DailyChallengeFeatureConfig : public Asset {
   Ref<WindowsManager> _dailyChallengeWindowsManagerTemplate;
   Ref<TabBarController> _tabBarTemplate;
   Ref<DailyChallengePlayButtonContentSettings> _playButtonContentSettings;
+  Ref<DailyChallengeBannerController> _dcBannerTemplate;
   Ref<UiSceneSettingsBase> _gameSceneScreens;
 };
 

@@ -16,6 +16,10 @@
 
 namespace plumbay {
 
+Ref<DailyChallengeBannerController> DailyChallengeFacade::DcBannerTemplate() const {
+  return _config ? _config->DcBannerTemplate() : nullptr;
+}
+
 void DailyChallengeFacade::OpenCalendar(DailyChallengeAnalytics::ShowCalendarPlacement placement) {
   _controller->OpenCalendar(placement, /*resetSelectedMonth=*/true);
 }
