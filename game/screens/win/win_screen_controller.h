@@ -31,7 +31,7 @@ class WinScreenController : public AbstractWindowController<WinScreenView>, publ
   void AddWidget(WinScreenWidgetType type, int priority);
   void CreateHighScoresWidget();
   void CreateTournamentsWidget();
-  void AfterShow();
+  void AfterShow() override;
   void ClearWidgets();
   bool HasPicture() const;
   void ShowInterstitial();

@@ -283,7 +283,7 @@ void LiveOpsMapScreenVc::OnCellClick(int mapLevelIndex, const Ref<RectTransform>
 }
 
 void LiveOpsMapScreenVc::OnOrientationChanged(MirelScreenOrientation orientation) {
-  AbstractWindowViewController::OnOrientationChanged(orientation);
+  LiveOpsEventScreenBase::OnOrientationChanged(orientation);
   if (_isLost || Levels().empty()) return;
   _mapController->OnRotate(orientation, Guarded(this, [this] { OnOrientationApplied(); }));
   OnOrientationApplied();
