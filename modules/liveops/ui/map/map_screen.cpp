@@ -9,6 +9,7 @@
 #include "modules/liveops/ui/map/map_controller.h"
 #include "modules/liveops/ui/popups/reward_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
+#include "modules/liveops/ui/preview/level_preview.h"
 #include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
@@ -114,7 +115,13 @@ void LiveOpsMapScreenVc::ShowLogic(Action onComplete) {
   TryShowReward();
   FillProgress(!_isReplay);
   MoveToLast(!_isReplay);
-  TryShowTutorial();
+  const bool tutorial = TryShowTutorial();
+  if (IsPreview()) {
+    constexpr float PreviewDelaySeconds = 0.2F;
+    const Ref<LiveOpsLevelPreviewController> preview = PreviewController();
+    preview->SetAlpha(false, false);
+    if (!_isReward && !tutorial) preview->ShowAnimation(true, nullptr, PreviewDelaySeconds);
+  }
   onComplete();
 }
 
@@ -283,7 +290,7 @@ void LiveOpsMapScreenVc::OnCellClick(int mapLevelIndex, const Ref<RectTransform>
 }
 
 void LiveOpsMapScreenVc::OnOrientationChanged(MirelScreenOrientation orientation) {
-  AbstractWindowViewController::OnOrientationChanged(orientation);
+  LiveOpsEventScreenBase::OnOrientationChanged(orientation);
   if (_isLost || Levels().empty()) return;
   _mapController->OnRotate(orientation, Guarded(this, [this] { OnOrientationApplied(); }));
   OnOrientationApplied();
