@@ -472,5 +472,48 @@ TEST_P(LiveOpsLookTest, TheEventPopups) {
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsLookTest,
                          testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
 
+// The spring map half way through: the first stage done and its bridge open, the second stage under way
+// with the next bridge still locked; then the reward of a stage's end over it.
+class LiveOpsMapLookTest : public LiveOpsMapTest,
+                           public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+
+TEST_P(LiveOpsMapLookTest, TheMapScreen) {
+  const auto& [tablet, language] = GetParam();
+  Against = Opponent::None;
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  UseSpringLevels();
+  PlugIn();
+  Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& what) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("liveops_{}_{}_{}.png", what, tablet ? "tablet" : "phone", language));
+    }
+  };
+  Complete(12);
+  Controller->CurrentEvent()->VisitReward();
+  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_screen");
+  Player.Wait(1);
+  EXPECT_TRUE(Map().Bridges[0]->IsUnlocked());
+  EXPECT_EQ(Map().Levels[12]->State(), MapLevelStateType::Current);
+  shot("map");
+  Screen()->Map()->GoToLevel(16, 2, false);
+  Player.Wait(1);
+  shot("map_top");
+  Player.Tap("Back");
+  Player.Await("main_screen");
+  Complete(14);
+  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_reward_popup");
+  Player.Wait(1);
+  shot("map_reward");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsMapLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
+
 }  // namespace
 }  // namespace plumbay
