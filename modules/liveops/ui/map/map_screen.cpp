@@ -17,18 +17,6 @@ namespace {
 
 constexpr char LastLevel[] = "LastLevel";
 
-MapLevelStateType ToMapType(LiveOpsLevelState state) {
-  switch (state) {
-    case LiveOpsLevelState::Unlocked:
-    case LiveOpsLevelState::Played:
-      return MapLevelStateType::Current;
-    case LiveOpsLevelState::Complete:
-      return MapLevelStateType::Done;
-    default:
-      return MapLevelStateType::Locked;
-  }
-}
-
 const std::vector<LiveOpsLevel> NoLevels;
 
 }  // namespace
@@ -157,7 +145,7 @@ void LiveOpsMapScreenVc::FillProgress(bool withLast) {
   const std::vector<LiveOpsLevel>& levels = Levels();
   const int count = LevelsCount();
   const auto show = [&](int index) {
-    const MapLevelStateType state = ToMapType(levels[index].State);
+    const MapLevelStateType state = MapExtensions::ToMapType(levels[index].State);
     _mapController->SetLevelState(index, state, false);
     if (state == MapLevelStateType::Current)
       _mapController->SetLevelProgress(index, levels[index].Progress, state);
