@@ -10,6 +10,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/app/deeplinks/live_ops_deeplink_controller.h"
@@ -163,6 +164,12 @@ class LiveOpsGameTest : public GameTest {
     return banner;
   }
 
+  // In place of the spring event's banner and texts, under the same configuration.
+  void ServeBannerAndTexts(const Bytes& banner, const Bytes& texts) {
+    _cdn.Put("/banner/7", banner);
+    _cdn.Put("/loc/9", texts);
+  }
+
   static constexpr float BannerWidth = 360;
   static constexpr float BannerHeight = 96;
   static constexpr float BannerWidthTablet = 440;
@@ -221,17 +228,64 @@ TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
 
 TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
   Against = Opponent::None;
+  // The event runs for a week from yesterday's midnight, on the device's wall clock; the clock stands 3 days,
+  // 5 hours and 30 minutes before its end.
+  const DateTime yesterday = Clock::UtcNow().AddDays(-1);
+  const DateTime finish =
+      DateTime(yesterday.Year(), yesterday.Month(), yesterday.Day(), 0, 0, 0, DateTimeKind::Local).AddDays(7);
+  Clock::SetVirtual((finish - TimeSpan(3 * 24 + 5, 30, 0)).ToUniversalTime());
   PlugIn();
   const Ref<LiveOpsBanner> banner = PlaceBanner();
   EXPECT_EQ(banner->State(), LiveOpsBannerState::Active);
   EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 0.5F);
-  Player.Wait(0.5);
-  EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 1.0F);
+  Player.Wait(0.21);
+  EXPECT_NEAR(banner->GetRoot()->LocalScale().x, 1.05F, 0.01) << "past its size";
+  Player.Wait(0.1);
+  EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 1.0F) << "and back within 0.3 s";
   EXPECT_TRUE(Shows("Spring Tide"));
   EXPECT_TRUE(Shows("Play"));
-  const TimeSpan left = Controller->CurrentEvent()->FinishDate() - LiveOpsTimeManager::Now();
-  EXPECT_TRUE(Shows(LiveOpsLocalization::FormatTimer(left))) << LiveOpsLocalization::FormatTimer(left);
-  EXPECT_GT(left.TotalHours(), 24 * 5) << "started yesterday, for a week";
+  EXPECT_TRUE(Shows("3d 05h"));
+}
+
+// The look is the packs': other packs under the same configuration give the same banner widget another card,
+// title and button.
+TEST_F(LiveOpsGameTest, SwappingOnlyThePacksChangesTheLook) {
+  Against = Opponent::None;
+  const char* view = R"({"components": {"RectTransform": {}, "CanvasGroup": {},
+    "LiveOpsBannerVcDefault": {"Timer": "#Timer", "Button": "#Go"}},
+    "children": [
+      {"name": "Autumn", "template": "ui/kit/card", "components": {
+        "RectTransform": {"anchor": "stretch"}, "Image": {"color": "#FFE9D6"}}},
+      {"name": "Title", "template": "ui/kit/label", "components": {
+        "RectTransform": {"anchor": "stretch", "insets": [16, 16, 132, 48]},
+        "LocalizedTextField": {"key": "liveops_title"}}},
+      {"name": "Timer", "components": {"RectTransform": {"anchor": "bottom-left", "size": [96, 28]},
+        "LiveOpsBannerTimer": {"TimerText": "#Timer", "RootRt": "#Timer", "TextRt": "#Timer"}, "Text": {}}},
+      {"name": "Go", "components": {"RectTransform": {"anchor": "right", "size": [108, 44]}, "Button": {},
+        "LiveOpsBannerButtonDefault": {"ActiveButton": "#Go", "ActiveButtonText": "#Caption",
+          "ActiveButtonTextLocalized": "#Caption"}},
+       "children": [{"name": "Caption", "components": {"RectTransform": {"anchor": "stretch"}, "Text": {},
+         "LiveOpsMultiTextButtonTwoStates": {"text": "#Caption", "keyNext": "liveops_banner_play"}}}]}]})";
+  const char* texts = R"({"type": "LocalizationTextFiles", "filesList": [
+    {"languageCode": "en", "languages": [{"code": "en"}], "file": "en", "isDefault": true}]})";
+  const char* english = R"({"LocalizationList": [{"Key": "liveops_title", "Value": "Autumn Fair"},
+    {"Key": "liveops_banner_play", "Value": "Go"}]})";
+  const Bytes textsPack = MakeBundle({{"texts.json", texts}, {"en.json", english}});
+  ServeBannerAndTexts(MakeBundle({{"data.json", R"({"type": "LiveOpsBannerData", "bannerPhone": "view"})"},
+                                  {"view.json", view},
+                                  {"texts.json", texts},
+                                  {"en.json", english}}),
+                      textsPack);
+  PlugIn();
+  const Ref<LiveOpsBanner> banner = PlaceBanner();
+  Player.Wait(0.5);
+  EXPECT_TRUE(banner->IsBannerVisible());
+  EXPECT_TRUE(Shows("Autumn Fair"));
+  EXPECT_TRUE(Shows("Go"));
+  EXPECT_FALSE(Shows("Spring Tide") || Shows("Play"));
+  const Ref<SceneObject> card = banner->Owner().FindDescendant("Autumn");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->GetComponent<Image>()->GetColor(), *Color::Parse("#FFE9D6"));
 }
 
 TEST_F(LiveOpsGameTest, TheSomethingWrongAlertGoesBackAndThenOpensTheHelpCentre) {
