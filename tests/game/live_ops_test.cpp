@@ -66,9 +66,12 @@ class LiveOpsGameTest : public GameTest {
     shipped.Initialize(ShippedFolder() / Constants::Zor::SettingsZorName);
     ZorPackageWriter levels;
     levels.AddResource("LiveOpsSequence",
-                       AsBytes(R"({"Levels": [{"S": 0, "Id": "lo_a"}, {"S": 0, "Id": "lo_b"}],
-        "Rewards": [{"type": "hint", "level": 1, "value": 3}]})"));
-    for (const auto& [id, board] : {std::pair{"lo_a", "pond"}, std::pair{"lo_b", "harbour"}}) {
+                       AsBytes(R"({"Levels": [{"S": 0, "Id": "lo_a"}, {"S": 0, "Id": "lo_b"},
+        {"S": 1, "Id": "lo_c"}, {"S": 1, "Id": "lo_d"}, {"S": 1, "Id": "lo_e"}],
+        "Rewards": [{"type": "hint", "level": 2, "value": 3}]})"));
+    for (const auto& [id, board] :
+         {std::pair{"lo_a", "pond"}, std::pair{"lo_b", "harbour"}, std::pair{"lo_c", "fish"},
+          std::pair{"lo_d", "crown"}, std::pair{"lo_e", "butterfly"}}) {
       const std::optional<Bytes> bytes = shipped.ResourceBytes(LevelEntryName(board));
       EXPECT_TRUE(bytes) << board;
       if (bytes) levels.AddResource(id, *bytes);
@@ -187,7 +190,8 @@ class LiveOpsGameTest : public GameTest {
   std::vector<Connection> _events;
 };
 
-TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
+// Stages of two and three levels, three hints for the second level.
+TEST_F(LiveOpsGameTest, EventLevelsPlayedOnTheRealBoardMoveTheEvent) {
   Against = Opponent::None;
   PlugIn();
   const int hints = Profile().HintsCount();
@@ -204,26 +208,48 @@ TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
   EXPECT_TRUE(Reported.empty());
   EXPECT_EQ(Native().Events("game_handled_exception").back().Parameter("object"), "lo_missing");
 
-  RequestLevel("lo_a");
-  EXPECT_EQ(Mode(), GameMode::LiveOps);
-  Player.Await("game_screen");
-  EXPECT_EQ(Level()->LevelId, "lo_a");
-  EXPECT_FALSE(Level()->IsSave);
-  Level()->SetScore(Target() - 10, /*isBot=*/false);
-  Player.Autoplay();
+  const auto win = [this](const std::string& id) {
+    RequestLevel(id);
+    EXPECT_EQ(Mode(), GameMode::LiveOps);
+    Player.Await("game_screen");
+    EXPECT_EQ(Level()->LevelId, id);
+    EXPECT_FALSE(Level()->IsSave);
+    Level()->SetScore(Target() - 10, /*isBot=*/false);
+    Player.Autoplay();
+    Player.Await("win_screen");
+    Player.Tap("next");
+    Player.Await("main_screen");
+  };
+  win("lo_a");
   EXPECT_THAT(Reported, ElementsAre("hide", "start lo_a", "complete lo_a won")) << Standing();
   const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
   ASSERT_TRUE(event);
-  EXPECT_EQ(event->CompletePercent(), 50);
-  EXPECT_EQ(Profile().HintsCount(), hints + 3) << "the first level's reward";
-
+  EXPECT_EQ(event->CompletePercent(), 20);
+  EXPECT_TRUE(Native().Events("liveops_stage_finish").empty());
   // The event brings no screen of its own, so leaving goes to the menu, and back to ordinary games.
-  Player.Await("win_screen");
-  Player.Tap("next");
-  Player.Await("main_screen");
   EXPECT_EQ(Mode(), GameMode::Default);
-  PressPlay();
-  EXPECT_NE(Level()->LevelId, "lo_a");
+
+  Reported.clear();
+  win("lo_b");
+  EXPECT_THAT(Reported, ElementsAre("hide", "start lo_b", "complete lo_b won")) << Standing();
+  EXPECT_EQ(Native().Events("liveops_stage_finish").back().Parameter("stage"), "1");
+  EXPECT_EQ(Native().Events("liveops_get_reward").back().Parameter("message"), "Hint:3");
+  EXPECT_EQ(Profile().HintsCount(), hints + 3);
+  EXPECT_EQ(event->CompletePercent(), 40);
+
+  // A level left halfway reports its progress, and one lost its failure, each with the level's id.
+  Reported.clear();
+  RequestLevel("lo_c");
+  Player.Await("game_screen");
+  Player.Back();
+  Player.Wait(1);
+  RequestLevel("lo_d");
+  Player.Await("game_screen");
+  Player.Autoplay(Driver::Play::Careless);
+  Player.Wait(3);
+  EXPECT_THAT(Reported, testing::IsSupersetOf({"start lo_c", "progress lo_c", "start lo_d", "failed lo_d"}))
+      << testing::PrintToString(Reported);
+  EXPECT_EQ(event->CompletePercent(), 40);
 }
 
 TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
