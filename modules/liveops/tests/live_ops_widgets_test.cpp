@@ -27,7 +27,7 @@ constexpr char AwardView[] = R"({"components": {"RectTransform": {"size": 80},
   "LiveOpsAwardView": {"awardImage": "#Picture", "noWifiIcon": "#Offline", "skeletonImage": "#Band",
                        "skeletonMask": "#Picture", "stubPPUMultiplier": 2}},
   "children": [
-    {"name": "Picture", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {}}},
+    {"name": "Picture", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {"color": "#E3EAF3"}}},
     {"name": "Band", "components": {"RectTransform": {"size": [20, 0]}, "Image": {}}},
     {"name": "Offline", "components": {"RectTransform": {}, "Image": {}}}]})";
 constexpr char Ring[] = R"({"components": {"RectTransform": {},
@@ -135,6 +135,8 @@ TEST_F(LiveOpsWidgetsTest, AnAwardShimmersUntilItsPictureComesAndLendsItBackOnHi
   EXPECT_THAT(awards->Released, ElementsAre(_picture.get()));
   EXPECT_FALSE(picture->GetSprite());
   EXPECT_EQ(picture->PixelsPerUnitMultiplier(), 2) << "back to the stub";
+  view->Show(42);
+  EXPECT_EQ(picture->GetColor(), *Color::Parse("#E3EAF3")) << "in its own colour, not the picture's white";
 }
 
 TEST_F(LiveOpsWidgetsTest, ALateOrRefusedAwardPictureIsNeverShown) {
