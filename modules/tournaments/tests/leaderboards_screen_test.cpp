@@ -256,5 +256,36 @@ TEST_F(LeaderboardsScreenTest, AResultWhileTheRowMovesStopsTheButtonsAndShowsThe
   EXPECT_FALSE(_controller.CurrentTournament());
 }
 
+TEST_F(LeaderboardsScreenTest, BothBoardsWindowsLookRightInEachLanguageAndOnEachDevice) {
+  Seen({4, 9}, {120, 12});
+  Begin(Placed(2, /*bestBoard=*/true, std::to_string(Start + 100 + 3 * 86400 + 5 * 3600)));
+  TutorialSeen();
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseTablet();
+    for (const std::string language : {"en", "ar", "de"}) {
+      const std::string device = tablet ? "tablet_" : "phone_";
+      _localization.Controller->SetLanguage(language);
+      _ui->OnBannerClicked();
+      RunFor(1.2);
+      Screenshot("tournaments_leaderboards_moving_" + device + language);
+      Settle();
+      Settle();
+      Screenshot("tournaments_leaderboards_" + device + language);
+      EXPECT_TRUE(IsVisible("play"));
+      EXPECT_TRUE(IsVisible("TimerText"));
+      PressBackKey();
+      Settle();
+      _ui->OnWidgetClicked();
+      Settle();
+      Settle();
+      Screenshot("tournaments_leaderboards_modal_" + device + language);
+      EXPECT_FALSE(IsVisible("play"));
+      TapOn("back");
+      Settle();
+      EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace plumbay

@@ -10,6 +10,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "modules/backend/engine_web_request_provider.h"
+#include "modules/core/screen/screen_utils.h"
 #include "modules/localization/files/localization_files.h"
 #include "modules/tournaments/resources/bundle_data.h"
 #include "modules/tournaments/settings/server_link.h"
@@ -119,6 +120,12 @@ class TournamentScreensTest : public PopupTest {
     _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
     ASSERT_TRUE(RunNetworkUntilQuiet());
     _service.SetResponse(NoTournament);  // Once the result is taken, the server has none to tell of.
+  }
+  // The tablet for the rest of the test: the device type is found again, and the phone's windows go.
+  void UseTablet() {
+    UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorCommon>());
+    _windows->Unload();
   }
   std::string Description() { return Visible("Description")->GetComponent<Text>()->GetText(); }
   void TutorialSeen() const {

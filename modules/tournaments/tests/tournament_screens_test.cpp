@@ -72,7 +72,7 @@ TEST_F(TournamentScreensTest, TheTutorialFollowsTheFirstCalibrationScreenAFrameL
 TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnEachDevice) {
   Begin(Calibrating);
   for (const bool tablet : {false, true}) {
-    if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    if (tablet) UseTablet();
     for (const std::string language : {"en", "ar", "de"}) {
       const std::string device = tablet ? "tablet_" : "phone_";
       _localization.Controller->SetLanguage(language);
@@ -291,7 +291,7 @@ TEST_F(TournamentBannerTest, ARoundBannerKeepsItsTimeToAWidth) {
 TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
   Begin(EndingSoon(0));
   for (const bool tablet : {false, true}) {
-    if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    if (tablet) UseTablet();
     for (const std::string language : {"en", "ar", "de"}) {
       _localization.Controller->SetLanguage(language);
       const Ref<TournamentsBanner> banner = PlaceBanner(language == "ar");
