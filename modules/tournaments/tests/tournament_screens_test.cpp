@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "modules/localization/components/localized_text_field.h"
 #include "modules/tournaments/tests/tournament_screens_fixture.h"
 #include "modules/tournaments/ui/popups/awards_pop_up.h"
 
@@ -69,6 +70,40 @@ TEST_F(TournamentScreensTest, TheTutorialFollowsTheFirstCalibrationScreenAFrameL
   EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_tutorial_popup");
 }
 
+TEST_F(TournamentScreensTest, TutorialPagesTakeTheirWordsAndLastPictureFromTheSettingsEveryTime) {
+  _settings.TutorialDescKey = {"", "tournaments_tutorial_description_3"};
+  _settings.TutorialIsStars = false;
+  Begin(Calibrating);
+  const auto texts = [this] {
+    std::vector<std::string> keys;
+    for (const auto& field : _windows->GetTop()->GetView()->GetComponentsInChildren<LocalizedTextField>())
+      if (field->Owner().Name() == "Text") keys.push_back(field->KeyProperty());
+    return keys;
+  };
+  // Twice, with the calibration screen hidden between: it unloads the cup that the last page shows too.
+  for (const std::string language : {"en", "de"}) {
+    _localization.Controller->SetLanguage(language);
+    _ui->OnBannerClicked();
+    Settle();
+    ASSERT_EQ(_windows->GetTop()->ScreenId(), "tournaments_tutorial_popup");
+    EXPECT_THAT(texts(),
+                ElementsAre("tournaments_tutorial_description_1", "tournaments_tutorial_description_3",
+                            "tournaments_tutorial_description_3"));
+    const std::vector<Ref<Image>> images = _windows->GetTop()->GetView()->GetComponentsInChildren<Image>();
+    const auto cup = std::ranges::find_if(images, [](const Ref<Image>& image) {
+      return image->GetSprite() && image->GetSprite()->Name() == "cup";
+    });
+    EXPECT_NE(cup, images.end()) << language;
+    for (int page = 0; page < 3; ++page) {
+      TapOn("next");
+      Settle();
+    }
+    PressBackKey();
+    Settle();
+    _store->SetValue(std::string(TournamentsUiController::TutorialShownKey), false);
+  }
+}
+
 TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnEachDevice) {
   Begin(Calibrating);
   for (const bool tablet : {false, true}) {
@@ -83,8 +118,12 @@ TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnE
       TapOn("next");
       Settle();
       Screenshot("tournaments_tutorial_page2_" + device + language);
-      PressBackKey();
+      TapOn("next");
       Settle();
+      Screenshot("tournaments_tutorial_page3_" + device + language);
+      TapOn("next");  // Its last page's button closes it.
+      Settle();
+      ASSERT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
       Screenshot("tournaments_calibration_" + device + language);
       EXPECT_THAT(Description(), HasSubstr("3"));
       EXPECT_TRUE(IsVisible("play"));
