@@ -103,13 +103,13 @@ class TournamentScreensTest : public PopupTest {
   void Begin(const std::string& state) {
     _service.SetResponse(state);
     _settings.Server = {_service.Link(), 5, std::string(Salt)};
-    _controller.Initialize({_sender, _host, _host, _progress, _store,
-                            std::make_shared<EngineWebRequestProvider>(true), false, _services->Ab, _json,
-                            std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
-                                                                std::make_shared<PlainHeaders>()),
-                            std::make_shared<RecordingAwards>(), _services->App, _services->Config,
-                            _services->HelpDesk, nullptr, _ui, _roundBanner},
-                           _settings, _resources);
+    _controller.Initialize(
+        {_sender, _host, _host, _progress, _store, std::make_shared<EngineWebRequestProvider>(true), false,
+         _services->Ab, _json,
+         std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
+                                             std::make_shared<PlainHeaders>()),
+         _awards, _services->App, _services->Config, _services->HelpDesk, nullptr, _ui, _roundBanner},
+        _settings, _resources);
     ASSERT_TRUE(RunNetworkUntilQuiet());
     ASSERT_TRUE(_controller.CurrentTournament());
   }
@@ -139,6 +139,7 @@ class TournamentScreensTest : public PopupTest {
   std::shared_ptr<TournamentHost> _sender = std::make_shared<TournamentHost>();
   std::shared_ptr<MemoryProgress> _progress = std::make_shared<MemoryProgress>();
   std::shared_ptr<InstantResources> _resources = std::make_shared<InstantResources>();
+  std::shared_ptr<RecordingAwards> _awards = std::make_shared<RecordingAwards>();
   Ref<Bundle> _bundle;
   Ref<UiSceneSettingsBase> _catalogue;
   TournamentsController _controller;

@@ -409,6 +409,51 @@ TEST_F(TournamentScreensTest, TheEndOfCalibrationIsAnnouncedOnce) {
   EXPECT_EQ(_host->clicks, 1);
 }
 
+TEST_F(TournamentScreensTest, EveryPopUpLooksRightInEachLanguageAndOnEachDevice) {
+  End(RunningState(), Ended(R"({"trophy":"x","award":"12","type":"total_score","medal":"gold"},)"
+                            R"({"trophy":"y","award":"13","type":"max_score","medal":"silver"})"));
+  _awards->picture = _bundle->Assets().Load<Sprite>("art/cup_small");
+  const std::shared_ptr<TournamentEvent> ended = _controller.CurrentTournament();
+  ASSERT_TRUE(ended && ended->HasAchievements());
+  const auto shot = [this](const std::string& name, const std::string& id) {
+    Settle();
+    ASSERT_EQ(_windows->GetTop()->ScreenId(), id);
+    Screenshot(name);
+    _windows->Back();
+    Settle();
+  };
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseTablet();
+    for (const std::string language : {"en", "ar", "de"}) {
+      _localization.Controller->SetLanguage(language);
+      const std::string suffix = std::string(tablet ? "_tablet_" : "_phone_") + language;
+      TournamentAwardPopUpSettings award;
+      award.Tournament = ended;
+      award.MedalId = 12;
+      _ui->WindowsManager()->Open<TournamentsFinishedWithAward>(award, true);
+      shot("tournaments_finish_award" + suffix, "tournaments_finish_award");
+      TournamentAwardsPopUpSettings awards = TournamentAwardsPopUpSettings::WithPages(
+          {12, 13},
+          _bundle->Assets().Load<TournamentsBundleData>("TournamentsBundleData")->AwardPageTemplate);
+      awards.Tournament = ended;
+      _ui->WindowsManager()->Open<TournamentsFinishedWithAwards>(awards, true);
+      shot("tournaments_finish_awards" + suffix, "tournaments_finish_awards");
+      _ui->WindowsManager()->Open<TournamentsNextTimePopUpVc>(TournamentUISettings{.Tournament = ended},
+                                                              true);
+      shot("tournaments_next_time" + suffix, "tournaments_tournament_next_time_pop_up");
+      _ui->WindowsManager()->Open<TournamentsCalibrationFinishedPopUpVc>(
+          TournamentUISettings{.Tournament = ended}, true);
+      shot("tournaments_calibration_finished" + suffix, "tournaments_calibration_finished_pop_up");
+      _ui->ShowPopUp_Internal(PopUpType::NoInternet);
+      shot("tournaments_no_internet" + suffix, "tournaments_no_internet_pop_up");
+      _ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail);
+      shot("tournaments_leaderboard_update_fail" + suffix, "tournaments_no_internet_pop_up");
+      _ui->ShowPopUp_Internal(PopUpType::SmthWrong);
+      shot("tournaments_smth_wrong" + suffix, "tournaments_issue_waiting_results");
+    }
+  }
+}
+
 class NextTimeTest : public TournamentScreensTest {
  protected:
   // What the end of a tournament with points but no award shows so long after it.
