@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "modules/tournaments/tests/tournament_screens_fixture.h"
 #include "modules/ui_elements/segmented_control/segmented_controls.h"
@@ -182,22 +183,34 @@ TEST_F(LeaderboardsScreenTest, TwoBoardsHaveTabsWhoseBadgesShowUnseenChangesAndO
   };
   EXPECT_EQ(badged(Page(0)), 3);
 
-  TapTab(best);
-  Settle();
+  // A pull of a few units to the left, once it counts as a drag, turns to the best-score board in a third of
+  // a second, and reports nothing.
+  const Ref<RectTransform> pages = View()->Owner().FindDescendant("Pages")->GetComponent<RectTransform>();
+  const float width = View()->Owner().FindDescendant("Pager")->GetComponent<RectTransform>()->Width();
+  const Rect pager = BoundsOf("Pager");
+  const float dragThreshold = 6 * Screen::Density();  // Points, in virtual pixels.
+  Press(pager.Center());
+  MoveTo(pager.Center() - Vector2(dragThreshold + 1, 0));
+  MoveTo(pager.Center() - Vector2(dragThreshold + 4, 0));
+  Release();
+  RunFor(ScrollSnap::SnapSeconds + 0.02);
+  EXPECT_NEAR(pages->AnchoredPosition().x, -width, 0.5f);
   EXPECT_EQ(View()->LastTab(), 1);
   EXPECT_FALSE(BadgeShown(best));
   EXPECT_EQ(badged(Page(1)), 0);
-  TapTab(best);  // Already open: nothing.
-  Settle();
-  EXPECT_THAT(Screens(), ElementsAre("tr_screen_sum_tab", "tr_screen_best_tab"));
-  EXPECT_EQ(_host->clicks, 1);
+  EXPECT_THAT(Screens(), ElementsAre("tr_screen_sum_tab"));
 
-  // A swipe back opens the first board without a report.
-  const Rect pager = BoundsOf("Pager");
-  Drag(pager.Center(), pager.Center() + Vector2(200, 0));
+  // Taps report, with a click; a tap on the open tab does nothing.
+  TapTab(total);
   Settle();
   EXPECT_EQ(View()->LastTab(), 0);
-  EXPECT_EQ(Screens().size(), 2u);
+  TapTab(total);
+  Settle();
+  TapTab(best);
+  Settle();
+  EXPECT_EQ(View()->LastTab(), 1);
+  EXPECT_THAT(Screens(), ElementsAre("tr_screen_sum_tab", "tr_screen_sum_tab", "tr_screen_best_tab"));
+  EXPECT_EQ(_host->clicks, 2);
   EXPECT_THAT(_progress->records["t1"].SeenPlayerRanks, ElementsAre(2, 9));
 }
 
