@@ -93,7 +93,7 @@ void TournamentsLeaderboardsScreenView::StartTimer() {
   if (!_formatter || !_controller || !_controller->TimeStamps()) return;
   _formatter->Update();
   _timerRoutine = RoutineManager::StartCor(
-      CountDown(_timerText, _currentTournament->FinishDate(), _formatter, _controller->TimeStamps()));
+      InnerTimer(_timerText, _currentTournament->FinishDate(), _formatter, _controller->TimeStamps()));
 }
 
 std::vector<std::string> TournamentsLeaderboardsScreenView::UniqueTitles(std::vector<std::string> titles) {
