@@ -193,7 +193,7 @@ void TournamentsLeaderboardsScreenView::ConfigureLeaderboards() {
       config->AppStateSender = data->AppStateSender;
       config->AvatarController = data->AvatarController;
     }
-    const Ref<LeaderboardView> page = pages[index];
+    const Ref<LeaderboardView>& page = pages[index];
     page->OnOrientationChanged();  // The viewport has its size now.
     const int seen = SeenRank(*_currentTournament, index);
     const int rank = _currentTournament->GetPlayerRank(static_cast<int>(index));

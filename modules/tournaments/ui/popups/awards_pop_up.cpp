@@ -55,7 +55,7 @@ void TournamentsFinishedWithAwards::ShowLogic(Action onComplete) {
       Owner().GetComponentsInChildren<TournamentsAwardPageView>();
   const std::vector<uint32_t>& medals = Settings().Medals;
   for (size_t index = 0; index < pages.size() && index < medals.size(); ++index) {
-    const Ref<TournamentsAwardPageView> page = pages[index];
+    const Ref<TournamentsAwardPageView>& page = pages[index];
     page->EnableLoader(true);
     const Ref<TournamentsFinishedWithAwards> self(this);
     awards->LoadMedalSprite(medals[index], AwardResourceType::Thumbnail,
