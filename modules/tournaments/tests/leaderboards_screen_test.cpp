@@ -214,6 +214,26 @@ TEST_F(LeaderboardsScreenTest, TwoBoardsHaveTabsWhoseBadgesShowUnseenChangesAndO
   EXPECT_THAT(_progress->records["t1"].SeenPlayerRanks, ElementsAre(2, 9));
 }
 
+TEST_F(LeaderboardsScreenTest, WithTheSpecialIconOnEachRowsNameMakesRoomForItBesideTheScore) {
+  _settings.UseSpecialIconOnPlayers = true;
+  Seen({2}, {128});
+  Begin(Placed(2));
+  TutorialSeen();
+  _ui->OnBannerClicked();
+  Settle();
+  Screenshot("tournaments_leaderboards_special_icon_phone_en");
+  for (const auto& [index, item] : Page(0)->DataList()->ItemViews()) {
+    const Ref<LeaderboardPlayerEntryView> row = item.As<LeaderboardPlayerEntryView>();
+    const Ref<SceneObject> icon = row->Owner().FindDescendant("SpecialIcon");
+    ASSERT_TRUE(icon) << index;
+    // The row's template: the score's field ends 24 from the right, the icon is 18 wide with 6 on its right
+    // and 4 on its left, and the name ends 36 from the right without them.
+    const float score = row->Score()->PreferredWidth();
+    EXPECT_FLOAT_EQ(icon->GetComponent<RectTransform>()->AnchoredPosition().x, -(score + 6 + 24)) << index;
+    EXPECT_FLOAT_EQ(row->Username()->Rectangle().OffsetMax().x, -(score + 18 + 4 + 6 + 36)) << index;
+  }
+}
+
 TEST_F(LeaderboardsScreenTest, EqualTabTitlesAreMadeUnique) {
   EXPECT_THAT(TournamentsLeaderboardsScreenView::UniqueTitles({"", ""}), ElementsAre("1", "2"));
   EXPECT_THAT(TournamentsLeaderboardsScreenView::UniqueTitles({"Best", "Best", "Best 2", "Best"}),
