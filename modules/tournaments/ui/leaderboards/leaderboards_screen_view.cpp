@@ -178,9 +178,9 @@ void TournamentsLeaderboardsScreenView::ConfigureLeaderboards() {
   }
   // The rank change starts from the rows in view, so the pages must have their size before they fill: a
   // page is as wide as the pager, which has its width once laid out.
-  Layout::RebuildNow(Rectangle());
+  Layout::RebuildNow(*_leaderboardsContainer);
   for (const Ref<LeaderboardView>& page : pages) page->SetMinWidth(_parentScrollSnap->Width());
-  Layout::RebuildNow(Rectangle());
+  Layout::RebuildNow(*_leaderboardsContainer);
   for (size_t index = 0; index < boards.size(); ++index) {
     auto config = std::make_shared<PlayerEntryConfig>();
     // A board whose type the tournament offers no trophies for shows no badges.
