@@ -234,6 +234,23 @@ TEST_F(LeaderboardsScreenTest, WithTheSpecialIconOnEachRowsNameMakesRoomForItBes
   }
 }
 
+TEST_F(LeaderboardsScreenTest, ATournamentThatGoesWhileTheBoardsAreOpenClosesThem) {
+  Seen({2}, {128});
+  Begin(Placed(2));
+  TutorialSeen();
+  _ui->OnBannerClicked();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  Settle();
+  ASSERT_EQ(Top(), "tournaments_leaderboards");
+  _sender->user.reset();  // The player logs out, and the tournament goes with the user.
+  _sender->OnAuthenticated();
+  Settle();
+  EXPECT_EQ(Top(), "");
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+  EXPECT_THAT(Native().EventParameters("tournaments_screen_action").back(),
+              AllOf(HasSubstr(R"("screen":"tr_screen")"), HasSubstr(R"("action":"close")")));
+}
+
 TEST_F(LeaderboardsScreenTest, EqualTabTitlesAreMadeUnique) {
   EXPECT_THAT(TournamentsLeaderboardsScreenView::UniqueTitles({"", ""}), ElementsAre("1", "2"));
   EXPECT_THAT(TournamentsLeaderboardsScreenView::UniqueTitles({"Best", "Best", "Best 2", "Best"}),
