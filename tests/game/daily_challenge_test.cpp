@@ -593,60 +593,66 @@ TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameI
 // day, on both devices in three languages. Each language needs a data folder of its own, since the first
 // start keeps it.
 class DailyChallengeLookTest : public DailyChallengeGameTest,
-                               public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+                               public testing::WithParamInterface<std::tuple<bool, std::string>> {
+ protected:
+  DailyChallengeLookTest() {
+    const auto& [tablet, language] = GetParam();
+    Against = Opponent::None;
+    Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+    Language = language;
+  }
 
-TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
-  const auto& [tablet, language] = GetParam();
-  Against = Opponent::None;
-  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
-  Language = language;
-  const char* folder = std::getenv("PLUMBAY_SHOTS");
-  const auto shot = [&](const std::string& window) {
-    if (folder) {
+  void TakeShot(const std::string& window) {
+    const auto& [tablet, language] = GetParam();
+    if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
       Player.Shot(std::filesystem::path(folder) /
                   fmt::format("{}_{}_{}.png", window, tablet ? "tablet" : "phone", language));
     }
-  };
+  }
+};
+
+TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
+  const std::string language = std::get<1>(GetParam());
   PlugIn();
   ShowBanner();
-  shot("dc_banner_play");
+  TakeShot("dc_banner_play");
   Banner->Hide();
   DailyChallengeContext::GetInstance<DailyChallengeDataController>()->UpdateProgressForDay(
       DailyChallengeTimeManager::Today(), 0.6F);
   Banner->Show();
   Player.Wait(0.5);
-  shot("dc_banner_continue");
+  TakeShot("dc_banner_continue");
   Banner->Hide();
   Banner->Unsubscribe();
-  PassTheTutorial([&] { shot("dc_tutorial"); });
+  PassTheTutorial([&] { TakeShot("dc_tutorial"); });
   PlayTodayFromTheCalendar();
   Player.Await("dc_win_screen");
   Player.Wait(1);
-  shot("dc_win_screen");
+  TakeShot("dc_win_screen");
   Player.Tap("calendar");
   Player.WaitFor("the star", [] {
     const auto calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
     return calendar && calendar->IsStarFlyAnimationPlaying();
   });
   Player.Wait(0.6);
-  shot("dc_calendar_star");
+  TakeShot("dc_calendar_star");
   Player.Await("dc_calendar");
   Player.Wait(1);
-  shot("dc_calendar");
+  TakeShot("dc_calendar");
   // Halfway through the slide to the month before, and there. An Arabic screen is mirrored, months too.
   const bool mirrored = language == "ar";
   Player.Drag({mirrored ? 700.0F : 100.0F, 1500}, {mirrored ? 100.0F : 700.0F, 1500});
   Player.Wait(0.1);
-  shot("dc_calendar_sliding");
+  TakeShot("dc_calendar_sliding");
   Player.Wait(0.2);
-  shot("dc_calendar_previous");
+  TakeShot("dc_calendar_previous");
   Player.Tap("next");
   Player.Wait(0.3);
   // The menu's banner with the day won.
   Player.Back();
   Player.Await("main_screen");
   ShowBanner();
-  shot("dc_banner_completed");
+  TakeShot("dc_banner_completed");
   Banner->Hide();
   Banner->Unsubscribe();
   OpenCalendar();
@@ -657,7 +663,7 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Await("game_screen");
   ShowLoseScreenAt(0.996F);
   Player.Wait(1);
-  shot("dc_lose_screen");
+  TakeShot("dc_lose_screen");
   if (language == "en") {
     EXPECT_TRUE(Shows("99% done"));
   }
@@ -681,11 +687,27 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
     data->UpdateProgressForDay(DateTime(previous.Year(), previous.Month(), day), 1);
   OpenCalendar();
   Player.Wait(0.2);
-  shot("dc_get_award_flight");
+  TakeShot("dc_get_award_flight");
   Player.Await("dc_get_award");
   Player.Wait(1.2);
-  shot("dc_get_award");
+  TakeShot("dc_get_award");
+  // Its picture does not come, which a toast says once the loader has run its rounds.
+  Player.WaitFor("the toast", [&] { return !Native().Events("dc_toast_show").empty(); });
+  Player.Wait(0.6);
+  TakeShot("dc_toast");
   Player.Tap("collect");
+  Player.Await("dc_calendar");
+}
+
+TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
+  CustomImages = true;
+  PlugIn();
+  PassTheTutorial();
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+  Player.Wait(1);
+  TakeShot("dc_image_win_screen");
+  Player.Tap("calendar");
   Player.Await("dc_calendar");
 }
 

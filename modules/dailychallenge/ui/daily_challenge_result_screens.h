@@ -61,6 +61,11 @@ class DailyChallengeResultScreen : public AbstractWindowViewController {
   virtual void ToCalendarDone() {}
   void ToCalendar(bool byBack);
   std::string Localized(std::string_view key) const;
+  // The texts as written, before a wrapped Arabic one has its lines put in reading order.
+  void SetTexts(std::string title, std::string description);
+  void FixArabicLines() const;
+  Routine FixArabicLinesLater();
+  void ApplyLocalization(const std::string& languageCode) override;
 
   Ref<Text> _title, _description;
   Ref<RectTransform> _star;
@@ -70,6 +75,7 @@ class DailyChallengeResultScreen : public AbstractWindowViewController {
   Service<DailyChallengeSoundController> _sounds;
   Service<ILocalizationController> _localization;
   bool _isLeaving = false;
+  std::string _titleText, _descriptionText;
 };
 
 class DailyChallengeWinScreen : public DailyChallengeResultScreen,
