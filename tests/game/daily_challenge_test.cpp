@@ -639,6 +639,13 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Await("dc_calendar");
   Player.Wait(1);
   TakeShot("dc_calendar");
+  // The page may be mirrored, its digits never.
+  for (const Ref<DailyChallengeCalendarDayView>& cell :
+       Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+    if (cell->Owner().IsActiveSelf() && !cell->ShownDigits().empty()) {
+      EXPECT_GT(cell->Owner().Find("Digits")->WorldScale().x, 0) << cell->Data()->Date.Day();
+    }
+  }
   // Halfway through the slide to the month before, and there. An Arabic screen is mirrored, months too.
   const bool mirrored = language == "ar";
   Player.Drag({mirrored ? 700.0F : 100.0F, 1500}, {mirrored ? 100.0F : 700.0F, 1500});

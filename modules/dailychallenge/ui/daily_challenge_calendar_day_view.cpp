@@ -78,6 +78,15 @@ void DailyChallengeCalendarDayView::CalculateDatePosition(int day) const {
   _numbersParent->SetAnchoredPosition({(first - std::max(first, second)) / 2, 0});
 }
 
+// A page mirrored for a right-to-left language would mirror the digits with it; they are turned back.
+void DailyChallengeCalendarDayView::KeepDigitsReadable() const {
+  SceneObject& digits = _numbersParent->Owner();
+  const Ref<SceneObject> parent = digits.Parent();
+  const float outside = parent && parent->WorldScale().x < 0 ? -1.0F : 1.0F;
+  const Vector3 scale = digits.LocalScale();
+  digits.SetLocalScale({std::abs(scale.x) * outside, scale.y, scale.z});
+}
+
 void DailyChallengeCalendarDayView::SetDateColor(Color color) const {
   if (!DrawsDigits()) return _number->SetColor(color);
   for (const Ref<Image>& digit : {_num1, _num2}) {
@@ -126,6 +135,7 @@ void DailyChallengeCalendarDayView::UpdateState() {
     SetDate(day);
     SetDateStyle(day, /*bold=*/!_isLocked);
     CalculateDatePosition(day);
+    KeepDigitsReadable();
   } else {
     _number->SetText(Format("{0}", day));
   }

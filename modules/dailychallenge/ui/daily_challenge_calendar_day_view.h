@@ -39,6 +39,7 @@ class DailyChallengeCalendarDayView : public Behaviour {
   void SetDate(int day);
   void SetDateStyle(int day, bool bold) const;
   void CalculateDatePosition(int day) const;
+  void KeepDigitsReadable() const;
   void SetDateColor(Color color) const;
 
   Ref<Button> _button;
