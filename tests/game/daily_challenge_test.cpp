@@ -602,6 +602,16 @@ class DailyChallengeLookTest : public DailyChallengeGameTest,
     Language = language;
   }
 
+  // The page may be mirrored, its digits never.
+  static void ExpectReadableDigits() {
+    for (const Ref<DailyChallengeCalendarDayView>& cell :
+         Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+      if (cell->Owner().IsActiveSelf() && !cell->ShownDigits().empty()) {
+        EXPECT_GT(cell->Owner().Find("Digits")->WorldScale().x, 0) << cell->Data()->Date.Day();
+      }
+    }
+  }
+
   void TakeShot(const std::string& window) {
     const auto& [tablet, language] = GetParam();
     if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
@@ -624,7 +634,10 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   TakeShot("dc_banner_continue");
   Banner->Hide();
   Banner->Unsubscribe();
-  PassTheTutorial([&] { TakeShot("dc_tutorial"); });
+  PassTheTutorial([&] {
+    TakeShot("dc_tutorial");
+    ExpectReadableDigits();
+  });
   PlayTodayFromTheCalendar();
   Player.Await("dc_win_screen");
   Player.Wait(1);
@@ -639,13 +652,7 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Await("dc_calendar");
   Player.Wait(1);
   TakeShot("dc_calendar");
-  // The page may be mirrored, its digits never.
-  for (const Ref<DailyChallengeCalendarDayView>& cell :
-       Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
-    if (cell->Owner().IsActiveSelf() && !cell->ShownDigits().empty()) {
-      EXPECT_GT(cell->Owner().Find("Digits")->WorldScale().x, 0) << cell->Data()->Date.Day();
-    }
-  }
+  ExpectReadableDigits();
   // Halfway through the slide to the month before, and there. An Arabic screen is mirrored, months too.
   const bool mirrored = language == "ar";
   Player.Drag({mirrored ? 700.0F : 100.0F, 1500}, {mirrored ? 100.0F : 700.0F, 1500});

@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
+#include "modules/localization/localization_controller.h"
 
 namespace plumbay {
 namespace {
@@ -78,13 +79,14 @@ void DailyChallengeCalendarDayView::CalculateDatePosition(int day) const {
   _numbersParent->SetAnchoredPosition({(first - std::max(first, second)) / 2, 0});
 }
 
-// A page mirrored for a right-to-left language would mirror the digits with it; they are turned back.
+// The module's windows are mirrored as a whole for a right-to-left language, and the digits with them; they
+// are turned back, as the texts are.
 void DailyChallengeCalendarDayView::KeepDigitsReadable() const {
+  const Ref<LocalizationControllerBase> localization = LocalizationControllerBase::Instance();
+  const float turn = localization && localization->IsArabic() ? -1.0F : 1.0F;
   SceneObject& digits = _numbersParent->Owner();
-  const Ref<SceneObject> parent = digits.Parent();
-  const float outside = parent && parent->WorldScale().x < 0 ? -1.0F : 1.0F;
   const Vector3 scale = digits.LocalScale();
-  digits.SetLocalScale({std::abs(scale.x) * outside, scale.y, scale.z});
+  digits.SetLocalScale({std::abs(scale.x) * turn, scale.y, scale.z});
 }
 
 void DailyChallengeCalendarDayView::SetDateColor(Color color) const {
