@@ -499,6 +499,41 @@ TEST_F(DailyChallengeGameTest, EveryMonthsReminderPictureShips) {
   }
 }
 
+// Held sideways a tablet has a short screen: the month's card, its days and the play button stay on it,
+// clear of the tab bar.
+TEST_F(DailyChallengeGameTest, ATabletHeldSidewaysKeepsTheWholeCalendarOnScreen) {
+  Device = {.Width = 2048, .Height = 1536, .Density = 2, .Dpi = 320};
+  PlugIn();
+  PassTheTutorial();
+  Player.Wait(0.5);
+  if (const char* folder = std::getenv("PLUMBAY_SHOTS"))
+    Player.Shot(std::filesystem::path(folder) / "dc_calendar_tablet_landscape_en.png");
+  const auto bounds = [](const char* name) {
+    const auto visible = ScreenSpace::FindVisible(name);
+    return visible ? visible->Bounds : Rect{};
+  };
+  const Rect screen = bounds("Backdrop");
+  const Rect card = bounds("Month");
+  const Rect heading = bounds("Count");
+  EXPECT_TRUE(heading.y >= card.y + card.height || heading.y + heading.height <= card.y)
+      << "below the heading";
+  const Rect play = bounds("play");
+  const Rect tabs = bounds("Main");
+  ASSERT_GT(play.height, 0);
+  EXPECT_GE(card.y, screen.y);
+  EXPECT_LE(card.y + card.height, screen.y + screen.height);
+  EXPECT_TRUE(play.y >= card.y + card.height || play.y + play.height <= card.y) << "below the card";
+  EXPECT_TRUE(play.y + play.height <= tabs.y || play.y >= tabs.y + tabs.height) << "clear of the tab bar";
+  EXPECT_LE(play.y + play.height, screen.y + screen.height);
+  const Rect lastDay = ScreenSpace::BoundsOf(*Scene::FindComponent<DailyChallengeCalendarWindow>()
+                                                  ->ShownPage()
+                                                  ->Days()
+                                                  .back()
+                                                  ->GetComponent<RectTransform>());
+  EXPECT_LE(lastDay.y + lastDay.height, card.y + card.height) << "the sixth week fits the card";
+  EXPECT_GE(lastDay.y, card.y);
+}
+
 // On 20 January.
 class DailyChallengeDigitsTest : public DailyChallengeGameTest {
  protected:
