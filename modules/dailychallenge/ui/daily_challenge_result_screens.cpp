@@ -132,6 +132,7 @@ void DailyChallengeWinScreen::ShowLogic(Action onComplete) {
   }
   SetTexts(std::move(title), std::move(description));
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  if (_settings.NeedParticles && _sounds) _sounds->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
 }
 
 void DailyChallengeImageWinScreen::Describe(TypeBuilder<DailyChallengeImageWinScreen>& type) {

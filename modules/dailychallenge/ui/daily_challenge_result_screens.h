@@ -28,6 +28,8 @@ struct DailyChallengeGameResultScreenSettings {
   // With the star's lower-left and upper-right viewport corners.
   std::function<void(std::array<Vector2, 2>)> OnOpenDailyChallengeCalendar;
   float Progress = 0;
+  // The win screens celebrate, with the cup's fanfare; the lose screen has none.
+  bool NeedParticles = true;
 };
 
 // The win screen with the picture of the level won in place of the star.
@@ -36,6 +38,8 @@ struct DailyChallengeImageGameResultScreenSettings : DailyChallengeGameResultScr
 };
 
 struct DailyChallengeLoseScreenSettings : DailyChallengeGameResultScreenSettings {
+  DailyChallengeLoseScreenSettings() { NeedParticles = false; }
+
   Action OnRestart;
   // Whether the screen goes before the restart.
   std::function<bool()> OnCheckForRestart = [] { return true; };
