@@ -474,6 +474,17 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
   EXPECT_NEAR(flying.Center().x, framed.Center().x, 1);
   EXPECT_NEAR(flying.Size().x, framed.Size().x, 1);
   Player.Await("dc_calendar");
+
+  // Landed, the day shows the level's picture in place of its star.
+  const DateTime today = DailyChallengeTimeManager::Today();
+  Ref<DailyChallengeCalendarDayView> won;
+  for (const Ref<DailyChallengeCalendarDayView>& cell : calendar->ShownPage()->Days()) {
+    if (cell->Owner().IsActiveSelf() && cell->Data()->Date.Date() == today.Date()) won = cell;
+  }
+  ASSERT_TRUE(won);
+  ASSERT_TRUE(won->ShownPicture());
+  EXPECT_EQ(won->ShownPicture()->Name(), fmt::format("level_preview{}", today.Day() % 3));
+  EXPECT_FALSE(won->Owner().Find("Star")->IsActiveSelf());
 }
 
 // The game's tab bar along the calendar's foot: its own tab stays, the game's leads to the menu.
@@ -758,6 +769,8 @@ TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
   TakeShot("dc_image_win_screen");
   Player.Tap("calendar");
   Player.Await("dc_calendar");
+  Player.Wait(0.5);
+  TakeShot("dc_calendar_pictures");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,
