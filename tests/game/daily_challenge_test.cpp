@@ -95,13 +95,25 @@ class DailyChallengeGameTest : public GameTest {
                                      {"releaseUrl", _service.Link()},
                                      {"tutorialPages", "dailychallenge/tutorial_pages"},
                                      {"useCustomImagesForDays", CustomImages}};
-    const nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
-                                    {"dailySoundSettings", "settings/daily_challenge_sounds"},
-                                    {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
-                                    {"tabBarTemplate", "ui/tab_bar"},
-                                    {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
-    FeatureConfigs configs{.DailyChallenge = feature.dump(),
-                           .Assets = {{"features/dc_settings", settings.dump()}}};
+    nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
+                              {"dailySoundSettings", "settings/daily_challenge_sounds"},
+                              {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                              {"tabBarTemplate", "ui/tab_bar"},
+                              {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
+    FeatureConfigs configs;
+    configs.Assets = {{"features/dc_settings", settings.dump()}};
+    if (PlayButtonContent) {
+      // A badge that the game would put beside the banner's label.
+      feature["playButtonContentSettings"] = "features/dc_play_button";
+      configs.Assets.emplace_back(
+          "features/dc_play_button",
+          R"({"type": "DailyChallengePlayButtonContentSettings", "bannerTemplate": "features/dc_badge"})");
+      configs.Assets.emplace_back("features/dc_badge", R"({"name": "Badge", "components": {
+          "RectTransform": {"size": [24, 24]}, "Image": {"color": "#FFC53D", "radius": 999, "raycast": false},
+          "LayoutElement": {"minWidth": 24},
+          "DailyChallengePlayButtonTestContent": {"root": "#", "layoutElement": "#"}}})");
+    }
+    configs.DailyChallenge = feature.dump();
     if (_withAwards) {
       configs.Awards =
           nlohmann::json{
@@ -186,8 +198,9 @@ class DailyChallengeGameTest : public GameTest {
 
   std::shared_ptr<DailyChallengeController> Controller;
   Ref<DailyChallengeBannerController> Banner;
-  std::string Language;       // The device's, when set.
-  bool CustomImages = false;  // The days show pictures of their levels.
+  std::string Language;            // The device's, when set.
+  bool CustomImages = false;       // The days show pictures of their levels.
+  bool PlayButtonContent = false;  // The game puts content of its own beside the banner's label.
   std::shared_ptr<GameDataBase> Played;
   static constexpr uint32_t PreviousCupId = 30;
 
@@ -330,6 +343,34 @@ TEST_F(DailyChallengeGameTest, TheBannerFollowsTodaysProgress) {
   Player.Await("dc_tutorial");
   EXPECT_FALSE(Player.TakesInput("main_screen"));
   EXPECT_EQ(Native().Events("dc_calendar_show").back().Parameter("from"), "banner");
+}
+
+// The game's badge beside the banner's label while today's board waits to be played; begun, the label
+// has the button to itself.
+TEST_F(DailyChallengeGameTest, TheBannerMakesRoomForTheGamesContentBesideItsLabel) {
+  PlayButtonContent = true;
+  PlugIn();
+  ShowBanner();
+  const Ref<SceneObject> badge = Banner->Owner().FindDescendant("Badge");
+  ASSERT_TRUE(badge);
+  const auto boundsOf = [](const Ref<SceneObject>& object) {
+    return ScreenSpace::BoundsOf(*object->GetComponent<RectTransform>());
+  };
+  const Ref<SceneObject> label = Banner->Owner().Find("Content/daily/Back/Label");
+  const Ref<SceneObject> back = Banner->Owner().Find("Content/daily/Back");
+  EXPECT_TRUE(badge->IsActiveSelf());
+  if (const char* folder = std::getenv("PLUMBAY_SHOTS"))
+    Player.Shot(std::filesystem::path(folder) / "dc_banner_content_phone_en.png");
+  const Rect withBadge = boundsOf(back);
+  EXPECT_GE(boundsOf(badge).x, boundsOf(label).x + boundsOf(label).width - 1) << "right of the label";
+  EXPECT_LE(boundsOf(badge).x + boundsOf(badge).width, withBadge.x + withBadge.width) << "on the button";
+
+  DailyChallengeContext::GetInstance<DailyChallengeDataController>()->UpdateProgressForDay(
+      DailyChallengeTimeManager::Today(), 0.5F);
+  Banner->Hide();
+  Banner->Show();
+  EXPECT_FALSE(badge->IsActiveSelf());
+  EXPECT_EQ(Banner->ShownState(), DailyChallengeBannerController::State::Continue);
 }
 
 // On 10 January, with the whole of December won but its last day, which the player wins on the real board.
