@@ -94,6 +94,19 @@ awards::AwardsMigrationResponseModel MigrationOf(const Json& json) {
   return reply;
 }
 
+// An award's two pictures are one-sprite bundles below its folder; a built pack named in the entry is both.
+void ServeAwardPictures(CdnService& cdn, const Json& catalogue, const fs::path& packs) {
+  for (const Json& entry : catalogue.at("content")) {
+    const auto pack = entry.find("pack");
+    if (pack == entry.end() || packs.empty()) continue;
+    const fs::path file = packs / (pack->get<std::string>() + ".zip");
+    const std::optional<Bytes> bundle = ReadIfThere(file);
+    if (!bundle) throw std::runtime_error("No built pack " + file.string());
+    for (const char* picture : {"thumbnail", "full_screen"})
+      cdn.Put(fmt::format("/{}/{}", entry.at("res").get<std::string>(), picture), *bundle);
+  }
+}
+
 // Changes with the content, so that a client that holds this version is told nothing changed.
 std::string TagOf(ByteSpan content) { return fmt::format("sample-{:08x}", CrcCalculator::GetCrc(content)); }
 
@@ -110,20 +123,21 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
     _cdn.PutFolder(settings.Packs, "/packs");
     PublishPacks(settings.Packs);
   }
-  LoadAwards(content / "awards");
+  LoadAwards(content / "awards", settings.Packs);
   LoadDailyChallenge(content / "daily_challenge");
   if (settings.Month) _dailyChallenge.SetServerMonth(settings.Month->first, settings.Month->second);
   LoadLiveOps(content / "live_ops");
   LoadTournaments(content / "tournaments", settings);
 }
 
-void SampleServers::LoadAwards(const fs::path& folder) {
+void SampleServers::LoadAwards(const fs::path& folder, const fs::path& packs) {
   using awards::AwardsSystemSerializer;
   if (const fs::path file = folder / "catalogue.json"; const auto json = ReadJsonIfThere(file)) {
     Bytes catalogue = AwardsSystemSerializer::Serialize(
-        ReadFrom(file, *json, [&](const Json& j) { return CatalogueOf(j, _cdn.Link()); }));
+        ReadFrom(file, *json, [&](const Json& j) { return CatalogueOf(j, _cdn.Link() + "/"); }));
     const std::string tag = TagOf(catalogue);
     _awards.SetCatalogue(std::move(catalogue), tag);
+    ServeAwardPictures(_cdn, *json, packs);
   }
   if (const fs::path file = folder / "user_awards.json"; const auto json = ReadJsonIfThere(file))
     _awards.SetUserAwards(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, UserAwardsOf)), {});
