@@ -94,11 +94,12 @@ awards::AwardsMigrationResponseModel MigrationOf(const Json& json) {
   return reply;
 }
 
-// An award's two pictures are one-sprite bundles below its folder; a built pack named in the entry is both.
-void ServeAwardPictures(CdnService& cdn, const Json& catalogue, const fs::path& packs) {
+// An award's two pictures are one-sprite bundles below its folder: here both are the built pack that
+// `pictures` names for the award's kind.
+void ServeAwardPictures(CdnService& cdn, const Json& catalogue, const Json& pictures, const fs::path& packs) {
   for (const Json& entry : catalogue.at("content")) {
-    const auto pack = entry.find("pack");
-    if (pack == entry.end() || packs.empty()) continue;
+    const auto pack = pictures.find(entry.at("meta").at("type").get<std::string>());
+    if (pack == pictures.end()) continue;
     const fs::path file = packs / (pack->get<std::string>() + ".zip");
     const std::optional<Bytes> bundle = ReadIfThere(file);
     if (!bundle) throw std::runtime_error("No built pack " + file.string());
@@ -137,7 +138,8 @@ void SampleServers::LoadAwards(const fs::path& folder, const fs::path& packs) {
         ReadFrom(file, *json, [&](const Json& j) { return CatalogueOf(j, _cdn.Link() + "/"); }));
     const std::string tag = TagOf(catalogue);
     _awards.SetCatalogue(std::move(catalogue), tag);
-    ServeAwardPictures(_cdn, *json, packs);
+    const auto pictures = ReadJsonIfThere(folder / "pictures.json");
+    if (pictures && !packs.empty()) ServeAwardPictures(_cdn, *json, *pictures, packs);
   }
   if (const fs::path file = folder / "user_awards.json"; const auto json = ReadJsonIfThere(file))
     _awards.SetUserAwards(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, UserAwardsOf)), {});
