@@ -39,8 +39,16 @@ constexpr FeatureField Features[] = {
     {"tournaments", "tournamentsFeatureConfig", "TournamentsFeatureConfig", &FeatureConfigs::Tournaments},
 };
 
+// A file that already holds the text is left alone, so that a full or read-only data folder still starts
+// with the configurations of an earlier run. Anything else in its place, a pipe or a folder, gives way: the
+// folder is this build's own.
 void Write(const std::filesystem::path& file, const Json& content) {
-  if (const std::error_code error = WriteFile(file, AsBytes(content.dump(2))))
+  const std::string text = content.dump(2);
+  if (ReadTextFile(file) == text) return;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored)))
+    std::filesystem::remove_all(file, ignored);
+  if (const std::error_code error = ReplaceFile(file, AsBytes(text)))
     throw std::system_error(error, file.string());
 }
 

@@ -192,7 +192,9 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
        {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}};
   // As the game's own configuration of the daily challenge, with these servers in its settings.
   const Json dailyChallenge = {{"dailySettings", "features/sample_dc_settings"},
+                               {"dailySoundSettings", "settings/daily_challenge_sounds"},
                                {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                               {"tabBarTemplate", "ui/tab_bar"},
                                {"gameSceneScreens", "dailychallenge/game_scene_catalogue"},
                                {"dcBannerTemplate", "dailychallenge/banner"}};
   const Json dailySettings = {{"type", "DailyChallengeSettings"},

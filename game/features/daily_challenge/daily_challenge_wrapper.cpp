@@ -73,6 +73,7 @@ void DailyChallengeWrapper::OnInitStart(const DailyChallengeDependencies& dep) {
       .Windows = std::make_shared<DailyChallengeWindows>(),
       .LevelPreviewProvider = std::make_shared<DailyChallengeLevelPreviewProvider>(),
       .AppVersion = Application::Version(),
+      .PlayButtonContentSettings = FeatureConfig->PlayButtonContentSettings(),
   });
   notifications->Initialize();
   if (const Ref<WindowsManager>& windows = Controller->WindowsManager())
