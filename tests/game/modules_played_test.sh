@@ -3,7 +3,7 @@
 # each module the way a player does and plays it: the daily banner over the menu starts today's board, which
 # is won on the real board, on a day of the sample's December; the day's win screen opens the calendar, which counts the day done, and the banner,
 # now that the day is won, opens the calendar too. The awards screen lists the sample's cup and medal. A link
-# handed over at the start reaches the live ops.
+# tapped while the game runs reaches the live ops.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -57,5 +57,10 @@ printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "t
   "await main_screen" | drive || fail "The awards' events could not be shown"
 last_tree
 shows "Spring medal"
+
+# A link tapped while the game runs reaches the live ops as the window comes back into focus.
+printf '%s\n' "await main_screen" "wait 5" "link game://liveops?eventid=1" "wait 1" | drive ||
+  fail "A link could not be handed over"
+grep -q -F 'liveops_deeplink	{"url":"game://liveops?eventid=1"' "$work/events" || fail "The live ops had no link"
 
 echo "Today's board was won from the banner and the calendar counts it; the awards list the cup and the medal"

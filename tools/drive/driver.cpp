@@ -73,6 +73,12 @@ void Driver::Sweep(const std::function<Vector2(float)>& path) {
   DeliverInput();
 }
 
+void Driver::HandOverLink(const std::string& link) {
+  if (!_handOverLink) throw DriveError("Links cannot be handed over here");
+  _handOverLink(link);
+  RunFrame();
+}
+
 void Driver::Open(const std::string& type) {
   const TypeInfo* window = Types::Find(type);
   if (!window) throw DriveError("No type is named " + type);

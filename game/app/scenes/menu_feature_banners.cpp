@@ -19,8 +19,8 @@ namespace {
 constexpr float DailyBannerGap = 8;
 constexpr float EventBannerWidth = 360;
 constexpr float EventBannerWidthTablet = 440;
-constexpr float EventBannerHeight = 96;
-constexpr float EventBannerBottom = 16;
+constexpr float EventBannerHeight = 84;
+constexpr float EventBannerBottom = 6;
 
 // A window's view is mirrored as a whole for a language that runs from right to left, and each banner mirrors
 // itself as well, as a banner over no window must: in a room that undoes the view's mirror, it is mirrored
