@@ -108,6 +108,15 @@ void ServeAwardPictures(CdnService& cdn, const Json& catalogue, const Json& pict
   }
 }
 
+// A request that carries game results says how many, so that a level's score is seen going out.
+std::string ResultsIn(const ServedRequest& request) {
+  const Json body = Json::parse(request.Body, nullptr, /*allow_exceptions=*/false);
+  if (!body.is_object()) return "";
+  const auto games = body.find("games");
+  if (games == body.end() || !games->is_array() || games->empty()) return "";
+  return fmt::format(", with the result of {} game{}", games->size(), games->size() == 1 ? "" : "s");
+}
+
 // Changes with the content, so that a client that holds this version is told nothing changed.
 std::string TagOf(ByteSpan content) { return fmt::format("sample-{:08x}", CrcCalculator::GetCrc(content)); }
 
@@ -220,7 +229,8 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
   return Json{{"awards", awards},
               {"dailyChallenge", dailyChallenge},
               {"liveOps", liveOps},
-              {"tournaments", {{"settings", "settings/tournaments"}}},
+              {"tournaments",
+               {{"settings", "settings/tournaments"}, {"widgetProvider", "settings/tournaments_widget"}}},
               {"serverLinks", {tournamentsLink}},
               {"ulvasUrl", _assets.Link()},
               {"assets",
@@ -251,8 +261,8 @@ std::vector<std::string> SampleServers::TakeRequests() {
   for (size_t at = 0; at < std::size(services); ++at) {
     const std::vector<ReceivedRequest> history = services[at].second->History();
     for (size_t next = _reported[at]; next < history.size(); ++next) {
-      lines.push_back(fmt::format("{}: {} {}", services[at].first, history[next].Request.Method,
-                                  history[next].Request.Target));
+      lines.push_back(fmt::format("{}: {} {}{}", services[at].first, history[next].Request.Method,
+                                  history[next].Request.Target, ResultsIn(history[next].Request)));
     }
     _reported[at] = history.size();
   }
