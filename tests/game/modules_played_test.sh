@@ -2,8 +2,9 @@
 # modules_played_test.sh SERVERS DRIVE: a new player of the build with features, on the sample servers, reaches
 # each module the way a player does and plays it: the daily banner over the menu starts today's board, which
 # is won on the real board, on a day of the sample's December; the day's win screen opens the calendar, which counts the day done, and the banner,
-# now that the day is won, opens the calendar too. The awards screen lists the sample's cup and medal. A link
-# tapped while the game runs reaches the live ops.
+# now that the day is won, opens the calendar too. The awards screen lists the sample's cup and medal. A level
+# won posts a tournament result and its win screen shows the tournament's card. A link tapped while the game
+# runs reaches the live ops.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -58,9 +59,22 @@ printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "t
 last_tree
 shows "Spring medal"
 
+# A level won in the ordinary game is a game of the tournament: its result goes to the server, and the win
+# screen shows the tournament's card.
+# The servers print what they were asked every fifth of a second.
+results() { grep -c "tournaments: POST .*, with the result of" "$work/servers.log" || true; }
+before=$(results)
+printf '%s\n' "await main_screen" "tap play" "await game_screen" autoplay "await win_screen" "wait 3" tree | drive ||
+  fail "A level could not be won"
+last_tree
+grep -q "TournamentsWidget \[" "$work/tree" || fail "The win screen shows no tournaments card"
+for _ in $(seq 50); do (($(results) > before)) && break; sleep 0.1; done
+(($(results) > before)) || fail "No result went to the tournament"
+
 # A link tapped while the game runs reaches the live ops as the window comes back into focus.
 printf '%s\n' "await main_screen" "wait 5" "link game://liveops?eventid=1" "wait 1" | drive ||
   fail "A link could not be handed over"
 grep -q -F 'liveops_deeplink	{"url":"game://liveops?eventid=1"' "$work/events" || fail "The live ops had no link"
 
-echo "Today's board was won from the banner and the calendar counts it; the awards list the cup and the medal"
+echo "Today's board was won from the banner and the calendar counts it; the awards list the cup and the medal;" \
+  "a level's result went to the tournament, whose card the win screen shows"
