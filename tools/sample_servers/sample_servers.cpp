@@ -210,8 +210,8 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
                               {"releaseUrl", _dailyChallenge.Link()},
                               {"monthBeforeInstallDate", 3},
                               {"tutorialPages", "dailychallenge/tutorial_pages"}};
-  // The game ships no live-ops templates yet: the least that the module starts on.
-  const Json liveOps = {{"liveOpsWindowsManagerTemplate", "features/sample_liveops_windows"},
+  // The event screens open on the game's own window canvas, measured in the device's points.
+  const Json liveOps = {{"liveOpsWindowsManagerTemplate", "ui/window_canvas"},
                         {"liveOpsControllerTemplate", "features/sample_liveops_controller"},
                         {"liveOpsBanner", "ui/live_ops_banner"}};
   const Json liveOpsSettings = {{"type", "LiveOpsSettings"},
@@ -219,9 +219,6 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
                                 {"cdnUrl", _liveOps.Link() + std::string(LiveOpsService::CoordPath)}};
   const Json liveOpsController = {
       {"components", {{"LiveOpsController", {{"settings", "features/sample_liveops_settings"}}}}}};
-  const Json liveOpsWindows = {
-      {"components",
-       {{"RectTransform", Json::object()}, {"Canvas", Json::object()}, {"WindowsManager", Json::object()}}}};
   const Json tournamentsLink = {
       {"type", "TournamentsServerLink"},
       {"productionLink", _tournaments.Link()},
@@ -236,8 +233,7 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
               {"assets",
                {{"features/sample_dc_settings", dailySettings},
                 {"features/sample_liveops_settings", liveOpsSettings},
-                {"features/sample_liveops_controller", liveOpsController},
-                {"features/sample_liveops_windows", liveOpsWindows}}}}
+                {"features/sample_liveops_controller", liveOpsController}}}}
       .dump(2);
 }
 
