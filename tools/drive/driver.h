@@ -36,7 +36,7 @@ class Driver {
   // Whether that screen is on top and takes input.
   static bool TakesInput(std::string_view screenId);
 
-  // The visible object of that name.
+  // The visible object of that name; of several, first one that takes taps.
   void Tap(const std::string& name);
   void TapAt(Vector2 position);
   void Drag(Vector2 from, Vector2 to);
