@@ -84,6 +84,12 @@ DesktopHost::~DesktopHost() {
   FrameLoop::Shutdown();
 }
 
+void DesktopHost::HandOverDeeplink(const std::string& link) {
+  _native->AnswerDeeplink(link);
+  FrameLoop::SetFocus(false);
+  FrameLoop::SetFocus(true);
+}
+
 int RunProgram(const ProgramInfo& program, int argumentCount, char** arguments,
                const std::function<int(const Options&)>& run) {
   try {

@@ -20,6 +20,9 @@ class DesktopHost {
   ~DesktopHost();
 
   Window& GetWindow() { return _window; }
+  // As a tapped link reaches the running game: the native side keeps it, and the window comes back into
+  // focus.
+  void HandOverDeeplink(const std::string& link);
 
  private:
   DataFolderLock _lock;

@@ -19,12 +19,13 @@ class DesktopStandIn : public NativeStandIn {
 
   void MoveTaskToBack() override { BackgroundRequested(); }
   void RaiseUncaught(const NativeThrowable& throwable) override;
+  // The link that the app is opened with, kept until the game says it has been offered.
+  void AnswerDeeplink(const std::string& link);
 
   Event<> BackgroundRequested;
 
  private:
   void AnswerIdentity();
-  void AnswerDeeplink(const std::string& link);
   void AnswerWithPages();
   void RecordEventsIn(const std::filesystem::path& file);
   void WriteCrashLog(const NativeThrowable& throwable);

@@ -2,8 +2,9 @@
 # modules_played_test.sh SERVERS DRIVE: a new player of the build with features, on the sample servers, reaches
 # each module the way a player does and plays it: the daily banner over the menu starts today's board, which
 # is won on the real board, on a day of the sample's December; the day's win screen opens the calendar, which counts the day done, and the banner,
-# now that the day is won, opens the calendar too. The awards screen lists the sample's cup and medal. A link
-# handed over at the start reaches the live ops.
+# now that the day is won, opens the calendar too. The awards screen lists the sample's cup and medal. A level
+# won posts a tournament result and its win screen shows the tournament's card. The event opens from a link
+# tapped while the game runs, and one of its levels is won.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -58,4 +59,26 @@ printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "t
 last_tree
 shows "Spring medal"
 
-echo "Today's board was won from the banner and the calendar counts it; the awards list the cup and the medal"
+# A level won in the ordinary game is a game of the tournament: its result goes to the server, and the win
+# screen shows the tournament's card.
+# The servers print what they were asked every fifth of a second.
+results() { grep -c "tournaments: POST .*, with the result of" "$work/servers.log" || true; }
+before=$(results)
+printf '%s\n' "await main_screen" "tap play" "await game_screen" autoplay "await win_screen" "wait 3" tree | drive ||
+  fail "A level could not be won"
+last_tree
+grep -q "TournamentsWidget \[" "$work/tree" || fail "The win screen shows no tournaments card"
+for _ in $(seq 50); do (($(results) > before)) && break; sleep 0.1; done
+(($(results) > before)) || fail "No result went to the tournament"
+
+# The event opens from a link tapped while the game runs, its tutorial first, and its first level is won on
+# the real board.
+printf '%s\n' "await main_screen" "wait 5" "link game://liveops" "await event_tutorial_popup" "tap Next" "tap Next" \
+  "tap Next" "await event_screen" "wait 1" "tap level" "await game_screen" autoplay "await win_screen" |
+  drive || fail "The event's level could not be won from its link"
+grep -q -P '^liveops_deeplink_opened\t.*game://liveops' "$work/events" || fail "The link did not open the event"
+grep -q -P '^liveops_level_finish\t' "$work/events" || fail "The event has no level won"
+
+echo "Today's board was won from the banner and the calendar counts it; the awards list the cup and the medal;" \
+  "a level's result went to the tournament, whose card the win screen shows; the event opened from its link" \
+  "and its first level was won"

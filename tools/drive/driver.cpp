@@ -43,6 +43,15 @@ void Driver::WaitFor(const std::string& what, const std::function<bool()>& condi
 }
 
 void Driver::Tap(const std::string& name) {
+  // Of several of that name, such as the levels of a map, the one that would answer: a button that takes taps
+  // and that a press on its centre reaches.
+  for (const ScreenSpace::VisibleObject& candidate : ScreenSpace::VisibleObjects()) {
+    if (candidate.Object->Name() != name) continue;
+    const Ref<Button> button = candidate.Object->GetComponent<Button>();
+    const Ref<Graphic> hit = ScreenSpace::GraphicAt(candidate.Bounds.Center());
+    if (button && button->IsInteractable() && hit && hit->Owner().IsInside(*candidate.Object))
+      return TapAt(candidate.Bounds.Center());
+  }
   const auto target = ScreenSpace::FindVisible(name);
   if (!target) throw DriveError("Nothing visible is named " + name);
   TapAt(target->Bounds.Center());
@@ -71,6 +80,12 @@ void Driver::Sweep(const std::function<Vector2(float)>& path) {
   }
   Input::PostRelease(path(1));
   DeliverInput();
+}
+
+void Driver::HandOverLink(const std::string& link) {
+  if (!_handOverLink) throw DriveError("Links cannot be handed over here");
+  _handOverLink(link);
+  RunFrame();
 }
 
 void Driver::Open(const std::string& type) {

@@ -36,11 +36,16 @@ class Driver {
   // Whether that screen is on top and takes input.
   static bool TakesInput(std::string_view screenId);
 
-  // The visible object of that name.
+  // The visible object of that name; of several, first one that takes taps.
   void Tap(const std::string& name);
   void TapAt(Vector2 position);
   void Drag(Vector2 from, Vector2 to);
   void Back();
+  // Hands the running game a link, as a tapped one reaches it, through what `SetLinkHandOver` was given.
+  void HandOverLink(const std::string& link);
+  void SetLinkHandOver(std::function<void(const std::string&)> handOver) {
+    _handOverLink = std::move(handOver);
+  }
   // Opens a window of the current screens by its type, over what shows: the one way to a screen that no
   // button of the game opens.
   void Open(const std::string& type);
@@ -81,6 +86,7 @@ class Driver {
   Vector2 RandomButtonOrPoint();
 
   Random _random;
+  std::function<void(const std::string&)> _handOverLink;
 };
 
 }  // namespace plumbay

@@ -20,8 +20,9 @@ int Drive(const Options& options) {
   });
   try {
     Clock::SetVirtual(options.StartDay.value_or(Clock::UtcNow()));
-    const DesktopHost host(options, DesktopHost::Display::Offscreen);
+    DesktopHost host(options, DesktopHost::Display::Offscreen);
     Driver driver;
+    driver.SetLinkHandOver([&host](const std::string& link) { host.HandOverDeeplink(link); });
     const Connection features = StartGame(options);
     RunScript(driver, std::cin, std::cout);
   } catch (const DriveError& error) {

@@ -94,6 +94,29 @@ awards::AwardsMigrationResponseModel MigrationOf(const Json& json) {
   return reply;
 }
 
+// An award's two pictures are one-sprite bundles below its folder: here both are the built pack that
+// `pictures` names for the award's kind.
+void ServeAwardPictures(CdnService& cdn, const Json& catalogue, const Json& pictures, const fs::path& packs) {
+  for (const Json& entry : catalogue.at("content")) {
+    const auto pack = pictures.find(entry.at("meta").at("type").get<std::string>());
+    if (pack == pictures.end()) continue;
+    const fs::path file = packs / (pack->get<std::string>() + ".zip");
+    const std::optional<Bytes> bundle = ReadIfThere(file);
+    if (!bundle) throw std::runtime_error("No built pack " + file.string());
+    for (const char* picture : {"thumbnail", "full_screen"})
+      cdn.Put(fmt::format("/{}/{}", entry.at("res").get<std::string>(), picture), *bundle);
+  }
+}
+
+// A request that carries game results says how many, so that a level's score is seen going out.
+std::string ResultsIn(const ServedRequest& request) {
+  const Json body = Json::parse(request.Body, nullptr, /*allow_exceptions=*/false);
+  if (!body.is_object()) return "";
+  const auto games = body.find("games");
+  if (games == body.end() || !games->is_array() || games->empty()) return "";
+  return fmt::format(", with the result of {} game{}", games->size(), games->size() == 1 ? "" : "s");
+}
+
 // Changes with the content, so that a client that holds this version is told nothing changed.
 std::string TagOf(ByteSpan content) { return fmt::format("sample-{:08x}", CrcCalculator::GetCrc(content)); }
 
@@ -110,20 +133,22 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
     _cdn.PutFolder(settings.Packs, "/packs");
     PublishPacks(settings.Packs);
   }
-  LoadAwards(content / "awards");
+  LoadAwards(content / "awards", settings.Packs);
   LoadDailyChallenge(content / "daily_challenge");
   if (settings.Month) _dailyChallenge.SetServerMonth(settings.Month->first, settings.Month->second);
   LoadLiveOps(content / "live_ops");
   LoadTournaments(content / "tournaments", settings);
 }
 
-void SampleServers::LoadAwards(const fs::path& folder) {
+void SampleServers::LoadAwards(const fs::path& folder, const fs::path& packs) {
   using awards::AwardsSystemSerializer;
   if (const fs::path file = folder / "catalogue.json"; const auto json = ReadJsonIfThere(file)) {
     Bytes catalogue = AwardsSystemSerializer::Serialize(
-        ReadFrom(file, *json, [&](const Json& j) { return CatalogueOf(j, _cdn.Link()); }));
+        ReadFrom(file, *json, [&](const Json& j) { return CatalogueOf(j, _cdn.Link() + "/"); }));
     const std::string tag = TagOf(catalogue);
     _awards.SetCatalogue(std::move(catalogue), tag);
+    const auto pictures = ReadJsonIfThere(folder / "pictures.json");
+    if (pictures && !packs.empty()) ServeAwardPictures(_cdn, *json, *pictures, packs);
   }
   if (const fs::path file = folder / "user_awards.json"; const auto json = ReadJsonIfThere(file))
     _awards.SetUserAwards(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, UserAwardsOf)), {});
@@ -185,8 +210,8 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
                               {"releaseUrl", _dailyChallenge.Link()},
                               {"monthBeforeInstallDate", 3},
                               {"tutorialPages", "dailychallenge/tutorial_pages"}};
-  // The game ships no live-ops templates yet: the least that the module starts on.
-  const Json liveOps = {{"liveOpsWindowsManagerTemplate", "features/sample_liveops_windows"},
+  // The event screens open on the game's own window canvas, measured in the device's points.
+  const Json liveOps = {{"liveOpsWindowsManagerTemplate", "ui/window_canvas"},
                         {"liveOpsControllerTemplate", "features/sample_liveops_controller"},
                         {"liveOpsBanner", "ui/live_ops_banner"}};
   const Json liveOpsSettings = {{"type", "LiveOpsSettings"},
@@ -194,9 +219,6 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
                                 {"cdnUrl", _liveOps.Link() + std::string(LiveOpsService::CoordPath)}};
   const Json liveOpsController = {
       {"components", {{"LiveOpsController", {{"settings", "features/sample_liveops_settings"}}}}}};
-  const Json liveOpsWindows = {
-      {"components",
-       {{"RectTransform", Json::object()}, {"Canvas", Json::object()}, {"WindowsManager", Json::object()}}}};
   const Json tournamentsLink = {
       {"type", "TournamentsServerLink"},
       {"productionLink", _tournaments.Link()},
@@ -204,14 +226,14 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
   return Json{{"awards", awards},
               {"dailyChallenge", dailyChallenge},
               {"liveOps", liveOps},
-              {"tournaments", {{"settings", "settings/tournaments"}}},
+              {"tournaments",
+               {{"settings", "settings/tournaments"}, {"widgetProvider", "settings/tournaments_widget"}}},
               {"serverLinks", {tournamentsLink}},
               {"ulvasUrl", _assets.Link()},
               {"assets",
                {{"features/sample_dc_settings", dailySettings},
                 {"features/sample_liveops_settings", liveOpsSettings},
-                {"features/sample_liveops_controller", liveOpsController},
-                {"features/sample_liveops_windows", liveOpsWindows}}}}
+                {"features/sample_liveops_controller", liveOpsController}}}}
       .dump(2);
 }
 
@@ -235,8 +257,8 @@ std::vector<std::string> SampleServers::TakeRequests() {
   for (size_t at = 0; at < std::size(services); ++at) {
     const std::vector<ReceivedRequest> history = services[at].second->History();
     for (size_t next = _reported[at]; next < history.size(); ++next) {
-      lines.push_back(fmt::format("{}: {} {}", services[at].first, history[next].Request.Method,
-                                  history[next].Request.Target));
+      lines.push_back(fmt::format("{}: {} {}{}", services[at].first, history[next].Request.Method,
+                                  history[next].Request.Target, ResultsIn(history[next].Request)));
     }
     _reported[at] = history.size();
   }

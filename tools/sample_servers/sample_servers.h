@@ -48,7 +48,7 @@ class SampleServers {
   std::vector<std::string> TakeRequests();
 
  private:
-  void LoadAwards(const std::filesystem::path& folder);
+  void LoadAwards(const std::filesystem::path& folder, const std::filesystem::path& packs);
   void LoadDailyChallenge(const std::filesystem::path& folder);
   void LoadLiveOps(const std::filesystem::path& folder);
   void LoadTournaments(const std::filesystem::path& folder, const SampleSettings& settings);

@@ -12,6 +12,10 @@
 
 namespace plumbay {
 
+std::string DeeplinkStorage::GetDeeplink() const { return MirelStaticUtils::GetDeeplink(); }
+
+void DeeplinkStorage::ClearDeepLink() { MirelStaticUtils::ResetDeeplink(); }
+
 DeeplinkHandler::DeeplinkHandler(std::vector<std::shared_ptr<IDeeplinkController>> features)
     : _deeplinkFeatures(std::move(features)) {
   ProjectContext::GetInstance<IMirelAppController>()->EngineFocusChanged.Add(this, [this](bool hasFocus) {
@@ -19,11 +23,11 @@ DeeplinkHandler::DeeplinkHandler(std::vector<std::shared_ptr<IDeeplinkController
   });
 }
 
-bool DeeplinkHandler::TryOpenScreenFromNativeDeeplink() const {
+bool DeeplinkHandler::TryOpenScreenFromNativeDeeplink() {
   const auto abTests = ProjectContext::TryGetInstance<IMirelAbController>();
   if (!abTests || !abTests->IsInitialized()) return false;
-  const std::string deeplink = MirelStaticUtils::GetDeeplink();
-  MirelStaticUtils::ResetDeeplink();
+  const std::string deeplink = _storage.GetDeeplink();
+  _storage.ClearDeepLink();
   return ProcessDeeplink(deeplink);
 }
 

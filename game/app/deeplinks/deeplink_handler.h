@@ -17,17 +17,25 @@ class IDeeplinkController {
   virtual bool TryOpenDeeplink(const std::string& deeplink) = 0;
 };
 
+// The link the app was opened with, which the native side keeps until it is cleared.
+class DeeplinkStorage {
+ public:
+  std::string GetDeeplink() const;
+  void ClearDeepLink();
+};
+
 class DeeplinkHandler : public virtual Tracked {
  public:
   explicit DeeplinkHandler(std::vector<std::shared_ptr<IDeeplinkController>> features = {});
 
-  bool TryOpenScreenFromNativeDeeplink() const;
+  bool TryOpenScreenFromNativeDeeplink();
   // Refused during an advert, and anywhere but on the main menu.
   bool ProcessDeeplink(const std::string& deeplink) const;
   static bool CanOpenDeepLinkOnMainScene();
 
  private:
   std::vector<std::shared_ptr<IDeeplinkController>> _deeplinkFeatures;
+  DeeplinkStorage _storage;
 };
 
 }  // namespace plumbay

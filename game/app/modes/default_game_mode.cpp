@@ -1,7 +1,9 @@
 #include "game/app/modes/default_game_mode.h"
 
 #include "game/app/modes/hexley_app_state_sender.h"
+#include "game/data/level/game_data.h"
 #include "game/data/profiles/game_profile_manager.h"
+#include "game/features/tournaments/tournaments_wrapper.h"
 #include "game/screens/menu/main_menu_window_controller.h"
 #include "game/screens/win/win_screen_buttons.h"
 #include "game/screens/win/win_screen_controller.h"
@@ -40,6 +42,9 @@ void DefaultGameModeStrategy::OnLevelCompleted(GameDataBase& gameData) {
   _levelCompleted();
   _gameProfileManager->SetCommonFinishedLevels(_gameProfileManager->CommonFinishedLevels() + 1);
   ProjectContext::GetInstance<HexleyAppStateSender>()->LevelCompleted();
+  // A won level's score is a game of the tournament, once the tournaments are plugged in.
+  if (const auto tournaments = ProjectContext::TryGetInstance<TournamentsWrapper>())
+    tournaments->Facade()->OnLevelCompleted(gameData.Scores);
   BaseGameModeStrategy::OnLevelCompleted(gameData);
 }
 

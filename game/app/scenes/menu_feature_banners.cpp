@@ -8,6 +8,7 @@
 #include "modules/core/screen/screen_utils.h"
 #include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/localization/right_to_left/mirroring_components.h"
 #include "modules/ui/windows/window_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 
@@ -18,8 +19,20 @@ namespace {
 constexpr float DailyBannerGap = 8;
 constexpr float EventBannerWidth = 360;
 constexpr float EventBannerWidthTablet = 440;
-constexpr float EventBannerHeight = 96;
-constexpr float EventBannerBottom = 16;
+constexpr float EventBannerHeight = 84;
+constexpr float EventBannerBottom = 6;
+
+// A window's view is mirrored as a whole for a language that runs from right to left, and each banner mirrors
+// itself as well, as a banner over no window must: in a room that undoes the view's mirror, it is mirrored
+// once.
+Ref<SceneObject> UnmirroredRoom(const Ref<SceneObject>& parent, const std::string& name) {
+  const Ref<SceneObject> room = SceneObject::Create(name, parent);
+  const Ref<RectTransform> rect = room->AddComponent<RectTransform>();
+  rect->SetAnchors({{0, 0}, {1, 1}});
+  rect->SetSizeDelta({0, 0});
+  room->AddComponent<TransformArabicFixer>();
+  return room;
+}
 
 Ref<SceneObject> BannerRoom(IWindowController& mainScreen) {
   const Ref<SceneObject> view = mainScreen.GetView();
@@ -34,7 +47,8 @@ void PlaceDailyBanner(const Ref<SceneObject>& room, WindowsManager& windows) {
       wrapper ? wrapper->Facade()->DcBannerTemplate() : nullptr;
   if (!original) return;
   const Ref<SceneObject> title = room->Find("Title");
-  const Ref<DailyChallengeBannerController> banner = Instantiate(original, title ? title : room);
+  const Ref<DailyChallengeBannerController> banner =
+      Instantiate(original, UnmirroredRoom(title ? title : room, "DailyBannerRoom"));
   const Ref<RectTransform> place = banner->Owner().GetComponent<RectTransform>();
   place->SetAnchors({{0.5F, 0}, {0.5F, 0}});
   place->SetPivot({0.5F, 1});
@@ -50,7 +64,7 @@ void PlaceEventBanner(const Ref<SceneObject>& room) {
   const LazyRef<LiveOpsBanner> original =
       wrapper ? wrapper->Facade()->BannerTemplate() : LazyRef<LiveOpsBanner>();
   if (!original) return;
-  const Ref<LiveOpsBanner> banner = Instantiate(original.Load(), room);
+  const Ref<LiveOpsBanner> banner = Instantiate(original.Load(), UnmirroredRoom(room, "EventBannerRoom"));
   const Ref<RectTransform> place = banner->GetComponent<RectTransform>();
   place->SetAnchors({{0.5F, 0}, {0.5F, 0}});
   place->SetPivot({0.5F, 0});

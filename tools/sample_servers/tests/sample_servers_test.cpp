@@ -95,7 +95,9 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   std::shared_ptr<awards::AwardsCatalogResponseModel> catalogue;
   ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
       AsBytes(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text()), catalogue));
-  EXPECT_EQ(catalogue->Cdn(), std::vector{UrlOf(servers, "Content", "")});
+  // The pictures' paths are joined to it as they stand.
+  EXPECT_EQ(catalogue->Cdn(), std::vector{UrlOf(servers, "Content", "/")});
+  EXPECT_EQ(Get(catalogue->Cdn()[0] + catalogue->Content()[0]->Res() + "/thumbnail").Code, 200);
   std::shared_ptr<awards::UserAwardsResponseModel> userAwards;
   ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
       AsBytes(Get(UrlOf(servers, "Awards, user profile", "")).Text()), userAwards));
