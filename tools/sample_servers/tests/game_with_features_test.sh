@@ -46,7 +46,7 @@ until_asked "live ops: GET /liveops/api/v1/event" 1
 answered() { grep -c ': ' "$work/servers.log"; }
 before=$(answered)
 for _ in $(seq 50); do sleep 0.2; (($(answered) == before)) && break; before=$(answered); done
-printf '%s\n' "await main_screen" "wait 2" |
+printf '%s\n' "wait 6" |
   drive --features "$work/features.json" --deeplink "$link" --events "$work/events" >"$work/drive.log" 2>&1 ||
   fail "The game with features failed on a link"
 (($(offered "$work/events") == 1)) || fail "The link was not offered to the live ops"
