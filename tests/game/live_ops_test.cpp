@@ -235,6 +235,18 @@ TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
   EXPECT_NE(Level()->LevelId, "lo_a");
 }
 
+// The game's default opponent is the bot, whose hand the level's record must carry.
+TEST_F(LiveOpsGameTest, AgainstTheBotAnEventLevelIsPlayedWithTheBotsHand) {
+  PlugIn();
+  RequestLevel("lo_a");
+  Player.Await("game_screen");
+  ASSERT_TRUE(Duel()) << "a duel's record";
+  EXPECT_EQ(Duel()->LevelId, "lo_a");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  EXPECT_THAT(Reported, testing::Contains("complete lo_a won")) << Standing();
+}
+
 TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
   Against = Opponent::None;
   PlugIn();
