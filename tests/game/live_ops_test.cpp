@@ -269,6 +269,18 @@ TEST_F(LiveOpsGameTest, EventLevelsPlayedOnTheRealBoardMoveTheEvent) {
   EXPECT_EQ(event->CompletePercent(), 40);
 }
 
+// The game's default opponent is the bot, whose hand the level's record must carry.
+TEST_F(LiveOpsGameTest, AgainstTheBotAnEventLevelIsPlayedWithTheBotsHand) {
+  PlugIn();
+  RequestLevel("lo_a");
+  Player.Await("game_screen");
+  ASSERT_TRUE(Duel()) << "a duel's record";
+  EXPECT_EQ(Duel()->LevelId, "lo_a");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  EXPECT_THAT(Reported, testing::Contains("complete lo_a won")) << Standing();
+}
+
 TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
   Against = Opponent::None;
   // The event runs for a week from yesterday's midnight, on the device's wall clock; the clock stands 3 days,
