@@ -220,5 +220,45 @@ TEST_F(LiveOpsPostcardTest, AMedalInsideTheFirstStageShowsItsRewardAtOnce) {
   EXPECT_FALSE(screen->Particles()->IsRendering());
 }
 
+// For a person to look at, in the folder that PLUMBAY_SHOTS names: the postcard screen with four levels won
+// and one begun, then the preview of a level, on both devices in three languages.
+class LiveOpsPostcardLookTest : public LiveOpsPostcardTest,
+                                public testing::WithParamInterface<std::tuple<bool, std::string>> {
+ protected:
+  void AddAssets() override {
+    Application::SetPreferredLanguages({std::get<1>(GetParam())});
+    LiveOpsPostcardTest::AddAssets();
+  }
+};
+
+TEST_P(LiveOpsPostcardLookTest, TheScreenAndThePreview) {
+  const auto& [tablet, language] = GetParam();
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  PlugIn();
+  for (const char* level : {"lp_quay", "lp_jetty", "lp_ferry", "lp_rope"}) {
+    Sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
+  }
+  Sender->LiveOpsLevelComplete("lp_gull", 0.5F, 30, std::nullopt, -1);
+  Controller->CurrentEvent()->VisitReward();
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_screen");
+  Player.Wait(1);
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& what) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("liveops_{}_{}_{}.png", what, tablet ? "tablet" : "phone", language));
+    }
+  };
+  shot("postcard");
+  Player.Tap("level_6");
+  Player.Wait(1);
+  EXPECT_TRUE(screen->PreviewController()->IsShown());
+  shot("postcard_preview");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsPostcardLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
+
 }  // namespace
 }  // namespace plumbay
