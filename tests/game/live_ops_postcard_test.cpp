@@ -14,6 +14,7 @@
 #include "game/app/plumbay_project_context.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
 #include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/ui/components/live_ops_widgets.h"
 #include "modules/liveops/ui/popups/reward_popup.h"
 #include "modules/liveops/ui/postcard/postcard_level_view.h"
 #include "modules/liveops/ui/postcard/postcard_screen.h"
@@ -23,6 +24,7 @@
 #include "modules/liveops/ui/scene/particle_maker.h"
 #include "modules/soundengine/playback_controller.h"
 #include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/paged_popup/drag_listener.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
@@ -151,6 +153,20 @@ TEST_F(LiveOpsPostcardTest, ThePostcardFillsTheScreenWidthAndItsLevelsPlayByThei
   EXPECT_EQ(preview->Level()->LevelId, "lp_net");
   const Ref<Sprite> picture = preview->PreviewImage()->GetSprite();
   EXPECT_TRUE(picture);
+  // The card stays within the postcard, while its arrow points at the level in the right-hand column.
+  const Rect card = pager.Slides()[0]->BoundsIn(*screen->Owner().Parent());
+  const Rect shown = preview->PreviewRt()->BoundsIn(*screen->Owner().Parent());
+  EXPECT_LE(shown.Max().x, card.Max().x + 0.5F);
+  EXPECT_NEAR(preview->ArrowRt()->Owner().Position().x, cells[5]->LockerRt()->Owner().Position().x, 0.5F);
+  // A new level waits for the screen to change the view.
+  preview->SetData(cells[0]->Level(), pager.Slides()[0], cells[0]->GetComponent<RectTransform>(),
+                   cells[0]->LockerRt(), 1, true);
+  preview->HideAnimation(false);
+  preview->ShowAnimation(false);
+  EXPECT_FALSE(preview->IsShown());
+  Player.Tap("level_6");
+  Player.Wait(1);
+  EXPECT_EQ(preview->Level()->LevelId, "lp_net");
 
   Player.Tap("play");
   Player.Await("game_screen");
@@ -218,6 +234,61 @@ TEST_F(LiveOpsPostcardTest, AMedalInsideTheFirstStageShowsItsRewardAtOnce) {
   EXPECT_EQ(screen->CardsViewer()->SelectedSlideIndex(), 0);
   EXPECT_FALSE(screen->CardsViewer()->StageViews()[0]->IsWinAnimationRunning());
   EXPECT_FALSE(screen->Particles()->IsRendering());
+}
+
+TEST_F(LiveOpsPostcardTest, ThePagerSnapsAfterAnyDragAndWrapsPastItsLastCard) {
+  PlugIn();
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_screen");
+  PostcardsViewer& pager = *screen->CardsViewer();
+  std::vector<std::pair<int, bool>> moves;
+  const Connection watch =
+      pager.OnMove.Connect([&](int index, bool animated) { moves.emplace_back(index, animated); });
+  pager.MoveContentToSlideIndex(2, false, 0, true, true);
+  // One unit to the left on the last card: no card follows, so it snaps back, still telling of the move.
+  DragListener& drag = *pager.GetComponent<DragListener>();
+  const int clicks = PlaybackController::GetPlayingSounds("lo_click");
+  drag.DragStarted();
+  pager.Content()->SetAnchoredX(pager.Content()->AnchoredPosition().x - 1);
+  drag.DragEnded();
+  EXPECT_EQ(PlaybackController::GetPlayingSounds("lo_click"), clicks);
+  EXPECT_EQ(moves.back(), std::pair(2, true));
+  Player.Wait(0.4);
+  EXPECT_FLOAT_EQ(pager.Content()->AnchoredPosition().x, -2 * 345);
+  // A drag the other way, however short, goes back a card.
+  drag.DragStarted();
+  pager.Content()->SetAnchoredX(pager.Content()->AnchoredPosition().x + 1);
+  drag.DragEnded();
+  EXPECT_EQ(moves.back(), std::pair(1, true));
+  EXPECT_GT(PlaybackController::GetPlayingSounds("lo_click"), clicks);
+  Player.Wait(0.4);
+  EXPECT_FLOAT_EQ(pager.Content()->AnchoredPosition().x, -345);
+  pager.MoveContentToSlideIndex(4, false, 0, true, false);
+  EXPECT_EQ(pager.SelectedSlideIndex(), 1) << "4 of 3 cards wraps";
+}
+
+// A record whose stage in play has no open level left, as one merged from another device may be: the next
+// card takes the play, and a level begun shows how far it came.
+TEST_F(LiveOpsPostcardTest, AStageInPlayWithNoOpenLevelHandsThePlayToTheNextCard) {
+  PlugIn();
+  for (const char* level : FirstStage) Sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
+  Sender->LiveOpsLevelComplete("lp_cliff", 0.5F, 30, std::nullopt, -1);
+  Controller->CurrentEvent()->Progress()->EventStage = 0;
+  Controller->CurrentEvent()->VisitReward();
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_screen");
+  const std::vector<Ref<PostcardStageView>>& cards = screen->CardsViewer()->StageViews();
+  EXPECT_EQ(cards[0]->State(), PostcardStageView::StageState::Playing);
+  EXPECT_EQ(cards[1]->State(), PostcardStageView::StageState::Playing);
+  EXPECT_EQ(cards[2]->State(), PostcardStageView::StageState::Locked);
+  ASSERT_TRUE(screen->SelectedLevelView());
+  EXPECT_EQ(screen->SelectedLevelView()->Parent(), cards[1]);
+  EXPECT_EQ(screen->SelectedLevelView()->Level().LevelId, "lp_dune");
+  const PostcardLevelView& begun = *cards[1]->LevelViews()[1];
+  EXPECT_FALSE(begun.IsNewLevel());
+  ASSERT_TRUE(begun.ProgressBar());
+  EXPECT_FLOAT_EQ(begun.ProgressBar()->FillAmount(), 0.5F);
+  EXPECT_FLOAT_EQ(begun.Icon()->Owner().LocalScale().x, 0.6F);
 }
 
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the postcard screen with four levels won
