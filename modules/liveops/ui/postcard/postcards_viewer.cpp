@@ -19,8 +19,8 @@ void PostcardsViewer::Describe(TypeBuilder<PostcardsViewer>& type) {
       .Field("contentParent", &Self::_contentParent)
       .Field("scrollRect", &Self::_scrollRect)
       .Field("dragListener", &Self::dragListener)
-      .OptionalField("AlphaForSlides", &Self::_AlphaForSlides)
-      .OptionalField("AlphaForSlidesCounters", &Self::_AlphaForSlidesCounters)
+      .OptionalField("AlphaForSlides", &Self::_alphaForSlides)
+      .OptionalField("AlphaForSlidesCounters", &Self::_alphaForSlidesCounters)
       .OptionalField("cardSpace", &Self::_cardSpace);
 }
 
@@ -84,8 +84,8 @@ void PostcardsViewer::MoveContentToSlideIndex(int targetSlideIndex, bool withAni
   if (index >= _count || index < 0) return;
   for (int i = 0; i < static_cast<int>(_stageViews.size()); ++i) {
     const bool shown = i == index;
-    if (_AlphaForSlides) _stageViews[i]->SetUpAlpha(shown);
-    if (_AlphaForSlidesCounters) _stageViews[i]->SetupAlphaToCounter(shown, withAnimation);
+    if (_alphaForSlides) _stageViews[i]->SetUpAlpha(shown);
+    if (_alphaForSlidesCounters) _stageViews[i]->SetupAlphaToCounter(shown, withAnimation);
     _stageViews[i]->SetupAnimation(shown);
   }
   const float target = -static_cast<float>(index) * (_cardSize + _cardSpace);

@@ -74,8 +74,8 @@ class PostcardsViewer : public Behaviour {
   Ref<RectTransform> _contentParent;
   Ref<ScrollView> _scrollRect;
   Ref<DragListener> dragListener;
-  bool _AlphaForSlides = true;
-  bool _AlphaForSlidesCounters = false;
+  bool _alphaForSlides = true;
+  bool _alphaForSlidesCounters = false;
   float _cardSpace = 10;  // Canvas units between two cards.
 
   Action _soundClick;
