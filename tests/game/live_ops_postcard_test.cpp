@@ -292,7 +292,7 @@ TEST_F(LiveOpsPostcardTest, AStageInPlayWithNoOpenLevelHandsThePlayToTheNextCard
 }
 
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the postcard screen with four levels won
-// and one begun, then the preview of a level, on both devices in three languages.
+// and one begun, the preview of a level and the tutorial, on both devices in three languages.
 class LiveOpsPostcardLookTest : public LiveOpsPostcardTest,
                                 public testing::WithParamInterface<std::tuple<bool, std::string>> {
  protected:
@@ -326,6 +326,10 @@ TEST_P(LiveOpsPostcardLookTest, TheScreenAndThePreview) {
   Player.Wait(1);
   EXPECT_TRUE(screen->PreviewController()->IsShown());
   shot("postcard_preview");
+  Player.Tap("info");
+  Player.Await("event_tutorial_popup");
+  Player.Wait(1);
+  shot("postcard_tutorial");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsPostcardLookTest,
