@@ -7,17 +7,24 @@
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "game/app/deeplinks/live_ops_deeplink_controller.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/data/serialization/settings_containers.h"
 #include "game/data/settings/settings_wrapper.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
+#include "modules/liveops/config/live_ops_sequence.h"
+#include "modules/liveops/data/common_progress_sub_controller.h"
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/tests/sample_packs.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/map/map_controller.h"
+#include "modules/liveops/ui/map/map_screen.h"
 #include "modules/liveops/ui/popups/finish_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/utils/live_ops_time.h"
@@ -38,7 +45,8 @@ std::string Entry() {
   const DateTime yesterday = Clock::UtcNow().AddDays(-1);
   return fmt::format(R"({{"content": [{{
   "id": 5, "updated_at": "2024-02-01T00:00:00Z", "local_prefix": "spring", "analytics_id": "spring_map",
-  "duration": 604800, "seasonal_type": "map", "custom_awards": {{"id": 1, "awards": []}},
+  "duration": 604800, "seasonal_type": "map",
+  "custom_awards": {{"id": 1, "awards": [{{"external_id": 201, "value": 1}}, {{"external_id": 202, "value": 2}}]}},
   "banner_pack": {{"id": 7, "updated_at": "2024-02-01T00:00:00Z", "url": "banner/7", "size": 10}},
   "resource_pack": {{"id": 8, "updated_at": "2024-02-01T00:00:00Z", "url": "res/8", "size": 10}},
   "localization": {{"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10}},
@@ -104,7 +112,8 @@ class LiveOpsGameTest : public GameTest {
     ASSERT_TRUE(Controller);
     Player.WaitFor("the started event", [this] {
       const auto event = Controller->CurrentEvent();
-      return event && event->State() == LiveOpsEventState::Started && Controller->GetLevelBytes("lo_a");
+      return event && event->State() == LiveOpsEventState::Started &&
+             Controller->GetFromLevelsPack<LiveOpsSequence>().Levels && event->GetAllLevels();
     });
     Sender = Wrapper->Facade()->AppStateSender();
     _events.push_back(Sender->LiveOpsLevelStarted.Connect(
@@ -129,6 +138,9 @@ class LiveOpsGameTest : public GameTest {
   }
 
   static GameMode Mode() { return ProjectContext::GetInstance<GameModeController>()->ActualGameMode(); }
+
+  // The sample spring event's own levels, in place of the two of the fixture. Before PlugIn.
+  void UseSpringLevels() { _cdn.Put("/lev/12", BuiltPack("spring_tide_levels")); }
 
   // As a host screen would: on the game's window canvas, at the foot of the menu, no wider than a phone's.
   Ref<LiveOpsBanner> PlaceBanner() const {
@@ -169,11 +181,12 @@ TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
   PlugIn();
   const int hints = Profile().HintsCount();
 
-  // The event's packs bring no event screen, so a link to it is refused: reported, but nothing opens.
-  EXPECT_FALSE(LiveopsDeeplinkController().TryOpenDeeplink("game://liveops?eventid=5"));
-  EXPECT_EQ(Native().Events("liveops_deeplink").back().Parameter("result"), "0");
-  EXPECT_TRUE(Native().Events("liveops_deeplink_opened").empty());
-  Player.Await("main_screen");
+  // A link opens the event's map, and its tutorial over it the first time.
+  EXPECT_TRUE(LiveopsDeeplinkController().TryOpenDeeplink("game://liveops?eventid=5"));
+  EXPECT_EQ(Native().Events("liveops_deeplink").back().Parameter("result"), "1");
+  Player.Await("event_tutorial_popup");
+  for (int page = 0; page < 3; ++page) Player.Tap("Next");
+  Player.Await("event_screen");
 
   // A level the pack lacks starts nothing and leaves the module's windows alone.
   RequestLevel("lo_missing");
@@ -194,9 +207,14 @@ TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
   EXPECT_EQ(event->CompletePercent(), 50);
   EXPECT_EQ(Profile().HintsCount(), hints + 3) << "the first level's reward";
 
-  // The event brings no screen of its own, so leaving goes to the menu, and back to ordinary games.
+  // Leaving goes to the event's map, where the level's reward shows first; its back button leads to the menu
+  // and to ordinary games.
   Player.Await("win_screen");
   Player.Tap("next");
+  Player.Await("event_reward_popup");
+  Player.Tap("Claim");
+  Player.Await("event_screen");
+  Player.Tap("Back");
   Player.Await("main_screen");
   EXPECT_EQ(Mode(), GameMode::Default);
   PressPlay();
@@ -246,9 +264,147 @@ TEST_F(LiveOpsGameTest, TheLoadingScreenGivesWayOnceTheEventIsReady) {
   Player.Await("main_screen");
   adapter->OpenLoadingScreen();
   Player.Await("loading_screen");
-  // The sample event brings no event screen, so the menu comes back.
+  // The event's map takes its place, with the tutorial over it the first time.
   adapter->ReadyToShowEvent();
+  Player.Await("event_tutorial_popup");
+}
+
+// The sample spring event's map: three stages of 10, 4 and 3 levels, its tutorial already seen.
+class LiveOpsMapTest : public LiveOpsGameTest {
+ protected:
+  void OpenMap() {
+    UseSpringLevels();
+    PlugIn();
+    Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
+    ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  }
+
+  // Completes the first `count` levels as won boards would, and counts their rewards as seen.
+  void Complete(int count) const {
+    const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
+    for (int level = 0; level < count; ++level) event->SetLevelProgress(LevelIds().at(level), 1);
+  }
+
+  std::vector<std::string> LevelIds() const {
+    std::vector<std::string> ids;
+    const std::optional<std::vector<LiveOpsLevel>> levels = Controller->CurrentEvent()->GetAllLevels();
+    for (const LiveOpsLevel& level : levels.value()) ids.push_back(level.LevelId);
+    return ids;
+  }
+
+  Ref<LiveOpsMapScreenVc> Screen() const {
+    // Opened as the event screen that the pack's catalogue has.
+    return Controller->GetWindowsManager()->GetController<LiveOpsEventScreenBase>().As<LiveOpsMapScreenVc>();
+  }
+  const BuiltMap& Map() const { return Screen()->Map()->Map(); }
+};
+
+TEST_F(LiveOpsMapTest, TheMapShowsEachStageInNodesUpToALockCountingTheStageItOpens) {
+  Against = Opponent::None;
+  OpenMap();
+  Player.Await("event_screen");
+  std::vector<int> firstStage;
+  for (const Ref<MapNode>& node : Map().Nodes) {
+    if (node->Levels().front()->Index() < 10) firstStage.push_back(node->LevelsCapacity());
+  }
+  EXPECT_THAT(firstStage, ElementsAre(3, 3, 3, 1));
+  ASSERT_EQ(Map().Bridges.size(), 2U);
+  EXPECT_EQ(Map().Bridges[0]->Locker()->LockerText()->GetText(), "2/3");
+  EXPECT_EQ(Map().Levels.size(), 17U);
+  EXPECT_EQ(Map().Levels[0]->State(), MapLevelStateType::Current);
+  EXPECT_EQ(Map().Levels[1]->State(), MapLevelStateType::Locked);
+  EXPECT_TRUE(Map().Levels[9]->HasBadge()) << "the first stage's medal";
+
+  // A tap on the current level starts it on the real board.
+  const Ref<MapLevel> first = Map().Levels[0];
+  Player.TapAt(ScreenSpace::BoundsOf(first->RT()).Center());
+  Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, "tide_shells");
+  EXPECT_EQ(Mode(), GameMode::LiveOps);
+}
+
+TEST_F(LiveOpsMapTest, AStageEndsWithItsRewardThenTheLevelIsDoneTheLockOpensAndTheNextLevelPulses) {
+  Against = Opponent::None;
+  UseSpringLevels();
+  PlugIn();
+  Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
+  Complete(9);
+  ASSERT_TRUE(Controller->CurrentEvent()->VisitReward());
+  Complete(10);  // The last level of the first stage brings its medal.
+  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_reward_popup");
+
+  // Beneath, the map shows the level as it was before, and its locked bridge.
+  const Ref<LiveOpsMapScreenVc> screen = Screen();
+  ASSERT_TRUE(screen->IsReward());
+  EXPECT_EQ(Map().Levels[9]->State(), MapLevelStateType::Current);
+  EXPECT_EQ(Map().Levels[10]->State(), MapLevelStateType::Locked);
+  const Ref<MapStageBridge> bridge = Map().Bridges[0];
+  EXPECT_FALSE(bridge->IsUnlocked());
+
+  Player.Tap("Claim");
+  const Ref<MapController> map = screen->Map();
+  const Ref<ScrollView> scroll = map->Scroll();
+  const Ref<MapLevel> next = Map().Levels[10];
+  bool inputWasOn = false;
+  double scrollStarted = -1, scrollEnded = -1, elapsed = 0;
+  float lastPosition = scroll->NormalizedPosition().y, largestPulse = 0;
+  const auto replayed = [&] { return next->State() == MapLevelStateType::Current && screen->IsSubscribed(); };
+  Player.Wait(Driver::FrameSeconds);  // The popup hands the screen back, which then turns input off.
+  while (!replayed() && elapsed < 10) {
+    inputWasOn = inputWasOn || screen->IsSubscribed() || (scroll->IsEnabled() && map->IsAnimationPlaying());
+    Player.Wait(Driver::FrameSeconds);
+    elapsed += Driver::FrameSeconds;
+    const float position = scroll->NormalizedPosition().y;
+    if (map->IsAnimationPlaying() && position != lastPosition) {
+      if (scrollStarted < 0) scrollStarted = elapsed - Driver::FrameSeconds;
+      scrollEnded = elapsed;
+    }
+    lastPosition = position;
+  }
+  ASSERT_TRUE(screen->IsSubscribed()) << "input comes back at the end";
+  EXPECT_EQ(Map().Levels[9]->State(), MapLevelStateType::Done);
+  EXPECT_FALSE(Map().Levels[9]->Badge()->IsShown()) << "the medal flew off";
+  EXPECT_TRUE(bridge->IsUnlocked());
+  EXPECT_EQ(bridge->Locker()->State(), LockerController::LockerState::Unlocked);
+  EXPECT_NEAR(scrollEnded - scrollStarted, 1.5, 0.1);
+  EXPECT_FALSE(inputWasOn);
+
+  EXPECT_EQ(next->State(), MapLevelStateType::Current);
+  for (int frame = 0; frame < 60; ++frame) {
+    Player.Wait(Driver::FrameSeconds);
+    largestPulse = std::max(largestPulse, next->PulseScale());
+  }
+  EXPECT_NEAR(largestPulse, 7.0F / 6.0F, 0.01F);
+}
+
+TEST_F(LiveOpsMapTest, ARewardWithoutACompletedLevelOrAfterTheLastOneReplaysNothingBeyondTheMap) {
+  Against = Opponent::None;
+  UseSpringLevels();
+  PlugIn();
+  Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
+  const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
+  // A reward waiting before any level is done: shown, and the map takes input once it closes.
+  event->Progress()->NotVisitedRewards = {{{.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 2}}};
+  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_reward_popup");
+  EXPECT_EQ(Map().Levels[0]->State(), MapLevelStateType::Current);
+  Player.Tap("Claim");
+  Player.Await("event_screen");
+  EXPECT_EQ(Map().Levels[0]->State(), MapLevelStateType::Current);
+  Player.Tap("Back");
   Player.Await("main_screen");
+
+  // The last level's reward, the usual way back into a won event: the last level is shown, then done.
+  Complete(static_cast<int>(LevelIds().size()));
+  ASSERT_TRUE(event->CheckWinCondition());
+  ASSERT_TRUE(event->Progress()->NotVisitedRewards.has_value());
+  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_reward_popup");
+  EXPECT_EQ(Map().Levels.back()->State(), MapLevelStateType::Current);
+  Player.Tap("Claim");
+  Player.Await("event_screen");
+  EXPECT_EQ(Map().Levels.back()->State(), MapLevelStateType::Done);
 }
 
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the banner over the menu, on both devices
@@ -314,6 +470,49 @@ TEST_P(LiveOpsLookTest, TheEventPopups) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
+
+// The spring map half way through: the first stage done and its bridge open, the second stage under way
+// with the next bridge still locked; then the reward of a stage's end over it.
+class LiveOpsMapLookTest : public LiveOpsMapTest,
+                           public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+
+TEST_P(LiveOpsMapLookTest, TheMapScreen) {
+  const auto& [tablet, language] = GetParam();
+  Against = Opponent::None;
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  UseSpringLevels();
+  PlugIn();
+  Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& what) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("liveops_{}_{}_{}.png", what, tablet ? "tablet" : "phone", language));
+    }
+  };
+  Complete(12);
+  Controller->CurrentEvent()->VisitReward();
+  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_screen");
+  Player.Wait(1);
+  EXPECT_TRUE(Map().Bridges[0]->IsUnlocked());
+  EXPECT_EQ(Map().Levels[12]->State(), MapLevelStateType::Current);
+  shot("map");
+  Screen()->Map()->GoToLevel(16, 2, false);
+  Player.Wait(1);
+  shot("map_top");
+  Player.Tap("Back");
+  Player.Await("main_screen");
+  Complete(14);
+  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_reward_popup");
+  Player.Wait(1);
+  shot("map_reward");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsMapLookTest,
                          testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
 
 }  // namespace

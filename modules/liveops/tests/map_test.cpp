@@ -329,6 +329,23 @@ TEST_F(MapTest, TheCloudsOfAnOpenBridgePartBelowTheViewAndCloseNearItsTop) {
   EXPECT_EQ(clouds->Position(), 0);
 }
 
+TEST_F(MapTest, ATurnKeepsThePlaceThatWasScrolledToBeforeIt) {
+  const Ref<MapController> map = Show({10, 3, 3});
+  map->GoToLevel(5, 0, false);
+  const float kept = map->Scroll()->NormalizedPosition().y;
+  int done = 0;
+  map->OnRotate(MirelScreenOrientation::Landscape, [&] { ++done; });
+  map->Scroll()->SetNormalizedPosition(AxisY, 0.9F);  // The layout moves it while the turn is applied.
+  RunFrames(3);
+  EXPECT_EQ(done, 1);
+  EXPECT_NEAR(map->Scroll()->NormalizedPosition().y, kept, 1e-4);
+  map->Scroll()->SetNormalizedPosition(AxisY, 0.5F);
+  map->OnRotate(MirelScreenOrientation::Portrait, [&] { ++done; });
+  RunFrames(3);
+  EXPECT_EQ(done, 2);
+  EXPECT_NEAR(map->Scroll()->NormalizedPosition().y, 0.5F, 1e-4) << "a scroll outside a turn is kept";
+}
+
 TEST_F(MapTest, TheCurrentLevelPulsesExceptWhilePressedAndADoneMedalFliesOff) {
   const Ref<MapController> map = Show({3});
   const Ref<MapLevel> first = map->Map().Levels[0];

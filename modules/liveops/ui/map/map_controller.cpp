@@ -169,12 +169,20 @@ void MapController::OnScrolled(Vector2 position) {
 
 void MapController::OnRotate(MirelScreenOrientation orientation, Action onDone) {
   _isRotation = true;
+  ApplyBridges();
+  ApplyBackgrounds(orientation);
+  _scrollRect->SetNormalizedPosition(AxisY, _normalizedScrollPosition);
+  StartRoutine(FinishRotation(std::move(onDone)));
+}
+
+void MapController::ApplyBridges() const {
   for (const Ref<MapStageBridge>& bridge : _built.Bridges) {
     bridge->ApplyScrollRectValues(ViewHeight(), ContentHeight());
   }
+}
+
+void MapController::ApplyBackgrounds(MirelScreenOrientation orientation) const {
   for (const Ref<MapNode>& node : _built.Nodes) node->OnOrientationChanged(orientation);
-  _scrollRect->SetNormalizedPosition(AxisY, _normalizedScrollPosition);
-  StartRoutine(FinishRotation(std::move(onDone)));
 }
 
 Routine MapController::FinishRotation(Action onDone) {

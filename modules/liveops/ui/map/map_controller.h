@@ -51,6 +51,9 @@ class MapController : public Behaviour {
   void SetScrollPosition(float position);
   void SetCloudsPercent(float percent, bool animated) const;
   void OnScrolled(Vector2 position);
+  // The clouds' scroll geometry from the present view and content heights.
+  void ApplyBridges() const;
+  void ApplyBackgrounds(MirelScreenOrientation orientation) const;
   void BeginUnlockScroll();
   void EndUnlock(bool runCallback);
   Routine FinishRotation(Action onDone);

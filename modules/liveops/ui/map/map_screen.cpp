@@ -9,24 +9,13 @@
 #include "modules/liveops/ui/map/map_controller.h"
 #include "modules/liveops/ui/popups/reward_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
+#include "modules/liveops/ui/preview/level_preview.h"
 #include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
 namespace {
 
 constexpr char LastLevel[] = "LastLevel";
-
-MapLevelStateType ToMapType(LiveOpsLevelState state) {
-  switch (state) {
-    case LiveOpsLevelState::Unlocked:
-    case LiveOpsLevelState::Played:
-      return MapLevelStateType::Current;
-    case LiveOpsLevelState::Complete:
-      return MapLevelStateType::Done;
-    default:
-      return MapLevelStateType::Locked;
-  }
-}
 
 const std::vector<LiveOpsLevel> NoLevels;
 
@@ -114,7 +103,13 @@ void LiveOpsMapScreenVc::ShowLogic(Action onComplete) {
   TryShowReward();
   FillProgress(!_isReplay);
   MoveToLast(!_isReplay);
-  TryShowTutorial();
+  const bool tutorial = TryShowTutorial();
+  if (IsPreview()) {
+    constexpr float PreviewDelaySeconds = 0.2F;
+    const Ref<LiveOpsLevelPreviewController> preview = PreviewController();
+    preview->SetAlpha(false, false);
+    if (!_isReward && !tutorial) preview->ShowAnimation(true, nullptr, PreviewDelaySeconds);
+  }
   onComplete();
 }
 
@@ -150,7 +145,7 @@ void LiveOpsMapScreenVc::FillProgress(bool withLast) {
   const std::vector<LiveOpsLevel>& levels = Levels();
   const int count = LevelsCount();
   const auto show = [&](int index) {
-    const MapLevelStateType state = ToMapType(levels[index].State);
+    const MapLevelStateType state = MapExtensions::ToMapType(levels[index].State);
     _mapController->SetLevelState(index, state, false);
     if (state == MapLevelStateType::Current)
       _mapController->SetLevelProgress(index, levels[index].Progress, state);
@@ -283,7 +278,7 @@ void LiveOpsMapScreenVc::OnCellClick(int mapLevelIndex, const Ref<RectTransform>
 }
 
 void LiveOpsMapScreenVc::OnOrientationChanged(MirelScreenOrientation orientation) {
-  AbstractWindowViewController::OnOrientationChanged(orientation);
+  LiveOpsEventScreenBase::OnOrientationChanged(orientation);
   if (_isLost || Levels().empty()) return;
   _mapController->OnRotate(orientation, Guarded(this, [this] { OnOrientationApplied(); }));
   OnOrientationApplied();

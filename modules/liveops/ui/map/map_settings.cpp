@@ -6,6 +6,18 @@
 
 namespace plumbay {
 
+MapLevelStateType MapExtensions::ToMapType(LiveOpsLevelState state) {
+  switch (state) {
+    case LiveOpsLevelState::Unlocked:
+    case LiveOpsLevelState::Played:
+      return MapLevelStateType::Current;
+    case LiveOpsLevelState::Complete:
+      return MapLevelStateType::Done;
+    default:
+      return MapLevelStateType::Locked;
+  }
+}
+
 void MapBuildSettings::Describe(TypeBuilder<MapBuildSettings>& type) {
   using Self = MapBuildSettings;
   type.OptionalField("LevelsByStage", &Self::LevelsByStage)

@@ -8,6 +8,7 @@
 #include "engine/assets/asset.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/math.h"
+#include "modules/liveops/config/live_ops_enums.h"
 
 namespace plumbay {
 
@@ -30,6 +31,11 @@ enum class MapLevelStateType { Hidden, Locked, Current, Done };
 constexpr auto NamesOf(MapLevelStateType) {
   return NamesInOrder<MapLevelStateType>("Hidden", "Locked", "Current", "Done");
 }
+
+namespace MapExtensions {
+// Unlocked and played levels are the ones to play; anything unknown shows locked.
+MapLevelStateType ToMapType(LiveOpsLevelState state);
+}  // namespace MapExtensions
 
 struct MapBuildSettings {
   std::vector<int> LevelsByStage;
