@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <span>
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
@@ -177,9 +178,20 @@ TEST_F(LiveOpsPostcardTest, ThePostcardFillsTheScreenWidthAndItsLevelsPlayByThei
 
 TEST_F(LiveOpsPostcardTest, AFinishedPostcardCelebratesThenShowsItsRewardsAndSlidesOn) {
   PlugIn();
-  for (const char* level : FirstStage) Sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
-  ASSERT_EQ(Controller->CurrentEvent()->Progress()->EventStage, 1);
-  EXPECT_TRUE(Controller->OpenLiveOpsFromBanner());
+  // The first stage's last level is won on the board; the screen comes back from the win screen.
+  for (const char* level : std::span(FirstStage).first(8)) {
+    Sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
+  }
+  Controller->CurrentEvent()->VisitReward();  // The hints won on the way.
+  EXPECT_EQ(OpenScreen()->SelectedLevelView()->Level().LevelId, "lp_beacon");
+  Player.Await("event_screen");
+  Player.Tap("play");
+  Player.Await("game_screen");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  Player.Await("win_screen");
+  ASSERT_EQ(Controller->CurrentEvent()->Progress()->EventStage, 1) << Standing();
+  Player.Tap("next");
   Player.WaitFor("the postcard screen", [this] { return Screen() && Screen()->IsShown(); });
   const Ref<PostcardScreenVc> screen = Screen();
   const PostcardsViewer& pager = *screen->CardsViewer();
