@@ -17,6 +17,7 @@
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/ui/components/live_ops_widgets.h"
 #include "modules/liveops/ui/popups/reward_popup.h"
+#include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/ui/postcard/postcard_level_view.h"
 #include "modules/liveops/ui/postcard/postcard_screen.h"
 #include "modules/liveops/ui/postcard/postcard_stage_view.h"
@@ -87,7 +88,7 @@ class LiveOpsPostcardTest : public GameTest {
     Assets::AddFolder(folder);
   }
 
-  void PlugIn() {
+  void PlugIn(bool tutorialSeen = true) {
     LaunchToMenu();
     Scene::FindComponent<PlumbayProjectContext>()->CreateLiveOps();
     const auto wrapper = ProjectContext::GetInstance<LiveOpsWrapper>();
@@ -98,8 +99,7 @@ class LiveOpsPostcardTest : public GameTest {
       return event && event->State() == LiveOpsEventState::Started && Controller->GetLevelBytes("lp_quay");
     });
     Sender = wrapper->Facade()->AppStateSender();
-    // The tutorial popup of a first visit is another test's matter.
-    Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::postcard);
+    if (tutorialSeen) Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::postcard);
   }
 
   Ref<PostcardScreenVc> OpenScreen() {
@@ -246,6 +246,14 @@ TEST_F(LiveOpsPostcardTest, AMedalInsideTheFirstStageShowsItsRewardAtOnce) {
   EXPECT_EQ(screen->CardsViewer()->SelectedSlideIndex(), 0);
   EXPECT_FALSE(screen->CardsViewer()->StageViews()[0]->IsWinAnimationRunning());
   EXPECT_FALSE(screen->Particles()->IsRendering());
+}
+
+TEST_F(LiveOpsPostcardTest, TheFirstVisitOpensTheTutorialAndKeepsThePreviewBack) {
+  PlugIn(/*tutorialSeen=*/false);
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_tutorial_popup");
+  EXPECT_TRUE(Controller->GetWindowsManager()->GetController<LiveOpsEventTutorialPopUpVc>()->IsShown());
+  EXPECT_FALSE(screen->PreviewController()->IsShown());
 }
 
 TEST_F(LiveOpsPostcardTest, ThePagerSnapsAfterAnyDragAndWrapsPastItsLastCard) {
