@@ -5,6 +5,7 @@
 #include "game/features/daily_challenge/daily_challenge_feature_config.h"
 #include "game/features/live_ops/live_ops_feature_config.h"
 #include "game/features/tournaments/tournaments_feature_config.h"
+#include "game/features/tournaments/widget_provider.h"
 #include "modules/liveops/register_types.h"
 #include "modules/tournaments/settings/server_link.h"
 
@@ -14,7 +15,7 @@ void RegisterGameFeaturesTypes() {
   RegisterTournamentsTypes();
   RegisterLiveOpsTypes();
   RegisterTypes<AwardsFeatureConfig, DailyChallengeFeatureConfig, LiveOpsFeatureConfig,
-                TournamentsFeatureConfig>();
+                TournamentsFeatureConfig, WidgetProvider>();
 }
 
 }  // namespace plumbay

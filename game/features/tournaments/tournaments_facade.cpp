@@ -2,15 +2,17 @@
 
 #include "game/features/tournaments/tournaments_adapters.h"
 #include "game/features/tournaments/tournaments_feature_config.h"
+#include "game/features/tournaments/widget_provider.h"
 #include "game/services/modes/game_modes.h"
 #include "modules/tournaments/tournaments_controller.h"
-#include "modules/ui_elements/widgets/abstract_widget_controller.h"
+#include "modules/tournaments/ui/widget/tournaments_widget_controller.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 
 Ref<AbstractWidgetController> TournamentsFacade::ProvideTemplate() {
-  return _featureConfig ? _featureConfig->WidgetTemplate() : nullptr;
+  if (!_featureConfig || !_featureConfig->WidgetProvider()) return nullptr;
+  return _featureConfig->WidgetProvider()->TournamentsWidget();
 }
 
 Ref<SceneObject> TournamentsFacade::BannerTemplate() const {

@@ -25,7 +25,7 @@ class ITournamentsFacade : public IWidgetProvider {
   virtual bool OpenTournamentsFromDeepLink(const std::string& deepLinkUrl) = 0;
   virtual bool IsWidgetAvailableForGameType(GameMode gameMode) const = 0;
   // The win screen has played its animations: a waiting pop-up may show now.
-  virtual void ShowPendingPopUp() = 0;
+  void ShowPendingPopUp() override = 0;
 };
 
 class DummyTournamentsFacade : public ITournamentsFacade, public Tracked {

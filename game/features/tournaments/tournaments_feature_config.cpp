@@ -1,8 +1,10 @@
 #include "game/features/tournaments/tournaments_feature_config.h"
 
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
+#include "game/features/tournaments/widget_provider.h"
 #include "modules/tournaments/settings/tournaments_settings.h"
-#include "modules/ui_elements/widgets/abstract_widget_controller.h"
+#include "modules/tournaments/ui/leaderboards/player_entry_view.h"
 
 namespace plumbay {
 
@@ -10,7 +12,9 @@ void TournamentsFeatureConfig::Describe(TypeBuilder<TournamentsFeatureConfig>& t
   type.Base<Asset>()
       .OptionalField("settings", &TournamentsFeatureConfig::_settings)
       .OptionalField("bannerTemplate", &TournamentsFeatureConfig::_bannerTemplate)
-      .OptionalField("widgetTemplate", &TournamentsFeatureConfig::_widgetTemplate);
+      .OptionalField("widgetProvider", &TournamentsFeatureConfig::_widgetProvider)
+      .OptionalField("avatarViewTemplate", &TournamentsFeatureConfig::_avatarViewTemplate)
+      .OptionalField("avatarSprite", &TournamentsFeatureConfig::_avatarSprite);
 }
 
 }  // namespace plumbay

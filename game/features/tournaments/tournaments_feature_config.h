@@ -1,15 +1,18 @@
-// How the game configures its tournaments: the module's settings and the templates of the banner and of the
-// win-screen widget, and the services the plug-in is handed when it is created.
+// How the game configures its tournaments: the module's settings, the banner's template, the asset that names
+// the win-screen widget, the avatars (none in this game), and the services the plug-in is handed when it is
+// created.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "engine/base/ref.h"
 
 namespace plumbay {
 
-class AbstractWidgetController;
+class PlayerAvatarView;
+class Sprite;
 class IConfigController;
 class IDataProvider;
 class IJsonProvider;
@@ -20,6 +23,7 @@ class ResourcesProvider;
 class SceneObject;
 class SoundManager;
 class TournamentsSettings;
+class WidgetProvider;
 class WinScreenWidgetsProvider;
 
 namespace awards {
@@ -33,12 +37,16 @@ class TournamentsFeatureConfig : public Asset {
   // None leaves every setting at its default.
   const Ref<TournamentsSettings>& Settings() const { return _settings; }
   const Ref<SceneObject>& BannerTemplate() const { return _bannerTemplate; }
-  const Ref<AbstractWidgetController>& WidgetTemplate() const { return _widgetTemplate; }
+  const Ref<plumbay::WidgetProvider>& WidgetProvider() const { return _widgetProvider; }
+  const Ref<PlayerAvatarView>& AvatarViewTemplate() const { return _avatarViewTemplate; }
+  const std::vector<Ref<Sprite>>& AvatarSprite() const { return _avatarSprite; }
 
  private:
   Ref<TournamentsSettings> _settings;
   Ref<SceneObject> _bannerTemplate;
-  Ref<AbstractWidgetController> _widgetTemplate;
+  Ref<plumbay::WidgetProvider> _widgetProvider;
+  Ref<PlayerAvatarView> _avatarViewTemplate;
+  std::vector<Ref<Sprite>> _avatarSprite;
 };
 
 // The services, in the order the plug-in takes them.

@@ -6,6 +6,7 @@
 #include "modules/tournaments/controllers/awards_service.h"
 #include "modules/tournaments/settings/tournaments_settings.h"
 #include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/controller/tournaments_ui_controller.h"
 
 namespace plumbay {
 
@@ -34,7 +35,10 @@ void TournamentsWrapper::OnInitStart(const TournamentsDependencies& dependencies
       dependencies.AwardsManager ? std::make_shared<AwardsManagerService>(dependencies.AwardsManager)
                                  : nullptr,
       dependencies.AppController, dependencies.ConfigController, dependencies.Zendesk,
-      /*avatarController=*/nullptr, /*uiController=*/nullptr);
+      /*avatarController=*/nullptr,
+      // The module's screens, from the current tournament's bundle, in the windows manager of the scene.
+      std::make_shared<TournamentsUiController>(Ref<TournamentsController>(Controller.get()),
+                                                TournamentsUiOptions{}));
   if (!FeatureConfig->Settings()) _defaultSettings = std::make_unique<TournamentsSettings>();
   Controller->Initialize(data, FeatureConfig->Settings() ? *FeatureConfig->Settings() : *_defaultSettings);
 }

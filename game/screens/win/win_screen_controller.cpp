@@ -15,6 +15,7 @@
 namespace plumbay {
 namespace {
 
+constexpr int TournamentsPriority = 30;
 constexpr int HighScoresPriority = 31;
 
 bool IsRatingDue() {
@@ -38,17 +39,32 @@ WinScreenController::WinScreenController() : _adsManager(ProjectContext::GetInst
 void WinScreenController::Open(const WinScreenSettings& settings) {
   _settings = settings;
   CreateHighScoresWidget();
+  CreateTournamentsWidget();
   _view->Init(_settings);
   ClearWidgets();
 }
 
-void WinScreenController::CreateHighScoresWidget() {
+template <class Adapter>
+void WinScreenController::AddWidget(WinScreenWidgetType type, int priority) {
   const auto provider = ProjectContext::GetInstance<WinScreenWidgetsProvider>();
   if (!provider) return;
-  if (const auto widget = provider->ProvideWidgetTemplate(WinScreenWidgetType::HighScores)) {
-    _settings.Widgets.push_back(
-        std::make_shared<HighScoresWidgetAdapter>(widget, WidgetAdapterData{HighScoresPriority}));
-  }
+  if (const auto widget = provider->ProvideWidgetTemplate(type))
+    _settings.Widgets.push_back(std::make_shared<Adapter>(widget, WidgetAdapterData{priority}));
+}
+
+void WinScreenController::CreateHighScoresWidget() {
+  AddWidget<HighScoresWidgetAdapter>(WinScreenWidgetType::HighScores, HighScoresPriority);
+}
+
+// Only a build that plugs the tournaments in registers their widget.
+void WinScreenController::CreateTournamentsWidget() {
+  AddWidget<TournamentsWidgetAdapter>(WinScreenWidgetType::Tournaments, TournamentsPriority);
+}
+
+void WinScreenController::AfterShow() {
+  if (!_view || !_view->IsAnimationFinished()) return;
+  if (const auto provider = ProjectContext::GetInstance<WinScreenWidgetsProvider>())
+    provider->ShowPendingPopUp(WinScreenWidgetType::Tournaments);
 }
 
 void WinScreenController::ClearWidgets() {
@@ -58,7 +74,11 @@ void WinScreenController::ClearWidgets() {
 void WinScreenController::OnShow(bool playAnimation, Action onComplete) {
   // Left empty, the back key would close the window before it takes input.
   _manager->SetOnEscape([] {});
-  AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
+  AbstractWindowController::OnShow(playAnimation, [self = Guarded(this, &WinScreenController::AfterShow),
+                                                   onComplete = std::move(onComplete)] {
+    onComplete();
+    self();
+  });
   _view->CreateButtons(ProjectContext::GetInstance<IGameModeController>()
                            ->GetWinScreenConfig(_settings.Result.Winner)
                            .ButtonsConfig);

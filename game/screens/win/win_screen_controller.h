@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/rules/constants.h"
+#include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_view.h"
 #include "modules/core/context/service.h"
 #include "modules/ui/windows/window_controller.h"
@@ -26,7 +27,11 @@ class WinScreenController : public AbstractWindowController<WinScreenView>, publ
   void OnSubscribe() override;
   void OnUnsubscribe() override;
 
+  template <class Adapter>
+  void AddWidget(WinScreenWidgetType type, int priority);
   void CreateHighScoresWidget();
+  void CreateTournamentsWidget();
+  void AfterShow() override;
   void ClearWidgets();
   bool HasPicture() const;
   void ShowInterstitial();

@@ -33,7 +33,7 @@ class TournamentsDebugWindow : public EngineTest {};
 
 TEST_F(TournamentsDebugWindow, ClaimsOnceEveryPictureAnswered) {
   const auto awards = std::make_shared<SlowAwards>();
-  TournamentsVdmWindow window;
+  TournamentAwardGrants window;
   window.SetData(awards);
   window.SetAward("12  34 x");
   ASSERT_EQ(awards->answers.size(), 4u);

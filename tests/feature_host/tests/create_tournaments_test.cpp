@@ -62,7 +62,7 @@ TEST_F(CreateTournamentsTest, TournamentAwardsAreClaimedWithTheAwardsManager) {
   const Ref<awards::AwardsManager> manager = awards::AwardsManager::Instance();
   ASSERT_TRUE(manager);
   const int before = manager->GetAwardsCountByType("liveops");
-  TournamentsVdmWindow window;
+  TournamentAwardGrants window;
   window.SetData(TournamentsController::Instance()->Data()->AwardsManager);
   window.SetAward("9");
   ASSERT_TRUE(RunNetworkUntil([&] { return manager->GetAwardsCountByType("liveops") > before; }));

@@ -130,7 +130,8 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   for (const std::shared_ptr<LiveOpsEventConfig>& event : *events.content) {
     EXPECT_EQ(event->Validate(), std::nullopt);
     // Its packs are the built ones; the postcard event has no banner of its own.
-    for (const auto& pack : {event->banner_pack, event->resource_pack, event->localization, event->level_pack}) {
+    for (const auto& pack :
+         {event->banner_pack, event->resource_pack, event->localization, event->level_pack}) {
       if (!pack) continue;
       EXPECT_EQ(Get(UrlOf(servers, "Content", "/" + pack->url)).Code, 200) << pack->url;
     }

@@ -11,4 +11,9 @@ Ref<AbstractWidgetController> WinScreenWidgetsProvider::ProvideWidgetTemplate(
   return found->second->ProvideTemplate();
 }
 
+void WinScreenWidgetsProvider::ShowPendingPopUp(WinScreenWidgetType type) const {
+  const auto found = _data.find(type);
+  if (found != _data.end() && found->second) found->second->ShowPendingPopUp();
+}
+
 }  // namespace plumbay

@@ -16,6 +16,8 @@ class IWidgetProvider {
   virtual ~IWidgetProvider() = default;
   // May be empty.
   virtual Ref<AbstractWidgetController> ProvideTemplate() = 0;
+  // The screen has played its animations: pop-ups that waited for it may show now.
+  virtual void ShowPendingPopUp() {}
 };
 
 class WinScreenWidgetsProvider {
@@ -26,6 +28,8 @@ class WinScreenWidgetsProvider {
   }
   // Empty when the type has no provider.
   Ref<AbstractWidgetController> ProvideWidgetTemplate(WinScreenWidgetType type) const;
+  // Nothing when the type has no provider.
+  void ShowPendingPopUp(WinScreenWidgetType type) const;
 
  private:
   std::map<WinScreenWidgetType, Service<IWidgetProvider>> _data;

@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/controller/live_ops_notifier.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 #include "modules/liveops/ui/components/live_ops_widgets.h"
@@ -18,9 +19,6 @@ namespace {
 
 constexpr char GeScreen[] = "GeScreen";
 constexpr char LastLevel[] = "LastLevel";
-constexpr char StepScreen[] = "2";
-constexpr char StepAfterFirstWin[] = "5";
-constexpr char StepBackAfterWin[] = "6";
 
 bool HasStep(const LiveOpsEvent& event, std::string_view step) {
   const std::vector<std::string>& done = event.Progress()->CompletedOnBoardingSteps;
@@ -67,8 +65,9 @@ void LiveOpsEventScreenBase::OnBoardingAnalytics() {
                                        _screenSettings.Placement, segment);
   }
   if (!_event->IsCustomValue(GeScreen)) _event->SetCustomValue(GeScreen, "");
-  _eventsController->OnBoardingStep(StepScreen);
-  if (HasStep(*_event, StepAfterFirstWin)) _eventsController->OnBoardingStep(StepBackAfterWin);
+  namespace Steps = LiveOpsConstants::OnBoardingSteps;
+  _eventsController->OnBoardingStep(Steps::GeScreen);
+  if (HasStep(*_event, Steps::GameFinish)) _eventsController->OnBoardingStep(Steps::GeScreenAgain);
 }
 
 void LiveOpsEventScreenBase::OnSubscribe() {

@@ -116,9 +116,12 @@ void WidgetLeaderboardView::TryPlayAnimation() {
                           })
           .Insert(ScrollAfter, _dataList->AnimateScrollToIndex(d.NewRank + offset, ScrollSeconds))
           .InsertCallback(MiddleStepAfter,
-                          [this, d] {
+                          [this, d, offset] {
                             if (_updateLeaderboardsDuringAnimation) {
                               FillLeaderboardData(false, d.OldRank, d.NewRank, false);
+                              // The fill centres the new place; the list stays where the scroll took
+                              // it, with the copy beside the rows it ended on.
+                              _dataList->ForceScrollToIndex(d.NewRank + offset);
                               _updateLeaderboardsDuringAnimation = false;
                             }
                             LeaderboardView::ApplyNewPosForModifiedEntries(*_leaderboardData, d.OldRank,

@@ -1,0 +1,241 @@
+#include <fmt/format.h>
+
+#include "engine/assets/assets.h"
+#include "engine/net/reachability.h"
+#include "engine/platform/application.h"
+#include "engine/scene/scene_object.h"
+#include "game/screens/win/widgets/win_screen_widgets_provider.h"
+#include "modules/backend/engine_web_request_provider.h"
+#include "modules/core/context/project_context.h"
+#include "modules/core/data/preferences_data_provider.h"
+#include "modules/core/json/json_provider.h"
+#include "modules/themes/theme_manager.h"
+#include "modules/tournaments/tests/instant_resources.h"
+#include "modules/tournaments/tests/memory_progress.h"
+#include "modules/tournaments/tests/plain_headers.h"
+#include "modules/tournaments/tests/recording_awards.h"
+#include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/leaderboards/widget_leaderboard_view.h"
+#include "modules/tournaments/ui/widget/tournaments_widget_controller.h"
+#include "modules/ulvas/resources_provider.h"
+#include "modules/ulvas/server_link.h"
+#include "modules/wrappers/ab/ab_controller.h"
+#include "modules/wrappers/app/app_controller.h"
+#include "modules/wrappers/config/config_controller.h"
+#include "modules/wrappers/help_desk/help_desk.h"
+#include "tests/module_servers/tournament_service.h"
+#include "tests/whole_game_support/game_test.h"
+
+namespace plumbay {
+namespace {
+
+// One board with the player at `rank`, medals for the first three; the others' scores fall by ten a
+// place from 100.
+std::string OnePlayerAt(int rank, int players = 6) {
+  std::string scores;
+  for (int place = 0, other = 0; place < players; ++place) {
+    const bool me = place == rank;
+    const int score = me ? 105 - rank * 10 : 100 - 10 * other++;
+    scores += fmt::format(R"({}{{"u":"{}","p":{},"ts":{}}})", scores.empty() ? "" : ",",
+                          me ? "me" : "rival" + std::to_string(other), me ? "true" : "false", score);
+  }
+  return R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":0,"games_left":0,)"
+         R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[)"
+         R"({"award":"1","type":"total_score","medal":"gold","max_place":1},{"award":"2","type":"total_score","medal":"silver","max_place":2},)"
+         R"({"award":"3","type":"total_score","medal":"bronze","max_place":3}]},"scores":[)" +
+         scores + "]}}";
+}
+
+struct Sender : ITournamentsAppStateSender, ITournamentsSoundsAdapter, ITournamentsUiAdapter {
+  std::optional<AuthUserInfo> GetAuthUserInfo() const override { return AuthUserInfo{"", "tok1"}; }
+  int ScoreGroup() const override { return -1; }
+  void PlayLevelRequested(Rect /*rect*/) override {}
+  void SoundRequested(TournamnetsSoundPlacement) override { ++clicks; }
+  IWindowsManager* GetWindowsManager() override { return nullptr; }
+  void RequestShowPopUp() override {}
+  void CancelRequestShowPopup() override {}
+  int clicks = 0;
+};
+
+// The game's own card, as the plug-in's widget asset names it.
+struct ShippedWidget : IWidgetProvider {
+  Ref<AbstractWidgetController> ProvideTemplate() override {
+    return Assets::Load<TournamentsWidgetController>("screens/win/tournaments/widget");
+  }
+};
+
+// The tournaments module on the running game, with its card registered for the win screen; a level one drop
+// from its end.
+class TournamentWidgetTest : public GameTest {
+ protected:
+  void AddAssets() override {
+    Reachability::Override(true);
+    if (!Language.empty()) Application::SetPreferredLanguages({Language});
+  }
+
+  void Start(int rank, int players = 6) {
+    Against = Opponent::None;
+    Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
+    service.SetResponse(OnePlayerAt(rank, players));
+    // After the launch, which clears the module's registry.
+    controller = std::make_unique<TournamentsController>();
+    settings.Server = {service.Link(), 5, "ABCDEFGHIJKLMN"};
+    const auto json = std::make_shared<LibraryJsonProvider>();
+    controller->Initialize(
+        {sender, sender, sender, progress, std::make_shared<PreferencesDataProvider>(json),
+         std::make_shared<EngineWebRequestProvider>(true), false,
+         ProjectContext::GetInstance<IMirelAbController>(), json,
+         std::make_shared<ResourcesProvider>(*ProjectContext::GetInstance<IConfigController>(), &link, json,
+                                             std::make_shared<PlainHeaders>()),
+         std::make_shared<RecordingAwards>(), ProjectContext::GetInstance<IMirelAppController>(),
+         ProjectContext::GetInstance<IConfigController>(), ProjectContext::GetInstance<IMirelHelpDesk>(),
+         nullptr, nullptr},
+        settings, std::make_shared<InstantResources>());
+    Answer();
+    ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(
+        WinScreenWidgetType::Tournaments, Service<IWidgetProvider>(std::make_shared<ShippedWidget>()));
+  }
+  // The server's next answer, asked for as a tap would.
+  void Answer() {
+    const size_t before = service.Requests(TournamentService::StatePath).size();
+    if (controller->CurrentTournament())
+      controller->BackendController()->TrySendRequestToServer(RequestReason::click);
+    Player.WaitFor("the server's answer",
+                   [&] { return service.Requests(TournamentService::StatePath).size() > before; });
+    Player.Wait(0.5);
+  }
+  Ref<TournamentsWidgetController> WinTheLevel() {
+    Player.Drop(0, 0, 1);
+    Ref<TournamentsWidgetController> widget;
+    Player.WaitFor("the win screen's card", [&] {
+      const auto found = Scene::FindComponents<TournamentsWidgetController>();
+      widget = found.empty() ? nullptr : found.front();
+      return static_cast<bool>(widget);
+    });
+    return widget;
+  }
+  void WaitUntilShown(const Ref<TournamentsWidgetController>& widget) {
+    Player.WaitFor("the card to appear", [&] { return widget->Group()->Alpha() > 0.99f; });
+  }
+  void Shot(const std::string& what) {
+    if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("tournaments_widget_{}_{}_{}.png", what,
+                              Device == ScreenMetrics::Tablet() ? "tablet" : "phone", Language));
+    }
+  }
+
+  std::string Language;
+  LoopbackServer server;
+  TournamentService service{server};
+  UlvasServerLink link;
+  TournamentsSettings settings;
+  std::shared_ptr<Sender> sender = std::make_shared<Sender>();
+  std::shared_ptr<MemoryProgress> progress = std::make_shared<MemoryProgress>();
+  std::unique_ptr<TournamentsController> controller;
+};
+
+TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRisingColour) {
+  Start(5);
+  service.SetResponse(OnePlayerAt(2));
+  Answer();
+  ASSERT_EQ(controller->CurrentTournament()->GetRankDelta(0), 3);
+
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  WaitUntilShown(widget);
+  const WidgetActiveRow& row = widget->ActiveState()->Row1();
+  EXPECT_TRUE(widget->ActiveState()->Owner().IsActiveInHierarchy());
+  EXPECT_EQ(widget->TitleText()->GetText(), "Tournament");
+  EXPECT_EQ(row.positionText->GetText(), "3");
+  EXPECT_TRUE(row.positionIndicator.container->Owner().IsActiveSelf());
+  EXPECT_EQ(row.positionIndicator.deltaText->GetText(), "3");
+  EXPECT_TRUE(row.positionIndicator.upMarker->IsActiveSelf());
+  EXPECT_FALSE(row.positionIndicator.downMarker->IsActiveSelf());
+  EXPECT_EQ(row.positionIndicator.container->GetColor(), ThemeManager::GetColorStatic("tn_widget_asc"));
+  // One board: the total instead of a second row.
+  EXPECT_TRUE(widget->ActiveState()->ScoreRow()->IsActiveSelf());
+  EXPECT_FALSE(widget->ActiveState()->Row2().container->IsActiveSelf());
+  EXPECT_TRUE(widget->SeeAllButton()->Owner().IsActiveSelf());
+  EXPECT_EQ(widget->WidgetScrollState(), TournamentsWidgetScrollState::NoScroll);
+
+  Player.Tap("SeeAll");
+  EXPECT_EQ(sender->clicks, 1);
+}
+
+// The slot shows its card, hides it and shows it again before it appears; the hide ends the board's one
+// animation, so results that come in after the card appeared are shown in their final order at once.
+TEST_F(TournamentWidgetTest, ResultsThatArriveAfterTheCardAppearedNeverAnimate) {
+  Start(5);
+  const std::shared_ptr<TournamentEvent> tournament = controller->CurrentTournament();
+  tournament->Data().SetVisitedLeaderboards(true, 1);
+  tournament->Data().Progress().SeenPlayerRanks = {5};
+  tournament->AddPendingScore(40);  // The level's result is on its way.
+  ASSERT_TRUE(tournament->WaitingForUpdate());
+
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  widget->SetWidgetConfiguration(/*isNewWidget=*/true, /*isPlayAnimation=*/true,
+                                 LeaderboardType::total_score);
+  WaitUntilShown(widget);
+  const Ref<WidgetAnimationState> part = widget->AnimationState();
+  EXPECT_TRUE(part->Owner().IsActiveInHierarchy());
+  EXPECT_EQ(part->State(), WidgetState::Loading);
+  EXPECT_TRUE(part->Leaderboard()->IsAnimateCompleted());
+
+  service.SetResponse(OnePlayerAt(2));
+  Answer();
+  EXPECT_EQ(part->State(), WidgetState::Show);
+  widget->TryPlayAnimation();
+  Player.Wait(0.5);
+  EXPECT_FALSE(part->Leaderboard()->Animating());
+  EXPECT_FALSE(part->Leaderboard()->PlayerCopy());
+  EXPECT_TRUE(part->Leaderboard()->Entries()[2].IsPlayer());
+  // Shown at once, and so recorded as seen.
+  EXPECT_EQ(tournament->Data().Progress().SeenPlayerRanks, std::vector<int>{2});
+}
+
+// For a person to look at, in the folder that PLUMBAY_SHOTS names: the win screen with the classic card and
+// with the animated board, on both devices in three languages.
+class TournamentWidgetLookTest : public TournamentWidgetTest,
+                                 public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+
+TEST_P(TournamentWidgetLookTest, TheCardOnTheWinScreen) {
+  const auto& [tablet, language] = GetParam();
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  Start(5, 12);
+  service.SetResponse(OnePlayerAt(2, 12));
+  Answer();
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  WaitUntilShown(widget);
+  Player.Wait(1);
+  EXPECT_TRUE(widget->ActiveState()->Owner().IsActiveInHierarchy());
+  Shot("classic");
+}
+
+TEST_P(TournamentWidgetLookTest, TheAnimatedBoardOnTheWinScreen) {
+  const auto& [tablet, language] = GetParam();
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  Start(5, 12);
+  const std::shared_ptr<TournamentEvent> tournament = controller->CurrentTournament();
+  tournament->Data().SetVisitedLeaderboards(true, 1);
+  tournament->Data().Progress().SeenPlayerRanks = {5};
+  service.SetResponse(OnePlayerAt(2, 12));
+  Answer();
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+  WaitUntilShown(widget);
+  Player.Wait(1);
+  Shot("board");
+  // The host plays the change: the player's row stays while the board scrolls beneath it.
+  widget->TryPlayAnimation();
+  Player.Wait(2);
+  EXPECT_FALSE(widget->AnimationState()->Leaderboard()->Animating());
+  Shot("board_moved");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, TournamentWidgetLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
+
+}  // namespace
+}  // namespace plumbay
