@@ -307,7 +307,7 @@ TEST_F(LiveOpsPostcardTest, AStageInPlayWithNoOpenLevelHandsThePlayToTheNextCard
   const PostcardLevelView& begun = *cards[1]->LevelViews()[1];
   EXPECT_FALSE(begun.IsNewLevel());
   ASSERT_TRUE(begun.ProgressBar());
-  EXPECT_FLOAT_EQ(begun.ProgressBar()->FillAmount(), 0.5F);
+  EXPECT_FLOAT_EQ(begun.ProgressBar()->Owner().Find("Bar")->GetComponent<Image>()->FillAmount(), 0.5F);
   EXPECT_FLOAT_EQ(begun.Icon()->Owner().LocalScale().x, 0.6F);
 }
 
