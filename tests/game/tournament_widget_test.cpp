@@ -62,6 +62,8 @@ struct ShippedWidget : IWidgetProvider {
   Ref<AbstractWidgetController> ProvideTemplate() override {
     return Assets::Load<TournamentsWidgetController>("screens/win/tournaments/widget");
   }
+  void ShowPendingPopUp() override { ++pendingPopUps; }
+  int pendingPopUps = 0;
 };
 
 // The tournaments module on the running game, with its card registered for the win screen; a level one drop
@@ -92,8 +94,8 @@ class TournamentWidgetTest : public GameTest {
          nullptr, nullptr},
         settings, std::make_shared<InstantResources>());
     Answer();
-    ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(
-        WinScreenWidgetType::Tournaments, Service<IWidgetProvider>(std::make_shared<ShippedWidget>()));
+    ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(WinScreenWidgetType::Tournaments,
+                                                                      Service<IWidgetProvider>(widgets));
   }
   // The server's next answer, asked for as a tap would.
   void Answer() {
@@ -132,6 +134,7 @@ class TournamentWidgetTest : public GameTest {
   TournamentsSettings settings;
   std::shared_ptr<Sender> sender = std::make_shared<Sender>();
   std::shared_ptr<MemoryProgress> progress = std::make_shared<MemoryProgress>();
+  std::shared_ptr<ShippedWidget> widgets = std::make_shared<ShippedWidget>();
   std::unique_ptr<TournamentsController> controller;
 };
 
@@ -157,6 +160,11 @@ TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRising
   EXPECT_FALSE(widget->ActiveState()->Row2().container->IsActiveSelf());
   EXPECT_TRUE(widget->SeeAllButton()->Owner().IsActiveSelf());
   EXPECT_EQ(widget->WidgetScrollState(), TournamentsWidgetScrollState::NoScroll);
+
+  // Once the screen has played its animations, a waiting pop-up is offered its moment, once.
+  Player.WaitFor("the end of the show", [&] { return widgets->pendingPopUps > 0; });
+  Player.Wait(1);
+  EXPECT_EQ(widgets->pendingPopUps, 1);
 
   Player.Tap("SeeAll");
   EXPECT_EQ(sender->clicks, 1);

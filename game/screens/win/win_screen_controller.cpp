@@ -61,6 +61,7 @@ void WinScreenController::CreateTournamentsWidget() {
   AddWidget<TournamentsWidgetAdapter>(WinScreenWidgetType::Tournaments, TournamentsPriority);
 }
 
+// The show is complete: a pop-up that waited for the screen's animations may show now.
 void WinScreenController::AfterShow() {
   if (!_view || !_view->IsAnimationFinished()) return;
   if (const auto provider = ProjectContext::GetInstance<WinScreenWidgetsProvider>())
@@ -74,11 +75,7 @@ void WinScreenController::ClearWidgets() {
 void WinScreenController::OnShow(bool playAnimation, Action onComplete) {
   // Left empty, the back key would close the window before it takes input.
   _manager->SetOnEscape([] {});
-  AbstractWindowController::OnShow(playAnimation, [self = Guarded(this, &WinScreenController::AfterShow),
-                                                   onComplete = std::move(onComplete)] {
-    onComplete();
-    self();
-  });
+  AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
   _view->CreateButtons(ProjectContext::GetInstance<IGameModeController>()
                            ->GetWinScreenConfig(_settings.Result.Winner)
                            .ButtonsConfig);

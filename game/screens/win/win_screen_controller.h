@@ -25,13 +25,13 @@ class WinScreenController : public AbstractWindowController<WinScreenView>, publ
   void OnShow(bool playAnimation, Action onComplete) override;
   void OnHide(bool playAnimation, Action onComplete) override;
   void OnSubscribe() override;
+  void AfterShow() override;
   void OnUnsubscribe() override;
 
   template <class Adapter>
   void AddWidget(WinScreenWidgetType type, int priority);
   void CreateHighScoresWidget();
   void CreateTournamentsWidget();
-  void AfterShow();
   void ClearWidgets();
   bool HasPicture() const;
   void ShowInterstitial();

@@ -32,7 +32,7 @@ void TournamentsWidgetController::Init() {
                       : nullptr;
   _calibrationState->SetLocalization(_localization);
   _activeState->SetLocalization(_localization);
-  _animationState->Init(_localization, _controller);
+  _animationState->Initialize(_localization, _controller);
 }
 
 bool TournamentsWidgetController::IsManagerEnabled() const { return _controller && _controller->IsEnabled(); }

@@ -35,8 +35,8 @@ void WidgetAnimationState::Describe(TypeBuilder<WidgetAnimationState>& type) {
       .Field("layoutElement", &WidgetAnimationState::_layoutElement);
 }
 
-void WidgetAnimationState::Init(std::shared_ptr<ILocalizationController> localization,
-                                Ref<TournamentsController> controller) {
+void WidgetAnimationState::Initialize(std::shared_ptr<ILocalizationController> localization,
+                                      Ref<TournamentsController> controller) {
   _localization = std::move(localization);
   _controller = std::move(controller);
   if (_controller) _fonts = std::make_shared<PlayerEntryFontsProvider>(_controller->Settings());
