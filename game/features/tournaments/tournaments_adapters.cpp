@@ -10,6 +10,7 @@
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/wrappers/app/app_controller.h"
+#include "modules/wrappers/utils/mirel_utils.h"
 
 namespace plumbay {
 namespace {
@@ -24,6 +25,7 @@ constexpr std::string_view ProgressTypeName = "TournamentsEventProgress";
 
 void TournamentsUiAdapter::Init(TournamentsController* controller) {
   _tournamentsController = controller;
+  _mirelUtils = ProjectContext::TryGetInstance<IMirelUtils>();
   WindowsManager::WindowClosedStatic().Add(this, &TournamentsUiAdapter::OnWindowClosed);
 }
 
@@ -81,6 +83,11 @@ void TournamentsUiAdapter::OnWindowClosed(IWindowController& controller, Windows
   const std::string id = controller.ScreenId();
   if ((id == LeaderboardScreenName || id == CalibrationScreenName) && OnTournamentsClose)
     OnTournamentsClose();
+}
+
+void TournamentsUiAdapter::CloseTournamentsUI() {
+  if (_mirelUtils) _mirelUtils->SetStatusBar(StatusBarStyle::Dark);
+  HideTournamentsUI();
 }
 
 void TournamentsAppStateSender::Init(const IMirelAppController& appController) {

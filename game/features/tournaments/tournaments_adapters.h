@@ -8,6 +8,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
+#include "modules/core/context/service.h"
 #include "modules/tournaments/contract.h"
 #include "modules/tournaments/controllers/ui_controller.h"
 
@@ -15,6 +16,7 @@ namespace plumbay {
 
 class IDataProvider;
 class IMirelAppController;
+class IMirelUtils;
 class IWindowController;
 class SoundManager;
 class TournamentsController;
@@ -40,13 +42,18 @@ class TournamentsUiAdapter : public ITournamentsUiAdapter, public Tracked {
   bool CanShowPopUpOnMenuScene();
   bool CanShowPopUpOnGameScene();
 
+  // Dark status bar, and the tournaments' screens asked to go.
+  void CloseTournamentsUI();
+
   // Runs when a tournament screen closes; nothing sets it yet.
   std::function<void()> OnTournamentsClose;
+  Event<> HideTournamentsUI;
 
  private:
   void OnWindowClosed(IWindowController& controller, WindowsManager& windowsManager);
   Ref<IWindowController> ShownTop();
 
+  Service<IMirelUtils> _mirelUtils;
   TournamentsController* _tournamentsController = nullptr;
   PopUpType _popUpType = PopUpType::CalibrationPassed;
   bool _isShowRequest = false;
