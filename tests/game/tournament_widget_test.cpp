@@ -31,7 +31,7 @@ namespace {
 
 // One board with the player at `rank`, medals for the first three; the others' scores fall by ten a
 // place from 100.
-std::string OnePlayerAt(int rank, int players = 6) {
+std::string OnePlayerAt(int rank, int players = 6, int gamesLeft = 0) {
   std::string scores;
   for (int place = 0, other = 0; place < players; ++place) {
     const bool me = place == rank;
@@ -39,7 +39,9 @@ std::string OnePlayerAt(int rank, int players = 6) {
     scores += fmt::format(R"({}{{"u":"{}","p":{},"ts":{}}})", scores.empty() ? "" : ",",
                           me ? "me" : "rival" + std::to_string(other), me ? "true" : "false", score);
   }
-  return R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":0,"games_left":0,)"
+  return R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":0,"games_left":)" +
+         std::to_string(gamesLeft) +
+         ","
          R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[)"
          R"({"award":"1","type":"total_score","medal":"gold","max_place":1},{"award":"2","type":"total_score","medal":"silver","max_place":2},)"
          R"({"award":"3","type":"total_score","medal":"bronze","max_place":3}]},"scores":[)" +
@@ -240,6 +242,37 @@ TEST_P(TournamentWidgetLookTest, TheAnimatedBoardOnTheWinScreen) {
   Player.Wait(2);
   EXPECT_FALSE(widget->AnimationState()->Leaderboard()->Animating());
   Shot("board_moved");
+}
+
+// Before calibration ends.
+TEST_P(TournamentWidgetLookTest, TheCalibrationCard) {
+  const auto& [tablet, language] = GetParam();
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  Start(5, 12);
+  service.SetResponse(OnePlayerAt(5, 12, 2));
+  Answer();
+  Ref<TournamentsWidgetController> widget = WinTheLevel();
+  WaitUntilShown(widget);
+  Player.Wait(1);
+  EXPECT_TRUE(widget->CalibrationState()->Owner().IsActiveInHierarchy());
+  Shot("calibration");
+}
+
+// The newer card without a connection: the retry button instead of the rows.
+TEST_P(TournamentWidgetLookTest, TheOfflineCard) {
+  const auto& [tablet, language] = GetParam();
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  Start(5, 12);
+  Reachability::Override(false);
+  Ref<TournamentsWidgetController> widget = WinTheLevel();
+  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+  WaitUntilShown(widget);
+  Player.Wait(1);
+  EXPECT_EQ(widget->AnimationState()->State(), WidgetState::NoInternet);
+  Shot("offline");
+  Reachability::Override(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TournamentWidgetLookTest,
