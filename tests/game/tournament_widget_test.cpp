@@ -29,18 +29,18 @@
 namespace plumbay {
 namespace {
 
-// One board with the player at `rank`, medals for the first three; the others' scores fall by ten a
-// place from 100.
-std::string OnePlayerAt(int rank, int players = 6, int gamesLeft = 0) {
+// A board (or a total and a best-score board) with the player at `rank`, medals for the first three; the
+// others' scores fall by ten a place from 100.
+std::string OnePlayerAt(int rank, int players = 6, int gamesLeft = 0, bool bestScores = false) {
   std::string scores;
   for (int place = 0, other = 0; place < players; ++place) {
     const bool me = place == rank;
     const int score = me ? 105 - rank * 10 : 100 - 10 * other++;
-    scores += fmt::format(R"({}{{"u":"{}","p":{},"ts":{}}})", scores.empty() ? "" : ",",
-                          me ? "me" : "rival" + std::to_string(other), me ? "true" : "false", score);
+    scores += fmt::format(R"({}{{"u":"{}","p":{},"ts":{},"ms":{}}})", scores.empty() ? "" : ",",
+                          me ? "me" : "rival" + std::to_string(other), me ? "true" : "false", score, score);
   }
-  return R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":0,"games_left":)" +
-         std::to_string(gamesLeft) +
+  return R"({"username":"ann","application":{"has_max_score":)" + std::string(bestScores ? "true" : "false") +
+         R"(},"tournament":{"uuid":"t1","timezone":0,"games_left":)" + std::to_string(gamesLeft) +
          ","
          R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[)"
          R"({"award":"1","type":"total_score","medal":"gold","max_place":1},{"award":"2","type":"total_score","medal":"silver","max_place":2},)"
@@ -77,10 +77,10 @@ class TournamentWidgetTest : public GameTest {
     if (!Language.empty()) Application::SetPreferredLanguages({Language});
   }
 
-  void Start(int rank, int players = 6) {
+  void Start(int rank, int players = 6, bool bestScores = false) {
     Against = Opponent::None;
     Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
-    service.SetResponse(OnePlayerAt(rank, players));
+    service.SetResponse(OnePlayerAt(rank, players, 0, bestScores));
     // After the launch, which clears the module's registry.
     controller = std::make_unique<TournamentsController>();
     settings.Server = {service.Link(), 5, "ABCDEFGHIJKLMN"};
@@ -170,6 +170,20 @@ TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRising
 
   Player.Tap("SeeAll");
   EXPECT_EQ(sender->clicks, 1);
+}
+
+TEST_F(TournamentWidgetTest, WithTwoBoardsTheClassicCardShowsAPlaceOnEachAndNoTotal) {
+  Start(5, 6, /*bestScores=*/true);
+  ASSERT_EQ(controller->CurrentTournament()->Leaderboards().size(), 2u);
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  WaitUntilShown(widget);
+  EXPECT_EQ(widget->TitleText()->GetText(), "Your tournament places");
+  EXPECT_EQ(widget->ActiveState()->Row1().nameText->GetText(), "Total score");
+  EXPECT_EQ(widget->ActiveState()->Row2().nameText->GetText(), "Best game");
+  EXPECT_EQ(widget->ActiveState()->Row2().positionText->GetText(), "6");
+  EXPECT_TRUE(widget->ActiveState()->Row2().container->IsActiveSelf());
+  EXPECT_FALSE(widget->ActiveState()->ScoreRow()->IsActiveSelf());
+  EXPECT_FALSE(widget->ActiveState()->Row1().positionIndicator.container->Owner().IsActiveSelf());
 }
 
 // The slot shows its card, hides it and shows it again before it appears; the hide ends the board's one
