@@ -4,6 +4,7 @@
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout/layout_element.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/context/project_context.h"
@@ -147,6 +148,9 @@ TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRising
   ASSERT_EQ(controller->CurrentTournament()->GetRankDelta(0), 3);
 
   const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  std::vector<TournamentsWidgetScrollState> loaded;
+  widget->OnTournamentDataLoaded.Add(widget.Get(),
+                                     [&](TournamentsWidgetScrollState state) { loaded.push_back(state); });
   WaitUntilShown(widget);
   const WidgetActiveRow& row = widget->ActiveState()->Row1();
   EXPECT_TRUE(widget->ActiveState()->Owner().IsActiveInHierarchy());
@@ -161,7 +165,7 @@ TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRising
   EXPECT_TRUE(widget->ActiveState()->ScoreRow()->IsActiveSelf());
   EXPECT_FALSE(widget->ActiveState()->Row2().container->IsActiveSelf());
   EXPECT_TRUE(widget->SeeAllButton()->Owner().IsActiveSelf());
-  EXPECT_EQ(widget->WidgetScrollState(), TournamentsWidgetScrollState::NoScroll);
+  EXPECT_EQ(loaded, std::vector{TournamentsWidgetScrollState::NoScroll});
 
   // Once the screen has played its animations, a waiting pop-up is offered its moment, once.
   Player.WaitFor("the end of the show", [&] { return widgets->pendingPopUps > 0; });
@@ -184,6 +188,63 @@ TEST_F(TournamentWidgetTest, WithTwoBoardsTheClassicCardShowsAPlaceOnEachAndNoTo
   EXPECT_TRUE(widget->ActiveState()->Row2().container->IsActiveSelf());
   EXPECT_FALSE(widget->ActiveState()->ScoreRow()->IsActiveSelf());
   EXPECT_FALSE(widget->ActiveState()->Row1().positionIndicator.container->Owner().IsActiveSelf());
+}
+
+// Kept as the screens expect it: offline, a classic card says that there is no connection, and then, once
+// per card, that the screen should scroll to it.
+TEST_F(TournamentWidgetTest, OfflineTheClassicCardReportsNoInternetAndThenAnimation) {
+  Start(5);
+  Reachability::Override(false);
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  std::vector<TournamentsWidgetScrollState> loaded;
+  widget->OnTournamentDataLoaded.Add(widget.Get(),
+                                     [&](TournamentsWidgetScrollState state) { loaded.push_back(state); });
+  WaitUntilShown(widget);
+  Player.Wait(1);
+  Reachability::Override(true);
+  EXPECT_EQ(loaded,
+            (std::vector{TournamentsWidgetScrollState::NoInternet, TournamentsWidgetScrollState::Animation}));
+}
+
+// Offline, the newer card offers a retry: it asks the server at once, and shows the board once the answer is
+// in and the loader's five seconds are over. Its button fits its text between 72 and 110 units.
+TEST_F(TournamentWidgetTest, TheRetryButtonAsksTheServerAndShowsTheBoardOnceItAnswered) {
+  Start(5);
+  Reachability::Override(false);
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+  WaitUntilShown(widget);
+  const Ref<WidgetAnimationState> part = widget->AnimationState();
+  ASSERT_EQ(part->State(), WidgetState::NoInternet);
+
+  const Ref<LayoutElement> retry = part->RetryButton()->Owner().GetComponent<LayoutElement>();
+  for (const auto& [text, width, autoSize] :
+       {std::tuple{"", 72.0f, false}, std::tuple{"A far too long label for the button", 110.0f, true}}) {
+    part->RetryText()->SetText(text);
+    part->UpdateRetryButtonSize();
+    EXPECT_EQ(retry->PreferredWidth(), width) << text;
+    EXPECT_EQ(part->RetryText()->AutoSize(), autoSize) << text;
+  }
+  part->RetryText()->SetText("Try again");
+  part->UpdateRetryButtonSize();
+  const float between = part->RetryText()->PreferredWidth() + 20;
+  ASSERT_GT(between, 72);
+  ASSERT_LT(between, 110);
+  EXPECT_FLOAT_EQ(retry->PreferredWidth(), between);
+  EXPECT_FALSE(part->RetryText()->AutoSize());
+
+  Reachability::Override(true);
+  Player.WaitFor("the end of the show", [&] { return widgets->pendingPopUps > 0; });
+  const size_t asked = service.Requests(TournamentService::StatePath).size();
+  Player.Tap("Retry");
+  EXPECT_EQ(part->State(), WidgetState::Loading);
+  Player.WaitFor("the retry's request",
+                 [&] { return service.Requests(TournamentService::StatePath).size() > asked; });
+  EXPECT_EQ(service.Requests(TournamentService::StatePath).back().Headers.Find("X-Mirel-Action"), "click");
+  Player.Wait(4);
+  EXPECT_EQ(part->State(), WidgetState::Loading);
+  Player.Wait(1.5);
+  EXPECT_EQ(part->State(), WidgetState::Show);
 }
 
 // The slot shows its card, hides it and shows it again before it appears; the hide ends the board's one

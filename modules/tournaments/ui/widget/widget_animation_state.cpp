@@ -190,7 +190,12 @@ Routine WidgetAnimationState::TryConnect() {
     co_return;
   }
   _tryConnect = {};
-  if (!_isWidgetShown) ShowLeaderboard(*tournament);
+  // A board shown before the connection failed is shown again as it was.
+  if (_isWidgetShown) {
+    ShowState(WidgetState::Show);
+  } else {
+    ShowLeaderboard(*tournament);
+  }
 }
 
 void WidgetAnimationState::ShowNoConnection() {
