@@ -126,3 +126,15 @@ function(plumbay_pack name)
   add_custom_target(pack_${name} DEPENDS ${output})
   add_dependencies(packs pack_${name})
 endfunction()
+
+# plumbay_levels_pack(<name>): an event's levels package PLUMBAY_PACKS_DIR/<name>.zor, built by the content
+# builder from content/packs/<name> (level sources and the event's sequence) whenever a file in it changes.
+function(plumbay_levels_pack name)
+  set(source ${PROJECT_SOURCE_DIR}/content/packs/${name})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${source}/*)
+  set(output ${PLUMBAY_PACKS_DIR}/${name}.zor)
+  add_custom_command(OUTPUT ${output} DEPENDS plumbay-content ${sources} COMMENT "Packing the levels of ${name}"
+                     COMMAND plumbay-content --event-levels ${RSVG_CONVERT} ${source} ${output})
+  add_custom_target(pack_${name} DEPENDS ${output})
+  add_dependencies(packs pack_${name})
+endfunction()

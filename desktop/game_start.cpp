@@ -6,6 +6,7 @@
 #include "desktop/start_error.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/base/log.h"
 #include "game/app/feature_build.h"
 #include "game/app/launch.h"
 
@@ -36,7 +37,13 @@ Connection StartGame(const Options& options) {
   try {
     AddFeatureAssets(features, options.DataFolder / FeatureAssetsFolder);
   } catch (const std::system_error& error) {
-    throw StartError(fmt::format("The feature configurations cannot be written: {}.", error.what()));
+    // A full or damaged data folder must not keep the game from starting, as it does not as shipped.
+    Log::Warning(
+        fmt::format("The feature configurations cannot be written, so the game starts without its "
+                    "feature modules: {}.",
+                    error.what()));
+    LaunchGame();
+    return {};
   }
   LaunchGame();
   return RunAfterAbPhase(CreationSteps());

@@ -1,6 +1,6 @@
 // Starts the game as the options ask: as shipped, or, with --features, with the feature modules plugged in
 // once the A/B groups are known. The configurations' assets are written to the data folder, which only one
-// copy of the game uses at a time.
+// copy of the game uses at a time; where they cannot be, the game starts as shipped, with a warning.
 #pragma once
 
 #include "desktop/options.h"

@@ -24,6 +24,16 @@ bool IsShipped(std::string_view language) {
   });
 }
 
+constexpr std::string_view DayPattern = "yyyy-MM-dd";
+// Noon, so that the day is the same in every zone of the world.
+constexpr int StartHour = 12;
+
+std::optional<DateTime> StartDayOf(const std::string& text) {
+  const std::optional<DateTime> day = text.empty() ? std::nullopt : DateTime::ParseExact(text, DayPattern);
+  if (!day) return std::nullopt;
+  return DateTime(day->Year(), day->Month(), day->Day(), StartHour, 0, 0, DateTimeKind::Utc);
+}
+
 void WarnOfUnknownLanguage(const std::string& language) {
   if (language.empty() || IsShipped(language)) return;
   std::string known;
@@ -65,6 +75,14 @@ std::optional<Options> ParseOptions(const ProgramInfo& program, std::vector<std:
       ->type_name("FILE");
   parser.add_option("--deeplink", deeplink, "Open the game with this link, as a tapped link would")
       ->type_name("LINK");
+  std::string startDay;
+  if (program.HasVirtualClock) {
+    parser.add_option("--date", startDay, "Start the clock on this day rather than today")
+        ->type_name("YYYY-MM-DD")
+        ->check([](const std::string& text) {
+          return DateTime::ParseExact(text, DayPattern) ? "" : text + " is not a day such as 2026-12-15";
+        });
+  }
 
   try {
     std::ranges::reverse(arguments);  // The parser takes them from the back.
@@ -83,7 +101,8 @@ std::optional<Options> ParseOptions(const ProgramInfo& program, std::vector<std:
                  .FeaturesFile = featuresFile,
                  .Deeplink = deeplink,
                  .IsTablet = device == "tablet",
-                 .Seed = ParseNumber<std::uint64_t>(seed)};
+                 .Seed = ParseNumber<std::uint64_t>(seed),
+                 .StartDay = StartDayOf(startDay)};
 }
 
 }  // namespace plumbay

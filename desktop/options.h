@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/date_time.h"
+
 namespace plumbay {
 
 struct Options {
@@ -22,11 +24,15 @@ struct Options {
   std::string Deeplink;
   bool IsTablet = false;
   std::optional<std::uint64_t> Seed;
+  // The day on which a virtual clock starts, at noon universal time.
+  std::optional<DateTime> StartDay;
 };
 
 struct ProgramInfo {
   std::string Name;
   std::string Description;
+  // Whether it runs on a virtual clock, whose first day may be chosen.
+  bool HasVirtualClock = false;
 };
 
 // The languages whose texts ship with the game; any other is shown in the first, English.

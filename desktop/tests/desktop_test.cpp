@@ -42,6 +42,7 @@ class DesktopTest : public EngineTest {
 TEST_F(DesktopTest, ARefusedStartNamesItsCauseInOneLine) {
   const std::vector<std::pair<std::vector<std::string>, std::string>> cases{
       {{"--colour"}, "--colour"},
+      {{"--date", "2026-12-15"}, "--date"},  // The game keeps the system's clock.
       {{"--device", "watch"}, "watch"},
       {{"--seed", "-1"}, "--seed"},
       {{"--config", Folder() / "absent.json"}, "absent.json cannot be read: No such file or directory"},
@@ -69,6 +70,7 @@ TEST_F(DesktopTest, AFeaturesFileNotAsTheReadmeDescribesRefusesTheStart) {
       {FileWith("number.json", R"({"awards": 3})"), R"("awards" is not a JSON object)"},
       {FileWith("typo.json", R"({"tournament": {}})"), R"(Unknown member "tournament")"},
       {FileWith("links.json", R"({"serverLinks": {}})"), R"("serverLinks" is not an array)"},
+      {FileWith("address.json", R"({"ulvasUrl": 8471})"), R"("ulvasUrl" is not a text)"},
       {FileWith("untyped.json", R"({"serverLinks": [{"productionLink": "x"}]})"), R"(with a "type")"},
       {FileWith("outside.json", R"({"assets": {"../../files/profile": {}}})"), "leads out of"},
       {FileWith("listed.json", R"({"assets": {"features/dc": []}})"),
@@ -80,6 +82,15 @@ TEST_F(DesktopTest, AFeaturesFileNotAsTheReadmeDescribesRefusesTheStart) {
     EXPECT_THAT([&] { (void)StartGame(options); },
                 ThrowsMessage<StartError>(AllOf(HasSubstr(reason), Not(HasSubstr("\n")))));
   }
+}
+
+TEST(OptionsTest, AVirtualClockStartsAtNoonOfTheDayGiven) {
+  std::ostringstream out;
+  const ProgramInfo driver{.Name = "driver", .HasVirtualClock = true};
+  EXPECT_EQ(ParseOptions(driver, {"--date", "2024-02-29"}, out)->StartDay,
+            DateTime(2024, 2, 29, 12, 0, 0, DateTimeKind::Utc));
+  EXPECT_FALSE(ParseOptions(driver, {}, out)->StartDay);
+  EXPECT_THROW(ParseOptions(driver, {"--date", "2026-02-29"}, out), StartError);
 }
 
 TEST_F(DesktopTest, TheLinkToOpenWithIsHandedOverUntilTheGameSaysItWasOffered) {

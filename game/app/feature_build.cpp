@@ -11,6 +11,8 @@
 #include "engine/base/json.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
+#include "game/app/deeplinks/live_ops_deeplink_controller.h"
+#include "game/app/deeplinks/tournaments_deeplink_controller.h"
 #include "game/services/modes/app_state_sender.h"
 
 namespace plumbay {
@@ -20,6 +22,9 @@ constexpr const char* ContextTemplate = "ProjectContext";
 constexpr const char* ServerSettingsField = "serverSettings";
 constexpr const char* ServerLinksMember = "serverLinks";
 constexpr const char* AssetsMember = "assets";
+constexpr const char* UlvasUrlMember = "ulvasUrl";
+constexpr const char* UlvasUrlField = "ulvasProdUrl";
+constexpr const char* FeatureDeeplinksField = "featureDeeplinks";
 
 struct FeatureField {
   const char* Member;  // Of the file.
@@ -35,8 +40,16 @@ constexpr FeatureField Features[] = {
     {"tournaments", "tournamentsFeatureConfig", "TournamentsFeatureConfig", &FeatureConfigs::Tournaments},
 };
 
+// A file that already holds the text is left alone, so that a full or read-only data folder still starts
+// with the configurations of an earlier run. Anything else in its place, a pipe or a folder, gives way: the
+// folder is this build's own.
 void Write(const std::filesystem::path& file, const Json& content) {
-  if (const std::error_code error = WriteFile(file, AsBytes(content.dump(2))))
+  const std::string text = content.dump(2);
+  if (ReadTextFile(file) == text) return;
+  std::error_code ignored;
+  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored)))
+    std::filesystem::remove_all(file, ignored);
+  if (const std::error_code error = ReplaceFile(file, AsBytes(text)))
     throw std::system_error(error, file.string());
 }
 
@@ -76,6 +89,10 @@ FeatureConfigs ParseFeatureConfigs(std::string_view json) {
       configs.ServerLinks.push_back(link.dump());
     }
   }
+  if (const auto url = file.find(UlvasUrlMember); url != file.end()) {
+    if (!url->is_string()) throw JsonError(fmt::format("\"{}\" is not a text", UlvasUrlMember));
+    configs.UlvasUrl = url->get<std::string>();
+  }
   if (const auto assets = file.find(AssetsMember); assets != file.end()) {
     if (!assets->is_object()) throw JsonError(fmt::format("\"{}\" is not a JSON object", AssetsMember));
     for (const auto& [name, asset] : assets->items()) {
@@ -86,7 +103,7 @@ FeatureConfigs ParseFeatureConfigs(std::string_view json) {
     }
   }
   for (const auto& [name, value] : file.items()) {
-    const bool known = name == ServerLinksMember || name == AssetsMember ||
+    const bool known = name == ServerLinksMember || name == AssetsMember || name == UlvasUrlMember ||
                        std::ranges::any_of(Features, [&](const FeatureField& f) { return name == f.Member; });
     if (!known) throw JsonError(fmt::format("Unknown member \"{}\" of the feature configurations", name));
   }
@@ -109,6 +126,8 @@ void AddFeatureAssets(const FeatureConfigs& configs, const std::filesystem::path
     fields[ServerSettingsField] =
         WriteServerSettings(configs.ServerLinks, fields[ServerSettingsField].get<std::string>(), folder);
   }
+  if (configs.UlvasUrl) fields[UlvasUrlField] = *configs.UlvasUrl;
+  fields[FeatureDeeplinksField] = true;
   for (const auto& [name, asset] : configs.Assets) Write(folder / (name + ".json"), ParseJson(asset));
   Write(folder / (std::string(ContextTemplate) + ".json"), context);
   Assets::AddFolder(folder);
@@ -120,6 +139,10 @@ const std::vector<CreationStep>& CreationSteps() {
       &PlumbayProjectContext::CreateAwards, &PlumbayProjectContext::CreateDailyChallenge,
       &PlumbayProjectContext::CreateTournaments, &PlumbayProjectContext::CreateLiveOps};
   return steps;
+}
+
+std::vector<std::shared_ptr<IDeeplinkController>> FeatureDeeplinkControllers() {
+  return {std::make_shared<LiveopsDeeplinkController>(), std::make_shared<TournamentsDeeplinkController>()};
 }
 
 bool IsAbPhaseOver() { return static_cast<bool>(ProjectContext::TryGetInstance<IAppStateSender>()); }

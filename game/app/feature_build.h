@@ -2,16 +2,19 @@
 // does. The configurations become assets of a folder put in front of the shipped ones: a project-context
 // template that names them, so that the launch fills the context's fields as it would from shipped assets.
 // Once the A/B phase is over, the creation steps run in the order that the project context's header gives.
+// The deep-link handler of such a run offers links to the features' controllers.
 //
 // A file of them, as `ParseFeatureConfigs` reads it; every member may be left out:
 //
 //   {"awards": {"awardsManagerSettings": {...}}, "dailyChallenge": {"dailySettings": "features/dc"},
 //    "liveOps": {}, "tournaments": {},
 //    "serverLinks": [{"type": "TournamentsServerLink", "productionLink": "http://127.0.0.1:8470/tn", ...}],
+//    "ulvasUrl": "http://127.0.0.1:8471/api/v2/",
 //    "assets": {"features/dc": {"type": "DailyChallengeSettings", "releaseUrl": "http://127.0.0.1:8470/dc"}}}
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
+#include "game/app/deeplinks/deeplink_handler.h"
 #include "game/app/plumbay_project_context.h"
 
 namespace plumbay {
@@ -31,6 +35,8 @@ struct FeatureConfigs {
   std::optional<std::string> Tournaments;
   // Server link assets as JSON objects, listed after the shipped ones.
   std::vector<std::string> ServerLinks;
+  // The asset service's address, in place of the shipped one.
+  std::optional<std::string> UlvasUrl;
   // Further assets that the configurations name, such as a feature's settings with its server: name and JSON.
   std::vector<std::pair<std::string, std::string>> Assets;
 };
@@ -46,6 +52,10 @@ using CreationStep = void (PlumbayProjectContext::*)();
 
 // Every feature's step, in the order in which they must run.
 const std::vector<CreationStep>& CreationSteps();
+
+// Every feature's deep-link controller, in the order in which a link is offered to them. Each refuses a link
+// while its feature is not plugged in.
+std::vector<std::shared_ptr<IDeeplinkController>> FeatureDeeplinkControllers();
 
 // Whether the running launch has passed the end of the A/B phase.
 bool IsAbPhaseOver();

@@ -5,6 +5,7 @@
 #include "game/app/adapters/hexley_help_desk_wrapper.h"
 #include "game/app/adapters/popup_adapters.h"
 #include "game/app/deeplinks/deeplink_handler.h"
+#include "game/app/feature_build.h"
 #include "game/app/modes/default_game_mode.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/modes/hexley_app_state_sender.h"
@@ -82,6 +83,7 @@ void PlumbayProjectContext::Describe(TypeBuilder<PlumbayProjectContext>& type) {
       .Field("localStorageConfig", &PlumbayProjectContext::_localStorageConfig)
       .Field("serverSettings", &PlumbayProjectContext::_serverSettings)
       .Field("ulvasServerLink", &PlumbayProjectContext::_ulvasServerLink)
+      .Field("ulvasProdUrl", &PlumbayProjectContext::_ulvasProdUrl)
       .Field("localizationFontFiles", &PlumbayProjectContext::_localizationFontFiles)
       .Field("cultureInfoConfig", &PlumbayProjectContext::_cultureInfoConfig)
       .Field("fontsControllerSettings", &PlumbayProjectContext::_fontsControllerSettings)
@@ -93,7 +95,8 @@ void PlumbayProjectContext::Describe(TypeBuilder<PlumbayProjectContext>& type) {
       .OptionalField("featureConfig", &PlumbayProjectContext::_featureConfig)
       .OptionalField("dcFeatureConfig", &PlumbayProjectContext::_dcFeatureConfig)
       .OptionalField("liveOpsFeatureConfig", &PlumbayProjectContext::_liveOpsFeatureConfig)
-      .OptionalField("tournamentsFeatureConfig", &PlumbayProjectContext::_tournamentsFeatureConfig);
+      .OptionalField("tournamentsFeatureConfig", &PlumbayProjectContext::_tournamentsFeatureConfig)
+      .OptionalField("featureDeeplinks", &PlumbayProjectContext::_featureDeeplinks);
 }
 
 void PlumbayProjectContext::InitContainer() {
@@ -136,7 +139,8 @@ void PlumbayProjectContext::OnMirelAppControllerInitialize() {
   CreateThemeManager();
   BindWithImplementation<IGameModeController>(make_shared<GameModeController>());
   Bind(make_shared<WinScreenWidgetsProvider>());
-  Bind(make_shared<DeeplinkHandler>());
+  Bind(make_shared<DeeplinkHandler>(_featureDeeplinks ? FeatureDeeplinkControllers()
+                                                      : std::vector<std::shared_ptr<IDeeplinkController>>{}));
   CreateZorController();
   CreateWindowServices();
   ConfigureSoundEngine();
@@ -238,6 +242,7 @@ void PlumbayProjectContext::OnAllAbTestsStarted() {
 }
 
 void PlumbayProjectContext::CreateUlvas() {
+  _ulvasServerLink->SetLink(_ulvasProdUrl);
   const auto headers = make_shared<DefaultRequestsHeadersProvider>(GetInstance<IMirelAppController>(),
                                                                    GetInstance<ILocalizationListener>());
   _resourcesProvider = make_shared<ResourcesProvider>(*GetInstance<IConfigController>(), _ulvasServerLink,

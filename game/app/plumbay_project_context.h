@@ -8,6 +8,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "game/app/adapters/screen_auto_lock_adapter.h"
 #include "modules/awards/award_records.h"
@@ -61,6 +62,11 @@ class PlumbayProjectContext : public ProjectContext {
   void CreateDailyChallenge();
   void CreateTournaments();
   void CreateLiveOps();
+  // The debug menu's step: this game has no debug menu, so it makes nothing.
+  void CreateVdm() {}
+
+  // The asset service's address, which the A/B phase gives its server link; empty for none.
+  const std::string& UlvasUrl() const { return _ulvasProdUrl; }
 
  protected:
   void InitContainer() override;
@@ -95,6 +101,7 @@ class PlumbayProjectContext : public ProjectContext {
   Ref<LocalStorageConfig> _localStorageConfig;
   Ref<ServerSettingsScrObj> _serverSettings;
   Ref<UlvasServerLink> _ulvasServerLink;
+  std::string _ulvasProdUrl;
   Ref<LocalizationFontFiles> _localizationFontFiles;
   Ref<CultureInfoConfig> _cultureInfoConfig;
   Ref<FontsControllerSettings> _fontsControllerSettings;
@@ -108,6 +115,8 @@ class PlumbayProjectContext : public ProjectContext {
   Ref<DailyChallengeFeatureConfig> _dcFeatureConfig;
   Ref<LiveOpsFeatureConfig> _liveOpsFeatureConfig;
   Ref<TournamentsFeatureConfig> _tournamentsFeatureConfig;
+  // Set only by a build that plugs the features in: deep links then go to the features' controllers.
+  bool _featureDeeplinks = false;
 
   // These are not bound: whoever needs one is handed it.
   std::shared_ptr<IJsonProvider> _jsonProvider;

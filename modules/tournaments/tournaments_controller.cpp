@@ -6,6 +6,7 @@
 #include "modules/core/context/module_context.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/tournaments/protocol/wire_names.h"
+#include "modules/tournaments/ui/leaderboards/player_entry_view.h"
 #include "modules/wrappers/ab/ab_controller.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/config/config_controller.h"
@@ -87,6 +88,7 @@ void TournamentsController::Initialize(const TournamentsInitializationData& data
       [config = data.ConfigController] { return config->TryGetValue<int>(WireNames::NextUpdateConfigKey); },
       settings.MediumFont, settings.DefaultFont, settings.UseSwipeForLeaderboards,
       settings.DefaultBundleDataName});
+  _fontsProvider = std::make_shared<PlayerEntryFontsProvider>(settings);
   _stats = std::make_shared<TournamentsStatsEventsController>();
   _time = std::make_shared<TimeStampController>();
   _awards = std::make_shared<TournamentsAwardsController>(data.AwardsManager);

@@ -27,6 +27,7 @@ class IJsonProvider;
 class IMirelAbController;
 class IMirelAppController;
 class IPlayerAvatarController;
+class PlayerEntryFontsProvider;
 class ResourcesProvider;
 
 struct TournamentsInitializationData {
@@ -101,6 +102,8 @@ class TournamentsController : public Tracked {
   const std::shared_ptr<TournamentsResourceLoader>& ResourceLoader() const { return _resourceLoader; }
   // The current bundle, its texts and the time-left texts; none before Initialize or with another loader.
   const std::shared_ptr<TournamentsBundleDataController>& BundleData() const { return _bundleData; }
+  // The fonts of every board row, the screens' and the win-screen widget's; none before Initialize.
+  const std::shared_ptr<PlayerEntryFontsProvider>& FontsProvider() const { return _fontsProvider; }
 
   Event<const AwardEvent&> ApplyReward;
   Event<> UserChanged;
@@ -123,6 +126,7 @@ class TournamentsController : public Tracked {
   std::shared_ptr<TournamentsEventController> _events;
   std::shared_ptr<TournamentsBundleDataController> _bundleData;
   std::shared_ptr<TournamentsResourceLoader> _resourceLoader;
+  std::shared_ptr<PlayerEntryFontsProvider> _fontsProvider;
 };
 
 }  // namespace plumbay

@@ -4,14 +4,22 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
+#include "engine/base/date_time.h"
 #include "engine/base/files.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/text/text.h"
+#include "game/app/feature_build.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "modules/awards/awards_data_manager.h"
+#include "modules/awards/awards_manager.h"
+#include "modules/awards/tests/awards_test_support.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
@@ -23,11 +31,13 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
 #include "modules/zor/zor_package_writer.h"
+#include "tests/module_servers/awards_service.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
 #include "tests/whole_game_support/game_test.h"
@@ -37,55 +47,78 @@ namespace {
 
 using DailyChallengeAnalytics::ShowCalendarPlacement;
 
-// The whole game with the daily challenge plugged in, its month pack served from loopback and naming one of
-// the shipped daily boards for every day of this month.
+// The whole game with the daily challenge plugged in, its month packs served from loopback and naming one of
+// the shipped daily boards for every day of this month and of the month before.
 class DailyChallengeGameTest : public GameTest {
  protected:
   static constexpr const char* Board = "daily_tide";
 
-  explicit DailyChallengeGameTest(const std::string& board = Board) {
+  // With `now`, the clock starts there; with `awards`, the awards module is plugged in too, on loopback.
+  explicit DailyChallengeGameTest(const std::string& board = Board, std::optional<DateTime> now = {},
+                                  bool awards = false)
+      : _withAwards(awards) {
+    if (now) Clock::SetVirtual(*now);
     const DateTime today = DailyChallengeTimeManager::Today();
+    const DateTime previous = today.AddMonths(-1);
     _month = DailyChallengeUtils::ToDateStringBackend(today);
+    _previousMonth = DailyChallengeUtils::ToDateStringBackend(previous);
     _service.SetServerMonth(today.Month(), today.Year());
     _service.SetCdns({_cdn.Link()}, "cdn-1");
-    _service.SetMonths({{_month, "packs/" + _month, "2020-01-01T00:00:00Z", 31}}, "cat-1");
+    _service.SetMonths({{_month, "packs/" + _month, "2020-01-01T00:00:00Z", 31},
+                        {_previousMonth, "packs/" + _previousMonth, "2020-01-01T00:00:00Z", PreviousCupId}},
+                       "cat-1");
+    _pack = MonthPack(today, board);
+    _cdn.Put("/packs/" + _previousMonth, MonthPack(previous, board));
+    ServePack();
+    _awards.SetUserAwards({}, std::nullopt);
+    _awards.SetCatalogue(
+        awards::MakeCatalogue({{.Id = 31, .Type = "dc"}, {.Id = PreviousCupId, .Type = "dc"}}), "aw-1");
+  }
+
+  static Bytes MonthPack(DateTime month, const std::string& board) {
     ZorPackageWriter pack;
     nlohmann::json titles = nlohmann::json::array();
-    for (int day = 1; day <= DateTime::DaysInMonth(today.Year(), today.Month()); ++day)
+    for (int day = 1; day <= DateTime::DaysInMonth(month.Year(), month.Month()); ++day)
       titles.push_back(
-          {{"key", fmt::format("{:02}.{:02}.{}", day, today.Month(), today.Year())}, {"value", board}});
-    pack.AddResource(fmt::format("dc{:02}_{}", today.Month(), today.Year()), AsBytes(titles.dump()));
-    _pack = pack.Build();
-    ServePack();
+          {{"key", fmt::format("{:02}.{:02}.{}", day, month.Month(), month.Year())}, {"value", board}});
+    pack.AddResource(fmt::format("dc{:02}_{}", month.Month(), month.Year()), AsBytes(titles.dump()));
+    return pack.Build();
   }
 
   void ServePack() { _cdn.Put("/packs/" + _month, _pack); }
   void WithholdPack() { _cdn.Remove("/packs/" + _month); }
 
+  // As a build with the features writes them.
   void AddAssets() override {
     if (!Language.empty()) Application::SetPreferredLanguages({Language});
-    const std::filesystem::path folder = Folder() / "daily_assets";
-    const auto write = [&](const std::string& name, const nlohmann::json& content) {
-      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
-    };
-    write("features/dc_settings", {{"type", "DailyChallengeSettings"},
-                                   {"releaseUrl", _service.Link()},
-                                   {"tutorialPages", "dailychallenge/tutorial_pages"}});
-    write("features/dc_feature", {{"type", "DailyChallengeFeatureConfig"},
-                                  {"dailySettings", "features/dc_settings"},
-                                  {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
-                                  {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}});
-    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
-                                                   nullptr, true, /*ignore_comments=*/true);
-    context["components"]["PlumbayProjectContext"]["dcFeatureConfig"] = "features/dc_feature";
-    write("ProjectContext", context);
-    Assets::AddFolder(folder);
+    const nlohmann::json settings = {{"type", "DailyChallengeSettings"},
+                                     {"releaseUrl", _service.Link()},
+                                     {"tutorialPages", "dailychallenge/tutorial_pages"},
+                                     {"useCustomImagesForDays", CustomImages}};
+    const nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
+                                    {"dailySoundSettings", "settings/daily_challenge_sounds"},
+                                    {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                                    {"tabBarTemplate", "ui/tab_bar"},
+                                    {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
+    FeatureConfigs configs{.DailyChallenge = feature.dump(),
+                           .Assets = {{"features/dc_settings", settings.dump()}}};
+    if (_withAwards) {
+      configs.Awards =
+          nlohmann::json{
+              {"awardsManagerSettings",
+               {{"servers",
+                 {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}}
+              .dump();
+    }
+    AddFeatureAssets(configs, Folder() / "daily_assets");
   }
 
   // From the menu, as the creation step would be called by a build that has the feature.
   void PlugIn(bool waitForThePack = true) {
     LaunchToMenu();
-    Scene::FindComponent<PlumbayProjectContext>()->CreateDailyChallenge();
+    const Ref<PlumbayProjectContext> context = Scene::FindComponent<PlumbayProjectContext>();
+    if (_withAwards) context->CreateAwards();
+    context->CreateDailyChallenge();
     Controller = ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->DailyChallengeController();
     ASSERT_TRUE(Controller);
     if (waitForThePack) Player.WaitFor("the month pack", [this] { return HasPack(); });
@@ -153,14 +186,23 @@ class DailyChallengeGameTest : public GameTest {
 
   std::shared_ptr<DailyChallengeController> Controller;
   Ref<DailyChallengeBannerController> Banner;
-  std::string Language;  // The device's, when set.
+  std::string Language;       // The device's, when set.
+  bool CustomImages = false;  // The days show pictures of their levels.
   std::shared_ptr<GameDataBase> Played;
+  static constexpr uint32_t PreviousCupId = 30;
 
  private:
+  bool _withAwards;
   LoopbackServer _server;
+
+ protected:
   DailyChallengeService _service{_server};
   CdnService _cdn{_server, "/cdn"};
+  AwardsService _awards{_server};
+
+ private:
   std::string _month;
+  std::string _previousMonth;
   Bytes _pack;
 };
 
@@ -290,24 +332,81 @@ TEST_F(DailyChallengeGameTest, TheBannerFollowsTodaysProgress) {
   EXPECT_EQ(Native().Events("dc_calendar_show").back().Parameter("from"), "banner");
 }
 
-// The previous month won in full, as the day that closes it would leave it.
-TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
+// On 10 January, with the whole of December won but its last day, which the player wins on the real board.
+class DailyChallengeCupGameTest : public DailyChallengeGameTest {
+ protected:
+  static constexpr int December = 12;
+  static constexpr int DaysOfDecember = 31;
+
+  DailyChallengeCupGameTest()
+      : DailyChallengeGameTest(Board, DateTime(2027, 1, 10, 12, 0, 0, DateTimeKind::Utc), /*awards=*/true) {}
+
+  // "current/required state" of December's cup, as the awards module keeps it.
+  static std::string DecembersCup() {
+    const auto& cups = awards::AwardsManager::Instance()->DataManager()->Data->ChallengeModels;
+    for (const auto& cup : cups.value_or(awards::ChallengeAwards{})) {
+      if (cup->AwardId() == PreviousCupId)
+        return fmt::format("{}/{} {}", cup->CurrentValue, cup->RequiredValue, NameOf(cup->State()));
+    }
+    return "none";
+  }
+
+  size_t CupPosts() const {
+    return static_cast<size_t>(
+        std::ranges::count_if(_awards.Requests(AwardsService::ProfilePath),
+                              [](const ServedRequest& r) { return r.Method == "POST"; }));
+  }
+};
+
+TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCupOverOnce) {
+  Against = Opponent::None;
   PlugIn();
   PassTheTutorial();
-  Player.Back();
-  Player.Await("main_screen");
-  const DateTime previous = DailyChallengeTimeManager::Today().AddMonths(-1);
-  const DateTime first(previous.Year(), previous.Month(), 1);
+  const DateTime last(2026, December, DaysOfDecember);
   const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
-  for (int day = 0; day < DateTime::DaysInMonth(previous.Year(), previous.Month()); ++day)
-    data->UpdateProgressForDay(first.AddDays(day), 1);
+  for (int day = 1; day < DaysOfDecember; ++day) data->UpdateProgressForDay(DateTime(2026, December, day), 1);
   int cupWindows = 0;
   const Connection watching = WindowsManager::OpenWindowStatic().Connect(
       [&](IWindowController& window, WindowsManager&) { cupWindows += window.ScreenId() == "dc_get_award"; });
 
+  // December's open day is the one its page selects.
+  Player.Back();
+  Player.Await("main_screen");
   OpenCalendar();
-  Player.Await("dc_get_award");
-  const auto window = Scene::FindComponent<DailyChallengeCupWindow>();
+  Player.Await("dc_calendar");
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  Player.Tap("previous");
+  Player.Wait(0.3);
+  ASSERT_EQ(calendar->SelectedDate().Date(), last.Date());
+  Player.Tap("play");
+  Player.Await("game_screen");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  Player.Await("dc_win_screen");
+  EXPECT_EQ(DecembersCup(), "31/31 Accepted");
+  EXPECT_EQ(cupWindows, 0) << "the cup waits for the calendar";
+
+  // The star lands on the 31st before the cup leaves the month.
+  Player.Tap("calendar");
+  Player.WaitFor("the star", [&] { return calendar->IsStarFlyAnimationPlaying(); });
+  EXPECT_EQ(calendar->ShownPage()->Data()->Month, DateTime(2026, December, 1));
+  EXPECT_EQ(cupWindows, 0);
+  Player.WaitFor("the landing", [&] { return !calendar->IsStarFlyAnimationPlaying(); });
+  const auto shownLast = [&] {
+    for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
+      if (day->Owner().IsActiveSelf() && day->Data()->Date.Date() == last.Date())
+        return day->IsShownCompleted();
+    }
+    return false;
+  };
+  EXPECT_TRUE(shownLast());
+  Player.WaitFor("the cup window", [&] { return cupWindows == 1; });
+  const Ref<DailyChallengeCupWindow> window = Scene::FindComponent<DailyChallengeCupWindow>();
+  // The game's sounds for the module: each kind has its clip, on its source below the module's object.
+  for (const char* kind : {"Click", "StarFlyAnimation", "CalendarMonthAnimation", "CupScreenAnimation"}) {
+    const Ref<SceneObject> source = Scene::Find(kind);
+    EXPECT_TRUE(source && source->GetComponent<AudioSource>()->Clip()) << kind;
+  }
   Player.Back();
   Player.Tap("collect");
   Player.Wait(0.4);
@@ -320,6 +419,15 @@ TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
   EXPECT_EQ(got[0].Parameter("count"), "1");
   EXPECT_EQ(got[0].Parameter("month_diff"), "-1");
   EXPECT_EQ(got[0].Parameter("module_ver"), "2.7.3");
+  // This fixture serves no cup picture: once the loader has run its rounds the window says so, once.
+  Player.WaitFor("the toast", [&] { return !Native().Events("dc_toast_show").empty(); });
+  Player.Wait(8);
+  const auto toasts = Native().Events("dc_toast_show");
+  ASSERT_THAT(toasts, testing::SizeIs(1));
+  EXPECT_EQ(toasts[0].Parameter("screen"), "cup");
+  EXPECT_EQ(toasts[0].Parameter("type"), "error");
+  Player.WaitFor("the cup's post", [&] { return CupPosts() > 0; });
+  EXPECT_EQ(DecembersCup(), "31/31 Accepted");
   Player.Tap("collect");
   Player.Await("dc_calendar");
 
@@ -335,6 +443,87 @@ TEST_F(DailyChallengeGameTest, AWonMonthsCupIsCollectedOnceInTheCupWindow) {
   Player.Await("dc_calendar");
   Player.Wait(1);
   EXPECT_EQ(cupWindows, 1);
+  EXPECT_EQ(Native().Events("dc_calendar_cupGot").size(), 0U) << "a new run's stand-in heard none";
+}
+
+// A game that draws its daily levels shows the picture won, and the calendar's star leaves from its frame.
+TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPictureAndSendsNoEventOfItsOwn) {
+  Against = Opponent::None;
+  CustomImages = true;
+  PlugIn();
+  PassTheTutorial();
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+  const Ref<DailyChallengeImageWinScreen> screen = Scene::FindComponent<DailyChallengeImageWinScreen>();
+  ASSERT_TRUE(screen);
+  const Ref<SceneObject> frame = screen->Owner().FindDescendant("Frame");
+  ASSERT_TRUE(frame->Find("Picture")->GetComponent<Image>()->GetSprite());
+  EXPECT_EQ(screen->CustomSettings().ImageSprite, frame->Find("Picture")->GetComponent<Image>()->GetSprite());
+  EXPECT_THAT(Native().Events("dc_win_screen"), testing::IsEmpty());
+  const Rect framed = ScreenSpace::BoundsOf(*frame->GetComponent<RectTransform>());
+
+  Player.Tap("calendar");
+  Ref<DailyChallengeCalendarWindow> calendar;
+  Player.WaitFor("the star", [&] {
+    calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    return calendar && calendar->IsStarFlyAnimationPlaying();
+  });
+  // It hops up before it flies, keeping its width.
+  const Rect flying =
+      ScreenSpace::BoundsOf(*calendar->Owner().FindDescendant("FlyingStar")->GetComponent<RectTransform>());
+  EXPECT_NEAR(flying.Center().x, framed.Center().x, 1);
+  EXPECT_NEAR(flying.Size().x, framed.Size().x, 1);
+  Player.Await("dc_calendar");
+}
+
+// The game's tab bar along the calendar's foot: its own tab stays, the game's leads to the menu.
+TEST_F(DailyChallengeGameTest, TheCalendarsTabBarLeadsBackToTheMenu) {
+  PlugIn();
+  PassTheTutorial();
+  ASSERT_TRUE(ScreenSpace::FindVisible("DailyChallenge"));
+  Player.Tap("DailyChallenge");
+  Player.Wait(0.3);
+  EXPECT_TRUE(Player.TakesInput("dc_calendar"));
+  Player.Tap("Main");
+  Player.Await("main_screen");
+  EXPECT_FALSE(ScreenSpace::FindVisible("DailyChallenge"));
+}
+
+// A reminder names its picture "dcnot" and the month of the day it reminds of; the game ships all twelve.
+TEST_F(DailyChallengeGameTest, EveryMonthsReminderPictureShips) {
+  PlugIn(/*waitForThePack=*/false);
+  for (int month = 1; month <= 12; ++month) {
+    const Ref<Sprite> picture = Assets::Load<Sprite>(fmt::format("art/notifications/dcnot{}", month));
+    ASSERT_TRUE(picture) << month;
+    EXPECT_EQ(picture->Size().x, picture->Size().y) << month;
+  }
+}
+
+// On 20 January.
+class DailyChallengeDigitsTest : public DailyChallengeGameTest {
+ protected:
+  DailyChallengeDigitsTest()
+      : DailyChallengeGameTest(Board, DateTime(2027, 1, 20, 12, 0, 0, DateTimeKind::Utc)) {}
+};
+
+// The open days in bold digits, those to come in regular ones, a single digit alone and a pair side by side.
+TEST_F(DailyChallengeDigitsTest, TheCalendarDrawsItsDayNumbersWithDigitSprites) {
+  PlugIn();
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const auto digitsOf = [&](int day) {
+    std::vector<std::string> names;
+    for (const Ref<DailyChallengeCalendarDayView>& cell : calendar->ShownPage()->Days()) {
+      if (!cell->Owner().IsActiveSelf() || cell->Data()->Date.Date() != DateTime(2027, 1, day).Date())
+        continue;
+      for (const Ref<Sprite>& digit : cell->ShownDigits()) names.push_back(digit ? digit->Name() : "none");
+    }
+    return names;
+  };
+  EXPECT_THAT(digitsOf(7), testing::ElementsAre("bold_7"));
+  EXPECT_THAT(digitsOf(17), testing::ElementsAre("bold_1", "bold_7"));
+  EXPECT_THAT(digitsOf(21), testing::ElementsAre("default_2", "default_1")) << "tomorrow";
+  EXPECT_FALSE(Shows("17")) << "no day is written as text";
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {
@@ -472,6 +661,15 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   if (language == "en") {
     EXPECT_TRUE(Shows("99% done"));
   }
+  // As it is drawn, left to right: the percent sign follows the number, in Arabic too.
+  const std::string title = Scene::FindComponent<DailyChallengeLoseScreen>()
+                                ->Owner()
+                                .FindDescendant("Title")
+                                ->GetComponent<Text>()
+                                ->GetText();
+  EXPECT_THAT(title, testing::AnyOf(testing::HasSubstr("99%"), testing::HasSubstr("99 %"),
+                                    testing::HasSubstr("\u0669\u0669%")))
+      << title;
   Player.Tap("restart");
   Player.Await("game_screen");
   EXPECT_EQ(Native().Events("g_game_start").back().Parameter("placement"), "lose_screen");

@@ -6,8 +6,12 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
+#include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "game/app/deeplinks/live_ops_deeplink_controller.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
@@ -15,10 +19,13 @@
 #include "game/data/settings/settings_wrapper.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
 #include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/integration/live_ops_event_host.h"
 #include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/tests/sample_packs.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/ui/components/live_ops_widgets.h"
 #include "modules/liveops/ui/popups/finish_popup.h"
+#include "modules/liveops/ui/popups/reward_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/ui/windows/windows_manager.h"
@@ -128,6 +135,15 @@ class LiveOpsGameTest : public GameTest {
     Sender->RequestLevelStart(request);
   }
 
+  // Three hints and a medal, as the second level of an event gives them.
+  static EventRewardPopupSettings RewardSettings(std::function<void()> onClose = nullptr) {
+    return {.Rewards = {{.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 3},
+                        {.Id = 77, .Type = LiveOpsRewardType::Medal, .Data = 1}},
+            .EventId = 5,
+            .EventName = "spring_map",
+            .OnCloseCallback = std::move(onClose)};
+  }
+
   static GameMode Mode() { return ProjectContext::GetInstance<GameModeController>()->ActualGameMode(); }
 
   // As a host screen would: on the game's window canvas, at the foot of the menu, no wider than a phone's.
@@ -224,6 +240,7 @@ TEST_F(LiveOpsGameTest, TheSomethingWrongAlertGoesBackAndThenOpensTheHelpCentre)
   LiveOpsContext::GetInstance<ILiveOpsUiAdapter>()->OpenAlertPopup(LiveOpsAlertPopupType::SomethingWrong);
   Player.Await("smth_wrong_popup");
   EXPECT_TRUE(Shows("Something went wrong"));
+  EXPECT_TRUE(Shows("Get help")) << "the second button says where it leads";
   Player.Tap("button2");
   Player.Await("main_screen");
   Player.Wait(0.5);
@@ -251,8 +268,75 @@ TEST_F(LiveOpsGameTest, TheLoadingScreenGivesWayOnceTheEventIsReady) {
   Player.Await("main_screen");
 }
 
+// A finger on the tutorial's pages carries the strip with it; letting go turns to the page it pulled towards.
+TEST_F(LiveOpsGameTest, TheTutorialsPagesFollowTheFingerAndTurnWhenItLetsGo) {
+  Against = Opponent::None;
+  PlugIn();
+  const Ref<WindowsManager> windows = Controller->GetWindowsManager();
+  windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
+  Player.Await("event_tutorial_popup");
+  const Ref<LiveOpsEventTutorialPopUpVc> popup = windows->GetController<LiveOpsEventTutorialPopUpVc>();
+  const Ref<RectTransform> strip = Scene::Find("Strip")->GetComponent<RectTransform>();
+  const auto pages = ScreenSpace::FindVisible("Pages");
+  ASSERT_TRUE(pages);
+  const Vector2 from = pages->Bounds.Center();
+  const float pull = pages->Bounds.width / 4;
+  Input::PostPress(from);
+  for (int step = 1; step <= 10; ++step) {
+    Input::PostMove(from - Vector2(pull * static_cast<float>(step) / 10, 0));
+    Player.Wait(Driver::FrameSeconds);
+  }
+  EXPECT_LT(strip->AnchoredPosition().x, -10) << "the strip moves with the finger";
+  EXPECT_EQ(popup->CurrentSlideIndex(), 0) << "the page turns only when the finger lets go";
+  Input::PostRelease(from - Vector2(pull, 0));
+  Player.Wait(1);
+  EXPECT_EQ(popup->CurrentSlideIndex(), 1);
+  EXPECT_NEAR(strip->AnchoredPosition().x, -strip->Width() / 3, 0.5);
+}
+
+// The pack's reward popup: a page for the hints with their amount, one for the medal, which shows its
+// placeholder when the game has no awards module; the last page's button reads as collecting.
+TEST_F(LiveOpsGameTest, ThePacksRewardPopupPagesFromHintsToAMedalAndCollectsOnTheLast) {
+  Against = Opponent::None;
+  PlugIn();
+  int closed = 0;
+  const Ref<WindowsManager> windows = Controller->GetWindowsManager();
+  windows->Open<EventRewardPopUpVc>(RewardSettings([&] { ++closed; }), true);
+  Player.Await("event_reward_popup");
+  const Ref<EventRewardPopUpVc> popup = windows->GetController<EventRewardPopUpVc>();
+  EXPECT_EQ(popup->SlidesCount(), 2);
+  EXPECT_TRUE(Shows("Your reward"));
+  EXPECT_TRUE(Shows("+3"));
+  EXPECT_TRUE(Shows("Next"));
+  const Ref<LiveOpsAwardView> award = Scene::FindComponent<LiveOpsAwardView>();
+  ASSERT_TRUE(award);
+  EXPECT_TRUE(award->IsShowingPlaceholder());
+  Player.Tap("Next");
+  Player.Wait(0.5);
+  EXPECT_EQ(popup->CurrentSlideIndex(), 1);
+  EXPECT_TRUE(Shows("Collect"));
+  EXPECT_EQ(closed, 0);
+}
+
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the banner over the menu, on both devices
 // in three languages. Each language needs a data folder of its own, since the first start keeps it.
+// Lends one picture for every award.
+class PictureAwards : public ILiveOpsAwards {
+ public:
+  explicit PictureAwards(Ref<Sprite> picture) : _picture(std::move(picture)) {}
+
+  void CacheThumbnail(std::uint32_t /*awardId*/) override {}
+  void ClaimEventAward(std::uint32_t /*awardId*/) override {}
+  void ProvideThumbnail(std::uint32_t /*awardId*/, std::function<void(Ref<Sprite>)> done,
+                        std::function<void()> /*failed*/) override {
+    done(_picture);
+  }
+  void ReleaseThumbnail(const Ref<Sprite>& /*sprite*/) override {}
+
+ private:
+  Ref<Sprite> _picture;
+};
+
 class LiveOpsLookTest : public LiveOpsGameTest,
                         public testing::WithParamInterface<std::tuple<bool, std::string>> {};
 
@@ -279,7 +363,8 @@ TEST_P(LiveOpsLookTest, TheBannerOverTheMenu) {
   shot("alert");
 }
 
-// The event's popups from its resource pack: the tutorial paged through, then the ending after time ran out.
+// The event's popups from its resource pack: the tutorial paged through, the rewards of a stage, then the
+// ending after time ran out.
 TEST_P(LiveOpsLookTest, TheEventPopups) {
   const auto& [tablet, language] = GetParam();
   Against = Opponent::None;
@@ -296,7 +381,7 @@ TEST_P(LiveOpsLookTest, TheEventPopups) {
   const Ref<WindowsManager> windows = Controller->GetWindowsManager();
   windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
   Player.Await("event_tutorial_popup");
-  Player.Wait(1);
+  Player.Wait(2.1);  // The hand presses on the first page's picture.
   EXPECT_EQ(windows->GetController<LiveOpsEventTutorialPopUpVc>()->SlidesCount(), 3);
   shot("tutorial_1");
   Player.Tap("Next");
@@ -305,6 +390,22 @@ TEST_P(LiveOpsLookTest, TheEventPopups) {
   EXPECT_EQ(windows->GetController<LiveOpsEventTutorialPopUpVc>()->CurrentSlideIndex(), 2);
   shot("tutorial_3");
   windows->CloseTopmost(false);
+
+  windows->Open<EventRewardPopUpVc>(RewardSettings(), true);
+  Player.Await("event_reward_popup");
+  Player.Wait(1);
+  shot("reward_counted");
+  // A stand-in for the awards module lends the medal's picture.
+  const auto awards = std::make_shared<PictureAwards>(Assets::Load<Sprite>("art/daily_challenge/cup"));
+  const Ref<LiveOpsAwardView> award = Scene::FindComponent<LiveOpsAwardView>();
+  award->UseAwards(awards);
+  award->Show(77);
+  Player.Tap("Next");
+  Player.Wait(1);
+  shot("reward_medal");
+  windows->CloseTopmost(false);
+
+  // Last, since closing it finishes the event.
   windows->Open<EventFinishedPopUpVc>(
       EventFinishedPopUpSettings{.FinishStatus = EventFinishedPopUpSettings::EventFinishStatus::Partially},
       true);

@@ -18,6 +18,7 @@
 #include "engine/scene/frame_loop.h"
 #include "game/board/game_controller.h"
 #include "modules/core/context/project_context.h"
+#include "tests/game/percentile.h"
 #include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
@@ -97,13 +98,6 @@ class MergeStage : public GameTest {
     return {whole - driver, driver, DriverTime::Calls() - callsBefore, isWorkerBusy};
   }
 };
-
-double Percentile(std::vector<double> values, double share) {
-  if (values.empty()) return 0;
-  const auto rank = static_cast<std::ptrdiff_t>(std::lround(share * static_cast<double>(values.size() - 1)));
-  std::nth_element(values.begin(), values.begin() + rank, values.end());
-  return values[rank];
-}
 
 void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
   MergeStage stage;

@@ -15,6 +15,8 @@
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
+#include "modules/core/context/project_context.h"
+#include "modules/ui/windows/windows_manager.h"
 
 namespace plumbay {
 namespace {
@@ -69,6 +71,15 @@ void Driver::Sweep(const std::function<Vector2(float)>& path) {
   }
   Input::PostRelease(path(1));
   DeliverInput();
+}
+
+void Driver::Open(const std::string& type) {
+  const TypeInfo* window = Types::Find(type);
+  if (!window) throw DriveError("No type is named " + type);
+  const auto windows = ProjectContext::TryGetInstance<WindowsManager>();
+  if (!windows) throw DriveError("No screens are showing");
+  if (!windows->Open(*window, {})) throw DriveError("The screens have no window " + type);
+  RunFrame();
 }
 
 void Driver::Back() {

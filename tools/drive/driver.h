@@ -1,5 +1,5 @@
-// Plays the running game as a person would, through pointer and key input only, on the virtual clock. Scripts
-// and whole-game tests both use it. What cannot be done throws DriveError.
+// Plays the running game as a person would, through pointer and key input, on the virtual clock. Scripts and
+// whole-game tests both use it. What cannot be done throws DriveError.
 #pragma once
 
 #include <filesystem>
@@ -41,6 +41,9 @@ class Driver {
   void TapAt(Vector2 position);
   void Drag(Vector2 from, Vector2 to);
   void Back();
+  // Opens a window of the current screens by its type, over what shows: the one way to a screen that no
+  // button of the game opens.
+  void Open(const std::string& type);
   // Random taps, drags, back keys and focus changes.
   void Monkey(int count);
 

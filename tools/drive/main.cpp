@@ -19,7 +19,7 @@ int Drive(const Options& options) {
     if (entry.level == LogLevel::Exception) status = EXIT_FAILURE;
   });
   try {
-    Clock::SetVirtual(Clock::UtcNow());
+    Clock::SetVirtual(options.StartDay.value_or(Clock::UtcNow()));
     const DesktopHost host(options, DesktopHost::Display::Offscreen);
     Driver driver;
     const Connection features = StartGame(options);
@@ -37,6 +37,7 @@ int Drive(const Options& options) {
 int main(int argc, char** argv) {
   return plumbay::RunProgram(
       {"plumbay-drive",
-       "Plays the game without a display, from a script on standard input.\n\n" + plumbay::ScriptHelp()},
+       "Plays the game without a display, from a script on standard input.\n\n" + plumbay::ScriptHelp(),
+       /*HasVirtualClock=*/true},
       argc, argv, plumbay::Drive);
 }

@@ -42,6 +42,7 @@ std::vector<Command> CommandsFor(Driver& driver, std::ostream& out) {
       {"wait SECONDS", [&](auto& words) { driver.Wait(Number<double>(words[1])); }},
       {"tap NAME", [&](auto& words) { driver.Tap(words[1]); }},
       {"back", [&](auto&) { driver.Back(); }},
+      {"open WINDOW_TYPE", [&](auto& words) { driver.Open(words[1]); }},
       {"monkey COUNT", [&](auto& words) { driver.Monkey(Number<int>(words[1])); }},
       {"window WIDTH HEIGHT",
        [&](auto& words) { driver.ResizeWindow(Number<int>(words[1]), Number<int>(words[2])); }},

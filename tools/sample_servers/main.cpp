@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "engine/base/date_time.h"
 #include "tools/sample_servers/sample_servers.h"
 
 int main(int argc, char** argv) {
@@ -18,11 +19,22 @@ int main(int argc, char** argv) {
                  "Refuse tournament requests not signed with it");
   app.add_option("--packs", settings.Packs, "The folder of built packs, served below the content address")
       ->capture_default_str();
+  std::string date;
+  app.add_option("--date", date, "Answer the daily challenge with the month of this day, not today's")
+      ->type_name("YYYY-MM-DD");
   std::string featuresFile;
   app.add_option("--write-features", featuresFile,
                  "Write a file for the game's --features that names these servers, and serve on")
       ->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
+  if (!date.empty()) {
+    const std::optional<DateTime> day = DateTime::ParseExact(date, "yyyy-MM-dd");
+    if (!day) {
+      std::cerr << "--date: " << date << " is not a day such as 2026-12-15\n";
+      return 2;
+    }
+    settings.Month = {day->Month(), day->Year()};
+  }
 
   // Blocked before the server's threads start, so that they inherit it and only the wait below takes them.
   sigset_t stops;

@@ -112,6 +112,7 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
   }
   LoadAwards(content / "awards");
   LoadDailyChallenge(content / "daily_challenge");
+  if (settings.Month) _dailyChallenge.SetServerMonth(settings.Month->first, settings.Month->second);
   LoadLiveOps(content / "live_ops");
   LoadTournaments(content / "tournaments", settings);
 }
@@ -175,15 +176,19 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
        {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}};
   // As the game's own configuration of the daily challenge, with these servers in its settings.
   const Json dailyChallenge = {{"dailySettings", "features/sample_dc_settings"},
+                               {"dailySoundSettings", "settings/daily_challenge_sounds"},
                                {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
-                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
+                               {"tabBarTemplate", "ui/tab_bar"},
+                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"},
+                               {"dcBannerTemplate", "dailychallenge/banner"}};
   const Json dailySettings = {{"type", "DailyChallengeSettings"},
                               {"releaseUrl", _dailyChallenge.Link()},
                               {"monthBeforeInstallDate", 3},
                               {"tutorialPages", "dailychallenge/tutorial_pages"}};
   // The game ships no live-ops templates yet: the least that the module starts on.
   const Json liveOps = {{"liveOpsWindowsManagerTemplate", "features/sample_liveops_windows"},
-                        {"liveOpsControllerTemplate", "features/sample_liveops_controller"}};
+                        {"liveOpsControllerTemplate", "features/sample_liveops_controller"},
+                        {"liveOpsBanner", "ui/live_ops_banner"}};
   const Json liveOpsSettings = {{"type", "LiveOpsSettings"},
                                 {"configUrl", _liveOps.Link() + std::string(LiveOpsService::ConfigPath)},
                                 {"cdnUrl", _liveOps.Link() + std::string(LiveOpsService::CoordPath)}};
@@ -196,16 +201,14 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
       {"type", "TournamentsServerLink"},
       {"productionLink", _tournaments.Link()},
       {"salt", tournamentSalt.empty() ? std::string(UncheckedSalt) : tournamentSalt}};
-  // Over the shipped link, which names no server.
-  const Json assetsLink = {{"type", "UlvasServerLink"}, {"link", _assets.Link()}, {"timeOut", 30}};
   return Json{{"awards", awards},
               {"dailyChallenge", dailyChallenge},
               {"liveOps", liveOps},
               {"tournaments", {{"settings", "settings/tournaments"}}},
               {"serverLinks", {tournamentsLink}},
+              {"ulvasUrl", _assets.Link()},
               {"assets",
-               {{"servers/ulvas_link", assetsLink},
-                {"features/sample_dc_settings", dailySettings},
+               {{"features/sample_dc_settings", dailySettings},
                 {"features/sample_liveops_settings", liveOpsSettings},
                 {"features/sample_liveops_controller", liveOpsController},
                 {"features/sample_liveops_windows", liveOpsWindows}}}}

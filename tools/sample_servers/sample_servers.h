@@ -25,6 +25,8 @@ struct SampleSettings {
   // Built packs, served as "packs/<name>.zip" below the content address and as the resource <name> of the
   // asset service; none if empty.
   std::filesystem::path Packs;
+  // The daily challenge's current month, as month and year; the system clock's if none.
+  std::optional<std::pair<int, int>> Month;
 };
 
 class SampleServers {

@@ -36,6 +36,8 @@ class ParticleSystem : public Renderer {
   bool IsStopped() const { return !IsAlive(); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
 
+  // Seconds of one round of emission.
+  float Duration() const { return _duration; }
   // For particles born from now on.
   void SetStartLifetime(float seconds) { _lifetime = Vector2(seconds); }
   // The longest that a particle may live.

@@ -2,6 +2,7 @@
 
 #include "game/app/deeplinks/deeplink_handler.h"
 #include "game/app/modes/game_mode_controller.h"
+#include "game/app/scenes/menu_feature_banners.h"
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/rules/constants.h"
 #include "game/screens/notices/unsaved_progress_notice.h"
@@ -46,9 +47,19 @@ void BootstrapSceneContext::InitContainer() {
 void MenuSceneContext::InitContainer() {
   StartWindows();
   FollowOpenedWindows();
+  _windowsManager->OpenWindow.Add(this, &MenuSceneContext::OnMenuWindowOpened);
   ProjectContext::GetInstance<GameModeController>()->OpenMainScreen(*_windowsManager);
-  ProjectContext::GetInstance<DeeplinkHandler>()->TryOpenScreenFromNativeDeeplink();
+  SceneHelper::OnSceneLoadedEvent().Add(this, &MenuSceneContext::OfferDeeplinkOnceLoaded);
   UnsavedProgressNotice::ShowOnce(*_windowsManager);
+}
+
+void MenuSceneContext::OnMenuWindowOpened(IWindowController& window) {
+  if (window.ScreenId() == Constants::ScreenId::MainScreen) PlaceFeatureBanners(window, *_windowsManager);
+}
+
+void MenuSceneContext::OfferDeeplinkOnceLoaded(ProjectScenes /*scene*/) {
+  SceneHelper::OnSceneLoadedEvent().Remove(this, &MenuSceneContext::OfferDeeplinkOnceLoaded);
+  ProjectContext::GetInstance<DeeplinkHandler>()->TryOpenScreenFromNativeDeeplink();
 }
 
 }  // namespace plumbay

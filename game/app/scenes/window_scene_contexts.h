@@ -1,6 +1,7 @@
 // The contexts of the scenes that have a window manager.
 #pragma once
 
+#include "game/services/scenes/scene_helper.h"
 #include "modules/core/context/scene_context.h"
 #include "modules/ui/windows/windows_manager.h"
 
@@ -30,6 +31,11 @@ class BootstrapSceneContext : public WindowSceneContext {
 class MenuSceneContext : public WindowSceneContext {
  protected:
   void InitContainer() override;
+
+ private:
+  // The scene counts as the current one only once it has loaded, and a link opens only on the menu's.
+  void OfferDeeplinkOnceLoaded(ProjectScenes scene);
+  void OnMenuWindowOpened(IWindowController& window);
 };
 
 }  // namespace plumbay

@@ -11,6 +11,7 @@
 namespace plumbay {
 
 class DailyChallengeAppStateSender;
+class DailyChallengeBannerController;
 class DailyChallengeController;
 class DailyChallengeFeatureConfig;
 
@@ -18,6 +19,8 @@ class IDailyChallengeFacade {
  public:
   virtual ~IDailyChallengeFacade() = default;
 
+  // The banner that the game's menu places; none without the feature.
+  virtual Ref<DailyChallengeBannerController> DcBannerTemplate() const = 0;
   virtual std::shared_ptr<plumbay::DailyChallengeController> DailyChallengeController() const = 0;
   virtual std::shared_ptr<plumbay::DailyChallengeAppStateSender> DailyChallengeAppStateSender() const = 0;
   // On the month last chosen in the calendar, which is forgotten first.
@@ -32,6 +35,8 @@ class DailyChallengeFacade : public IDailyChallengeFacade {
                        std::shared_ptr<plumbay::DailyChallengeController> controller,
                        std::shared_ptr<plumbay::DailyChallengeAppStateSender> sender)
       : _config(std::move(config)), _controller(std::move(controller)), _sender(std::move(sender)) {}
+
+  Ref<DailyChallengeBannerController> DcBannerTemplate() const override;
 
   std::shared_ptr<plumbay::DailyChallengeController> DailyChallengeController() const override {
     return _controller;
@@ -50,6 +55,7 @@ class DailyChallengeFacade : public IDailyChallengeFacade {
 
 class DummyDailyChallengeFacade : public IDailyChallengeFacade {
  public:
+  Ref<DailyChallengeBannerController> DcBannerTemplate() const override { return nullptr; }
   std::shared_ptr<plumbay::DailyChallengeController> DailyChallengeController() const override { return {}; }
   std::shared_ptr<plumbay::DailyChallengeAppStateSender> DailyChallengeAppStateSender() const override {
     return {};

@@ -7,6 +7,8 @@
 
 namespace plumbay {
 
+class DailyChallengePlayButtonContentSettings;
+class DailyChallengeBannerController;
 class DailyChallengeProgressBarScriptableSettings;
 class DailyChallengeSettings;
 class DailyChallengeSoundSettings;
@@ -27,6 +29,12 @@ class DailyChallengeFeatureConfig : public Asset {
     return _dailyChallengeWindowsManagerTemplate;
   }
   const Ref<TabBarController>& DcTabBarTemplate() const { return _tabBarTemplate; }
+  // The game's own content beside the play buttons' labels.
+  const Ref<DailyChallengePlayButtonContentSettings>& PlayButtonContentSettings() const {
+    return _playButtonContentSettings;
+  }
+  // The banner that the game's menu places.
+  const Ref<DailyChallengeBannerController>& DcBannerTemplate() const { return _dcBannerTemplate; }
   // Added to the game scene's window manager while a daily level is played.
   const Ref<UiSceneSettingsBase>& GameSceneScreens() const { return _gameSceneScreens; }
 
@@ -36,6 +44,8 @@ class DailyChallengeFeatureConfig : public Asset {
   Ref<DailyChallengeSoundSettings> _dailySoundSettings;
   Ref<WindowsManager> _dailyChallengeWindowsManagerTemplate;
   Ref<TabBarController> _tabBarTemplate;
+  Ref<DailyChallengePlayButtonContentSettings> _playButtonContentSettings;
+  Ref<DailyChallengeBannerController> _dcBannerTemplate;
   Ref<UiSceneSettingsBase> _gameSceneScreens;
 };
 

@@ -6,6 +6,7 @@
 #include "game/data/level/game_data.h"
 #include "game/features/daily_challenge/daily_challenge_app_state_sender.h"
 #include "game/features/daily_challenge/daily_challenge_facade.h"
+#include "game/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "game/screens/win/win_screen_field.h"
 #include "modules/core/context/project_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
@@ -77,11 +78,30 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& windowsManage
   _isBackFromGameScreen = false;
   DailyChallengeAppStateSender& sender = Sender();
   sender.OnLevelProgressChanged(sender.CurrentDate, 1.0F);
-  DailyChallengeGameResultScreenSettings settings;
-  settings.Month = sender.CurrentDate;
-  settings.OnOpenDailyChallengeCalendar = OpenCalendarWindow();
-  windowsManager.Open<DailyChallengeWinScreen>(settings);
+  if (Controller().UseCustomImageForDays()) {
+    OpenImageWinScreen(windowsManager, sender.CurrentDate);
+  } else {
+    DailyChallengeGameResultScreenSettings settings;
+    settings.Month = sender.CurrentDate;
+    settings.OnOpenDailyChallengeCalendar = OpenCalendarWindow();
+    windowsManager.Open<DailyChallengeWinScreen>(settings);
+  }
+  // Asked at once, not after the picture.
   _rateUsController->ShowRateDialog(GetPlacement());
+}
+
+// Once the game has drawn the level; a screen left meanwhile has nowhere to open.
+void DailyChallengeGameModeStrategy::OpenImageWinScreen(WindowsManager& windowsManager, DateTime date) {
+  if (!_previews) _previews = std::make_shared<DailyChallengeLevelPreviewProvider>();
+  _previews->GetWinScreenLevelPreview(date, [windows = Ref<WindowsManager>(&windowsManager), date,
+                                             calendar = OpenCalendarWindow()](const Ref<Sprite>& sprite) {
+    if (!windows) return;
+    DailyChallengeImageGameResultScreenSettings settings;
+    settings.Month = date;
+    settings.OnOpenDailyChallengeCalendar = calendar;
+    settings.ImageSprite = sprite;
+    windows->Open<DailyChallengeImageWinScreen>(settings);
+  });
 }
 
 void DailyChallengeGameModeStrategy::OpenLoseScreen(WindowsManager& windowsManager, GameDataBase& gameData) {

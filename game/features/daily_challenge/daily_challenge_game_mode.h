@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/base/date_time.h"
 #include "engine/base/math.h"
 #include "game/app/modes/default_game_mode.h"
 
@@ -14,6 +15,7 @@ namespace plumbay {
 
 class DailyChallengeAppStateSender;
 class DailyChallengeController;
+class DailyChallengeLevelPreviewProvider;
 class IDailyChallengeFacade;
 
 class DailyChallengeGameModeStrategy : public BaseGameModeStrategy {
@@ -35,10 +37,13 @@ class DailyChallengeGameModeStrategy : public BaseGameModeStrategy {
  private:
   // What the result screens call with their star's corners.
   std::function<void(std::array<Vector2, 2>)> OpenCalendarWindow() const;
+  void OpenImageWinScreen(WindowsManager& windowsManager, DateTime date);
   DailyChallengeAppStateSender& Sender() const;
   DailyChallengeController& Controller() const;
 
   std::shared_ptr<IDailyChallengeFacade> _facade;
+  // Holds the pictures of the image win screen.
+  std::shared_ptr<DailyChallengeLevelPreviewProvider> _previews;
   bool _isBackFromGameScreen = false;
 };
 

@@ -16,6 +16,10 @@
 
 namespace plumbay {
 
+Ref<DailyChallengeBannerController> DailyChallengeFacade::DcBannerTemplate() const {
+  return _config ? _config->DcBannerTemplate() : nullptr;
+}
+
 void DailyChallengeFacade::OpenCalendar(DailyChallengeAnalytics::ShowCalendarPlacement placement) {
   _controller->OpenCalendar(placement, /*resetSelectedMonth=*/true);
 }
@@ -69,6 +73,7 @@ void DailyChallengeWrapper::OnInitStart(const DailyChallengeDependencies& dep) {
       .Windows = std::make_shared<DailyChallengeWindows>(),
       .LevelPreviewProvider = std::make_shared<DailyChallengeLevelPreviewProvider>(),
       .AppVersion = Application::Version(),
+      .PlayButtonContentSettings = FeatureConfig->PlayButtonContentSettings(),
   });
   notifications->Initialize();
   if (const Ref<WindowsManager>& windows = Controller->WindowsManager())

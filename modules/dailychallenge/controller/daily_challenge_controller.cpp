@@ -136,6 +136,9 @@ void DailyChallengeController::BindServices() {
   if (_windows) DailyChallengeContext::Bind<plumbay::WindowsManager>(_windows);
   bind(std::make_shared<DailyChallengeSettingsValues>(_settings));
   if (_data.Settings) DailyChallengeContext::Bind<DailyChallengeSettings>(_data.Settings);
+  if (_data.PlayButtonContentSettings) {
+    DailyChallengeContext::Bind<DailyChallengePlayButtonContentSettings>(_data.PlayButtonContentSettings);
+  }
   if (_data.ProgressBarScriptableSettings) {
     DailyChallengeContext::Bind<DailyChallengeProgressBarScriptableSettings>(
         _data.ProgressBarScriptableSettings);

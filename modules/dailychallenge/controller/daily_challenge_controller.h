@@ -16,6 +16,7 @@
 #include "engine/base/math.h"
 #include "engine/scene/routine_scope.h"
 #include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
+#include "modules/dailychallenge/settings/daily_challenge_play_button_content.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/dailychallenge/sounds/daily_challenge_sound_controller.h"
 #include "modules/ui_elements/tab_bar/tab_bar_controller.h"
@@ -81,6 +82,8 @@ struct DailyChallengeInitializationData {
   // Optional.
   std::shared_ptr<IDailyChallengeLevelPreviewProvider> LevelPreviewProvider;
   std::string AppVersion;
+  // Optional: the game's content beside the play buttons' labels.
+  Ref<DailyChallengePlayButtonContentSettings> PlayButtonContentSettings;
   // The device culture's first day of the week; by default that of the player's favourite language.
   std::function<DayOfWeek()> FirstDayOfWeek;
   Action InitializedCallback;

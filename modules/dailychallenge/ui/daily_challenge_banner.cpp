@@ -25,6 +25,7 @@
 #include "modules/dailychallenge/sounds/daily_challenge_sound_controller.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/themes/theme_manager.h"
 #include "modules/wrappers/app/app_controller.h"
@@ -262,7 +263,8 @@ void DailyChallengeBannerController::Describe(TypeBuilder<DailyChallengeBannerCo
       .Field("progressImageRoot", &DailyChallengeBannerController::_progressImageRoot)
       .Field("progressImage", &DailyChallengeBannerController::_progressImage)
       .Field("progressCircleDynamic", &DailyChallengeBannerController::_progressCircleDynamic)
-      .OptionalField("progressBarGraphics", &DailyChallengeBannerController::_progressBarGraphics);
+      .OptionalField("progressBarGraphics", &DailyChallengeBannerController::_progressBarGraphics)
+      .OptionalField("playButtonExtension", &DailyChallengeBannerController::_playButtonExtension);
 }
 
 DailyChallengeBannerController::State DailyChallengeBannerController::StateFor(float progress) {
@@ -272,13 +274,42 @@ DailyChallengeBannerController::State DailyChallengeBannerController::StateFor(f
 
 void DailyChallengeBannerController::OnInitialize() {
   DailyChallengeAbstractBanner::OnInitialize();
+  if (_playButtonExtension) _playButtonExtension->Init(DailyChallengePlayButton::Placement::Banner);
   _buttonTextDefault = ThemeManager::GetColorStatic(ButtonTextDefaultKey).value_or(_buttonTextDefault);
   _buttonTextCompleted = ThemeManager::GetColorStatic(ButtonTextCompletedKey).value_or(_buttonTextCompleted);
 }
 
-void DailyChallengeBannerController::OnShow() { _contentParent->SetActive(true); }
+void DailyChallengeBannerController::OnShow() {
+  _contentParent->SetActive(true);
+  if (_playButtonExtension) _playButtonExtension->Show();
+  // Shown, the content takes its room.
+  LayOutButton();
+}
 
-void DailyChallengeBannerController::OnHide() { _contentParent->SetActive(false); }
+void DailyChallengeBannerController::OnHide() {
+  if (_playButtonExtension) _playButtonExtension->Hide();
+  _contentParent->SetActive(false);
+}
+
+void DailyChallengeBannerController::OnSubscribe() {
+  if (_playButtonExtension) _playButtonExtension->Subscribe();
+}
+
+void DailyChallengeBannerController::OnUnsubscribe() {
+  if (_playButtonExtension) _playButtonExtension->Unsubscribe();
+}
+
+void DailyChallengeBannerController::BannerClick() {
+  DailyChallengeAbstractBanner::BannerClick();
+  if (_playButtonExtension) _playButtonExtension->OnClick();
+}
+
+float DailyChallengeBannerController::ContentWidth() const {
+  const Ref<DailyChallengePlayButtonAbstractContent> content =
+      _playButtonExtension ? _playButtonExtension->Instance() : nullptr;
+  if (!content || !content->Owner().IsActiveSelf() || !content->ContentLayoutElement()) return 0;
+  return content->ContentLayoutElement()->MinWidth() + ButtonTextAndContentOffset;
+}
 
 void DailyChallengeBannerController::UpdateView() {
   const float progress = TodaysProgress();
@@ -313,16 +344,24 @@ void DailyChallengeBannerController::UpdateView() {
   LayOutButton();
 }
 
-// The label keeps its natural width while the button fits the banner; past that the label shrinks.
+// The label keeps its natural width while the button fits the banner; past that the label shrinks. The
+// game's content, when it shows, sits right of the label; while the day is only begun it is hidden.
 void DailyChallengeBannerController::LayOutButton() {
+  const Ref<DailyChallengePlayButtonAbstractContent> content =
+      _playButtonExtension ? _playButtonExtension->Instance() : nullptr;
+  if (content && _state != State::Play) content->Hide();
+  const float c = _state == State::Continue ? 0 : ContentWidth();
   const float available = _contentSize->Size().x - ButtonAreaMargin;
   _buttonText->SetAutoSize(false);
   const float natural = _buttonText->PreferredWidth();
-  const float textWidth = natural + ButtonBackOffset > available ? available - ButtonBackOffset : natural;
+  const float textWidth =
+      c + natural + ButtonBackOffset > available ? available - c - ButtonBackOffset : natural;
   RectTransform& textRect = _buttonText->Rectangle();
   textRect.SetSizeDelta({textWidth, ButtonTextHeight});
-  textRect.SetAnchoredPosition({0, 0});
-  const float buttonWidth = std::min(std::max(natural + ButtonBackOffset, MinimalButtonSize), available);
+  textRect.SetAnchoredPosition({-c / 2, 0});
+  const float buttonWidth = std::min(std::max(c + natural + ButtonBackOffset, MinimalButtonSize), available);
+  if (content && _state != State::Continue && content->ContentRectTransform())
+    content->ContentRectTransform()->SetAnchoredPosition({(ButtonTextAndContentOffset + textWidth) / 2, 0});
   _buttonImage->Rectangle().SetWidth(buttonWidth + ButtonBackOffset);
   _buttonText->SetAutoSize(textWidth < natural);
 }

@@ -21,6 +21,8 @@
 
 namespace plumbay {
 
+class DailyChallengePlayButton;
+
 class DailyChallengeCacheManager;
 class DailyChallengeController;
 class DailyChallengeDataController;
@@ -121,6 +123,7 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   static constexpr float ButtonBackOffset = 18.5F;
   static constexpr float ButtonTextHeight = 28;
   static constexpr float ContentOffset = 8;
+  static constexpr float ButtonTextAndContentOffset = 8;
   // The largest fill the circle shows: a full one would read as a won day.
   static constexpr float MaxShownProgress = 0.95F;
   static constexpr DailyThemeColorKey ButtonTextDefaultKey = DailyThemeColorKey::text_banner_default;
@@ -138,9 +141,14 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   void OnInitialize() override;
   void OnShow() override;
   void OnHide() override;
+  void OnSubscribe() override;
+  void OnUnsubscribe() override;
+  void BannerClick() override;
 
  private:
   void LayOutButton();
+  // The room the game's content takes beside the label, with its gap; none while it is hidden.
+  float ContentWidth() const;
 
   Ref<SceneObject> _contentParent;
   Ref<RectTransform> _contentSize;  // Its width is the room for the button.
@@ -148,6 +156,7 @@ class DailyChallengeBannerController : public DailyChallengeAbstractBanner {
   Ref<Image> _buttonImage, _imageStar, _progressImage;
   Ref<SceneObject> _completedDayBackground, _progressImageRoot, _progressCircleDynamic;
   std::vector<Ref<Graphic>> _progressBarGraphics;
+  Ref<DailyChallengePlayButton> _playButtonExtension;
   Color _buttonTextDefault = Color::White();
   Color _buttonTextCompleted = Color::White();
   State _state = State::Play;

@@ -25,8 +25,10 @@
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_drag_listener.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
+#include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
+#include "modules/ui_elements/tab_bar/tab_bar_controller.h"
 
 namespace plumbay {
 
@@ -61,7 +63,9 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
       .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
-      .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait);
+      .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait)
+      .OptionalField("playButtonExtension", &DailyChallengeCalendarWindow::_playButtonExtension)
+      .OptionalField("tabBarRoot", &DailyChallengeCalendarWindow::_tabBarRoot);
 }
 
 void DailyChallengeCalendarWindow::OnInit() {
@@ -74,6 +78,9 @@ void DailyChallengeCalendarWindow::OnInit() {
   _moduleSettings = DailyChallengeContext::GetInstance<DailyChallengeSettingsValues>();
   _localizationController = DailyChallengeContext::GetInstance<ILocalizationController>();
   _cups = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
+  if (_playButtonExtension) _playButtonExtension->Init(DailyChallengePlayButton::Placement::Calendar);
+  if (const Ref<TabBarController> bar = _controller->GetTabBarTemplate(); bar && _tabBarRoot)
+    _tabBar = Instantiate(bar, Ref<SceneObject>(&_tabBarRoot->Owner()));
   if (_playButtonProgressBarGroup) _playButtonProgressBarGroup->SetAlpha(0);
   if (_popoverContentGroup) _popoverContentGroup->Owner().SetActive(false);
   _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
@@ -109,6 +116,11 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   _currentDateForAnimation = wonDate;
   SetDataToScroll(/*clearScroll=*/false);
   Refresh();
+  if (_playButtonExtension) _playButtonExtension->Show();
+  if (_tabBar) {
+    _tabBar->SetButtons(_sender->GetTabBarButtons(), TabBarButtonType::DailyChallenge);
+    _tabBar->Show();
+  }
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
   // Shown without its animation, the window still lets the star fly.
   if (!_isInPlayShow && _isStarFlyAnimationPlaying) {
@@ -130,6 +142,7 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
   }
   HideLoadingAnimation();
   CompletedStarFlyAnimation();
+  if (_playButtonExtension) _playButtonExtension->Hide();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
 }
 
@@ -153,6 +166,11 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
   _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeCalendarWindow::OnZorDownloaded);
   _resourceManager->OnDownloadError.Add(this, &DailyChallengeCalendarWindow::OnDownloadError);
   _resourceManager->OnContentUpdated.Add(this, &DailyChallengeCalendarWindow::OnContentUpdated);
+  if (_playButtonExtension) _playButtonExtension->Subscribe();
+  if (_tabBar) {
+    _tabBar->Subscribe(Guarded(this, [this](TabBarButtonType button) { OnTabBarClick(button); }),
+                       Guarded(this, [this] { PlayClick(); }));
+  }
   if (_settings.OnSubscribe) _settings.OnSubscribe();
 }
 
@@ -166,6 +184,17 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
   _resourceManager->OnZorDownloaded.RemoveAll(this);
   _resourceManager->OnDownloadError.RemoveAll(this);
   _resourceManager->OnContentUpdated.RemoveAll(this);
+  if (_playButtonExtension) _playButtonExtension->Unsubscribe();
+  if (_tabBar) _tabBar->Unsubscribe();
+}
+
+// The calendar is the daily challenge's own tab; another one is the game's to open once the calendar is gone.
+void DailyChallengeCalendarWindow::OnTabBarClick(TabBarButtonType button) {
+  if (button == TabBarButtonType::DailyChallenge) return;
+  Unsubscribe();
+  Hide(/*beforePopup=*/false, /*playAnimation=*/true, [onClick = _settings.OnTabBarClick, button] {
+    if (onClick) onClick(button);
+  });
 }
 
 void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& languageCode) {
@@ -539,6 +568,7 @@ void DailyChallengeCalendarWindow::OnPlayButtonClick() {
   if (settings.UseLocalZor ||
       _cacheManager->IsPackExist(DailyChallengeUtils::ToDateStringBackend(_selectedDate))) {
     _controller->LastRequestedLevelDate = _selectedDate;
+    if (_playButtonExtension) _playButtonExtension->OnClick();
     _sender->RequestLevelStart(_selectedDate, _controller->GetProgressForDay(_selectedDate),
                                PlayClickSource::calendar, settings.UseLocalZor);
     return;
@@ -626,8 +656,10 @@ void DailyChallengeCalendarWindow::OnAppPopupStateChanged(bool opened) {
 }
 
 Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
-  // After the show, so that the month's grid has its place.
+  // After the show, so that the month's grid has its place, and after the star of a day just won has landed:
+  // the last day of a month is what completes it, and the pager must not slide away beneath the star.
   co_await NextFrame();
+  while (_isStarFlyAnimationPlaying) co_await NextFrame();
   const std::vector<int> indices = _calendarData->MonthIndicesForAnimation();
   for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
     const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(*index);

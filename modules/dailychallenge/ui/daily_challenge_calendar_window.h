@@ -29,6 +29,8 @@ class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeCalendarMonthData;
 class DailyChallengeController;
 class DailyChallengeCupsProvider;
+class DailyChallengePlayButton;
+class TabBarController;
 class DailyChallengeDragListener;
 struct DailyChallengeMirelPopupData;
 class DailyChallengeScrollController;
@@ -108,6 +110,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void UpdateDayStateAfterStarAnimation(DateTime date);
   void OnPageMade(RecyclingCellView& cell);
   void OnDayTapped(DailyChallengeCalendarDayView& day);
+  void OnTabBarClick(TabBarButtonType button);
   void ShowLoadingAnimation(bool needAnimation);
   void HideLoadingAnimation();
   void KillLoadingTweens(Finish finish) const;
@@ -125,6 +128,11 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Ref<Text> _title, _progress, _playLabel;
   std::vector<Ref<Text>> _weekdays;
   Ref<Button> _previous, _next, _play;
+  // The game's content beside the play button's label.
+  Ref<DailyChallengePlayButton> _playButtonExtension;
+  // Where the game's tab bar goes, made from the template the game gave the module.
+  Ref<RectTransform> _tabBarRoot;
+  Ref<TabBarController> _tabBar;
   Ref<CanvasGroup> _previousGroup, _nextGroup;
   Ref<CanvasGroup> _playButtonProgressBarGroup;
   Ref<CanvasGroup> _popoverContentGroup;

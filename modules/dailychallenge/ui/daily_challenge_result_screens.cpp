@@ -12,6 +12,7 @@
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/sounds/daily_challenge_sound_controller.h"
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
+#include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
 
@@ -68,10 +69,11 @@ void DailyChallengeResultScreen::ToCalendar(bool byBack) {
   if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::Click);
   SendClose(byBack);
   const bool arabic = _localization && _localization->IsArabic();
-  const std::array<Vector2, 2> corners = DailyChallengeUiUtils::GetRectCorners(*_star, nullptr, arabic);
+  const std::array<Vector2, 2> corners = DailyChallengeUiUtils::GetRectCorners(StarRect(), nullptr, arabic);
   Unsubscribe();
   if (const DailyChallengeGameResultScreenSettings* result = Result(); result->OnOpenDailyChallengeCalendar)
     result->OnOpenDailyChallengeCalendar(corners);
+  ToCalendarDone();
 }
 
 std::string DailyChallengeResultScreen::Localized(std::string_view key) const {
@@ -106,8 +108,40 @@ void DailyChallengeWinScreen::ShowLogic(Action onComplete) {
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
 }
 
+void DailyChallengeImageWinScreen::Describe(TypeBuilder<DailyChallengeImageWinScreen>& type) {
+  type.Base<DailyChallengeWinScreen>()
+      .Field("image", &DailyChallengeImageWinScreen::_image)
+      .Field("frameImage", &DailyChallengeImageWinScreen::_frameImage);
+}
+
+void DailyChallengeImageWinScreen::Open(const DailyChallengeImageGameResultScreenSettings& settings) {
+  _customSettings = settings;
+  _settings = settings;
+}
+
+void DailyChallengeImageWinScreen::ShowLogic(Action onComplete) {
+  _image->SetSprite(_customSettings.ImageSprite);
+  DailyChallengeWinScreen::ShowLogic(std::move(onComplete));
+}
+
 void DailyChallengeLoseScreen::Describe(TypeBuilder<DailyChallengeLoseScreen>& type) {
-  type.Base<DailyChallengeResultScreen>().Field("restartButton", &DailyChallengeLoseScreen::_restartButton);
+  type.Base<DailyChallengeResultScreen>()
+      .Field("restartButton", &DailyChallengeLoseScreen::_restartButton)
+      .OptionalField("playButtonExtension", &DailyChallengeLoseScreen::_playButtonExtension);
+}
+
+void DailyChallengeLoseScreen::OnInit() {
+  DailyChallengeResultScreen::OnInit();
+  if (_playButtonExtension) _playButtonExtension->Init(DailyChallengePlayButton::Placement::Calendar);
+}
+
+void DailyChallengeLoseScreen::HideLogic(Action onComplete) {
+  DailyChallengeResultScreen::HideLogic(std::move(onComplete));
+  if (_playButtonExtension) _playButtonExtension->Hide();
+}
+
+void DailyChallengeLoseScreen::ToCalendarDone() {
+  if (_playButtonExtension) _playButtonExtension->OnClick();
 }
 
 void DailyChallengeLoseScreen::Open(const DailyChallengeLoseScreenSettings& settings) {
@@ -129,16 +163,19 @@ void DailyChallengeLoseScreen::ShowLogic(Action onComplete) {
   _title->SetText(title);
   _description->SetText(description);
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  if (_playButtonExtension) _playButtonExtension->Show();
 }
 
 void DailyChallengeLoseScreen::OnSubscribe() {
   DailyChallengeResultScreen::OnSubscribe();
   _restartButton->Clicked.Add(this, &DailyChallengeLoseScreen::OnRestart);
+  if (_playButtonExtension) _playButtonExtension->Subscribe();
 }
 
 void DailyChallengeLoseScreen::OnUnsubscribe() {
   DailyChallengeResultScreen::OnUnsubscribe();
   _restartButton->Clicked.RemoveAll(this);
+  if (_playButtonExtension) _playButtonExtension->Unsubscribe();
 }
 
 void DailyChallengeLoseScreen::SendClose(bool byBack) {

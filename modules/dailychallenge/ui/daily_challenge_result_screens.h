@@ -1,13 +1,16 @@
 // The windows that close a daily level, opened by the game over its board: the win screen, which names the
-// day that was won, and the lose screen, which shows how far the level came and can start it again. Both
-// lead back to the calendar with the corners of their star, from which the calendar's flight would start.
+// day that was won, its picture variant for games that draw their daily levels, and the lose screen, which
+// shows how far the level came and can start it again. All lead back to the calendar with the corners of
+// their star (or of the picture's frame), from which the calendar's flight starts.
 #pragma once
 
 #include <array>
 #include <functional>
 
 #include "engine/base/date_time.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "modules/core/context/service.h"
 #include "modules/ui/windows/window_view_controller.h"
@@ -15,6 +18,7 @@
 namespace plumbay {
 
 class DailyChallengeController;
+class DailyChallengePlayButton;
 class DailyChallengeSoundController;
 class IDailyChallengeAppStateSender;
 class ILocalizationController;
@@ -24,6 +28,11 @@ struct DailyChallengeGameResultScreenSettings {
   // With the star's lower-left and upper-right viewport corners.
   std::function<void(std::array<Vector2, 2>)> OnOpenDailyChallengeCalendar;
   float Progress = 0;
+};
+
+// The win screen with the picture of the level won in place of the star.
+struct DailyChallengeImageGameResultScreenSettings : DailyChallengeGameResultScreenSettings {
+  Ref<Sprite> ImageSprite;
 };
 
 struct DailyChallengeLoseScreenSettings : DailyChallengeGameResultScreenSettings {
@@ -45,7 +54,11 @@ class DailyChallengeResultScreen : public AbstractWindowViewController {
   void OnSubscribe() override;
   void OnUnsubscribe() override;
   virtual const DailyChallengeGameResultScreenSettings* Result() const = 0;
+  // Where the calendar's star flight starts.
+  virtual const RectTransform& StarRect() const { return *_star; }
   virtual void SendClose(bool /*byBack*/) {}
+  // Once the calendar has been asked for.
+  virtual void ToCalendarDone() {}
   void ToCalendar(bool byBack);
   std::string Localized(std::string_view key) const;
 
@@ -67,11 +80,30 @@ class DailyChallengeWinScreen : public DailyChallengeResultScreen,
   std::string ScreenId() const override { return "dc_win_screen"; }
   void Open(const DailyChallengeGameResultScreenSettings& settings) override;
 
- private:
+ protected:
   void ShowLogic(Action onComplete) override;
   const DailyChallengeGameResultScreenSettings* Result() const override { return &_settings; }
 
   DailyChallengeGameResultScreenSettings _settings;
+};
+
+// Sends no opening event of its own: the picture arrives from the game after the level has been reported.
+class DailyChallengeImageWinScreen : public DailyChallengeWinScreen,
+                                     public IOpen<DailyChallengeImageGameResultScreenSettings> {
+ public:
+  static void Describe(TypeBuilder<DailyChallengeImageWinScreen>& type);
+
+  using DailyChallengeWinScreen::Open;
+  void Open(const DailyChallengeImageGameResultScreenSettings& settings) override;
+  const DailyChallengeImageGameResultScreenSettings& CustomSettings() const { return _customSettings; }
+
+ private:
+  void ShowLogic(Action onComplete) override;
+  const RectTransform& StarRect() const override { return *_frameImage; }
+
+  Ref<Image> _image;
+  Ref<RectTransform> _frameImage;
+  DailyChallengeImageGameResultScreenSettings _customSettings;
 };
 
 class DailyChallengeLoseScreen : public DailyChallengeResultScreen,
@@ -89,8 +121,13 @@ class DailyChallengeLoseScreen : public DailyChallengeResultScreen,
   const DailyChallengeGameResultScreenSettings* Result() const override { return &_settings; }
   void SendClose(bool byBack) override;
   void OnRestart();
+  void OnInit() override;
+  void HideLogic(Action onComplete) override;
+  void ToCalendarDone() override;
 
   Ref<Button> _restartButton;
+  // The game's content beside the calendar button's label; it takes the calendar's template.
+  Ref<DailyChallengePlayButton> _playButtonExtension;
   DailyChallengeLoseScreenSettings _settings;
 };
 

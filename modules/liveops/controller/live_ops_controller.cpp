@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "engine/base/format.h"
-#include "engine/platform/application.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/core/application/application_utils.h"
 #include "modules/core/data/data_provider.h"
@@ -162,7 +161,8 @@ void LiveOpsController::Initialize(LiveOpsInitializationData data) {
   SelectDeeplinkEvent();
   Subscribe();
   _config->RequestCachedConfig();
-  _config->RequestConfig(BackendEventId(), _data->AppStateSender->GetBannerType(), Application::Version());
+  _config->RequestConfig(BackendEventId(), _data->AppStateSender->GetBannerType(),
+                         LiveOpsSettings::AppVersion());
 }
 
 void LiveOpsController::Initialize(LiveOpsInitializationData data, std::string_view deeplink) {
@@ -244,7 +244,7 @@ void LiveOpsController::InitializeSubControllers() {
                       [self](const LiveOpsConfig& config, bool fromCache, bool isChanged) {
                         if (self) self->OnConfigLoaded(config, fromCache, isChanged);
                       });
-  _commonProgress->Initialize(_data->DataProvider, Application::Version(),
+  _commonProgress->Initialize(_data->DataProvider, LiveOpsSettings::AppVersion(),
                               _data->AppStateSender->InstallDate(),
                               [self](const std::string& previousVersion) {
                                 if (self) self->UpgradeModule(previousVersion);

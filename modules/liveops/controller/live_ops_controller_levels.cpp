@@ -8,6 +8,7 @@
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/event/stage_based_event.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/ui/components/live_ops_bundle_data.h"
 #include "modules/liveops/ui/screens/event_screen_base.h"
 #include "modules/themes/theme_manager.h"
@@ -17,10 +18,6 @@
 namespace plumbay {
 
 namespace {
-
-constexpr char StepBanner[] = "1";
-constexpr char StepGameStart[] = "4";
-constexpr char StepGameFinish[] = "5";
 
 const LiveOpsStageBasedEvent* StageBased(const std::shared_ptr<LiveOpsEvent>& event) {
   return event ? dynamic_cast<const LiveOpsStageBasedEvent*>(&event->Implementation()) : nullptr;
@@ -62,7 +59,7 @@ void LiveOpsController::OnBoardingStep(std::string_view step) {
   done.emplace_back(step);
 }
 
-void LiveOpsController::OnBannerClicked() { OnBoardingStep(StepBanner); }
+void LiveOpsController::OnBannerClicked() { OnBoardingStep(LiveOpsConstants::OnBoardingSteps::Banner); }
 
 std::optional<LiveOpsLevel> LiveOpsController::FindAnalyticsLevel(std::string_view levelId) const {
   const LiveOpsStageBasedEvent* stages = StageBased(_currentEvent);
@@ -80,7 +77,7 @@ int LiveOpsController::FinishedLevelNumber(const std::string& analyticsLevelId,
 
 void LiveOpsController::OnLiveOpsLevelStarted(const std::string& levelId, int stage) {
   if (!_currentEvent) return;
-  OnBoardingStep(StepGameStart);
+  OnBoardingStep(LiveOpsConstants::OnBoardingSteps::GameStart);
   const std::optional<LiveOpsLevel> level = FindAnalyticsLevel(levelId);
   LiveOpsAnalytics::LiveOpsLevelStart(CurrentEventAnalyticsId(), CurrentEventId(),
                                       level ? level->LevelNum : -1, AnalyticsLevelId(levelId, stage),
@@ -92,7 +89,7 @@ void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress
                                       const UsedBoosters& usedBoosters, int stage) {
   if (!_currentEvent) return;
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
-  OnBoardingStep(StepGameFinish);
+  OnBoardingStep(LiveOpsConstants::OnBoardingSteps::GameFinish);
   if (progress < 1) {
     event->SetLevelProgress(levelId, progress);
   } else {

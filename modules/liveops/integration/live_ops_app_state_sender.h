@@ -14,19 +14,24 @@
 
 namespace plumbay {
 
-// `progress` runs from 0 to 1, where 1 or more is complete; `stage` is -1 when the game does not tell it.
+// `progress` runs from 0 to 1, where 1 or more is complete; `time1S` is the play time in whole seconds;
+// `stage` is -1 when the game does not tell it.
 using UsedBoosters = std::optional<std::map<std::string, std::string>>;
+using LevelStartedDelegate = Event<const std::string& /*levelId*/, int /*stage*/>;
+using LevelProgressChanged = Event<const std::string& /*levelId*/, float /*progress*/>;
+using LevelCompleteDelegate = Event<const std::string& /*levelId*/, float /*progress*/, int /*time1S*/,
+                                    const UsedBoosters&, int /*stage*/>;
+using LevelLoseDelegate =
+    Event<const std::string& /*levelId*/, float /*progress*/, int /*time1S*/, int /*stage*/>;
 
 class ILiveOpsAppStateSender {
  public:
   virtual ~ILiveOpsAppStateSender() = default;
 
-  Event<const std::string& /*levelId*/, int /*stage*/> LiveOpsLevelStarted;
-  Event<const std::string& /*levelId*/, float /*progress*/> LiveOpsLevelProgressChanged;
-  Event<const std::string& /*levelId*/, float /*progress*/, int /*time1S*/, const UsedBoosters&,
-        int /*stage*/>
-      LiveOpsLevelComplete;
-  Event<const std::string& /*levelId*/, float /*progress*/, int /*time1S*/, int /*stage*/> LiveOpsLevelFailed;
+  LevelStartedDelegate LiveOpsLevelStarted;
+  LevelProgressChanged LiveOpsLevelProgressChanged;
+  LevelCompleteDelegate LiveOpsLevelComplete;
+  LevelLoseDelegate LiveOpsLevelFailed;
   Event<> NotLiveOpsLevelComplete;
   Event<> TutorialComplete;
   Event<> SessionChanged;

@@ -21,4 +21,17 @@ inline constexpr std::string_view LocalizationBanner = "banner";
 inline constexpr std::string_view LocalizationFull = "full";
 inline constexpr int TotalSteps = 6;  // Onboarding steps sent with every step.
 
+// The onboarding steps, each reported once per event: the banner tapped, the event screen first seen, the
+// tutorial and its pages (the prefix and the page from 1), an event level started and finished, and the event
+// screen seen again after that.
+namespace OnBoardingSteps {
+inline constexpr std::string_view Banner = "1";
+inline constexpr std::string_view GeScreen = "2";
+inline constexpr std::string_view Tutorial = "3";
+inline constexpr std::string_view TutorialPrefix = "3.";
+inline constexpr std::string_view GameStart = "4";
+inline constexpr std::string_view GameFinish = "5";
+inline constexpr std::string_view GeScreenAgain = "6";
+}  // namespace OnBoardingSteps
+
 }  // namespace plumbay::LiveOpsConstants

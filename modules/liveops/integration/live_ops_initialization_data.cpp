@@ -1,5 +1,6 @@
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 
+#include "engine/platform/application.h"
 #include "modules/soundengine/sound_settings.h"
 #include "modules/ui/windows/windows_manager.h"
 
@@ -13,12 +14,22 @@ void LiveOpsSettings::Describe(TypeBuilder<LiveOpsSettings>& type) {
       .OptionalField("appIdAndroid", &Self::_appIdAndroid)
       .OptionalField("syncLevelsInProgress", &Self::_syncLevelsInProgress)
       .OptionalField("targetUrl", &Self::_targetUrl)
+      .OptionalField("localUrl", &Self::_localUrl)
+      .OptionalField("apiDevConfigUrl", &Self::_apiDevConfigUrl)
+      .OptionalField("apiDevCdnUrl", &Self::_apiDevCdnUrl)
       .OptionalField("configUrl", &Self::_configUrl)
       .OptionalField("cdnUrl", &Self::_cdnUrl)
+      .OptionalField("IsDebugMenu", &Self::IsDebugMenu)
+      .OptionalField("DebugAppVersion", &Self::DebugAppVersion)
+      .OptionalField("SecondsToAdd", &Self::SecondsToAdd)
+      .OptionalField("IsTestingApi", &Self::IsTestingApi)
+      .OptionalField("DisableDebugErrors", &Self::DisableDebugErrors)
       .OptionalField("useCustomSoundAsset", &Self::_useCustomSoundAsset)
       .OptionalField("soundEngineSettings", &Self::_soundEngineSettings)
       .OptionalField("postcardWinDelay", &Self::_postcardWinDelay);
 }
+
+std::string LiveOpsSettings::AppVersion() { return Application::Version(); }
 
 void LiveOpsSettings::SetEndpoint(const std::string& endpoint) {
   _configUrl = endpoint + "/api/v1/event";

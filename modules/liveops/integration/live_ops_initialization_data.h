@@ -3,6 +3,7 @@
 // is refused at once, naming the first missing one in the order they are checked.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -25,13 +26,16 @@ class IWebRequestProvider;
 class SoundEngineSettings;
 class WindowsManager;
 
+// One of the game's popups opened over the module's screens, or closed.
+using PopupStateChanged = Event<bool /*opened*/>;
+
 // The game's screens as the module asks for them.
 class ILiveOpsUiAdapter {
  public:
   virtual ~ILiveOpsUiAdapter() = default;
 
   Event<> HideLiveOpsUi;
-  Event<bool /*opened*/> AppPopupStateChanged;
+  PopupStateChanged AppPopupStateChanged;
 
   virtual void OpenStartScreen() = 0;
   virtual void CloseStartScreen() = 0;
@@ -54,12 +58,23 @@ constexpr auto NamesOf(LiveOpsConfigUrl) {
   return NamesInOrder<LiveOpsConfigUrl>("ApiRelease", "ApiDevelop", "Local");
 }
 
+// The controller's settings asset. Besides what the module reads it keeps the developers' switches and the
+// staging and local addresses, which no operation reads on a device: the module always speaks to the
+// production service, on the device's own clock.
 class LiveOpsSettings : public Asset {
  public:
   static void Describe(TypeBuilder<LiveOpsSettings>& type);
 
+  // The application's, as the service and the stored progress are told it.
+  static std::string AppVersion();
+
   int RequestTimeoutConfigs = 0;  // Seconds.
   int RequestTimeoutContent = 180;
+  bool IsDebugMenu = false;
+  bool DebugAppVersion = false;
+  std::int64_t SecondsToAdd = 0;
+  bool IsTestingApi = false;
+  bool DisableDebugErrors = false;
 
   int AppId() const { return _appIdAndroid; }
   void SetAppId(int appId) { _appIdAndroid = appId; }
@@ -78,6 +93,9 @@ class LiveOpsSettings : public Asset {
   int _appIdAndroid = 100100;
   bool _syncLevelsInProgress = false;
   LiveOpsConfigUrl _targetUrl = LiveOpsConfigUrl::ApiRelease;
+  std::string _localUrl = "com.tovanik.liveops/config.json";
+  std::string _apiDevConfigUrl;  // The staging service's "/api/v1/event" and "/api/coord".
+  std::string _apiDevCdnUrl;
   std::string _configUrl;
   std::string _cdnUrl;
   bool _useCustomSoundAsset = false;

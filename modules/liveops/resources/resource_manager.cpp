@@ -13,6 +13,7 @@
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
+#include "modules/liveops/utils/live_ops_sprites.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/localization/files/localization_files.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
@@ -428,13 +429,12 @@ Ref<Sprite> LiveOpsResourceManager::LoadZorSprite(const std::string& resourceUrl
   }
   const std::uint32_t key = HashValue::Hash(Format("{0}/{1}/{2}", NameOf(type), packId, resourceUrl));
   if (const auto found = _cachedSprites.find(key); found != _cachedSprites.end()) return found->second.get();
-  if (textureType == ZorTextureType::ETC) return nullptr;
   const std::optional<Bytes> bytes = LoadZorBytes(packId, type, resourceUrl);
   if (!bytes) return nullptr;
-  std::shared_ptr<Texture> texture = Texture::Decode(*bytes);
-  if (!texture) return nullptr;
   constexpr float PixelsPerUnit = 300;
-  auto sprite = std::make_unique<Sprite>(std::move(texture), SpriteLayout{.PixelsPerUnit = PixelsPerUnit});
+  std::unique_ptr<Sprite> sprite =
+      LiveOpsUtils::ToSprite(*bytes, textureType == ZorTextureType::ETC, PixelsPerUnit);
+  if (!sprite) return nullptr;
   sprite->SetName(std::to_string(key));
   Ref<Sprite> made = sprite.get();
   _cachedSprites.emplace(key, std::move(sprite));

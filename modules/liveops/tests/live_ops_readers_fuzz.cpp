@@ -1,7 +1,9 @@
-// Each input is read as a configuration, a level sequence, a stored event record, a levels pack and a bundle
-// pack, and everything the module derives from them is asked for. Bad input may only be refused, never crash.
+// Each input is read as the CDN list, a configuration, a level sequence, a stored event record, a levels pack
+// and a bundle pack, and everything the module derives from them is asked for. Bad input may only be refused,
+// never crash.
 #include "engine/assets/bundle.h"
 #include "engine/base/files.h"
+#include "modules/liveops/backend/live_ops_backend_api.h"
 #include "modules/liveops/config/live_ops_config.h"
 #include "modules/liveops/config/live_ops_sequence.h"
 #include "modules/liveops/data/live_ops_progress.h"
@@ -14,6 +16,7 @@
 #include "modules/zor/zor_package_writer.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/json_input.h"
 
 namespace plumbay {
 namespace {
@@ -29,15 +32,6 @@ constexpr const char* SequenceText = R"({"Levels": [{"S": 0, "D": 1, "Id": "a"},
 constexpr const char* Record = R"({"EventId": "5", "State": 20, "Current": {"levels_need": 3},
   "CustomValues": [{"Key": "HasDoneLevels", "Value": null}], "NotVisitedRewards": [{"Id": 0, "Type": 0, "Data": 1}],
   "Levels": [{"Stage": 0, "LevelId": "a", "State": 3, "Progress": 1}]})";
-
-template <class T>
-std::optional<T> Read(std::string_view text) {
-  try {
-    return FromJsonText<T>(text);
-  } catch (const JsonError&) {
-    return std::nullopt;
-  }
-}
 
 }  // namespace
 
@@ -81,18 +75,25 @@ void ReadBundlePack(ByteSpan input) {
 }
 
 std::vector<Bytes> FuzzSeeds() {
-  return {ToBytes(Config), ToBytes(SequenceText), ToBytes(Record), LevelsPack(), BundlePack()};
+  return {ToBytes(R"({"success": true, "content": {"api": ["http://a/"]}, "errors": []})"),
+          ToBytes(Config),
+          ToBytes(SequenceText),
+          ToBytes(Record),
+          LevelsPack(),
+          BundlePack()};
 }
 
 void FuzzOne(ByteSpan input) {
   ReadBundlePack(input);
   const std::string_view text = AsText(input);
   // A levels pack, and the sequence inside it.
-  if (const auto sequence = Read<LiveOpsSequence>(LiveOps::ZorResourceManager::GetResourceString(
+  if (const auto sequence = ReadJsonOrNothing<LiveOpsSequence>(LiveOps::ZorResourceManager::GetResourceString(
           Bytes(input.begin(), input.end()), "LiveOpsSequence"))) {
     ValidateSequenceData(&*sequence);
   }
-  if (auto config = Read<LiveOpsConfig>(text); config && config->content) {
+  if (const auto cdn = ReadJsonOrNothing<LiveOps::CdnResponse>(text); cdn && cdn->content)
+    (void)cdn->content->api;
+  if (auto config = ReadJsonOrNothing<LiveOpsConfig>(text); config && config->content) {
     LiveOpsConfig::Equals(&*config, &*config);
     for (const auto& entry : *config->content) {
       if (!entry) continue;
@@ -104,9 +105,9 @@ void FuzzOne(ByteSpan input) {
       entry->Update(entry.get());
     }
   }
-  if (const auto sequence = Read<LiveOpsSequence>(text)) ValidateSequenceData(&*sequence);
-  if (auto record = Read<LiveOpsEventProgress>(text)) record->Merge(&*record);
-  if (auto levels = Read<MapProgress>(text)) {
+  if (const auto sequence = ReadJsonOrNothing<LiveOpsSequence>(text)) ValidateSequenceData(&*sequence);
+  if (auto record = ReadJsonOrNothing<LiveOpsEventProgress>(text)) record->Merge(&*record);
+  if (auto levels = ReadJsonOrNothing<MapProgress>(text)) {
     levels->GetStagesCount();
     levels->GetIncompleteCount(0);
     levels->Merge(&*levels);

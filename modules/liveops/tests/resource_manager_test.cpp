@@ -8,6 +8,7 @@
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
+#include "modules/core_graphics/tests/pvr_samples.h"
 #include "modules/liveops/config/live_ops_sequence.h"
 #include "modules/zor/hash_value.h"
 #include "modules/zor/zor_package_writer.h"
@@ -19,7 +20,9 @@
 namespace plumbay {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using enum LiveOpsResourceType;
 
@@ -224,6 +227,8 @@ TEST_F(ResourceManagerTest, PicturesOfAPackageAreMadeOnceAndGoWithTheEventsResou
   ZorPackageWriter writer;
   writer.AddResource("Preview/a", Png);
   writer.AddResource("b", AsBytes("no picture"));
+  constexpr std::uint64_t Etc2Rgba = 23;
+  writer.AddResource("blocks", SamplePvr(Etc2Rgba));
   ASSERT_FALSE(WriteFile(Folder() / "packs/LevelsPack/12.zor", writer.Build()));
   const Ref<Sprite> preview = manager->LoadLevelPreviewZorSprite("a", 12);
   ASSERT_TRUE(preview);
@@ -233,6 +238,16 @@ TEST_F(ResourceManagerTest, PicturesOfAPackageAreMadeOnceAndGoWithTheEventsResou
   EXPECT_FALSE(manager->LoadZorSprite("b", 12, LevelsPack, ZorTextureType::Standard));
   EXPECT_FALSE(manager->LoadZorSprite("missing", 12, LevelsPack, ZorTextureType::Standard));
   EXPECT_THROW(manager->LoadZorSprite("b", 12, LevelsPack, ZorTextureType{7}), std::out_of_range);
+
+  // A PVR container's blocks go to the texture as they are, filtered bilinearly; anything else is refused.
+  const Ref<Sprite> blocks = manager->LoadZorSprite("blocks", 12, LevelsPack, ZorTextureType::ETC);
+  ASSERT_TRUE(blocks);
+  EXPECT_EQ(blocks->GetTexture()->Format(), TextureFormat::Etc2Rgba8);
+  EXPECT_EQ(blocks->GetTexture()->Filter(), TextureFilter::Bilinear);
+  EXPECT_EQ(blocks->Size(), Vector2(16, 8));
+  TakeLog();
+  EXPECT_FALSE(manager->LoadZorSprite("b", 12, LevelsPack, ZorTextureType::ETC));
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("[LiveOpsUtils] ToTexturePvr")));
   manager->UnloadResources();
   EXPECT_FALSE(preview);
   EXPECT_FALSE(manager->UnloadResource(preview));

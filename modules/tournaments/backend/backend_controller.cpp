@@ -118,9 +118,14 @@ void TournamentsBackendController::StartLogIn(const std::string& token) {
 void TournamentsBackendController::HandleResponse(const std::shared_ptr<BackendSingleResponse>& response) {
   if (!response) return;  // an upload of earlier results
   FinishLegacyHandOver();
+  // A final answer may still describe the tournament it ends; kept, that would start it again as new
+  // once the result is dropped.
+  const bool describesEnded = response->tournament && response->tournament_result &&
+                              response->tournament->uuid == response->tournament_result->uuid;
   std::shared_ptr<BackendSingleResponse> stored = _managerData->SingleResponse();
   if (!stored) {
     stored = response;
+    if (describesEnded) stored->tournament.reset();
   } else {
     if (response->username && !response->username->empty() && response->username != stored->username) {
       stored->username = response->username;
@@ -138,7 +143,7 @@ void TournamentsBackendController::HandleResponse(const std::shared_ptr<BackendS
         stored->tournament.reset();
       }
     }
-    if (response->tournament) {
+    if (response->tournament && !describesEnded) {
       if (stored->tournament && stored->tournament->uuid == response->tournament->uuid) {
         auto info = stored->tournament->info;
         stored->tournament = response->tournament;

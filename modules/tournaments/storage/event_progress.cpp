@@ -39,8 +39,11 @@ void TournamentsEventProgress::CreateSeenData(int count) {
 }
 
 void TournamentsEventProgress::ModifySeenData(size_t index, int rank, int score) {
-  if (rank >= 0 && index < SeenPlayerRanks.size()) SeenPlayerRanks[index] = rank;
-  if (score >= 0 && index < SeenPlayerScores.size()) SeenPlayerScores[index] = score;
+  // The lists grow only when the boards are first visited, so a board added later has no entry yet.
+  if (rank >= 0 && index >= SeenPlayerRanks.size()) SeenPlayerRanks.resize(index + 1, -1);
+  if (score >= 0 && index >= SeenPlayerScores.size()) SeenPlayerScores.resize(index + 1, -1);
+  if (rank >= 0) SeenPlayerRanks[index] = rank;
+  if (score >= 0) SeenPlayerScores[index] = score;
 }
 
 int TournamentsEventProgress::GetSeenPlayerRanks(LeaderboardType type) const {

@@ -132,6 +132,37 @@ TEST_F(TournamentEvents, AchievementsAreAppliedOnceAndAnswersWaitWhileThePopUpIs
   EXPECT_FALSE(backend->ManagerData()->SingleResponse()->tournament_result);
 }
 
+TEST_F(TournamentEvents, AFinalAnswerThatStillDescribesTheEndedTournamentDoesNotBringItBack) {
+  // The same answer may also describe a tournament: the ended one again, or the next one.
+  for (const std::string next : {"t1", "t2"}) {
+    Start(With(std::string(R"(,"tournament":)") + Tournament));
+    service->SetResponse(
+        With(R"(,"tournament_result":{"uuid":"t1","scores":[{"u":"me","p":true,"ts":40}]},"tournament":)" +
+             Replace(Tournament, R"("uuid":"t1")", R"("uuid":")" + next + R"(")")));
+    backend->TrySendRequestToServer(RequestReason::click);
+    Quiet();
+    const auto ended = events->CurrentTournament();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->Id(), "t1");
+    EXPECT_TRUE(ended->IsFinished());
+    events->OnEventEndedPopUpShown();
+    events->OnFinishPopUpClosed(ended.get());
+    Quiet();
+    const auto after = events->CurrentTournament();
+    if (next == "t1") {
+      EXPECT_FALSE(after);
+    } else {
+      ASSERT_TRUE(after);
+      EXPECT_EQ(after->Id(), "t2");
+      EXPECT_FALSE(after->IsFinished());
+    }
+    events.reset();
+    backend.reset();
+    store->DeleteAll();
+    service->ClearScript();
+  }
+}
+
 TEST_F(TournamentEvents, LogOutClearsTheTournamentAndTellsTheHost) {
   Start(With(std::string(R"(,"tournament":)") + Tournament));
   ASSERT_TRUE(events->CurrentTournament());

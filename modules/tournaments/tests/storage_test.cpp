@@ -190,6 +190,10 @@ TEST(TournamentProgress, SeenDataAndCustomValues) {
   EXPECT_THAT(progress.SeenPlayerScores, ElementsAre(40, 0));
   progress.SeenPlayerRanks.pop_back();
   EXPECT_EQ(progress.GetSeenPlayerRanks(LeaderboardType::max_score), -1);
+  // A board beyond the lists: both are padded with unseen entries up to it.
+  progress.ModifySeenData(3, 2, 50);
+  EXPECT_THAT(progress.SeenPlayerRanks, ElementsAre(3, -1, -1, 2));
+  EXPECT_THAT(progress.SeenPlayerScores, ElementsAre(40, 0, -1, 50));
 
   EXPECT_TRUE(progress.SetCustomValue("BannerShowed", std::nullopt));
   EXPECT_FALSE(progress.SetCustomValue("BannerShowed", std::nullopt));

@@ -9,9 +9,11 @@
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/layout/tournaments_layout_components.h"
 #include "modules/tournaments/ui/leaderboards/leaderboard_view.h"
+#include "modules/tournaments/ui/leaderboards/leaderboards_screen_view.h"
 #include "modules/tournaments/ui/leaderboards/widget_leaderboard_view.h"
 #include "modules/tournaments/ui/list/inner_scroll_rect.h"
 #include "modules/tournaments/ui/list/recycled_list_view.h"
+#include "modules/tournaments/ui/popups/awards_pop_up.h"
 #include "modules/tournaments/ui/popups/finish_pop_ups.h"
 #include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/tournaments/ui/widget/tournaments_widget_controller.h"
@@ -30,10 +32,12 @@ void RegisterTournamentsUiTypes() {
   RegisterTypes<PlayerAvatarView, LeaderboardPlayerEntryView, TournamentUsersInfoDataList, LeaderboardView,
                 WidgetLeaderboardView>();
   RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
+  RegisterTypes<LeaderboardsLayoutConfigurator, TournamentsLeaderboardsScreenView,
+                TournamentsLeaderboardsModalScreenView>();
   RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView,
                 TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,
-                TournamentsFinishedWithAward, TournamentsAwardPageView>();
+                TournamentsFinishedWithAward, TournamentsAwardPageView, TournamentsFinishedWithAwards>();
   RegisterTypes<WidgetCalibrationState, WidgetActiveState, WidgetAnimationState,
                 TournamentsWidgetController>();
   RegisterTypes<TournamentsParticlesLayoutComponent, TournamentsSimpleLocalizedFont, ScalerPaginationElement,

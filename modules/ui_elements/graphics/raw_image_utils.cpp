@@ -6,14 +6,15 @@ namespace plumbay {
 
 void RawImageUtils::Describe(TypeBuilder<RawImageUtils>& type) {
   type.Base<Behaviour>()
-      .Field("rawImage", &RawImageUtils::_rawImage)
+      .OptionalField("rawImage", &RawImageUtils::_rawImage)
       .Field("targetCamera", &RawImageUtils::_targetCamera)
       .Field("targetCameraRoot", &RawImageUtils::_targetCameraRoot)
-      .Field("textureScaleFactor", &RawImageUtils::_textureScaleFactor);
+      .OptionalField("textureScaleFactor", &RawImageUtils::_textureScaleFactor);
 }
 
 bool RawImageUtils::Initialize() {
   constexpr int MinSide = 4;
+  if (!_rawImage) return false;
   const Vector2Int size(_rawImage->Rectangle().Size() * _textureScaleFactor);
   if (_textureScaleFactor <= 0 || size.x < MinSide || size.y < MinSide) return false;
 
@@ -53,7 +54,7 @@ Routine RawImageUtils::StopAfter(float seconds, bool isRealtime) {
 }
 
 void RawImageUtils::SetShown(bool shown) {
-  _rawImage->Owner().SetActive(shown);
+  if (_rawImage) _rawImage->Owner().SetActive(shown);
   _targetCameraRoot->SetActive(shown);
 }
 

@@ -2,7 +2,8 @@
 # game_with_features_test.sh SERVERS DRIVE: the game started with the features file that the sample servers
 # write plugs the feature modules in on a new user's data folder: the awards manager syncs with its two
 # servers, the daily challenge fetches its month packs, the live ops their configuration and the tournaments
-# log the player in and fetch the tournament's bundle. The shipped launch, on the same folder, asks none of them.
+# log the player in and fetch the tournament's bundle. A link handed over reaches the live ops once the menu
+# shows. The shipped launch, on the same folder, asks none of them and offers the link to no feature.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -21,7 +22,16 @@ until_asked() {
   for _ in $(seq 100); do (($(asked "$1") >= $2)) && return; sleep 0.1; done
   fail "The sample servers were not asked for $1"
 }
-play() { printf '%s\n' "await game_screen" "wait 30" | timeout 120 "$drive" --data-dir "$work/data" "$@"; }
+echo '{"rate_us_enabled": 0}' >"$work/config.json"
+drive() { timeout 120 "$drive" --data-dir "$work/data" --config "$work/config.json" "$@"; }
+# The new player's tutorial, then the menu.
+play() {
+  printf '%s\n' "await game_screen" "wait 30" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autoplay "await win_screen" \
+    "tap menu" "await main_screen" | drive "$@"
+}
+link='game://liveops?eventid=1'
+# A link the live ops were offered is reported as such.
+offered() { grep -c -F "liveops_deeplink	{\"url\":\"$link\"" "$1" || true; }
 
 play --features "$work/features.json" >"$work/drive.log" 2>&1 || fail "The game with features failed"
 until_asked "awards: GET /awards/profile/api/v1/awards" 1
@@ -36,7 +46,17 @@ until_asked "live ops: GET /liveops/api/v1/event" 1
 answered() { grep -c ': ' "$work/servers.log"; }
 before=$(answered)
 for _ in $(seq 50); do sleep 0.2; (($(answered) == before)) && break; before=$(answered); done
-play >"$work/drive.log" 2>&1 || fail "The shipped launch failed"
+printf '%s\n' "await main_screen" "wait 2" |
+  drive --features "$work/features.json" --deeplink "$link" --events "$work/events" >"$work/drive.log" 2>&1 ||
+  fail "The game with features failed on a link"
+(($(offered "$work/events") == 1)) || fail "The link was not offered to the live ops"
+before=$(answered)
+for _ in $(seq 50); do sleep 0.2; (($(answered) == before)) && break; before=$(answered); done
+
+printf '%s\n' "await main_screen" "wait 2" | drive --deeplink "$link" --events "$work/shipped_events" \
+  >"$work/drive.log" 2>&1 || fail "The shipped launch failed"
 sleep 0.5
 (($(answered) == before)) || fail "The shipped launch asked a feature's server"
-echo "The game with features synced its awards, fetched the months and the events, and logged in to the tournaments"
+(($(offered "$work/shipped_events") == 0)) || fail "The shipped launch offered a link to the live ops"
+echo "The game with features synced its awards, fetched the months and the events, logged in to the tournaments" \
+  "and offered a link to the live ops"

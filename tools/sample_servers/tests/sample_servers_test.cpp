@@ -102,7 +102,7 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   std::vector<std::string> kinds;
   for (const auto& award : userAwards->Awards()) kinds.push_back(award->type);
   EXPECT_THAT(kinds, testing::UnorderedElementsAre("dc", "liveops"));
-  EXPECT_EQ(catalogue->Content().size(), 4);
+  EXPECT_EQ(catalogue->Content().size(), 9);
 
   // A month pack for each month of the catalogue, naming a board for each day.
   const Json months = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/dc-content")).Text());
@@ -126,8 +126,17 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   // One event, as the live-ops module takes it.
   auto events = FromJsonText<LiveOpsConfig>(Get(UrlOf(servers, "Live ops", "/api/v1/event")).Text());
   ASSERT_TRUE(events.content);
-  ASSERT_EQ(events.content->size(), 1);
-  EXPECT_EQ(events.content->at(0)->Validate(), std::nullopt);
+  ASSERT_EQ(events.content->size(), 2);
+  for (const std::shared_ptr<LiveOpsEventConfig>& event : *events.content) {
+    EXPECT_EQ(event->Validate(), std::nullopt);
+    // Its packs are the built ones; the postcard event has no banner of its own.
+    for (const auto& pack :
+         {event->banner_pack, event->resource_pack, event->localization, event->level_pack}) {
+      if (!pack) continue;
+      EXPECT_EQ(Get(UrlOf(servers, "Content", "/" + pack->url)).Code, 200) << pack->url;
+    }
+  }
+  EXPECT_FALSE(events.content->at(1)->banner_pack);
 }
 
 TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {

@@ -176,12 +176,9 @@ void LiveOpsBanner::Hide() {
 }
 
 void LiveOpsBanner::OnFocusChanged(bool hasFocus) {
-  if (hasFocus && _isSubscribed && Owner().IsActiveInHierarchy()) StartRoutine(UpdateNextFrame());
-}
-
-Routine LiveOpsBanner::UpdateNextFrame() {
-  co_await NextFrame();
-  UpdateBannerState();
+  if (hasFocus && _isSubscribed && Owner().IsActiveInHierarchy()) {
+    StartRoutine(CallAfterFrames(1, [this] { UpdateBannerState(); }));
+  }
 }
 
 void LiveOpsBanner::InternalSubscribe() {

@@ -236,7 +236,6 @@ class LiveOpsBanner : public Behaviour {
   void OnFocusChanged(bool hasFocus) override;
 
  private:
-  Routine UpdateNextFrame();
   void InternalSubscribe();
   void InternalUnsubscribe();
   void UpdateBannerState();

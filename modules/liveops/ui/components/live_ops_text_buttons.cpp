@@ -33,4 +33,23 @@ void LiveOpsMultiTextButtonThreeStates::Describe(TypeBuilder<LiveOpsMultiTextBut
       .OptionalField("keyGoBack", &Self::_keyGoBack);
 }
 
+void LiveOpsMultiTextButtonThreeStates::SetState(State state) {
+  if (std::exchange(_state, state) == state || !_text) return;
+  const std::string* key = nullptr;
+  switch (state) {
+    case State::GoNext:
+      key = &_keyGoNext;
+      break;
+    case State::Current:
+      key = &_keyCurrent;
+      break;
+    case State::GoBack:
+      key = &_keyGoBack;
+      break;
+    case State::None:
+      return;
+  }
+  _text->SetText(LiveOpsLocalization::GetTranslationWithFix(*key));
+}
+
 }  // namespace plumbay

@@ -43,7 +43,12 @@ class LiveOpsMultiTextButtonThreeStates : public LiveOpsMultiTextButtonBase {
 
   static void Describe(TypeBuilder<LiveOpsMultiTextButtonThreeStates>& type);
 
+  State CurrentState() const { return _state; }
+  // Sets the text only when the state changes; None keeps the text.
+  void SetState(State state);
+
  private:
+  State _state = State::None;
   std::string _keyGoNext;
   std::string _keyCurrent;
   std::string _keyGoBack;

@@ -96,13 +96,53 @@ void LiveOpsFinishLayoutEventIcon::Show(const Ref<LiveOpsController>& controller
   LiveOpsFinishLayoutBase::Show(controller);
 }
 
+void LiveOpsFinishLayoutMedals::Show(const Ref<LiveOpsController>& controller) {
+  if (_needSetAward) ShowAwards(controller);
+  LiveOpsFinishLayoutBase::Show(controller);
+}
+
+void LiveOpsFinishLayoutMedals::Hide() {
+  if (_needSetAward) {
+    for (const Ref<LiveOpsAwardView>& view : {_bronze, _silver, _gold}) {
+      if (view) view->Hide();
+    }
+  }
+  LiveOpsFinishLayoutBase::Hide();
+}
+
+void LiveOpsFinishLayoutMedals::ShowAwards(const Ref<LiveOpsController>& controller) {
+  const std::shared_ptr<LiveOpsEvent> event = controller ? controller->CurrentEvent() : nullptr;
+  if (!event) return;
+  const std::vector<std::uint32_t> ids = event->Awards().GetAwards();
+  const auto show = [](const Ref<LiveOpsAwardView>& view, std::uint32_t id) {
+    if (!view) return;
+    view->Owner().SetActive(true);
+    view->Show(id);
+  };
+  const auto hide = [](const Ref<LiveOpsAwardView>& view) {
+    if (view) view->Owner().SetActive(false);
+  };
+  if (ids.size() == 1) {
+    hide(_bronze);
+    hide(_silver);
+    show(_gold, ids[0]);
+    return;
+  }
+  if (ids.size() != 2 && ids.size() != 3) return;
+  const bool rtl = LiveOpsLocalization::IsArabic();
+  show(_bronze, ids[rtl ? 1 : 0]);
+  show(_silver, ids[rtl ? 0 : 1]);
+  if (ids.size() == 3) {
+    show(_gold, ids[2]);
+  } else {
+    hide(_gold);
+  }
+}
+
 void LiveOpsFinishPopupDynamicConfigurator::BuildLayout(const WindowsManager* windows, Text& title,
                                                         Text& message, RectTransform* picture,
                                                         float pictureOffset, RectTransform* timer) {
-  if (windows && windows->GetCanvas()) {
-    const float width = std::min(_maxWidth, windows->Rectangle().Width() - 2 * _minIndent);
-    _popupRt->SetSizeDelta({width, _popupRt->SizeDelta().y});
-  }
+  FitPopupWidth(*_popupRt, windows, _maxWidth, _minIndent);
   float titleOffset = 0;
   const float titleHeight = title.PreferredHeight();
   if (titleHeight >= _titleSingleLineHeight) {

@@ -53,11 +53,18 @@ class LiveOpsFinishLayoutEventIcon : public LiveOpsFinishLayoutBase {
   Ref<Image> _gradientFront;
 };
 
+// A won postcard event's medals: one award is the gold, two are bronze and silver (swapped for a
+// right-to-left reading), three are all of them.
 class LiveOpsFinishLayoutMedals : public LiveOpsFinishLayoutBase {
  public:
   static void Describe(TypeBuilder<LiveOpsFinishLayoutMedals>& type);
 
+  void Show(const Ref<LiveOpsController>& controller) override;
+  void Hide() override;
+
  private:
+  void ShowAwards(const Ref<LiveOpsController>& controller);
+
   bool _needSetAward = true;
   Ref<LiveOpsAwardView> _bronze;
   Ref<LiveOpsAwardView> _silver;

@@ -92,6 +92,14 @@ void LiveOpsPagedPopupBase::MoveToPreviousSlide() {
   }
 }
 
+float LiveOpsPagedPopupBase::StartTitle() const {
+  if (_titleLocalized) {
+    _titleLocalized->Start();
+    _titleLocalized->UpdateTextValue();
+  }
+  return _titleText ? _titleText->PreferredHeight() : 0;
+}
+
 void LiveOpsPagedPopupBase::SoundClick() const {
   LiveOpsSubControllerSounds::PlaySound(SoundPlacement::ButtonClick);
 }

@@ -41,6 +41,8 @@ class LiveOpsPagedPopupBase : public AbstractWindowViewController {
   void MoveToPreviousSlide();
   void ReturnToCurrentSlide() { MoveContentToSlideIndex(_currentSlideIndex, true); }
   void SoundClick() const;
+  // Sets the title's text in its font, ahead of the first frame, and measures it.
+  float StartTitle() const;
 
   Ref<LocalizedTextField> _titleLocalized;
   Ref<Text> _titleText;

@@ -40,6 +40,11 @@ void LiveOpsSliderPageRewardMedal::Describe(TypeBuilder<LiveOpsSliderPageRewardM
   type.Base<LiveOpsSliderPageRewardBase>().Field("award", &LiveOpsSliderPageRewardMedal::award);
 }
 
+// The reward's id is the award's.
+void LiveOpsSliderPageRewardMedal::OnShow() { award->Show(RewardItem.Id); }
+
+void LiveOpsSliderPageRewardMedal::OnHide() { award->Hide(); }
+
 void LiveOpsRewardPopupItemSetup::Describe(TypeBuilder<LiveOpsRewardPopupItemSetup>& type) {
   type.OptionalField("RewardType", &LiveOpsRewardPopupItemSetup::RewardType)
       .Field("Template", &LiveOpsRewardPopupItemSetup::Template);
@@ -149,12 +154,7 @@ void LiveOpsRewardedPopupDynamicConfigurator::ConfigureHeight(float titleHeight,
 }
 
 void LiveOpsPagedPopupDynamicConfiguratorBase::ConfigureWidth(const WindowsManager* windows) {
-  if (!windows || !windows->GetCanvas()) {
-    _width = _maxWidth;
-    return;
-  }
-  _width = std::min(_maxWidth, windows->Rectangle().Width() - 2 * _minIndent);
-  _popupRt->SetSizeDelta({_width, _popupRt->SizeDelta().y});
+  _width = FitPopupWidth(*_popupRt, windows, _maxWidth, _minIndent);
 }
 
 void EventRewardPopUpVc::Describe(TypeBuilder<EventRewardPopUpVc>& type) {
@@ -176,6 +176,11 @@ void EventRewardPopUpVc::Open(const EventRewardPopupSettings& settings) {
   _gameEvent = _controller ? _controller->CurrentEvent() : nullptr;
 }
 
+void EventRewardPopUpVc::InitShowHideAnimations() {
+  LiveOpsPagedPopupBase::InitShowHideAnimations();
+  HideAnimation = nullptr;
+}
+
 // Rewards count as seen as soon as the popup shows them.
 void EventRewardPopUpVc::ShowLogic(Action onComplete) {
   LiveOpsPagedPopupBase::ShowLogic(std::move(onComplete));
@@ -183,8 +188,7 @@ void EventRewardPopUpVc::ShowLogic(Action onComplete) {
   const float tallest = _pagesViewer->ShowPages(_settings.Rewards, _controller, width);
   const int count = _pagesViewer->PagesCount();
   StartPages(count, width, std::max(_settings.TargetRewardPage, 0));
-  if (_titleLocalized) _titleLocalized->UpdateTextValue();
-  _dynamicConfigurator->ConfigureHeight(_titleText ? _titleText->PreferredHeight() : 0, tallest, count > 1);
+  _dynamicConfigurator->ConfigureHeight(StartTitle(), tallest, count > 1);
   if (_gameEvent) _gameEvent->VisitReward();
   LiveOpsSubControllerSounds::PlaySound(SoundPlacement::WinSound);
 }

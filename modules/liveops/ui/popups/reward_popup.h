@@ -69,6 +69,10 @@ class LiveOpsSliderPageRewardMedal : public LiveOpsSliderPageRewardBase {
  public:
   static void Describe(TypeBuilder<LiveOpsSliderPageRewardMedal>& type);
 
+ protected:
+  void OnShow() override;
+  void OnHide() override;
+
  private:
   Ref<LiveOpsAwardView> award;
 };
@@ -152,6 +156,9 @@ class EventRewardPopUpVc : public LiveOpsPagedPopupBase, public IOpen<EventRewar
 
  protected:
   void OnInit() override;
+  // It shows animated, but goes at once: its last button opens the event screen over it and then runs the
+  // caller's callback, which expects the popup gone.
+  void InitShowHideAnimations() override;
   void ShowLogic(Action onComplete) override;
   void AfterHide() override;
   void OnLastPageButton() override;

@@ -9,7 +9,9 @@
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/data/common_progress_sub_controller.h"
 #include "modules/liveops/event/event_resources_manager.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
 #include "modules/localization/components/localized_text_field.h"
 #include "modules/ui/windows/windows_manager.h"
@@ -19,7 +21,6 @@ namespace plumbay {
 namespace {
 
 constexpr char Tutorial[] = "Tutorial";
-constexpr char StepTutorial[] = "3";
 
 }  // namespace
 
@@ -107,6 +108,31 @@ void LiveOpsTutorialPostcardStep1::Describe(TypeBuilder<LiveOpsTutorialPostcardS
       .OptionalField("ease", &Self::_ease);
 }
 
+void LiveOpsTutorialPostcardStep1::StartAnimation() {
+  _animation.Kill();
+  if (!_hand) return;
+  const float mirror = _fixHandOnArabic && LiveOpsLocalization::IsArabic() ? -1.0F : 1.0F;
+  const Vector3 rest(mirror, 1, 1);
+  const Vector3 pressed(mirror * _handScale.x, _handScale.y, _handScale.z);
+  SceneObject& hand = _hand->Owner();
+  const Ref<RectTransform> handRect = hand.GetComponent<RectTransform>();
+  hand.SetLocalScale(rest);
+  _hand->SetColor(Color(1, 1, 1, 0));
+  handRect->SetAnchoredPosition(_handPos0);
+  if (_cell) _cell->SetColor(Color(1, 1, 1, 0));
+  Sequence sequence = Tweens::NewSequence(this).SetUnscaled().SetLoops(-1, Loop::Restart);
+  sequence.Append(_hand->FadeTo(1, _durationFadeOn).SetEase(_ease));
+  for (const Vector2 point : {_handPos1, _handPos2, _handPos3}) {
+    sequence.Append(handRect->AnchoredMoveTo(point, _durationMove).SetEase(_ease));
+  }
+  sequence.Append(Tweens::Scale(hand, pressed, _durationScaleClick).SetEase(_ease));
+  if (_cell) sequence.Join(_cell->FadeTo(1, _durationCellFadeOn).SetDelay(_delayCellFadeOn).SetEase(_ease));
+  sequence.Append(Tweens::Scale(hand, rest, _durationScaleClick).SetEase(_ease));
+  sequence.Append(_hand->FadeTo(0, _durationFadeOff).SetEase(_ease));
+  if (_cell) sequence.Join(_cell->FadeTo(0, _durationFadeOff).SetEase(_ease));
+  _animation = sequence;
+}
+
 void LiveOpsEventTutorialPopUpVc::Describe(TypeBuilder<LiveOpsEventTutorialPopUpVc>& type) {
   using Self = LiveOpsEventTutorialPopUpVc;
   type.Base<LiveOpsPagedPopupBase>()
@@ -129,7 +155,7 @@ void LiveOpsEventTutorialPopUpVc::Open(const EventScreenSettings& settings) {
   _isTutorialCompleted = common.IsTutorialCompleted(event->EventType());
   if (!_isTutorialCompleted) common.CompleteTutorial(event->EventType());
   if (settings.IsOnBoarding) event->SetCustomValue(Tutorial, "");
-  if (!_isTutorialCompleted) _controller->OnBoardingStep(StepTutorial);
+  if (!_isTutorialCompleted) _controller->OnBoardingStep(LiveOpsConstants::OnBoardingSteps::Tutorial);
 }
 
 void LiveOpsEventTutorialPopUpVc::ShowLogic(Action onComplete) {
@@ -138,8 +164,7 @@ void LiveOpsEventTutorialPopUpVc::ShowLogic(Action onComplete) {
   const float tallest = _pagesViewer->ShowPages(_controller, width);
   const int target = _uiScreenSettings ? _uiScreenSettings->TargetTutorialPage : 0;
   StartPages(_pagesViewer->PagesCount(), width, target < 0 ? 0 : target);
-  if (_titleLocalized) _titleLocalized->UpdateTextValue();
-  _dynamicConfigurator->ConfigureHeight(_titleText ? _titleText->PreferredHeight() : 0, tallest);
+  _dynamicConfigurator->ConfigureHeight(StartTitle(), tallest);
 }
 
 void LiveOpsEventTutorialPopUpVc::AfterHide() {
@@ -161,7 +186,8 @@ void LiveOpsEventTutorialPopUpVc::OnLastPageButton() {
 
 void LiveOpsEventTutorialPopUpVc::SendOnBoardingStep(int page) {
   if (_isTutorialCompleted || !_controller) return;
-  _controller->OnBoardingStep(std::string(StepTutorial) + "." + std::to_string(page));
+  _controller->OnBoardingStep(std::string(LiveOpsConstants::OnBoardingSteps::TutorialPrefix) +
+                              std::to_string(page));
 }
 
 }  // namespace plumbay

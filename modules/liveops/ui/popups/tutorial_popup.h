@@ -64,12 +64,24 @@ class LiveOpsTutorialPopupDynamicConfigurator : public LiveOpsPagedPopupDynamicC
   float _constHeight = 0;  // Canvas units.
 };
 
-// The first page of the postcard tutorial: a hand that taps a cell, in a loop. Times in seconds.
+// A tutorial page's pointing hand: it fades in, travels through three points, presses as a cell lights up,
+// and fades out with the cell, for as long as the page is shown. For a right-to-left reading the hand may be
+// mirrored; its path stays. Times in seconds, positions anchored.
 class LiveOpsTutorialPostcardStep1 : public Behaviour {
  public:
   static void Describe(TypeBuilder<LiveOpsTutorialPostcardStep1>& type);
 
+  bool IsAnimating() const { return _animation.IsPlaying(); }
+
+ protected:
+  void OnEnabled() override { StartAnimation(); }
+  void OnDisabled() override { _animation.Kill(); }
+  void OnDestroyed() override { _animation.Kill(); }
+
  private:
+  void StartAnimation();
+
+  Sequence _animation;
   Ref<Image> _hand;
   Ref<Image> _cell;
   Vector2 _handPos0{}, _handPos1{}, _handPos2{}, _handPos3{};

@@ -5,10 +5,12 @@
 #include "engine/ui/controls/button.h"
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/controller/live_ops_notifier.h"
+#include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/integration/live_ops_context.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 #include "modules/liveops/ui/components/live_ops_widgets.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
+#include "modules/liveops/ui/preview/level_preview.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/ui/windows/windows_manager.h"
 
@@ -17,9 +19,6 @@ namespace {
 
 constexpr char GeScreen[] = "GeScreen";
 constexpr char LastLevel[] = "LastLevel";
-constexpr char StepScreen[] = "2";
-constexpr char StepAfterFirstWin[] = "5";
-constexpr char StepBackAfterWin[] = "6";
 
 bool HasStep(const LiveOpsEvent& event, std::string_view step) {
   const std::vector<std::string>& done = event.Progress()->CompletedOnBoardingSteps;
@@ -39,7 +38,8 @@ void LiveOpsEventScreenBase::Describe(TypeBuilder<LiveOpsEventScreenBase>& type)
       .OptionalField("backButton", &Self::_backButton)
       .OptionalField("infoButton", &Self::_infoButton)
       .OptionalField("timer", &Self::_timer)
-      .OptionalField("hidePreviewButtons", &Self::_hidePreviewButtons);
+      .OptionalField("hidePreviewButtons", &Self::_hidePreviewButtons)
+      .OptionalField("previewControllerTemplate", &Self::_previewControllerTemplate);
 }
 
 void LiveOpsEventScreenBase::OnInit() {
@@ -53,6 +53,7 @@ void LiveOpsEventScreenBase::Open(const EventScreenSettings& settings) {
   _eventId = _event ? _event->Id() : -1;
   _eventAnalyticsId = _event ? _eventsController->CurrentEventAnalyticsId() : std::string();
   _screenSettings = settings;
+  _isPreview = _event && _event->IsLevelPreview() && _previewControllerTemplate;
   OnBoardingAnalytics();
 }
 
@@ -64,8 +65,9 @@ void LiveOpsEventScreenBase::OnBoardingAnalytics() {
                                        _screenSettings.Placement, segment);
   }
   if (!_event->IsCustomValue(GeScreen)) _event->SetCustomValue(GeScreen, "");
-  _eventsController->OnBoardingStep(StepScreen);
-  if (HasStep(*_event, StepAfterFirstWin)) _eventsController->OnBoardingStep(StepBackAfterWin);
+  namespace Steps = LiveOpsConstants::OnBoardingSteps;
+  _eventsController->OnBoardingStep(Steps::GeScreen);
+  if (HasStep(*_event, Steps::GameFinish)) _eventsController->OnBoardingStep(Steps::GeScreenAgain);
 }
 
 void LiveOpsEventScreenBase::OnSubscribe() {
@@ -83,7 +85,29 @@ void LiveOpsEventScreenBase::OnUnsubscribe() { _subscriptions.clear(); }
 
 void LiveOpsEventScreenBase::HideLogic(Action onComplete) {
   _appPopupConnection = {};
+  if (_isPreview && _previewController) _previewController->OnScreenHide();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void LiveOpsEventScreenBase::OnOrientationChanged(MirelScreenOrientation orientation) {
+  AbstractWindowViewController::OnOrientationChanged(orientation);
+  if (!_isPreview || !_previewController) return;
+  _isOrientationChanging = true;
+  _previewController->UpdatePosition();
+  _isOrientationChanging = false;
+}
+
+Ref<LiveOpsLevelPreviewController> LiveOpsEventScreenBase::PreviewController() {
+  if (!_isPreview) return nullptr;
+  if (!_previewController) {
+    _previewController = Instantiate(_previewControllerTemplate, &Owner());
+    _previewController->SetAlpha(false, false);
+  }
+  return _previewController;
+}
+
+void LiveOpsEventScreenBase::OnHidePreviewButtonClick() {
+  if (const Ref<LiveOpsLevelPreviewController> preview = PreviewController()) preview->SetAlpha(false, true);
 }
 
 void LiveOpsEventScreenBase::OnInfoButtonPressed() {

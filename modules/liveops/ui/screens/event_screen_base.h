@@ -20,6 +20,7 @@ class Button;
 class ILiveOpsUiAdapter;
 class LiveOpsController;
 class LiveOpsEvent;
+class LiveOpsLevelPreviewController;
 class MirelTimer;
 enum class LiveOpsEventState;
 struct LiveOpsLevel;
@@ -46,14 +47,20 @@ class LiveOpsEventScreenBase : public AbstractWindowViewController, public IOpen
   bool IsLost() const { return _isLost; }
   bool IsAwaitHide() const { return _isAwaitHide; }
   const EventScreenSettings& ScreenSettings() const { return _screenSettings; }
+  // The event asks for level previews and the screen has a template for them.
+  bool IsPreview() const { return _isPreview; }
+  // Made from the template on first use, faded out; none without previews.
+  Ref<LiveOpsLevelPreviewController> PreviewController();
 
  protected:
   void OnInit() override;
   void OnSubscribe() override;
   void OnUnsubscribe() override;
   void HideLogic(Action onComplete) override;
+  void OnOrientationChanged(MirelScreenOrientation orientation) override;
 
   virtual void OnInfoButtonPressed();
+  virtual void OnPreviewClick() {}
   virtual void OnBackButton();
   virtual void OnBoardingAnalytics();
 
@@ -66,11 +73,13 @@ class LiveOpsEventScreenBase : public AbstractWindowViewController, public IOpen
   // `showMethod`: called as the screen shows, or as a reward popup over it closes.
   void CheckEventLost(bool showMethod);
   void CloseToStartScreen();
+  void OnHidePreviewButtonClick();
 
   Ref<Button> _backButton;
   Ref<Button> _infoButton;
   Ref<MirelTimer> _timer;
   std::vector<Ref<Button>> _hidePreviewButtons;  // Each fades the level preview out.
+  Ref<LiveOpsLevelPreviewController> _previewControllerTemplate;
 
   std::shared_ptr<LiveOpsEvent> _event;
   Ref<LiveOpsController> _eventsController;
@@ -81,12 +90,15 @@ class LiveOpsEventScreenBase : public AbstractWindowViewController, public IOpen
   bool _isAwaitHide = false;
   bool _isLost = false;
   bool _wasSubscribed = false;
-  Connection _appPopupConnection;  // Set by a screen as it shows.
+  bool _isPreview = false;
+  bool _isOrientationChanging = false;  // While the preview follows a turn.
+  Connection _appPopupConnection;       // Set by a screen as it shows.
 
  private:
   Routine CloseLostNextFrame();
 
   std::vector<Connection> _subscriptions;
+  Ref<LiveOpsLevelPreviewController> _previewController;
 };
 
 }  // namespace plumbay

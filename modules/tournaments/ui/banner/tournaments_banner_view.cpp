@@ -6,23 +6,9 @@
 #include "modules/localization/culture/culture_number_formatter.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/count_down.h"
 
 namespace plumbay {
-namespace {
-
-Routine CountDown(Ref<Text> text, int64_t finishDate, std::shared_ptr<FormatterUtils> formatter,
-                  std::shared_ptr<TimeStampController> time) {
-  text->Owner().SetActive(true);
-  while (text) {
-    const int64_t remaining = std::max<int64_t>(0, finishDate - time->ServerTimeStamp());
-    text->SetText(formatter->FormatTime(TimeSpan(remaining * TimeSpan::TicksPerSecond)));
-    if (remaining == 0) co_return;
-    co_await RealSeconds(1);
-  }
-}
-
-}  // namespace
-
 void TournamentsBannerView::Describe(TypeBuilder<TournamentsBannerView>& type) {
   type.Base<UiComponent>()
       .Field("button", &TournamentsBannerView::_button)

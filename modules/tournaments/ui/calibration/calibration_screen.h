@@ -20,7 +20,8 @@ class TournamentsCalibrationScreenView : public AbstractWindowView {
   static void Describe(TypeBuilder<TournamentsCalibrationScreenView>& type);
 
   void Init() override;
-  void SubscribeButtons(Action onBack, Action onInfo, std::function<void(const Ref<RectTransform>&)> onPlay);
+  virtual void SubscribeButtons(Action onBack, Action onInfo,
+                                std::function<void(const Ref<RectTransform>&)> onPlay);
   void SetDescriptionText(const std::string& text);
   void ConfigureCanvasSorting();
 

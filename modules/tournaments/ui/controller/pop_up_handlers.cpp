@@ -3,6 +3,7 @@
 #include "engine/base/format.h"
 #include "modules/tournaments/controllers/event_controller.h"
 #include "modules/tournaments/ui/controller/tournaments_ui_controller.h"
+#include "modules/tournaments/ui/popups/awards_pop_up.h"
 #include "modules/tournaments/ui/popups/finish_pop_ups.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
 #include "modules/wrappers/help_desk/help_desk.h"
@@ -51,8 +52,24 @@ void EventFinishedPopUpHandler::ProceedPopUp(const std::shared_ptr<TournamentEve
       const std::optional<uint32_t> id = ParseNumber<uint32_t>(achievement.award_id);
       if (!achievement.award_id.empty() && id && *id != 0) medals.push_back(*id);
     }
-    if (medals.size() != 1) {  // The pop-up for several awards is not among these windows.
+    if (medals.empty()) {
       events->FinishEventAndClearFinishData();
+      return;
+    }
+    const Ref<RectTransform> page = _controller.AwardPageTemplate();
+    // Without a page to show them on, a bundle's several awards still get the one-award pop-up.
+    if (medals.size() > 1 && page) {
+      TournamentAwardsPopUpSettings settings =
+          TournamentAwardsPopUpSettings::WithPages(std::move(medals), page);
+      settings.Tournament = currentEvent;
+      settings.Placement = placement;
+      settings.OnClose = [eventsRef, tournament] {
+        if (eventsRef) eventsRef->OnAwardPopUpClosed(tournament);
+      };
+      settings.OverrideSorting = _overrideSorting;
+      settings.SortingOrder = _sortingOrder;
+      windows->Open<TournamentsFinishedWithAwards>(settings, true);
+      events->OnEventEndedPopUpShown();
       return;
     }
     TournamentAwardPopUpSettings settings;

@@ -4,13 +4,16 @@
 #include "modules/core/application/application_utils.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/core/frame/routine_manager.h"
+#include "modules/core/screen/screen_utils.h"
 #include "modules/tournaments/analytics/tournaments_analytics.h"
 #include "modules/tournaments/resources/bundle_data.h"
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/tournaments/ui/banner/tournaments_banner_view.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/leaderboards/leaderboards_screen.h"
 #include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
+#include "modules/ui/transitions/modal_transitions.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 
 namespace plumbay {
@@ -33,6 +36,12 @@ TournamentsUiController::TournamentsUiController(Ref<TournamentsController> cont
     _options.TutorialPages = [bundle]() -> Ref<SlidedPages> {
       const Ref<TournamentsBundleData> data = bundle();
       return data ? data->TutorialPages : nullptr;
+    };
+  }
+  if (!_options.AwardPageTemplate) {
+    _options.AwardPageTemplate = [bundle]() -> Ref<RectTransform> {
+      const Ref<TournamentsBundleData> data = bundle();
+      return data ? data->AwardPageTemplate : nullptr;
     };
   }
   const int order = _options.PopUpSortingOrder;
@@ -104,6 +113,10 @@ std::shared_ptr<IMirelHelpDesk> TournamentsUiController::HelpDesk() const {
   return _controller && _controller->Data() ? _controller->Data()->Zendesk : nullptr;
 }
 
+Ref<RectTransform> TournamentsUiController::AwardPageTemplate() const {
+  return _options.AwardPageTemplate ? _options.AwardPageTemplate() : nullptr;
+}
+
 int64_t TournamentsUiController::ServerNow() const { return _controller->TimeStamps()->ServerTimeStamp(); }
 
 const std::shared_ptr<TournamentsEventController>& TournamentsUiController::EventController() const {
@@ -119,6 +132,31 @@ void TournamentsUiController::OnBannerClicked() {
   OpenCurrentTournamentInfoScreen(sendClick, TopScreenId(), true, nullptr);
 }
 
+void TournamentsUiController::OpenLeaderboardWithClientTransition(const WindowTransition& transition) {
+  const auto sendEntry = [](const std::string& name) {
+    if (!name.empty())
+      TournamentsAnalytics::TournamentScreenAction(name, TournamentsAnalytics::PopupType::tr_game,
+                                                   TournamentsAnalytics::CloseAction::back);
+  };
+  OpenCurrentTournamentInfoScreen(sendEntry, TopScreenId(), true, transition);
+}
+
+void TournamentsUiController::OnWidgetClicked() {
+  const std::shared_ptr<TournamentEvent> tournament = VisibleTournament();
+  if (!tournament || tournament->State() != TournamentState::Active) return;
+  if (!tournament->Data().Progress().VisitedTournamentScreen && !HasInternet()) {
+    ShowPopUp_Internal(PopUpType::NoInternet);
+    return;
+  }
+  const std::string placement = TopScreenId();
+  if (!tournament->IsCalibrated()) {
+    OpenCalibrationScreen(tournament, placement, nullptr);
+  } else if (tournament->HasLeaderboards()) {
+    OpenLeaderboardsScreen({.Tournament = tournament, .Placement = placement, .SendRequest = true}, true,
+                           nullptr);
+  }
+}
+
 bool TournamentsUiController::OpenCurrentTournamentInfoScreen(std::function<void()> onClosed,
                                                               const std::string& placement,
                                                               bool requestServer, bool /*withTransition*/) {
@@ -129,7 +167,7 @@ bool TournamentsUiController::OpenCurrentTournamentInfoScreen(std::function<void
 }
 
 bool TournamentsUiController::OpenCurrentTournamentInfoScreen(
-    const std::function<void(const std::string&)>& callback, const std::string& from, bool /*sendRequest*/,
+    const std::function<void(const std::string&)>& callback, const std::string& from, bool sendRequest,
     const WindowTransition& transition) {
   const std::shared_ptr<TournamentEvent> tournament = VisibleTournament();
   if (!tournament) return false;
@@ -138,7 +176,7 @@ bool TournamentsUiController::OpenCurrentTournamentInfoScreen(
       OpenFinishedTournamentInfo(tournament, from);
       return true;
     case TournamentState::Active:
-      OpenActiveTournamentInfo(tournament, callback, from, transition);
+      OpenActiveTournamentInfo(tournament, callback, from, sendRequest, transition);
       return true;
     case TournamentState::Pending:
       return false;
@@ -148,7 +186,7 @@ bool TournamentsUiController::OpenCurrentTournamentInfoScreen(
 
 void TournamentsUiController::OpenActiveTournamentInfo(
     const std::shared_ptr<TournamentEvent>& tournament,
-    const std::function<void(const std::string&)>& callback, const std::string& from,
+    const std::function<void(const std::string&)>& callback, const std::string& from, bool sendRequest,
     const WindowTransition& transition) {
   if (!tournament->Data().Progress().VisitedTournamentScreen && !HasInternet()) {
     ShowPopUp_Internal(PopUpType::NoInternet);
@@ -157,7 +195,10 @@ void TournamentsUiController::OpenActiveTournamentInfo(
   if (callback) callback(tournament->Name());
   if (!tournament->IsCalibrated()) {
     OpenCalibrationScreen(tournament, from, transition);
-  } else if (!tournament->HasLeaderboards()) {
+  } else if (tournament->HasLeaderboards()) {
+    OpenLeaderboardsScreen({.Tournament = tournament, .Placement = from, .SendRequest = sendRequest}, false,
+                           transition);
+  } else {
     OpenLoadingScreen(tournament, from);
   }
 }
@@ -184,6 +225,45 @@ void TournamentsUiController::OpenCalibrationScreen(const std::shared_ptr<Tourna
   if (windows->Open<TournamentsCalibrationScreenController>(settings, transition, false)) {
     _isOnTournamentsScreen = true;
   }
+}
+
+void TournamentsUiController::OpenLeaderboardsScreen(const TournamentUISettings& settings, bool isModalWindow,
+                                                     WindowTransition transition) {
+  if (_isOnTournamentsScreen) return;
+  IWindowsManager* windows = WindowsManager();
+  if (windows == nullptr) return;
+  if (!isModalWindow) {
+    if (windows->Open<TournamentsLeaderboardsScreenController>(settings, transition, false))
+      _isOnTournamentsScreen = true;
+    return;
+  }
+  const bool tablet = ScreenUtils::IsTablet();
+  if (!transition) {
+    transition = tablet ? WindowTransition(std::make_shared<ModalWindowTransition>(
+                              MirelTransitionType::Forward, ModalOpenType::New))
+                        : std::make_shared<MirelTransition>(MirelTransitionType::Forward,
+                                                            MirelTransitionDirection::DownToUp);
+  }
+  if (windows->Open<TournamentsLeaderboardsModalScreenController>(settings, transition, tablet))
+    _isOnTournamentsScreen = true;
+}
+
+bool TournamentsUiController::IsLeaderboardsOpen() const {
+  if (!HasWindowsManager()) return false;
+  const IWindowsManager& windows = *_controller->Data()->UiAdapter->GetWindowsManager();
+  return windows.IsOpened<TournamentsLeaderboardsScreenController>() ||
+         windows.IsOpened<TournamentsLeaderboardsModalScreenController>();
+}
+
+ILeaderboardsView* TournamentsUiController::OpenLeaderboardsView(IWindowsManager& windows) {
+  if (auto* top = dynamic_cast<ILeaderboardsView*>(windows.GetTop().Get())) return top;
+  Ref<IWindowController> back;
+  if (windows.IsOpened<TournamentsLeaderboardsScreenController>()) {
+    back = windows.BackToSelectWindow<TournamentsLeaderboardsScreenController>();
+  } else if (windows.IsOpened<TournamentsLeaderboardsModalScreenController>()) {
+    back = windows.BackToSelectWindow<TournamentsLeaderboardsModalScreenController>();
+  }
+  return dynamic_cast<ILeaderboardsView*>(back.Get());
 }
 
 void TournamentsUiController::OpenLoadingScreen(std::shared_ptr<TournamentEvent> tournament,
@@ -272,6 +352,12 @@ void TournamentsUiController::ShowFinishPopUp() {
 }
 
 void TournamentsUiController::ProceedEventFinish(bool isForceShow) {
+  if (IsLeaderboardsOpen()) {
+    if (ILeaderboardsView* view = OpenLeaderboardsView(*WindowsManager())) {
+      view->ProceedTournamentFinished(Guarded(this, [this] { ShowFinishPopUp(); }));
+    }
+    return;
+  }
   if (HasWindowsManager() && isForceShow) {
     ShowFinishPopUp();
   } else {

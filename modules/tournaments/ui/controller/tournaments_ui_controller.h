@@ -18,6 +18,7 @@
 namespace plumbay {
 
 class IMirelHelpDesk;
+class RectTransform;
 class SlidedPages;
 class TournamentsBannerView;
 class TournamentsController;
@@ -31,7 +32,8 @@ struct TournamentsUiOptions {
   // Default: those of the module's current bundle.
   std::function<Ref<UiSceneSettingsBase>()> WindowCatalogue;
   std::function<Ref<SlidedPages>()> TutorialPages;
-  std::function<bool()> HasInternet;  // Default: the device's connection.
+  std::function<Ref<RectTransform>()> AwardPageTemplate;  // One page of the several-awards pop-up.
+  std::function<bool()> HasInternet;                      // Default: the device's connection.
 };
 
 class TournamentsUiController : public virtual Tracked, public ITournamentsUiController {
@@ -55,6 +57,10 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   bool IsTutorialPopUpShown() const;
 
   void OnBannerClicked();
+  // For hosts that open the tournament from a button of their own, with their own transition.
+  void OpenLeaderboardWithClientTransition(const WindowTransition& transition);
+  // The win-screen widget's button: the modal boards, or the calibration screen.
+  void OnWidgetClicked();
   bool OpenCurrentTournamentInfoScreen(std::function<void()> onClosed, const std::string& placement,
                                        bool requestServer, bool withTransition) override;
   bool OpenCurrentTournamentInfoScreen(const std::function<void(const std::string&)>& callback,
@@ -62,9 +68,11 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
                                        const WindowTransition& transition);
   void OpenCalibrationScreen(const std::shared_ptr<TournamentEvent>& current, const std::string& from,
                              const WindowTransition& transition);
+  void OpenLeaderboardsScreen(const TournamentUISettings& settings, bool isModalWindow,
+                              WindowTransition transition);
   void CloseTournamentsScreen() { _isOnTournamentsScreen = false; }
   bool IsOnTournamentsScreen() const { return _isOnTournamentsScreen; }
-  bool IsLeaderboardsOpen() const override { return false; }
+  bool IsLeaderboardsOpen() const override;
 
   void RequestShowPopUp(PopUpType type) override;
   void TryShowPendingPopUp() override;
@@ -87,11 +95,15 @@ class TournamentsUiController : public virtual Tracked, public ITournamentsUiCon
   int64_t ServerNow() const;
   const std::shared_ptr<TournamentsEventController>& EventController() const;
   std::shared_ptr<IMirelHelpDesk> HelpDesk() const;
+  Ref<RectTransform> AwardPageTemplate() const;
 
  private:
   void OpenActiveTournamentInfo(const std::shared_ptr<TournamentEvent>& tournament,
                                 const std::function<void(const std::string&)>& callback,
-                                const std::string& from, const WindowTransition& transition);
+                                const std::string& from, bool sendRequest,
+                                const WindowTransition& transition);
+  // The top window when it is a boards window, else the open one brought to the top; none when none is open.
+  class ILeaderboardsView* OpenLeaderboardsView(IWindowsManager& windows);
   void OpenFinishedTournamentInfo(const std::shared_ptr<TournamentEvent>& tournament,
                                   const std::string& from);
   void OpenLoadingScreen(std::shared_ptr<TournamentEvent> tournament, std::string from);

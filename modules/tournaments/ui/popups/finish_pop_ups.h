@@ -23,12 +23,14 @@ class FinishPopUpCommon : public AbstractWindowViewController {
  public:
   static void Describe(TypeBuilder<FinishPopUpCommon>& type);
 
+  // A frame later on the shared runner, so that the next window finds the stack settled.
+  static void CloseLater(Action onClose);
+
  protected:
   void OnUnsubscribe() override { _actionButton->Clicked.RemoveAll(this); }
   void SortCanvas(const TournamentUISettings& settings) const;
   // Analytics, the click, and closing.
   void PressButton(const TournamentUISettings* settings, TournamentsAnalytics::PopupType screen);
-  static void CloseLater(Action onClose);
 
   Ref<Button> _actionButton;
   Ref<Canvas> _windowCanvas;

@@ -39,7 +39,7 @@ void WidgetAnimationState::Initialize(std::shared_ptr<ILocalizationController> l
                                       Ref<TournamentsController> controller) {
   _localization = std::move(localization);
   _controller = std::move(controller);
-  if (_controller) _fonts = std::make_shared<PlayerEntryFontsProvider>(_controller->Settings());
+  if (_controller) _fonts = _controller->FontsProvider();
 }
 
 void WidgetAnimationState::SetWidgetParameters(bool isPlayAnimation, LeaderboardType type) {
