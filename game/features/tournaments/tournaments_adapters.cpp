@@ -8,6 +8,9 @@
 #include "modules/core/context/project_context.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/leaderboards/leaderboards_screen.h"
+#include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/utils/mirel_utils.h"
@@ -77,6 +80,13 @@ bool TournamentsUiAdapter::CanShowPopUpOnGameScene() {
   if (!top || top->ScreenId() != WinScreen) return false;
   const Ref<WinScreenController> win = top.As<WinScreenController>();
   return win && win->CanShowPopUp();
+}
+
+bool TournamentsUiAdapter::IsAnyTournamentWindowOpened() {
+  const Ref<IWindowController> top = ShownTop();
+  return top && (top.As<TournamentsLeaderboardsScreenController>() ||
+                 top.As<TournamentsLeaderboardsModalScreenController>() ||
+                 top.As<TournamentsCalibrationScreenController>() || top.As<TournamentsTutorialPopUpVc>());
 }
 
 void TournamentsUiAdapter::OnWindowClosed(IWindowController& controller, WindowsManager& /*windowsManager*/) {

@@ -41,6 +41,8 @@ class TournamentsUiAdapter : public ITournamentsUiAdapter, public Tracked {
   void OnShowPopUpRequested(PopUpType type);
   bool CanShowPopUpOnMenuScene();
   bool CanShowPopUpOnGameScene();
+  // A tournament's boards, calibration screen or tutorial is the shown top window.
+  bool IsAnyTournamentWindowOpened();
 
   // Dark status bar, and the tournaments' screens asked to go.
   void CloseTournamentsUI();
