@@ -28,10 +28,12 @@ class WinScreenController : public AbstractWindowController<WinScreenView>, publ
   void AfterShow() override;
   void OnUnsubscribe() override;
 
+  // The slots of the registered widgets; the number added.
+  int ConfigureWidgets();
   template <class Adapter>
-  void AddWidget(WinScreenWidgetType type, int priority);
-  void CreateHighScoresWidget();
-  void CreateTournamentsWidget();
+  void AddWidget(WinScreenWidgetType type, int priority, int& count);
+  void CreateHighScoresWidget(int& count);
+  void CreateTournamentsWidget(int& count);
   void ClearWidgets();
   bool HasPicture() const;
   void ShowInterstitial();
