@@ -141,7 +141,7 @@ class TournamentWidgetTest : public GameTest {
   std::unique_ptr<TournamentsController> controller;
 };
 
-TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRisingColour) {
+TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceWithItsRiseOrFallInTheirColours) {
   Start(5);
   service.SetResponse(OnePlayerAt(2));
   Answer();
@@ -174,6 +174,15 @@ TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRising
 
   Player.Tap("SeeAll");
   EXPECT_EQ(sender->clicks, 1);
+
+  // A later answer reaches the card that shows: a fall from 3 to 5 in the falling colour.
+  service.SetResponse(OnePlayerAt(4));
+  Answer();
+  EXPECT_EQ(row.positionText->GetText(), "5");
+  EXPECT_EQ(row.positionIndicator.deltaText->GetText(), "2");
+  EXPECT_FALSE(row.positionIndicator.upMarker->IsActiveSelf());
+  EXPECT_TRUE(row.positionIndicator.downMarker->IsActiveSelf());
+  EXPECT_EQ(row.positionIndicator.container->GetColor(), ThemeManager::GetColorStatic("tn_widget_desc"));
 }
 
 TEST_F(TournamentWidgetTest, WithTwoBoardsTheClassicCardShowsAPlaceOnEachAndNoTotal) {
