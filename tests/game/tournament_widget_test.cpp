@@ -96,18 +96,17 @@ class TournamentWidgetTest : public GameTest {
          ProjectContext::GetInstance<IConfigController>(), ProjectContext::GetInstance<IMirelHelpDesk>(),
          nullptr, nullptr},
         settings, std::make_shared<InstantResources>());
-    Answer();
+    _updating = controller->TournamentUpdated.Connect([this] { ++updates; });
+    // The log-in's answer.
+    Player.WaitFor("the tournament", [&] { return controller->CurrentTournament() && updates > 0; });
     ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(WinScreenWidgetType::Tournaments,
                                                                       Service<IWidgetProvider>(widgets));
   }
   // The server's next answer, asked for as a tap would.
   void Answer() {
-    const size_t before = service.Requests(TournamentService::StatePath).size();
-    if (controller->CurrentTournament())
-      controller->BackendController()->TrySendRequestToServer(RequestReason::click);
-    Player.WaitFor("the server's answer",
-                   [&] { return service.Requests(TournamentService::StatePath).size() > before; });
-    Player.Wait(0.5);
+    const int before = updates;
+    controller->BackendController()->TrySendRequestToServer(RequestReason::click);
+    Player.WaitFor("the server's answer", [&] { return updates > before; });
   }
   Ref<TournamentsWidgetController> WinTheLevel() {
     Player.Drop(0, 0, 1);
@@ -139,6 +138,8 @@ class TournamentWidgetTest : public GameTest {
   std::shared_ptr<MemoryProgress> progress = std::make_shared<MemoryProgress>();
   std::shared_ptr<ShippedWidget> widgets = std::make_shared<ShippedWidget>();
   std::unique_ptr<TournamentsController> controller;
+  int updates = 0;  // Of the tournament, one for each answer.
+  Connection _updating;
 };
 
 TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceWithItsRiseOrFallInTheirColours) {
