@@ -326,6 +326,11 @@ TEST_P(TournamentWidgetLookTest, TheAnimatedBoardOnTheWinScreen) {
   widget->TryPlayAnimation();
   Player.Wait(2);
   EXPECT_FALSE(widget->AnimationState()->Leaderboard()->Animating());
+  // In Arabic the window is mirrored, and the rows' texts are flipped back to read normally.
+  const Ref<LeaderboardPlayerEntryView> copy =
+      widget->AnimationState()->Leaderboard()->PlayerCopy().As<LeaderboardPlayerEntryView>();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Username()->Owner().LocalScale().x, language == "ar" ? -1 : 1);
   Shot("board_moved");
 }
 
