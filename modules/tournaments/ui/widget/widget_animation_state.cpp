@@ -129,7 +129,9 @@ void WidgetAnimationState::TryPlayAnimation() { _widgetLeaderboardView->TryPlayA
 void WidgetAnimationState::Stop() {
   _tryConnect.Stop();
   _tryConnect = {};
-  if (_widgetLeaderboardView) _widgetLeaderboardView->SetAnimating(false);
+  // The rows may go first when the whole card goes with its scene.
+  if (_widgetLeaderboardView && _widgetLeaderboardView->DataList())
+    _widgetLeaderboardView->SetAnimating(false);
 }
 
 float WidgetAnimationState::PreferredHeight() const {
