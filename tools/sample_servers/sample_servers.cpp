@@ -185,8 +185,8 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
                               {"releaseUrl", _dailyChallenge.Link()},
                               {"monthBeforeInstallDate", 3},
                               {"tutorialPages", "dailychallenge/tutorial_pages"}};
-  // The game ships no live-ops templates yet: the least that the module starts on.
-  const Json liveOps = {{"liveOpsWindowsManagerTemplate", "features/sample_liveops_windows"},
+  // The events' windows go on a canvas of the game's, measured in the device's points as the packs expect.
+  const Json liveOps = {{"liveOpsWindowsManagerTemplate", "ui/window_canvas"},
                         {"liveOpsControllerTemplate", "features/sample_liveops_controller"},
                         {"liveOpsBanner", "ui/live_ops_banner"}};
   const Json liveOpsSettings = {{"type", "LiveOpsSettings"},
@@ -194,9 +194,6 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
                                 {"cdnUrl", _liveOps.Link() + std::string(LiveOpsService::CoordPath)}};
   const Json liveOpsController = {
       {"components", {{"LiveOpsController", {{"settings", "features/sample_liveops_settings"}}}}}};
-  const Json liveOpsWindows = {
-      {"components",
-       {{"RectTransform", Json::object()}, {"Canvas", Json::object()}, {"WindowsManager", Json::object()}}}};
   const Json tournamentsLink = {
       {"type", "TournamentsServerLink"},
       {"productionLink", _tournaments.Link()},
@@ -210,8 +207,7 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
               {"assets",
                {{"features/sample_dc_settings", dailySettings},
                 {"features/sample_liveops_settings", liveOpsSettings},
-                {"features/sample_liveops_controller", liveOpsController},
-                {"features/sample_liveops_windows", liveOpsWindows}}}}
+                {"features/sample_liveops_controller", liveOpsController}}}}
       .dump(2);
 }
 
