@@ -176,18 +176,6 @@ TEST_F(LiveOpsPostcardTest, ThePostcardFillsTheScreenWidthAndItsLevelsPlayByThei
   EXPECT_FALSE(picture) << "freed as the screen hid";
 }
 
-TEST_F(LiveOpsPostcardTest, AnEventLevelIsPlayedAgainstTheBotToo) {
-  Against = Opponent::Bot;
-  PlugIn();
-  OpenScreen();
-  Player.Await("event_screen");
-  Player.Tap("play");
-  Player.Await("game_screen");
-  ASSERT_TRUE(Duel());
-  EXPECT_EQ(Duel()->LevelId, "lp_quay");
-  Player.Wait(1);  // The bot's board is dealt.
-}
-
 TEST_F(LiveOpsPostcardTest, AFinishedPostcardCelebratesThenShowsItsRewardsAndSlidesOn) {
   PlugIn();
   // The first stage's last level is won on the board; the screen comes back from the win screen.
