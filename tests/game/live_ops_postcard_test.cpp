@@ -147,9 +147,13 @@ TEST_F(LiveOpsPostcardTest, ThePostcardFillsTheScreenWidthAndItsLevelsPlayByThei
   preview->HideAnimation(false);
   preview->ShowAnimation(false);
   EXPECT_FALSE(preview->IsShown());
+  // A level chosen while the card still fades to another ends that fade first, and shows the last one.
+  Player.Tap("level_2");
+  Player.Wait(0.05);
   Player.Tap("level_6");
   Player.Wait(1);
   EXPECT_EQ(preview->Level()->LevelId, "lp_net");
+  EXPECT_TRUE(preview->IsShown());
 
   Player.Tap("play");
   Player.Await("game_screen");
