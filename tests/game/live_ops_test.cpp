@@ -61,6 +61,15 @@ std::string Entry() {
                      yesterday.Year(), yesterday.Month(), yesterday.Day());
 }
 
+// The same board with a target that careless play cannot earn before the board fills, so that the level is
+// surely lost.
+Bytes Unwinnable(ByteSpan level) {
+  constexpr int OutOfReach = 100'000;
+  LevelConfig config = LevelConfigGeneratedContainer::DeserializeContainer(level);
+  config.TargetSingle = config.TargetMulti = OutOfReach;
+  return LevelConfigGeneratedContainer::SerializeContainer(config);
+}
+
 // The whole game with live-ops plugged in: one started event whose two levels are boards of the shipped
 // settings package, carried in its levels pack under the event's own ids.
 class LiveOpsGameTest : public GameTest {
@@ -80,7 +89,7 @@ class LiveOpsGameTest : public GameTest {
           std::pair{"lo_d", "crown"}, std::pair{"lo_e", "butterfly"}}) {
       const std::optional<Bytes> bytes = shipped.ResourceBytes(LevelEntryName(board));
       EXPECT_TRUE(bytes) << board;
-      if (bytes) levels.AddResource(id, *bytes);
+      if (bytes) levels.AddResource(id, std::string_view(id) == LostLevel ? Unwinnable(*bytes) : *bytes);
     }
     shipped.Dispose();
     _cdn.Put("/banner/7", BuiltPack("spring_tide_banner"));
@@ -166,6 +175,8 @@ class LiveOpsGameTest : public GameTest {
     _cdn.Put("/loc/9", texts);
   }
 
+  // The one that the tests lose.
+  static constexpr std::string_view LostLevel = "lo_d";
   static constexpr float BannerWidth = 360;
   static constexpr float BannerHeight = 96;
   static constexpr float BannerWidthTablet = 440;

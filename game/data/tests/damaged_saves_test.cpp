@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "engine/base/threads.h"
 #include "engine/platform/application.h"
 #include "game/data/level/game_data_manager.h"
 #include "game/data/migration/migration_manager.h"
@@ -249,6 +250,8 @@ class DamagedUserProfileTest : public DamagedSavesTest {
     ASSERT_TRUE(GameProfile->IsTutorialCompleted()) << damage;
     ASSERT_TRUE(GameDataManager(*Storage, GameProfile).IsSaveExists()) << damage;
     ASSERT_TRUE(GameDataMultiplayerManager(*Storage, GameProfile).IsSaveExists()) << damage;
+    // A start without a readable profile writes a new one; it lands before the next damage is done.
+    Workers::WaitUntilIdle();
   }
 };
 

@@ -151,9 +151,11 @@ TEST_F(TournamentScreensTest, WithoutAConnectionBeforeTheFirstVisitTheAlertOpens
 TEST_F(TournamentScreensTest, AnAnswerThatStillHasNoBoardShowsSomethingWrongInsteadOfAskingAgain) {
   Begin(PlacedWithoutBoards);
   const size_t asked = _service.Requests(TournamentService::StatePath).size();
+  _service.Fail(TournamentService::StatePath, Failure::Silent);
   _ui->OnBannerClicked();
   RunFrames();
   EXPECT_EQ(_windows->GetTop()->ScreenId(), "loading_screen");
+  _service.Release();
   ASSERT_TRUE(RunNetworkUntilQuiet());
   Settle();
   EXPECT_EQ(_service.Requests(TournamentService::StatePath).size(), asked + 1);
@@ -164,11 +166,15 @@ TEST_F(TournamentScreensTest, AnAnswerThatStillHasNoBoardShowsSomethingWrongInst
 
 TEST_F(TournamentScreensTest, ClosingTheLoadingScreenByHandPlaysTheClickAndHearsNoMore) {
   Begin(PlacedWithoutBoards);
+  // The answer waits until the player has closed the screen, however quick the server is.
+  _service.Fail(TournamentService::StatePath, Failure::Silent);
   _ui->OnBannerClicked();
   RunFrames();
+  EXPECT_EQ(_windows->GetTop()->ScreenId(), "loading_screen");
   PressBackKey();
   Settle();
   EXPECT_EQ(_host->clicks, 1);
+  _service.Release();
   ASSERT_TRUE(RunNetworkUntilQuiet());
   Settle();
   EXPECT_FALSE(_windows->GetTop());

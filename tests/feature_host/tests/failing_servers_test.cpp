@@ -116,10 +116,14 @@ class FailingServersTest : public FeatureHost, public testing::WithParamInterfac
     using namespace std::chrono;
     std::map<std::string, std::vector<double>> asked;
     std::map<const ScriptedService*, size_t> seen;
+    // A server that answers at once is waited for, so that each answer lands in the frame of its request
+    // however busy the machine is: an answer late by some frames would shift that module's next tries against
+    // the others'. A silent server's exchange ends only at its time-out, in game time.
+    const bool answersAtOnce = GetParam().Broken != Failure::Silent;
+    const auto longestWait = answersAtOnce ? milliseconds(1000) : milliseconds(1);
     for (double now = 0; now < seconds; now += StepSeconds) {
       FrameLoop::RunFrame(StepSeconds);
-      // A loopback answer takes a moment of real time; a silent server's exchange waits for its timeout.
-      const auto end = steady_clock::now() + milliseconds(1);
+      const auto end = steady_clock::now() + longestWait;
       while (Http::IsBusy() && steady_clock::now() < end) std::this_thread::sleep_for(microseconds(100));
       for (const ScriptedService* service : std::initializer_list<const ScriptedService*>{
                &_awards, &_dailyChallenge, &_liveOps, &_tournaments, &_assets}) {
