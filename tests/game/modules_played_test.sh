@@ -2,7 +2,7 @@
 # modules_played_test.sh SERVERS DRIVE: a new player of the build with features, on the sample servers, reaches
 # each module the way a player does and plays it: the daily banner over the menu starts today's board, which
 # is won on the real board, on a day of the sample's December; the day's win screen opens the calendar, which counts the day done, and the banner,
-# now that the day is won, opens the calendar too. The awards screen lists the sample's cup and medal. A level
+# now that the day is won, opens the calendar too; the week's reminders are scheduled. The awards screen lists the sample's cup and medal. A level
 # won posts a tournament result and its win screen shows the tournament's card. The event opens from a link
 # tapped while the game runs, and one of its levels is won.
 set -euo pipefail
@@ -42,6 +42,10 @@ printf '%s\n' "await game_screen" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autopla
   tree | drive || fail "Today's board could not be won from the banner"
 last_tree
 shows "1/31"
+# The reminders of the week ahead are scheduled, their ids kept for the next run to withdraw.
+reminders=$(grep -o 'notifications_dc_notifications": "[^}]*' "$work/data/preferences.json" | grep -o '\\"[0-9]\+\\"' |
+  wc -l)
+((reminders == 7)) || fail "The daily challenge scheduled $reminders reminders, not 7"
 
 # The day won, the banner opens the calendar.
 printf '%s\n' "await main_screen" "wait 1" "tap daily" "await dc_calendar" "wait 1" tree "back" \
