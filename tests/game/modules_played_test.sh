@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# modules_played_test.sh SERVERS DRIVE: a new player of the build with features, on the sample servers, reaches
-# each module the way a player does and plays it: the daily banner over the menu starts today's board, which
-# is won on the real board, on a day of the sample's December; the day's win screen opens the calendar, which counts the day done, and the banner,
-# now that the day is won, opens the calendar too; the week's reminders are scheduled. The awards screen lists the sample's cup and medal. A level
-# won posts a tournament result and its win screen shows the tournament's card. The event opens from a link
-# tapped while the game runs, and one of its levels is won.
+# modules_played_test.sh SERVERS DRIVE: a new player of the build with features, on the sample servers and a
+# day of the sample's December, reaches each module the way a player does and plays it. The daily banner over
+# the menu starts today's board, which is won on the real board; the day's win screen opens the calendar, which
+# counts the day done, and the banner, now that the day is won, opens it too; the week's reminders are
+# scheduled. The awards screen lists the sample's cup and medal. A level won posts a tournament result and its
+# win screen shows the tournament's card. The event opens from a link tapped while the game runs, and one of
+# its levels is won.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
