@@ -3,9 +3,9 @@
 # day of the sample's December, reaches each module the way a player does and plays it. The daily banner over
 # the menu starts today's board, which is won on the real board; the day's win screen opens the calendar, which
 # counts the day done, and the banner, now that the day is won, opens it too; the week's reminders are
-# scheduled. The awards screen lists the sample's cup and medal. A level won posts a tournament result and its
-# win screen shows the tournament's card. The event opens from a link tapped while the game runs, and one of
-# its levels is won.
+# scheduled. The awards screen lists the sample's cup, which opens its month in the calendar, and its medal. A
+# level won posts a tournament result and its win screen shows the tournament's card. The event opens from a
+# link tapped while the game runs, and one of its levels is won.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -59,6 +59,12 @@ printf '%s\n' "await main_screen" "wait 5" "open AwardsScreenVc" "await awards_s
   fail "The awards screen could not be shown"
 last_tree
 shows "December"
+# The cup leads to its month in the calendar.
+printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "wait 2" "tap challenge_cell" \
+  "await dc_calendar" "wait 1" tree | drive || fail "The cup does not open the calendar"
+last_tree
+shows "December 2026"
+shows "1/31"
 printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "tap Deselected" "wait 2" tree back \
   "await main_screen" | drive || fail "The awards' events could not be shown"
 last_tree
