@@ -12,6 +12,7 @@
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/scene_object.h"
 #include "game/app/deeplinks/live_ops_deeplink_controller.h"
+#include "game/app/deeplinks/tournaments_deeplink_controller.h"
 #include "game/services/modes/app_state_sender.h"
 
 namespace plumbay {
@@ -141,7 +142,7 @@ const std::vector<CreationStep>& CreationSteps() {
 }
 
 std::vector<std::shared_ptr<IDeeplinkController>> FeatureDeeplinkControllers() {
-  return {std::make_shared<LiveopsDeeplinkController>()};
+  return {std::make_shared<LiveopsDeeplinkController>(), std::make_shared<TournamentsDeeplinkController>()};
 }
 
 bool IsAbPhaseOver() { return static_cast<bool>(ProjectContext::TryGetInstance<IAppStateSender>()); }

@@ -42,7 +42,8 @@ void RegisterDailyChallengeTypes() {
       SerializedRectTransform, SerializedLayoutElementComponent, SerializedLayoutGroupComponent,
       SerializedRectTransformComponent, DailyChallengeResolutionDependedObject, DailyChallengeRectDuplication,
       DailyChallengePlayButtonAbstractContent, DailyChallengePlayButtonTestContent,
-      DailyChallengePlayButtonContentSettings, DailyChallengePlayButton, DailyChallengeNumberSprites>();
+      DailyChallengePlayButtonContentSettings, DailyChallengePlayButton, DailyChallengeNumberSprites,
+      SerializedGridLayoutComponent>();
 }
 
 }  // namespace plumbay

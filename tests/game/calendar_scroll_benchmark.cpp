@@ -27,15 +27,13 @@
 #include "modules/dailychallenge/time/daily_challenge_time_manager.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
 #include "modules/zor/zor_package_writer.h"
-#include "tests/game/percentile.h"
+#include "tests/game/frame_costs.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
 #include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {
-
-using Microseconds = std::chrono::duration<double, std::micro>;
 
 struct FrameCost {
   Microseconds Own;
@@ -162,13 +160,9 @@ class CalendarStage : public GameTest {
   }
 
   static FrameCost TimeOneFrame() {
-    Driver::PaceWorkers();
     _drew = false;
-    const auto driverBefore = DriverTime::Spent();
-    const auto start = std::chrono::steady_clock::now();
-    FrameLoop::RunFrame(Driver::FrameSeconds);
-    const auto whole = std::chrono::steady_clock::now() - start;
-    return {whole - (DriverTime::Spent() - driverBefore), _drew};
+    const Microseconds own = TimeOwnWork();
+    return {own, _drew};
   }
 
   static inline bool _drew = false;
@@ -197,10 +191,7 @@ void FramesOfFastSwipesThroughAFullCalendar(benchmark::State& state) {
     }
     state.SetIterationTime(std::chrono::duration<double>(total).count());
   }
-  state.counters["frames"] = static_cast<double>(own.size());
-  state.counters["own_p50_us"] = Percentile(own, 0.5);
-  state.counters["own_p99_us"] = Percentile(own, 0.99);
-  state.counters["own_max_us"] = Percentile(own, 1);
+  CountOwnWork(state, own);
   state.counters["drawn_frames"] = static_cast<double>(ownWhenDrawn.size());
   state.counters["drawn_p50_us"] = Percentile(ownWhenDrawn, 0.5);
   state.counters["drawn_p99_us"] = Percentile(ownWhenDrawn, 0.99);

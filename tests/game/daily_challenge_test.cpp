@@ -95,13 +95,25 @@ class DailyChallengeGameTest : public GameTest {
                                      {"releaseUrl", _service.Link()},
                                      {"tutorialPages", "dailychallenge/tutorial_pages"},
                                      {"useCustomImagesForDays", CustomImages}};
-    const nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
-                                    {"dailySoundSettings", "settings/daily_challenge_sounds"},
-                                    {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
-                                    {"tabBarTemplate", "ui/tab_bar"},
-                                    {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
-    FeatureConfigs configs{.DailyChallenge = feature.dump(),
-                           .Assets = {{"features/dc_settings", settings.dump()}}};
+    nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
+                              {"dailySoundSettings", "settings/daily_challenge_sounds"},
+                              {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+                              {"tabBarTemplate", "ui/tab_bar"},
+                              {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
+    FeatureConfigs configs;
+    configs.Assets = {{"features/dc_settings", settings.dump()}};
+    if (PlayButtonContent) {
+      // A badge that the game would put beside the banner's label.
+      feature["playButtonContentSettings"] = "features/dc_play_button";
+      configs.Assets.emplace_back(
+          "features/dc_play_button",
+          R"({"type": "DailyChallengePlayButtonContentSettings", "bannerTemplate": "features/dc_badge"})");
+      configs.Assets.emplace_back("features/dc_badge", R"({"name": "Badge", "components": {
+          "RectTransform": {"size": [24, 24]}, "Image": {"color": "#FFC53D", "radius": 999, "raycast": false},
+          "LayoutElement": {"minWidth": 24},
+          "DailyChallengePlayButtonTestContent": {"root": "#", "layoutElement": "#"}}})");
+    }
+    configs.DailyChallenge = feature.dump();
     if (_withAwards) {
       configs.Awards =
           nlohmann::json{
@@ -186,8 +198,9 @@ class DailyChallengeGameTest : public GameTest {
 
   std::shared_ptr<DailyChallengeController> Controller;
   Ref<DailyChallengeBannerController> Banner;
-  std::string Language;       // The device's, when set.
-  bool CustomImages = false;  // The days show pictures of their levels.
+  std::string Language;            // The device's, when set.
+  bool CustomImages = false;       // The days show pictures of their levels.
+  bool PlayButtonContent = false;  // The game puts content of its own beside the banner's label.
   std::shared_ptr<GameDataBase> Played;
   static constexpr uint32_t PreviousCupId = 30;
 
@@ -332,6 +345,34 @@ TEST_F(DailyChallengeGameTest, TheBannerFollowsTodaysProgress) {
   EXPECT_EQ(Native().Events("dc_calendar_show").back().Parameter("from"), "banner");
 }
 
+// The game's badge beside the banner's label while today's board waits to be played; begun, the label
+// has the button to itself.
+TEST_F(DailyChallengeGameTest, TheBannerMakesRoomForTheGamesContentBesideItsLabel) {
+  PlayButtonContent = true;
+  PlugIn();
+  ShowBanner();
+  const Ref<SceneObject> badge = Banner->Owner().FindDescendant("Badge");
+  ASSERT_TRUE(badge);
+  const auto boundsOf = [](const Ref<SceneObject>& object) {
+    return ScreenSpace::BoundsOf(*object->GetComponent<RectTransform>());
+  };
+  const Ref<SceneObject> label = Banner->Owner().Find("Content/daily/Back/Label");
+  const Ref<SceneObject> back = Banner->Owner().Find("Content/daily/Back");
+  EXPECT_TRUE(badge->IsActiveSelf());
+  if (const char* folder = std::getenv("PLUMBAY_SHOTS"))
+    Player.Shot(std::filesystem::path(folder) / "dc_banner_content_phone_en.png");
+  const Rect withBadge = boundsOf(back);
+  EXPECT_GE(boundsOf(badge).x, boundsOf(label).x + boundsOf(label).width - 1) << "right of the label";
+  EXPECT_LE(boundsOf(badge).x + boundsOf(badge).width, withBadge.x + withBadge.width) << "on the button";
+
+  DailyChallengeContext::GetInstance<DailyChallengeDataController>()->UpdateProgressForDay(
+      DailyChallengeTimeManager::Today(), 0.5F);
+  Banner->Hide();
+  Banner->Show();
+  EXPECT_FALSE(badge->IsActiveSelf());
+  EXPECT_EQ(Banner->ShownState(), DailyChallengeBannerController::State::Continue);
+}
+
 // On 10 January, with the whole of December won but its last day, which the player wins on the real board.
 class DailyChallengeCupGameTest : public DailyChallengeGameTest {
  protected:
@@ -474,6 +515,17 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
   EXPECT_NEAR(flying.Center().x, framed.Center().x, 1);
   EXPECT_NEAR(flying.Size().x, framed.Size().x, 1);
   Player.Await("dc_calendar");
+
+  // Landed, the day shows the level's picture in place of its star.
+  const DateTime today = DailyChallengeTimeManager::Today();
+  Ref<DailyChallengeCalendarDayView> won;
+  for (const Ref<DailyChallengeCalendarDayView>& cell : calendar->ShownPage()->Days()) {
+    if (cell->Owner().IsActiveSelf() && cell->Data()->Date.Date() == today.Date()) won = cell;
+  }
+  ASSERT_TRUE(won);
+  ASSERT_TRUE(won->ShownPicture());
+  EXPECT_EQ(won->ShownPicture()->Name(), fmt::format("level_preview{}", today.Day() % 3));
+  EXPECT_FALSE(won->Owner().Find("Star")->IsActiveSelf());
 }
 
 // The game's tab bar along the calendar's foot: its own tab stays, the game's leads to the menu.
@@ -497,6 +549,41 @@ TEST_F(DailyChallengeGameTest, EveryMonthsReminderPictureShips) {
     ASSERT_TRUE(picture) << month;
     EXPECT_EQ(picture->Size().x, picture->Size().y) << month;
   }
+}
+
+// Held sideways a tablet has a short screen: the month's card, its days and the play button stay on it,
+// clear of the tab bar.
+TEST_F(DailyChallengeGameTest, ATabletHeldSidewaysKeepsTheWholeCalendarOnScreen) {
+  Device = {.Width = 2048, .Height = 1536, .Density = 2, .Dpi = 320};
+  PlugIn();
+  PassTheTutorial();
+  Player.Wait(0.5);
+  if (const char* folder = std::getenv("PLUMBAY_SHOTS"))
+    Player.Shot(std::filesystem::path(folder) / "dc_calendar_tablet_landscape_en.png");
+  const auto bounds = [](const char* name) {
+    const auto visible = ScreenSpace::FindVisible(name);
+    return visible ? visible->Bounds : Rect{};
+  };
+  const Rect screen = bounds("Backdrop");
+  const Rect card = bounds("Month");
+  const Rect heading = bounds("Count");
+  EXPECT_TRUE(heading.y >= card.y + card.height || heading.y + heading.height <= card.y)
+      << "below the heading";
+  const Rect play = bounds("play");
+  const Rect tabs = bounds("Main");
+  ASSERT_GT(play.height, 0);
+  EXPECT_GE(card.y, screen.y);
+  EXPECT_LE(card.y + card.height, screen.y + screen.height);
+  EXPECT_TRUE(play.y >= card.y + card.height || play.y + play.height <= card.y) << "below the card";
+  EXPECT_TRUE(play.y + play.height <= tabs.y || play.y >= tabs.y + tabs.height) << "clear of the tab bar";
+  EXPECT_LE(play.y + play.height, screen.y + screen.height);
+  const Rect lastDay = ScreenSpace::BoundsOf(*Scene::FindComponent<DailyChallengeCalendarWindow>()
+                                                  ->ShownPage()
+                                                  ->Days()
+                                                  .back()
+                                                  ->GetComponent<RectTransform>());
+  EXPECT_LE(lastDay.y + lastDay.height, card.y + card.height) << "the sixth week fits the card";
+  EXPECT_GE(lastDay.y, card.y);
 }
 
 // On 20 January.
@@ -593,60 +680,80 @@ TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameI
 // day, on both devices in three languages. Each language needs a data folder of its own, since the first
 // start keeps it.
 class DailyChallengeLookTest : public DailyChallengeGameTest,
-                               public testing::WithParamInterface<std::tuple<bool, std::string>> {};
+                               public testing::WithParamInterface<std::tuple<bool, std::string>> {
+ protected:
+  DailyChallengeLookTest() {
+    const auto& [tablet, language] = GetParam();
+    Against = Opponent::None;
+    Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+    Language = language;
+  }
 
-TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
-  const auto& [tablet, language] = GetParam();
-  Against = Opponent::None;
-  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
-  Language = language;
-  const char* folder = std::getenv("PLUMBAY_SHOTS");
-  const auto shot = [&](const std::string& window) {
-    if (folder) {
+  // The page may be mirrored, its digits never.
+  static void ExpectReadableDigits() {
+    for (const Ref<DailyChallengeCalendarDayView>& cell :
+         Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+      if (cell->Owner().IsActiveSelf() && !cell->ShownDigits().empty()) {
+        EXPECT_GT(cell->Owner().Find("Digits")->WorldScale().x, 0) << cell->Data()->Date.Day();
+      }
+    }
+  }
+
+  void TakeShot(const std::string& window) {
+    const auto& [tablet, language] = GetParam();
+    if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
       Player.Shot(std::filesystem::path(folder) /
                   fmt::format("{}_{}_{}.png", window, tablet ? "tablet" : "phone", language));
     }
-  };
+  }
+};
+
+TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
+  const std::string language = std::get<1>(GetParam());
   PlugIn();
   ShowBanner();
-  shot("dc_banner_play");
+  TakeShot("dc_banner_play");
   Banner->Hide();
   DailyChallengeContext::GetInstance<DailyChallengeDataController>()->UpdateProgressForDay(
       DailyChallengeTimeManager::Today(), 0.6F);
   Banner->Show();
   Player.Wait(0.5);
-  shot("dc_banner_continue");
+  TakeShot("dc_banner_continue");
   Banner->Hide();
   Banner->Unsubscribe();
-  PassTheTutorial([&] { shot("dc_tutorial"); });
+  PassTheTutorial([&] {
+    TakeShot("dc_tutorial");
+    ExpectReadableDigits();
+  });
   PlayTodayFromTheCalendar();
   Player.Await("dc_win_screen");
   Player.Wait(1);
-  shot("dc_win_screen");
+  TakeShot("dc_win_screen");
   Player.Tap("calendar");
   Player.WaitFor("the star", [] {
     const auto calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
     return calendar && calendar->IsStarFlyAnimationPlaying();
   });
   Player.Wait(0.6);
-  shot("dc_calendar_star");
+  TakeShot("dc_calendar_star");
   Player.Await("dc_calendar");
   Player.Wait(1);
-  shot("dc_calendar");
+  TakeShot("dc_calendar");
+  ExpectReadableDigits();
   // Halfway through the slide to the month before, and there. An Arabic screen is mirrored, months too.
   const bool mirrored = language == "ar";
   Player.Drag({mirrored ? 700.0F : 100.0F, 1500}, {mirrored ? 100.0F : 700.0F, 1500});
   Player.Wait(0.1);
-  shot("dc_calendar_sliding");
+  TakeShot("dc_calendar_sliding");
   Player.Wait(0.2);
-  shot("dc_calendar_previous");
+  TakeShot("dc_calendar_previous");
   Player.Tap("next");
   Player.Wait(0.3);
   // The menu's banner with the day won.
   Player.Back();
   Player.Await("main_screen");
   ShowBanner();
-  shot("dc_banner_completed");
+  TakeShot("dc_banner_completed");
   Banner->Hide();
   Banner->Unsubscribe();
   OpenCalendar();
@@ -657,7 +764,7 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Await("game_screen");
   ShowLoseScreenAt(0.996F);
   Player.Wait(1);
-  shot("dc_lose_screen");
+  TakeShot("dc_lose_screen");
   if (language == "en") {
     EXPECT_TRUE(Shows("99% done"));
   }
@@ -681,12 +788,30 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
     data->UpdateProgressForDay(DateTime(previous.Year(), previous.Month(), day), 1);
   OpenCalendar();
   Player.Wait(0.2);
-  shot("dc_get_award_flight");
+  TakeShot("dc_get_award_flight");
   Player.Await("dc_get_award");
   Player.Wait(1.2);
-  shot("dc_get_award");
+  TakeShot("dc_get_award");
+  // Its picture does not come, which a toast says once the loader has run its rounds.
+  Player.WaitFor("the toast", [&] { return !Native().Events("dc_toast_show").empty(); });
+  Player.Wait(0.6);
+  TakeShot("dc_toast");
   Player.Tap("collect");
   Player.Await("dc_calendar");
+}
+
+TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
+  CustomImages = true;
+  PlugIn();
+  PassTheTutorial();
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+  Player.Wait(1);
+  TakeShot("dc_image_win_screen");
+  Player.Tap("calendar");
+  Player.Await("dc_calendar");
+  Player.Wait(0.5);
+  TakeShot("dc_calendar_pictures");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,

@@ -11,6 +11,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "game/app/deeplinks/live_ops_deeplink_controller.h"
@@ -71,9 +72,12 @@ class LiveOpsGameTest : public GameTest {
     shipped.Initialize(ShippedFolder() / Constants::Zor::SettingsZorName);
     ZorPackageWriter levels;
     levels.AddResource("LiveOpsSequence",
-                       AsBytes(R"({"Levels": [{"S": 0, "Id": "lo_a"}, {"S": 0, "Id": "lo_b"}],
-        "Rewards": [{"type": "hint", "level": 1, "value": 3}]})"));
-    for (const auto& [id, board] : {std::pair{"lo_a", "pond"}, std::pair{"lo_b", "harbour"}}) {
+                       AsBytes(R"({"Levels": [{"S": 0, "Id": "lo_a"}, {"S": 0, "Id": "lo_b"},
+        {"S": 1, "Id": "lo_c"}, {"S": 1, "Id": "lo_d"}, {"S": 1, "Id": "lo_e"}],
+        "Rewards": [{"type": "hint", "level": 2, "value": 3}]})"));
+    for (const auto& [id, board] :
+         {std::pair{"lo_a", "pond"}, std::pair{"lo_b", "harbour"}, std::pair{"lo_c", "fish"},
+          std::pair{"lo_d", "crown"}, std::pair{"lo_e", "butterfly"}}) {
       const std::optional<Bytes> bytes = shipped.ResourceBytes(LevelEntryName(board));
       EXPECT_TRUE(bytes) << board;
       if (bytes) levels.AddResource(id, *bytes);
@@ -173,6 +177,12 @@ class LiveOpsGameTest : public GameTest {
     return banner;
   }
 
+  // In place of the spring event's banner and texts, under the same configuration.
+  void ServeBannerAndTexts(const Bytes& banner, const Bytes& texts) {
+    _cdn.Put("/banner/7", banner);
+    _cdn.Put("/loc/9", texts);
+  }
+
   static constexpr float BannerWidth = 360;
   static constexpr float BannerHeight = 96;
   static constexpr float BannerWidthTablet = 440;
@@ -190,7 +200,8 @@ class LiveOpsGameTest : public GameTest {
   std::vector<Connection> _events;
 };
 
-TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
+// Stages of two and three levels, three hints for the second level.
+TEST_F(LiveOpsGameTest, EventLevelsPlayedOnTheRealBoardMoveTheEvent) {
   Against = Opponent::None;
   PlugIn();
   const int hints = Profile().HintsCount();
@@ -208,46 +219,128 @@ TEST_F(LiveOpsGameTest, AnEventLevelWonOnTheRealBoardMovesTheEvent) {
   EXPECT_TRUE(Reported.empty());
   EXPECT_EQ(Native().Events("game_handled_exception").back().Parameter("object"), "lo_missing");
 
-  RequestLevel("lo_a");
-  EXPECT_EQ(Mode(), GameMode::LiveOps);
-  Player.Await("game_screen");
-  EXPECT_EQ(Level()->LevelId, "lo_a");
-  EXPECT_FALSE(Level()->IsSave);
-  Level()->SetScore(Target() - 10, /*isBot=*/false);
-  Player.Autoplay();
+  const auto win = [this](const std::string& id) {
+    RequestLevel(id);
+    EXPECT_EQ(Mode(), GameMode::LiveOps);
+    Player.Await("game_screen");
+    EXPECT_EQ(Level()->LevelId, id);
+    EXPECT_FALSE(Level()->IsSave);
+    Level()->SetScore(Target() - 10, /*isBot=*/false);
+    Player.Autoplay();
+    Player.Await("win_screen");
+    Player.Tap("next");
+  };
+  win("lo_a");
   EXPECT_THAT(Reported, ElementsAre("hide", "start lo_a", "complete lo_a won")) << Standing();
   const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
   ASSERT_TRUE(event);
-  EXPECT_EQ(event->CompletePercent(), 50);
-  EXPECT_EQ(Profile().HintsCount(), hints + 3) << "the first level's reward";
+  EXPECT_EQ(event->CompletePercent(), 20);
+  EXPECT_TRUE(Native().Events("liveops_stage_finish").empty());
+  // Leaving goes back to the event's map, and to ordinary games.
+  Player.Await("event_screen");
+  EXPECT_EQ(Mode(), GameMode::Default);
 
-  // Leaving goes to the event's map, where the level's reward shows first; its back button leads to the menu
-  // and to ordinary games.
-  Player.Await("win_screen");
-  Player.Tap("next");
+  Reported.clear();
+  win("lo_b");
+  EXPECT_THAT(Reported, ElementsAre("hide", "start lo_b", "complete lo_b won")) << Standing();
+  EXPECT_EQ(Native().Events("liveops_stage_finish").back().Parameter("stage"), "1");
+  EXPECT_EQ(Native().Events("liveops_get_reward").back().Parameter("message"), "Hint:3");
+  EXPECT_EQ(Profile().HintsCount(), hints + 3);
+  EXPECT_EQ(event->CompletePercent(), 40);
+  // The stage's reward shows over the map first; the map's back button leads to the menu.
   Player.Await("event_reward_popup");
   Player.Tap("Claim");
   Player.Await("event_screen");
   Player.Tap("Back");
   Player.Await("main_screen");
-  EXPECT_EQ(Mode(), GameMode::Default);
-  PressPlay();
-  EXPECT_NE(Level()->LevelId, "lo_a");
+
+  // A level left halfway reports its progress, and one lost its failure, each with the level's id.
+  Reported.clear();
+  RequestLevel("lo_c");
+  Player.Await("game_screen");
+  Player.Back();
+  Player.Wait(1);
+  RequestLevel("lo_d");
+  Player.Await("game_screen");
+  Player.Autoplay(Driver::Play::Careless);
+  Player.Wait(3);
+  EXPECT_THAT(Reported, testing::IsSupersetOf({"start lo_c", "progress lo_c", "start lo_d", "failed lo_d"}))
+      << testing::PrintToString(Reported);
+  EXPECT_EQ(event->CompletePercent(), 40);
+}
+
+// The game's default opponent is the bot, whose hand the level's record must carry.
+TEST_F(LiveOpsGameTest, AgainstTheBotAnEventLevelIsPlayedWithTheBotsHand) {
+  PlugIn();
+  RequestLevel("lo_a");
+  Player.Await("game_screen");
+  ASSERT_TRUE(Duel()) << "a duel's record";
+  EXPECT_EQ(Duel()->LevelId, "lo_a");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  EXPECT_THAT(Reported, testing::Contains("complete lo_a won")) << Standing();
 }
 
 TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
   Against = Opponent::None;
+  // The event runs for a week from yesterday's midnight, on the device's wall clock; the clock stands 3 days,
+  // 5 hours and 30 minutes before its end.
+  const DateTime yesterday = Clock::UtcNow().AddDays(-1);
+  const DateTime finish =
+      DateTime(yesterday.Year(), yesterday.Month(), yesterday.Day(), 0, 0, 0, DateTimeKind::Local).AddDays(7);
+  Clock::SetVirtual((finish - TimeSpan(3 * 24 + 5, 30, 0)).ToUniversalTime());
   PlugIn();
   const Ref<LiveOpsBanner> banner = PlaceBanner();
   EXPECT_EQ(banner->State(), LiveOpsBannerState::Active);
   EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 0.5F);
-  Player.Wait(0.5);
-  EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 1.0F);
+  Player.Wait(0.21);
+  EXPECT_NEAR(banner->GetRoot()->LocalScale().x, 1.05F, 0.01) << "past its size";
+  Player.Wait(0.1);
+  EXPECT_FLOAT_EQ(banner->GetRoot()->LocalScale().x, 1.0F) << "and back within 0.3 s";
   EXPECT_TRUE(Shows("Spring Tide"));
   EXPECT_TRUE(Shows("Play"));
-  const TimeSpan left = Controller->CurrentEvent()->FinishDate() - LiveOpsTimeManager::Now();
-  EXPECT_TRUE(Shows(LiveOpsLocalization::FormatTimer(left))) << LiveOpsLocalization::FormatTimer(left);
-  EXPECT_GT(left.TotalHours(), 24 * 5) << "started yesterday, for a week";
+  EXPECT_TRUE(Shows("3d 05h"));
+}
+
+// The look is the packs': other packs under the same configuration give the same banner widget another card,
+// title and button.
+TEST_F(LiveOpsGameTest, SwappingOnlyThePacksChangesTheLook) {
+  Against = Opponent::None;
+  const char* view = R"({"components": {"RectTransform": {}, "CanvasGroup": {},
+    "LiveOpsBannerVcDefault": {"Timer": "#Timer", "Button": "#Go"}},
+    "children": [
+      {"name": "Autumn", "template": "ui/kit/card", "components": {
+        "RectTransform": {"anchor": "stretch"}, "Image": {"color": "#FFE9D6"}}},
+      {"name": "Title", "template": "ui/kit/label", "components": {
+        "RectTransform": {"anchor": "stretch", "insets": [16, 16, 132, 48]},
+        "LocalizedTextField": {"key": "liveops_title"}}},
+      {"name": "Timer", "components": {"RectTransform": {"anchor": "bottom-left", "size": [96, 28]},
+        "LiveOpsBannerTimer": {"TimerText": "#Timer", "RootRt": "#Timer", "TextRt": "#Timer"}, "Text": {}}},
+      {"name": "Go", "components": {"RectTransform": {"anchor": "right", "size": [108, 44]}, "Button": {},
+        "LiveOpsBannerButtonDefault": {"ActiveButton": "#Go", "ActiveButtonText": "#Caption",
+          "ActiveButtonTextLocalized": "#Caption"}},
+       "children": [{"name": "Caption", "components": {"RectTransform": {"anchor": "stretch"}, "Text": {},
+         "LiveOpsMultiTextButtonTwoStates": {"text": "#Caption", "keyNext": "liveops_banner_play"}}}]}]})";
+  const char* texts = R"({"type": "LocalizationTextFiles", "filesList": [
+    {"languageCode": "en", "languages": [{"code": "en"}], "file": "en", "isDefault": true}]})";
+  const char* english = R"({"LocalizationList": [{"Key": "liveops_title", "Value": "Autumn Fair"},
+    {"Key": "liveops_banner_play", "Value": "Go"}]})";
+  const Bytes textsPack = MakeBundle({{"texts.json", texts}, {"en.json", english}});
+  ServeBannerAndTexts(MakeBundle({{"data.json", R"({"type": "LiveOpsBannerData", "bannerPhone": "view"})"},
+                                  {"view.json", view},
+                                  {"texts.json", texts},
+                                  {"en.json", english}}),
+                      textsPack);
+  PlugIn();
+  const Ref<LiveOpsBanner> banner = PlaceBanner();
+  Player.Wait(0.5);
+  EXPECT_TRUE(banner->IsBannerVisible());
+  EXPECT_TRUE(Shows("Autumn Fair"));
+  EXPECT_TRUE(Shows("Go"));
+  EXPECT_FALSE(Shows("Spring Tide") || Shows("Play"));
+  const Ref<SceneObject> card = banner->Owner().FindDescendant("Autumn");
+  ASSERT_TRUE(card);
+  EXPECT_EQ(card->GetComponent<Image>()->GetColor(), *Color::Parse("#FFE9D6"));
 }
 
 TEST_F(LiveOpsGameTest, TheSomethingWrongAlertGoesBackAndThenOpensTheHelpCentre) {

@@ -18,13 +18,11 @@
 #include "engine/scene/frame_loop.h"
 #include "game/board/game_controller.h"
 #include "modules/core/context/project_context.h"
-#include "tests/game/percentile.h"
+#include "tests/game/frame_costs.h"
 #include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
 namespace {
-
-using Microseconds = std::chrono::duration<double, std::micro>;
 
 // Seven by seven, and every cell taken once the first stack of the hand lands on 3,3. The path has 24 moves
 // with four clears, 50 tiles in all, and the search finds it in well under its time limit.

@@ -4,6 +4,7 @@
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/layout/layout_element.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/context/project_context.h"
@@ -29,17 +30,19 @@
 namespace plumbay {
 namespace {
 
-// One board with the player at `rank`, medals for the first three; the others' scores fall by ten a
-// place from 100.
-std::string OnePlayerAt(int rank, int players = 6) {
+// A board (or a total and a best-score board) with the player at `rank`, medals for the first three; the
+// others' scores fall by ten a place from 100.
+std::string OnePlayerAt(int rank, int players = 6, int gamesLeft = 0, bool bestScores = false) {
   std::string scores;
   for (int place = 0, other = 0; place < players; ++place) {
     const bool me = place == rank;
     const int score = me ? 105 - rank * 10 : 100 - 10 * other++;
-    scores += fmt::format(R"({}{{"u":"{}","p":{},"ts":{}}})", scores.empty() ? "" : ",",
-                          me ? "me" : "rival" + std::to_string(other), me ? "true" : "false", score);
+    scores += fmt::format(R"({}{{"u":"{}","p":{},"ts":{},"ms":{}}})", scores.empty() ? "" : ",",
+                          me ? "me" : "rival" + std::to_string(other), me ? "true" : "false", score, score);
   }
-  return R"({"username":"ann","application":{},"tournament":{"uuid":"t1","timezone":0,"games_left":0,)"
+  return R"({"username":"ann","application":{"has_max_score":)" + std::string(bestScores ? "true" : "false") +
+         R"(},"tournament":{"uuid":"t1","timezone":0,"games_left":)" + std::to_string(gamesLeft) +
+         ","
          R"("info":{"name":"Spring","start_time":1,"end_time":9999999999,"trophies":[)"
          R"({"award":"1","type":"total_score","medal":"gold","max_place":1},{"award":"2","type":"total_score","medal":"silver","max_place":2},)"
          R"({"award":"3","type":"total_score","medal":"bronze","max_place":3}]},"scores":[)" +
@@ -62,6 +65,8 @@ struct ShippedWidget : IWidgetProvider {
   Ref<AbstractWidgetController> ProvideTemplate() override {
     return Assets::Load<TournamentsWidgetController>("screens/win/tournaments/widget");
   }
+  void ShowPendingPopUp() override { ++pendingPopUps; }
+  int pendingPopUps = 0;
 };
 
 // The tournaments module on the running game, with its card registered for the win screen; a level one drop
@@ -73,10 +78,10 @@ class TournamentWidgetTest : public GameTest {
     if (!Language.empty()) Application::SetPreferredLanguages({Language});
   }
 
-  void Start(int rank, int players = 6) {
+  void Start(int rank, int players = 6, bool bestScores = false) {
     Against = Opponent::None;
     Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
-    service.SetResponse(OnePlayerAt(rank, players));
+    service.SetResponse(OnePlayerAt(rank, players, 0, bestScores));
     // After the launch, which clears the module's registry.
     controller = std::make_unique<TournamentsController>();
     settings.Server = {service.Link(), 5, "ABCDEFGHIJKLMN"};
@@ -91,18 +96,17 @@ class TournamentWidgetTest : public GameTest {
          ProjectContext::GetInstance<IConfigController>(), ProjectContext::GetInstance<IMirelHelpDesk>(),
          nullptr, nullptr},
         settings, std::make_shared<InstantResources>());
-    Answer();
-    ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(
-        WinScreenWidgetType::Tournaments, Service<IWidgetProvider>(std::make_shared<ShippedWidget>()));
+    _updating = controller->TournamentUpdated.Connect([this] { ++updates; });
+    // The log-in's answer.
+    Player.WaitFor("the tournament", [&] { return controller->CurrentTournament() && updates > 0; });
+    ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(WinScreenWidgetType::Tournaments,
+                                                                      Service<IWidgetProvider>(widgets));
   }
   // The server's next answer, asked for as a tap would.
   void Answer() {
-    const size_t before = service.Requests(TournamentService::StatePath).size();
-    if (controller->CurrentTournament())
-      controller->BackendController()->TrySendRequestToServer(RequestReason::click);
-    Player.WaitFor("the server's answer",
-                   [&] { return service.Requests(TournamentService::StatePath).size() > before; });
-    Player.Wait(0.5);
+    const int before = updates;
+    controller->BackendController()->TrySendRequestToServer(RequestReason::click);
+    Player.WaitFor("the server's answer", [&] { return updates > before; });
   }
   Ref<TournamentsWidgetController> WinTheLevel() {
     Player.Drop(0, 0, 1);
@@ -132,16 +136,22 @@ class TournamentWidgetTest : public GameTest {
   TournamentsSettings settings;
   std::shared_ptr<Sender> sender = std::make_shared<Sender>();
   std::shared_ptr<MemoryProgress> progress = std::make_shared<MemoryProgress>();
+  std::shared_ptr<ShippedWidget> widgets = std::make_shared<ShippedWidget>();
   std::unique_ptr<TournamentsController> controller;
+  int updates = 0;  // Of the tournament, one for each answer.
+  Connection _updating;
 };
 
-TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRisingColour) {
+TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceWithItsRiseOrFallInTheirColours) {
   Start(5);
   service.SetResponse(OnePlayerAt(2));
   Answer();
   ASSERT_EQ(controller->CurrentTournament()->GetRankDelta(0), 3);
 
   const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  std::vector<TournamentsWidgetScrollState> loaded;
+  widget->OnTournamentDataLoaded.Add(widget.Get(),
+                                     [&](TournamentsWidgetScrollState state) { loaded.push_back(state); });
   WaitUntilShown(widget);
   const WidgetActiveRow& row = widget->ActiveState()->Row1();
   EXPECT_TRUE(widget->ActiveState()->Owner().IsActiveInHierarchy());
@@ -156,10 +166,95 @@ TEST_F(TournamentWidgetTest, TheClassicCardShowsTheNewPlaceAndItsRiseInTheRising
   EXPECT_TRUE(widget->ActiveState()->ScoreRow()->IsActiveSelf());
   EXPECT_FALSE(widget->ActiveState()->Row2().container->IsActiveSelf());
   EXPECT_TRUE(widget->SeeAllButton()->Owner().IsActiveSelf());
-  EXPECT_EQ(widget->WidgetScrollState(), TournamentsWidgetScrollState::NoScroll);
+  EXPECT_EQ(loaded, std::vector{TournamentsWidgetScrollState::NoScroll});
+
+  // Once the screen has played its animations, a waiting pop-up is offered its moment, once.
+  Player.WaitFor("the end of the show", [&] { return widgets->pendingPopUps > 0; });
+  Player.Wait(1);
+  EXPECT_EQ(widgets->pendingPopUps, 1);
 
   Player.Tap("SeeAll");
   EXPECT_EQ(sender->clicks, 1);
+
+  // A later answer reaches the card that shows: a fall from 3 to 5 in the falling colour.
+  service.SetResponse(OnePlayerAt(4));
+  Answer();
+  EXPECT_EQ(row.positionText->GetText(), "5");
+  EXPECT_EQ(row.positionIndicator.deltaText->GetText(), "2");
+  EXPECT_FALSE(row.positionIndicator.upMarker->IsActiveSelf());
+  EXPECT_TRUE(row.positionIndicator.downMarker->IsActiveSelf());
+  EXPECT_EQ(row.positionIndicator.container->GetColor(), ThemeManager::GetColorStatic("tn_widget_desc"));
+}
+
+TEST_F(TournamentWidgetTest, WithTwoBoardsTheClassicCardShowsAPlaceOnEachAndNoTotal) {
+  Start(5, 6, /*bestScores=*/true);
+  ASSERT_EQ(controller->CurrentTournament()->Leaderboards().size(), 2u);
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  WaitUntilShown(widget);
+  EXPECT_EQ(widget->TitleText()->GetText(), "Your tournament places");
+  EXPECT_EQ(widget->ActiveState()->Row1().nameText->GetText(), "Total score");
+  EXPECT_EQ(widget->ActiveState()->Row2().nameText->GetText(), "Best game");
+  EXPECT_EQ(widget->ActiveState()->Row2().positionText->GetText(), "6");
+  EXPECT_TRUE(widget->ActiveState()->Row2().container->IsActiveSelf());
+  EXPECT_FALSE(widget->ActiveState()->ScoreRow()->IsActiveSelf());
+  EXPECT_FALSE(widget->ActiveState()->Row1().positionIndicator.container->Owner().IsActiveSelf());
+}
+
+// Kept as the screens expect it: offline, a classic card says that there is no connection, and then, once
+// per card, that the screen should scroll to it.
+TEST_F(TournamentWidgetTest, OfflineTheClassicCardReportsNoInternetAndThenAnimation) {
+  Start(5);
+  Reachability::Override(false);
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  std::vector<TournamentsWidgetScrollState> loaded;
+  widget->OnTournamentDataLoaded.Add(widget.Get(),
+                                     [&](TournamentsWidgetScrollState state) { loaded.push_back(state); });
+  WaitUntilShown(widget);
+  Player.Wait(1);
+  Reachability::Override(true);
+  EXPECT_EQ(loaded,
+            (std::vector{TournamentsWidgetScrollState::NoInternet, TournamentsWidgetScrollState::Animation}));
+}
+
+// Offline, the newer card offers a retry: it asks the server at once, and shows the board once the answer is
+// in and the loader's five seconds are over. Its button fits its text between 72 and 110 units.
+TEST_F(TournamentWidgetTest, TheRetryButtonAsksTheServerAndShowsTheBoardOnceItAnswered) {
+  Start(5);
+  Reachability::Override(false);
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+  WaitUntilShown(widget);
+  const Ref<WidgetAnimationState> part = widget->AnimationState();
+  ASSERT_EQ(part->State(), WidgetState::NoInternet);
+
+  const Ref<LayoutElement> retry = part->RetryButton()->Owner().GetComponent<LayoutElement>();
+  for (const auto& [text, width, autoSize] :
+       {std::tuple{"", 72.0f, false}, std::tuple{"A far too long label for the button", 110.0f, true}}) {
+    part->RetryText()->SetText(text);
+    part->UpdateRetryButtonSize();
+    EXPECT_EQ(retry->PreferredWidth(), width) << text;
+    EXPECT_EQ(part->RetryText()->AutoSize(), autoSize) << text;
+  }
+  part->RetryText()->SetText("Try again");
+  part->UpdateRetryButtonSize();
+  const float between = part->RetryText()->PreferredWidth() + 20;
+  ASSERT_GT(between, 72);
+  ASSERT_LT(between, 110);
+  EXPECT_FLOAT_EQ(retry->PreferredWidth(), between);
+  EXPECT_FALSE(part->RetryText()->AutoSize());
+
+  Reachability::Override(true);
+  Player.WaitFor("the end of the show", [&] { return widgets->pendingPopUps > 0; });
+  const size_t asked = service.Requests(TournamentService::StatePath).size();
+  Player.Tap("Retry");
+  EXPECT_EQ(part->State(), WidgetState::Loading);
+  Player.WaitFor("the retry's request",
+                 [&] { return service.Requests(TournamentService::StatePath).size() > asked; });
+  EXPECT_EQ(service.Requests(TournamentService::StatePath).back().Headers.Find("X-Mirel-Action"), "click");
+  Player.Wait(4);
+  EXPECT_EQ(part->State(), WidgetState::Loading);
+  Player.Wait(1.5);
+  EXPECT_EQ(part->State(), WidgetState::Show);
 }
 
 // The slot shows its card, hides it and shows it again before it appears; the hide ends the board's one
@@ -231,7 +326,43 @@ TEST_P(TournamentWidgetLookTest, TheAnimatedBoardOnTheWinScreen) {
   widget->TryPlayAnimation();
   Player.Wait(2);
   EXPECT_FALSE(widget->AnimationState()->Leaderboard()->Animating());
+  // In Arabic the window is mirrored, and the rows' texts are flipped back to read normally.
+  const Ref<LeaderboardPlayerEntryView> copy =
+      widget->AnimationState()->Leaderboard()->PlayerCopy().As<LeaderboardPlayerEntryView>();
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->Username()->Owner().LocalScale().x, language == "ar" ? -1 : 1);
   Shot("board_moved");
+}
+
+// Before calibration ends.
+TEST_P(TournamentWidgetLookTest, TheCalibrationCard) {
+  const auto& [tablet, language] = GetParam();
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  Start(5, 12);
+  service.SetResponse(OnePlayerAt(5, 12, 2));
+  Answer();
+  Ref<TournamentsWidgetController> widget = WinTheLevel();
+  WaitUntilShown(widget);
+  Player.Wait(1);
+  EXPECT_TRUE(widget->CalibrationState()->Owner().IsActiveInHierarchy());
+  Shot("calibration");
+}
+
+// The newer card without a connection: the retry button instead of the rows.
+TEST_P(TournamentWidgetLookTest, TheOfflineCard) {
+  const auto& [tablet, language] = GetParam();
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  Language = language;
+  Start(5, 12);
+  Reachability::Override(false);
+  Ref<TournamentsWidgetController> widget = WinTheLevel();
+  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+  WaitUntilShown(widget);
+  Player.Wait(1);
+  EXPECT_EQ(widget->AnimationState()->State(), WidgetState::NoInternet);
+  Shot("offline");
+  Reachability::Override(true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TournamentWidgetLookTest,

@@ -82,11 +82,14 @@ bool StartLiveOpsLevel(const PlayRequestData& request, LiveOpsController& contro
   if (!level) return false;
   settings.SetFeatureLevel(level);
   modes.TryUpdateGameMode(GameMode::LiveOps);
-  auto record = std::make_shared<GameDataBase>();
+  // Against the bot the board keeps the bot's hand in the record too.
+  const std::shared_ptr<GameDataBase> record = settings.PlayerMode() == PlayerModeType::Multiplayer
+                                                   ? std::make_shared<GameDataMultiplayer>()
+                                                   : std::make_shared<GameDataBase>();
   record->LevelId = request.LevelId;
   record->LevelProgress = request.LevelProgress;
   record->IsSave = false;  // Never the game's own save.
-  if (modes.RequestGameStart(std::move(record), "")) return true;
+  if (modes.RequestGameStart(record, "")) return true;
   modes.TryUpdateGameMode(GameMode::Default);
   settings.SetFeatureLevel(nullptr);
   return false;

@@ -8,8 +8,12 @@
 #include "modules/core/context/project_context.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/tournaments/tournaments_controller.h"
+#include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/leaderboards/leaderboards_screen.h"
+#include "modules/tournaments/ui/popups/tutorial_pop_up.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/wrappers/app/app_controller.h"
+#include "modules/wrappers/utils/mirel_utils.h"
 
 namespace plumbay {
 namespace {
@@ -24,6 +28,7 @@ constexpr std::string_view ProgressTypeName = "TournamentsEventProgress";
 
 void TournamentsUiAdapter::Init(TournamentsController* controller) {
   _tournamentsController = controller;
+  _mirelUtils = ProjectContext::TryGetInstance<IMirelUtils>();
   WindowsManager::WindowClosedStatic().Add(this, &TournamentsUiAdapter::OnWindowClosed);
 }
 
@@ -77,10 +82,22 @@ bool TournamentsUiAdapter::CanShowPopUpOnGameScene() {
   return win && win->CanShowPopUp();
 }
 
+bool TournamentsUiAdapter::IsAnyTournamentWindowOpened() {
+  const Ref<IWindowController> top = ShownTop();
+  return top && (top.As<TournamentsLeaderboardsScreenController>() ||
+                 top.As<TournamentsLeaderboardsModalScreenController>() ||
+                 top.As<TournamentsCalibrationScreenController>() || top.As<TournamentsTutorialPopUpVc>());
+}
+
 void TournamentsUiAdapter::OnWindowClosed(IWindowController& controller, WindowsManager& /*windowsManager*/) {
   const std::string id = controller.ScreenId();
   if ((id == LeaderboardScreenName || id == CalibrationScreenName) && OnTournamentsClose)
     OnTournamentsClose();
+}
+
+void TournamentsUiAdapter::CloseTournamentsUI() {
+  if (_mirelUtils) _mirelUtils->SetStatusBar(StatusBarStyle::Dark);
+  HideTournamentsUI();
 }
 
 void TournamentsAppStateSender::Init(const IMirelAppController& appController) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
+#include "modules/core/context/service.h"
 #include "modules/tournaments/contract.h"
 #include "modules/tournaments/controllers/ui_controller.h"
 
@@ -15,6 +16,7 @@ namespace plumbay {
 
 class IDataProvider;
 class IMirelAppController;
+class IMirelUtils;
 class IWindowController;
 class SoundManager;
 class TournamentsController;
@@ -39,14 +41,21 @@ class TournamentsUiAdapter : public ITournamentsUiAdapter, public Tracked {
   void OnShowPopUpRequested(PopUpType type);
   bool CanShowPopUpOnMenuScene();
   bool CanShowPopUpOnGameScene();
+  // A tournament's boards, calibration screen or tutorial is the shown top window.
+  bool IsAnyTournamentWindowOpened();
+
+  // Dark status bar, and the tournaments' screens asked to go.
+  void CloseTournamentsUI();
 
   // Runs when a tournament screen closes; nothing sets it yet.
   std::function<void()> OnTournamentsClose;
+  Event<> HideTournamentsUI;
 
  private:
   void OnWindowClosed(IWindowController& controller, WindowsManager& windowsManager);
   Ref<IWindowController> ShownTop();
 
+  Service<IMirelUtils> _mirelUtils;
   TournamentsController* _tournamentsController = nullptr;
   PopUpType _popUpType = PopUpType::CalibrationPassed;
   bool _isShowRequest = false;

@@ -27,7 +27,16 @@ void TournamentsWrapper::OnInitStart(const TournamentsDependencies& dependencies
   uiAdapter->Init(Controller.get());
   _appStateSender->Init(*dependencies.AppController);
 
-  const TournamentsInitializationData data(
+  const TournamentsInitializationData data =
+      CreateInitializationData(uiAdapter, dependencies, /*avatarController=*/nullptr);
+  if (!FeatureConfig->Settings()) _defaultSettings = std::make_unique<TournamentsSettings>();
+  Controller->Initialize(data, FeatureConfig->Settings() ? *FeatureConfig->Settings() : *_defaultSettings);
+}
+
+TournamentsInitializationData TournamentsWrapper::CreateInitializationData(
+    const std::shared_ptr<TournamentsUiAdapter>& uiAdapter, const TournamentsDependencies& dependencies,
+    std::shared_ptr<IPlayerAvatarController> avatarController) {
+  return TournamentsInitializationData(
       _appStateSender, uiAdapter, std::make_shared<TournamentsSoundsAdapter>(dependencies.Sound),
       std::make_shared<TournamentsProgressCollection>(dependencies.DataProvider), dependencies.DataProvider,
       std::make_shared<EngineWebRequestProvider>(/*useGzipCompression=*/true), ScreenUtils::IsTablet(),
@@ -35,12 +44,10 @@ void TournamentsWrapper::OnInitStart(const TournamentsDependencies& dependencies
       dependencies.AwardsManager ? std::make_shared<AwardsManagerService>(dependencies.AwardsManager)
                                  : nullptr,
       dependencies.AppController, dependencies.ConfigController, dependencies.Zendesk,
-      /*avatarController=*/nullptr,
+      std::move(avatarController),
       // The module's screens, from the current tournament's bundle, in the windows manager of the scene.
       std::make_shared<TournamentsUiController>(Ref<TournamentsController>(Controller.get()),
                                                 TournamentsUiOptions{}));
-  if (!FeatureConfig->Settings()) _defaultSettings = std::make_unique<TournamentsSettings>();
-  Controller->Initialize(data, FeatureConfig->Settings() ? *FeatureConfig->Settings() : *_defaultSettings);
 }
 
 std::shared_ptr<ITournamentsFacade> TournamentsWrapper::CreateFacade(

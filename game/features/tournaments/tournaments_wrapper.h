@@ -8,7 +8,9 @@
 
 namespace plumbay {
 
+class IPlayerAvatarController;
 class TournamentsAppStateSender;
+struct TournamentsInitializationData;
 class TournamentsSettings;
 class TournamentsUiAdapter;
 
@@ -30,6 +32,10 @@ class TournamentsWrapper : public FeatureWrapperBase<TournamentsController, Tour
   void OnInitFinish(const TournamentsDependencies& dependencies) override;
 
  private:
+  TournamentsInitializationData CreateInitializationData(
+      const std::shared_ptr<TournamentsUiAdapter>& uiAdapter, const TournamentsDependencies& dependencies,
+      std::shared_ptr<IPlayerAvatarController> avatarController);
+
   std::shared_ptr<TournamentsAppStateSender> _appStateSender;
   std::unique_ptr<TournamentsSettings> _defaultSettings;  // For a configuration without settings.
 };

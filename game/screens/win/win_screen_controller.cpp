@@ -38,29 +38,38 @@ WinScreenController::WinScreenController() : _adsManager(ProjectContext::GetInst
 
 void WinScreenController::Open(const WinScreenSettings& settings) {
   _settings = settings;
-  CreateHighScoresWidget();
-  CreateTournamentsWidget();
+  ConfigureWidgets();
   _view->Init(_settings);
   ClearWidgets();
 }
 
-template <class Adapter>
-void WinScreenController::AddWidget(WinScreenWidgetType type, int priority) {
-  const auto provider = ProjectContext::GetInstance<WinScreenWidgetsProvider>();
-  if (!provider) return;
-  if (const auto widget = provider->ProvideWidgetTemplate(type))
-    _settings.Widgets.push_back(std::make_shared<Adapter>(widget, WidgetAdapterData{priority}));
+int WinScreenController::ConfigureWidgets() {
+  int count = 0;
+  CreateHighScoresWidget(count);
+  CreateTournamentsWidget(count);
+  return count;
 }
 
-void WinScreenController::CreateHighScoresWidget() {
-  AddWidget<HighScoresWidgetAdapter>(WinScreenWidgetType::HighScores, HighScoresPriority);
+template <class Adapter>
+void WinScreenController::AddWidget(WinScreenWidgetType type, int priority, int& count) {
+  const auto provider = ProjectContext::GetInstance<WinScreenWidgetsProvider>();
+  if (!provider) return;
+  if (const auto widget = provider->ProvideWidgetTemplate(type)) {
+    _settings.Widgets.push_back(std::make_shared<Adapter>(widget, WidgetAdapterData{priority}));
+    ++count;
+  }
+}
+
+void WinScreenController::CreateHighScoresWidget(int& count) {
+  AddWidget<HighScoresWidgetAdapter>(WinScreenWidgetType::HighScores, HighScoresPriority, count);
 }
 
 // Only a build that plugs the tournaments in registers their widget.
-void WinScreenController::CreateTournamentsWidget() {
-  AddWidget<TournamentsWidgetAdapter>(WinScreenWidgetType::Tournaments, TournamentsPriority);
+void WinScreenController::CreateTournamentsWidget(int& count) {
+  AddWidget<TournamentsWidgetAdapter>(WinScreenWidgetType::Tournaments, TournamentsPriority, count);
 }
 
+// The show is complete: a pop-up that waited for the screen's animations may show now.
 void WinScreenController::AfterShow() {
   if (!_view || !_view->IsAnimationFinished()) return;
   if (const auto provider = ProjectContext::GetInstance<WinScreenWidgetsProvider>())
@@ -74,11 +83,7 @@ void WinScreenController::ClearWidgets() {
 void WinScreenController::OnShow(bool playAnimation, Action onComplete) {
   // Left empty, the back key would close the window before it takes input.
   _manager->SetOnEscape([] {});
-  AbstractWindowController::OnShow(playAnimation, [self = Guarded(this, &WinScreenController::AfterShow),
-                                                   onComplete = std::move(onComplete)] {
-    onComplete();
-    self();
-  });
+  AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
   _view->CreateButtons(ProjectContext::GetInstance<IGameModeController>()
                            ->GetWinScreenConfig(_settings.Result.Winner)
                            .ButtonsConfig);

@@ -25,13 +25,15 @@ class WinScreenController : public AbstractWindowController<WinScreenView>, publ
   void OnShow(bool playAnimation, Action onComplete) override;
   void OnHide(bool playAnimation, Action onComplete) override;
   void OnSubscribe() override;
+  void AfterShow() override;
   void OnUnsubscribe() override;
 
+  // The slots of the registered widgets; the number added.
+  int ConfigureWidgets();
   template <class Adapter>
-  void AddWidget(WinScreenWidgetType type, int priority);
-  void CreateHighScoresWidget();
-  void CreateTournamentsWidget();
-  void AfterShow() override;
+  void AddWidget(WinScreenWidgetType type, int priority, int& count);
+  void CreateHighScoresWidget(int& count);
+  void CreateTournamentsWidget(int& count);
   void ClearWidgets();
   bool HasPicture() const;
   void ShowInterstitial();

@@ -5,7 +5,10 @@
 
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
+#include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
+#include "modules/dailychallenge/settings/daily_challenge_settings.h"
+#include "modules/localization/localization_controller.h"
 
 namespace plumbay {
 namespace {
@@ -26,7 +29,47 @@ void DailyChallengeCalendarDayView::Describe(TypeBuilder<DailyChallengeCalendarD
       .Field("progressFill", &DailyChallengeCalendarDayView::_progressFill)
       .OptionalField("numberTemplate", &DailyChallengeCalendarDayView::_numberTemplate)
       .OptionalField("numbers", &DailyChallengeCalendarDayView::_numbers)
-      .OptionalField("numbersParent", &DailyChallengeCalendarDayView::_numbersParent);
+      .OptionalField("numbersParent", &DailyChallengeCalendarDayView::_numbersParent)
+      .OptionalField("imageCompleted", &DailyChallengeCalendarDayView::_imageCompleted);
+}
+
+Ref<Sprite> DailyChallengeCalendarDayView::ShownPicture() const {
+  return _isSpriteSet ? _imageCompleted->GetSprite() : nullptr;
+}
+
+bool DailyChallengeCalendarDayView::UsesPictures() const {
+  if (!_imageCompleted) return false;
+  const Service<DailyChallengeSettingsValues> settings =
+      DailyChallengeContext::GetInstance<DailyChallengeSettingsValues>();
+  return settings && settings->UseCustomImagesForDays;
+}
+
+// Only for a day shown as won whose picture is not there yet; the answer may come at once or later.
+void DailyChallengeCalendarDayView::LoadDayPreviewTexture() {
+  if (!UsesPictures() || !IsShownCompleted() || _isLocked || _isSpriteSet) return;
+  if (!_previewProvider)
+    _previewProvider = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
+  if (!_previewProvider) return;
+  const DateTime date = _data->Date;
+  _previewProvider->GetCalendarDayLevelPreview(date, Guarded(this, [this, date](const Ref<Sprite>& sprite) {
+                                                 if (!_data || _data->Date != date || _isSpriteSet || !sprite)
+                                                   return;
+                                                 _imageCompleted->SetSprite(sprite);
+                                                 _isSpriteSet = true;
+                                                 UpdateState();
+                                               }));
+}
+
+void DailyChallengeCalendarDayView::UnloadDayPreviewTexture() {
+  if (!_isSpriteSet) return;
+  _isSpriteSet = false;
+  if (_previewProvider && _data) _previewProvider->UnloadSprite(_data->Date, _imageCompleted);
+  _imageCompleted->SetSprite(nullptr);
+}
+
+void DailyChallengeCalendarDayView::OnDestroyed() {
+  UnloadDayPreviewTexture();
+  Behaviour::OnDestroyed();
 }
 
 std::vector<Ref<Sprite>> DailyChallengeCalendarDayView::ShownDigits() const {
@@ -78,6 +121,16 @@ void DailyChallengeCalendarDayView::CalculateDatePosition(int day) const {
   _numbersParent->SetAnchoredPosition({(first - std::max(first, second)) / 2, 0});
 }
 
+// The module's windows are mirrored as a whole for a right-to-left language, and the digits with them; they
+// are turned back, as the texts are.
+void DailyChallengeCalendarDayView::KeepDigitsReadable() const {
+  const Ref<LocalizationControllerBase> localization = LocalizationControllerBase::Instance();
+  const float turn = localization && localization->IsArabic() ? -1.0F : 1.0F;
+  SceneObject& digits = _numbersParent->Owner();
+  const Vector3 scale = digits.LocalScale();
+  digits.SetLocalScale({std::abs(scale.x) * turn, scale.y, scale.z});
+}
+
 void DailyChallengeCalendarDayView::SetDateColor(Color color) const {
   if (!DrawsDigits()) return _number->SetColor(color);
   for (const Ref<Image>& digit : {_num1, _num2}) {
@@ -93,10 +146,12 @@ void DailyChallengeCalendarDayView::OnDisabled() { _button->Clicked.RemoveAll(th
 
 void DailyChallengeCalendarDayView::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
                                             DateTime today, bool isSelected) {
+  if (_data && data && _data->Date != data->Date) UnloadDayPreviewTexture();
   _data = std::move(data);
   _isLocked = _data->Date.Date() > today.Date();
   _isSelected = isSelected;
   UpdateState();
+  LoadDayPreviewTexture();
 }
 
 void DailyChallengeCalendarDayView::SetSelected(bool isSelected) {
@@ -126,6 +181,7 @@ void DailyChallengeCalendarDayView::UpdateState() {
     SetDate(day);
     SetDateStyle(day, /*bold=*/!_isLocked);
     CalculateDatePosition(day);
+    KeepDigitsReadable();
   } else {
     _number->SetText(Format("{0}", day));
   }
@@ -133,7 +189,10 @@ void DailyChallengeCalendarDayView::UpdateState() {
   const bool completed = IsShownCompleted() && !_isLocked;
   const bool inProgress = !_isLocked && _data->Progress > 0 && _data->Progress < 1;
   (DrawsDigits() ? _numbersParent->Owner() : _number->Owner()).SetActive(!completed);
-  _star->Owner().SetActive(completed);
+  // The star stands in for a picture that has not come.
+  const bool picture = completed && _isSpriteSet;
+  _star->Owner().SetActive(completed && !picture);
+  if (_imageCompleted) _imageCompleted->Owner().SetActive(picture);
   _progressBar->SetActive(inProgress);
   _selection->Owner().SetActive(_isSelected);
 

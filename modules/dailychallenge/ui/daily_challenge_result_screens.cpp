@@ -5,6 +5,7 @@
 
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
+#include "engine/scene/routine.h"
 #include "modules/core_graphics/arabic_support.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
@@ -15,6 +16,7 @@
 #include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
+#include "modules/localization/right_to_left/text_ext.h"
 
 namespace plumbay {
 namespace {
@@ -76,6 +78,31 @@ void DailyChallengeResultScreen::ToCalendar(bool byBack) {
   ToCalendarDone();
 }
 
+// Once the language's fonts are on, a frame after the window shows: they decide where the texts wrap.
+void DailyChallengeResultScreen::ApplyLocalization(const std::string& languageCode) {
+  AbstractWindowViewController::ApplyLocalization(languageCode);
+  StartRoutine(FixArabicLinesLater());
+}
+
+Routine DailyChallengeResultScreen::FixArabicLinesLater() {
+  co_await NextFrame();
+  FixArabicLines();
+}
+
+void DailyChallengeResultScreen::SetTexts(std::string title, std::string description) {
+  _titleText = std::move(title);
+  _descriptionText = std::move(description);
+  _title->SetText(_titleText);
+  _description->SetText(_descriptionText);
+}
+
+// Shaped Arabic stands in display order, so a text that wraps would show its last line first.
+void DailyChallengeResultScreen::FixArabicLines() const {
+  if (!_localization || !_localization->IsArabic()) return;
+  TextExt::FixArabicLines(*_title, true, _titleText);
+  TextExt::FixArabicLines(*_description, true, _descriptionText);
+}
+
 std::string DailyChallengeResultScreen::Localized(std::string_view key) const {
   return _localization ? _localization->GetValueByKey(key) : std::string(key);
 }
@@ -103,9 +130,9 @@ void DailyChallengeWinScreen::ShowLogic(Action onComplete) {
     description = ArabicSupport::Fix(description, false, _localization->UseHindu());
     title = ArabicSupport::Fix(title, false, _localization->UseHindu());
   }
-  _title->SetText(title);
-  _description->SetText(description);
+  SetTexts(std::move(title), std::move(description));
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
+  if (_settings.NeedParticles && _sounds) _sounds->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
 }
 
 void DailyChallengeImageWinScreen::Describe(TypeBuilder<DailyChallengeImageWinScreen>& type) {
@@ -160,8 +187,7 @@ void DailyChallengeLoseScreen::ShowLogic(Action onComplete) {
     title = ArabicSupport::Fix(title, false, _localization->UseHindu());
     description = ArabicSupport::Fix(description, false, _localization->UseHindu());
   }
-  _title->SetText(title);
-  _description->SetText(description);
+  SetTexts(std::move(title), std::move(description));
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
   if (_playButtonExtension) _playButtonExtension->Show();
 }

@@ -28,6 +28,8 @@ struct DailyChallengeGameResultScreenSettings {
   // With the star's lower-left and upper-right viewport corners.
   std::function<void(std::array<Vector2, 2>)> OnOpenDailyChallengeCalendar;
   float Progress = 0;
+  // The win screens celebrate, with the cup's fanfare; the lose screen has none.
+  bool NeedParticles = true;
 };
 
 // The win screen with the picture of the level won in place of the star.
@@ -36,6 +38,8 @@ struct DailyChallengeImageGameResultScreenSettings : DailyChallengeGameResultScr
 };
 
 struct DailyChallengeLoseScreenSettings : DailyChallengeGameResultScreenSettings {
+  DailyChallengeLoseScreenSettings() { NeedParticles = false; }
+
   Action OnRestart;
   // Whether the screen goes before the restart.
   std::function<bool()> OnCheckForRestart = [] { return true; };
@@ -61,6 +65,11 @@ class DailyChallengeResultScreen : public AbstractWindowViewController {
   virtual void ToCalendarDone() {}
   void ToCalendar(bool byBack);
   std::string Localized(std::string_view key) const;
+  // The texts as written, before a wrapped Arabic one has its lines put in reading order.
+  void SetTexts(std::string title, std::string description);
+  void FixArabicLines() const;
+  Routine FixArabicLinesLater();
+  void ApplyLocalization(const std::string& languageCode) override;
 
   Ref<Text> _title, _description;
   Ref<RectTransform> _star;
@@ -70,6 +79,7 @@ class DailyChallengeResultScreen : public AbstractWindowViewController {
   Service<DailyChallengeSoundController> _sounds;
   Service<ILocalizationController> _localization;
   bool _isLeaving = false;
+  std::string _titleText, _descriptionText;
 };
 
 class DailyChallengeWinScreen : public DailyChallengeResultScreen,

@@ -142,8 +142,9 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
   // no image; only encoded images are read, a compressed texture container is refused.
   Ref<Sprite> LoadZorSprite(const std::string& resourceUrl, int packId, LiveOpsResourceType type,
                             ZorTextureType textureType);
+  // Levels packs name a level's picture "preview/<level id>", in lower case.
   Ref<Sprite> LoadLevelPreviewZorSprite(const std::string& levelId, int packId) {
-    return LoadZorSprite("Preview/" + levelId, packId, LiveOpsResourceType::LevelsPack,
+    return LoadZorSprite("preview/" + levelId, packId, LiveOpsResourceType::LevelsPack,
                          ZorTextureType::Standard);
   }
   // False when it is none or not made here.

@@ -49,6 +49,28 @@ TEST_F(EventTest, WaitsForItsPacksAndConditionsAndSaysWhatIsReady) {
   EXPECT_EQ(host->ConditionsReached, 1);
 }
 
+// The banner may show while the levels are still coming; the event's screens wait for them.
+TEST_F(EventTest, AStartedEventIsReadyForItsScreensOnlyOnceItsLevelsPackIsValid) {
+  auto event = LiveOpsEvent::Create(config, std::make_shared<LiveOpsEventProgress>(), {}, Data());
+  event->InitializeEvent();
+  event->StartChecking();
+  event->PackagesValidation().SetPackageDownloaded(LiveOpsResourceType::ResourcePack);
+  event->PackagesValidation().SetPackageDownloaded(LiveOpsResourceType::Localization);
+  EXPECT_EQ(event->State(), Started);
+  EXPECT_TRUE(event->CanShowBanner());
+  EXPECT_FALSE(event->CanShowFullUi());
+  EXPECT_EQ(fullUi, 0);
+  EXPECT_FALSE(event->IsCustomValue(LiveOpsEventProgress::WasInitialized));
+  EXPECT_FALSE(event->GetAllLevels()) << "no levels before their pack";
+  EXPECT_EQ(Sent("liveops_state", "state"), "wait");
+
+  event->PackagesValidation().SetPackageDownloaded(LiveOpsResourceType::LevelsPack);
+  EXPECT_TRUE(event->CanShowFullUi());
+  EXPECT_EQ(fullUi, 1);
+  EXPECT_EQ(event->GetAllLevels()->size(), 5U);
+  EXPECT_EQ(Sent("liveops_state", "state"), "active");
+}
+
 TEST_F(EventTest, StagesRewardsAndTheWin) {
   const auto event = StartEvent();
   event->SetLevelComplete("a");

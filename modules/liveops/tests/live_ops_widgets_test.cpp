@@ -11,6 +11,7 @@
 #include "engine/ui/text/text.h"
 #include "modules/liveops/integration/live_ops_event_host.h"
 #include "modules/liveops/register_types.h"
+#include "modules/liveops/ui/popups/finish_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "tests/bundle_support/make_bundle.h"
@@ -26,7 +27,7 @@ constexpr char AwardView[] = R"({"components": {"RectTransform": {"size": 80},
   "LiveOpsAwardView": {"awardImage": "#Picture", "noWifiIcon": "#Offline", "skeletonImage": "#Band",
                        "skeletonMask": "#Picture", "stubPPUMultiplier": 2}},
   "children": [
-    {"name": "Picture", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {}}},
+    {"name": "Picture", "components": {"RectTransform": {"anchor": "stretch"}, "Image": {"color": "#E3EAF3"}}},
     {"name": "Band", "components": {"RectTransform": {"size": [20, 0]}, "Image": {}}},
     {"name": "Offline", "components": {"RectTransform": {}, "Image": {}}}]})";
 constexpr char Ring[] = R"({"components": {"RectTransform": {},
@@ -49,6 +50,11 @@ constexpr char HandPage[] = R"({"components": {"RectTransform": {},
     "handPos2": [100, 100], "handPos3": [0, 100], "fixHandOnArabic": true, "ease": "Linear"}},
   "children": [{"name": "Hand", "components": {"RectTransform": {}, "Image": {}}},
                {"name": "Cell", "components": {"RectTransform": {}, "Image": {}}}]})";
+
+constexpr char Medals[] = R"({"components": {"RectTransform": {},
+  "LiveOpsFinishLayoutMedals": {"bronze": "#Bronze", "silver": "#Silver", "gold": "#Gold"}},
+  "children": [{"name": "Bronze", "template": "award"}, {"name": "Silver", "template": "award"},
+               {"name": "Gold", "template": "award"}]})";
 
 // The awards module as a test answers it: each request waits until the test gives or refuses the picture.
 class ScriptedAwards : public ILiveOpsAwards {
@@ -78,7 +84,8 @@ class LiveOpsWidgetsTest : public EngineTest {
     _bundle = Bundle::FromBytes(MakeBundle({{"award.json", AwardView},
                                             {"ring.json", Ring},
                                             {"countdown.json", Countdown},
-                                            {"hand.json", HandPage}}));
+                                            {"hand.json", HandPage},
+                                            {"medals.json", Medals}}));
   }
 
   template <class T>
@@ -128,6 +135,8 @@ TEST_F(LiveOpsWidgetsTest, AnAwardShimmersUntilItsPictureComesAndLendsItBackOnHi
   EXPECT_THAT(awards->Released, ElementsAre(_picture.get()));
   EXPECT_FALSE(picture->GetSprite());
   EXPECT_EQ(picture->PixelsPerUnitMultiplier(), 2) << "back to the stub";
+  view->Show(42);
+  EXPECT_EQ(picture->GetColor(), *Color::Parse("#E3EAF3")) << "in its own colour, not the picture's white";
 }
 
 TEST_F(LiveOpsWidgetsTest, ALateOrRefusedAwardPictureIsNeverShown) {
@@ -196,6 +205,36 @@ TEST_F(LiveOpsWidgetsTest, TheCountdownCallsBackOnceWhenItsMomentHasPassedAndHid
   EXPECT_EQ(plate->Find("Text")->GetComponent<Text>()->GetText(), "");
   RunFor(1);
   EXPECT_EQ(finished, 1);
+}
+
+// One award is the gold; two are bronze and silver, in reading order; three are all of them.
+TEST_F(LiveOpsWidgetsTest, AWonEventsMedalsFollowItsNumberOfAwardsAndTheReadingOrder) {
+  const Ref<LiveOpsFinishLayoutMedals> medals = Make<LiveOpsFinishLayoutMedals>("medals");
+  std::vector<std::pair<Ref<LiveOpsAwardView>, std::shared_ptr<ScriptedAwards>>> views;
+  for (const char* name : {"Bronze", "Silver", "Gold"}) {
+    views.emplace_back(medals->Owner().Find(name)->GetComponent<LiveOpsAwardView>(),
+                       std::make_shared<ScriptedAwards>());
+    views.back().first->UseAwards(views.back().second);
+  }
+  // The award that each view shows, 0 for a hidden one.
+  const auto shown = [&](const std::vector<std::uint32_t>& ids) {
+    for (const auto& [view, awards] : views) awards->Requests.clear();
+    medals->ShowAwards(ids);
+    std::vector<std::uint32_t> asked;
+    for (const auto& [view, awards] : views) {
+      const bool showing = view->Owner().IsActiveSelf() && !awards->Requests.empty();
+      asked.push_back(showing ? awards->Requests.back().Id : 0);
+    }
+    return asked;
+  };
+  EXPECT_THAT(shown({7}), ElementsAre(0, 0, 7));
+  EXPECT_THAT(shown({7, 8}), ElementsAre(7, 8, 0));
+  EXPECT_THAT(shown({7, 8, 9}), ElementsAre(7, 8, 9));
+  EXPECT_THAT(shown({1, 2, 3, 4}), ElementsAre(0, 0, 0)) << "four awards leave the views as they were";
+  EXPECT_TRUE(views[2].first->Owner().IsActiveSelf());
+
+  TestLocalization arabic{"ar"};
+  EXPECT_THAT(shown({7, 8}), ElementsAre(8, 7, 0));
 }
 
 // One loop, with a linear ease: fade in over 0.4 s, three moves of 0.5 s, a press of 0.3 s while the cell

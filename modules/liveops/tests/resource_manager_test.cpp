@@ -225,7 +225,7 @@ TEST_F(ResourceManagerTest, PicturesOfAPackageAreMadeOnceAndGoWithTheEventsResou
       0xcf, 0xc0, 0xf0, 0x1f, 0x84, 0x01, 0x11, 0xf7, 0x03, 0xfd, 0xe3, 0xc5, 0xf5, 0xef, 0x00,
       0x00, 0x00, 0x00, 0x49, 0x45, 0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
   ZorPackageWriter writer;
-  writer.AddResource("Preview/a", Png);
+  writer.AddResource("preview/a", Png);
   writer.AddResource("b", AsBytes("no picture"));
   constexpr std::uint64_t Etc2Rgba = 23;
   writer.AddResource("blocks", SamplePvr(Etc2Rgba));
@@ -233,7 +233,7 @@ TEST_F(ResourceManagerTest, PicturesOfAPackageAreMadeOnceAndGoWithTheEventsResou
   const Ref<Sprite> preview = manager->LoadLevelPreviewZorSprite("a", 12);
   ASSERT_TRUE(preview);
   EXPECT_EQ(preview->Size(), Vector2(2, 1));
-  EXPECT_EQ(manager->LoadZorSprite("Preview/a", 12, LevelsPack, ZorTextureType::Standard).Get(),
+  EXPECT_EQ(manager->LoadZorSprite("preview/a", 12, LevelsPack, ZorTextureType::Standard).Get(),
             preview.Get());
   EXPECT_FALSE(manager->LoadZorSprite("b", 12, LevelsPack, ZorTextureType::Standard));
   EXPECT_FALSE(manager->LoadZorSprite("missing", 12, LevelsPack, ZorTextureType::Standard));

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/platform/screen.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "modules/tournaments/tests/tournament_screens_fixture.h"
 #include "modules/ui_elements/segmented_control/segmented_controls.h"
@@ -182,23 +183,72 @@ TEST_F(LeaderboardsScreenTest, TwoBoardsHaveTabsWhoseBadgesShowUnseenChangesAndO
   };
   EXPECT_EQ(badged(Page(0)), 3);
 
-  TapTab(best);
-  Settle();
+  // A pull of a few units to the left, once it counts as a drag, turns to the best-score board in a third of
+  // a second, and reports nothing.
+  const Ref<RectTransform> pages = View()->Owner().FindDescendant("Pages")->GetComponent<RectTransform>();
+  const float width = View()->Owner().FindDescendant("Pager")->GetComponent<RectTransform>()->Width();
+  const Rect pager = BoundsOf("Pager");
+  const float dragThreshold = 6 * Screen::Density();  // Points, in virtual pixels.
+  Press(pager.Center());
+  MoveTo(pager.Center() - Vector2(dragThreshold + 1, 0));
+  MoveTo(pager.Center() - Vector2(dragThreshold + 4, 0));
+  Release();
+  RunFor(ScrollSnap::SnapSeconds + 0.02);
+  EXPECT_NEAR(pages->AnchoredPosition().x, -width, 0.5f);
   EXPECT_EQ(View()->LastTab(), 1);
   EXPECT_FALSE(BadgeShown(best));
   EXPECT_EQ(badged(Page(1)), 0);
-  TapTab(best);  // Already open: nothing.
-  Settle();
-  EXPECT_THAT(Screens(), ElementsAre("tr_screen_sum_tab", "tr_screen_best_tab"));
-  EXPECT_EQ(_host->clicks, 1);
+  EXPECT_THAT(Screens(), ElementsAre("tr_screen_sum_tab"));
 
-  // A swipe back opens the first board without a report.
-  const Rect pager = BoundsOf("Pager");
-  Drag(pager.Center(), pager.Center() + Vector2(200, 0));
+  // Taps report, with a click; a tap on the open tab does nothing.
+  TapTab(total);
   Settle();
   EXPECT_EQ(View()->LastTab(), 0);
-  EXPECT_EQ(Screens().size(), 2u);
+  TapTab(total);
+  Settle();
+  TapTab(best);
+  Settle();
+  EXPECT_EQ(View()->LastTab(), 1);
+  EXPECT_THAT(Screens(), ElementsAre("tr_screen_sum_tab", "tr_screen_sum_tab", "tr_screen_best_tab"));
+  EXPECT_EQ(_host->clicks, 2);
   EXPECT_THAT(_progress->records["t1"].SeenPlayerRanks, ElementsAre(2, 9));
+}
+
+TEST_F(LeaderboardsScreenTest, WithTheSpecialIconOnEachRowsNameMakesRoomForItBesideTheScore) {
+  _settings.UseSpecialIconOnPlayers = true;
+  Seen({2}, {128});
+  Begin(Placed(2));
+  TutorialSeen();
+  _ui->OnBannerClicked();
+  Settle();
+  Screenshot("tournaments_leaderboards_special_icon_phone_en");
+  for (const auto& [index, item] : Page(0)->DataList()->ItemViews()) {
+    const Ref<LeaderboardPlayerEntryView> row = item.As<LeaderboardPlayerEntryView>();
+    const Ref<SceneObject> icon = row->Owner().FindDescendant("SpecialIcon");
+    ASSERT_TRUE(icon) << index;
+    // The row's template: the score's field ends 24 from the right, the icon is 18 wide with 6 on its right
+    // and 4 on its left, and the name ends 36 from the right without them.
+    const float score = row->Score()->PreferredWidth();
+    EXPECT_FLOAT_EQ(icon->GetComponent<RectTransform>()->AnchoredPosition().x, -(score + 6 + 24)) << index;
+    EXPECT_FLOAT_EQ(row->Username()->Rectangle().OffsetMax().x, -(score + 18 + 4 + 6 + 36)) << index;
+  }
+}
+
+TEST_F(LeaderboardsScreenTest, ATournamentThatGoesWhileTheBoardsAreOpenClosesThem) {
+  Seen({2}, {128});
+  Begin(Placed(2));
+  TutorialSeen();
+  _ui->OnBannerClicked();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  Settle();
+  ASSERT_EQ(Top(), "tournaments_leaderboards");
+  _sender->user.reset();  // The player logs out, and the tournament goes with the user.
+  _sender->OnAuthenticated();
+  Settle();
+  EXPECT_EQ(Top(), "");
+  EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+  EXPECT_THAT(Native().EventParameters("tournaments_screen_action").back(),
+              AllOf(HasSubstr(R"("screen":"tr_screen")"), HasSubstr(R"("action":"close")")));
 }
 
 TEST_F(LeaderboardsScreenTest, EqualTabTitlesAreMadeUnique) {
@@ -254,6 +304,37 @@ TEST_F(LeaderboardsScreenTest, AResultWhileTheRowMovesStopsTheButtonsAndShowsThe
   TapOn("ok");
   Settle();
   EXPECT_FALSE(_controller.CurrentTournament());
+}
+
+TEST_F(LeaderboardsScreenTest, BothBoardsWindowsLookRightInEachLanguageAndOnEachDevice) {
+  Seen({4, 9}, {120, 12});
+  Begin(Placed(2, /*bestBoard=*/true, std::to_string(Start + 100 + 3 * 86400 + 5 * 3600)));
+  TutorialSeen();
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseTablet();
+    for (const std::string language : {"en", "ar", "de"}) {
+      const std::string device = tablet ? "tablet_" : "phone_";
+      _localization.Controller->SetLanguage(language);
+      _ui->OnBannerClicked();
+      RunFor(1.2);
+      Screenshot("tournaments_leaderboards_moving_" + device + language);
+      Settle();
+      Settle();
+      Screenshot("tournaments_leaderboards_" + device + language);
+      EXPECT_TRUE(IsVisible("play"));
+      EXPECT_TRUE(IsVisible("TimerText"));
+      PressBackKey();
+      Settle();
+      _ui->OnWidgetClicked();
+      Settle();
+      Settle();
+      Screenshot("tournaments_leaderboards_modal_" + device + language);
+      EXPECT_FALSE(IsVisible("play"));
+      TapOn("back");
+      Settle();
+      EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+    }
+  }
 }
 
 }  // namespace

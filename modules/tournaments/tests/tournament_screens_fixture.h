@@ -10,6 +10,7 @@
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
 #include "modules/backend/engine_web_request_provider.h"
+#include "modules/core/screen/screen_utils.h"
 #include "modules/localization/files/localization_files.h"
 #include "modules/tournaments/resources/bundle_data.h"
 #include "modules/tournaments/settings/server_link.h"
@@ -102,13 +103,13 @@ class TournamentScreensTest : public PopupTest {
   void Begin(const std::string& state) {
     _service.SetResponse(state);
     _settings.Server = {_service.Link(), 5, std::string(Salt)};
-    _controller.Initialize({_sender, _host, _host, _progress, _store,
-                            std::make_shared<EngineWebRequestProvider>(true), false, _services->Ab, _json,
-                            std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
-                                                                std::make_shared<PlainHeaders>()),
-                            std::make_shared<RecordingAwards>(), _services->App, _services->Config,
-                            _services->HelpDesk, nullptr, _ui, _roundBanner},
-                           _settings, _resources);
+    _controller.Initialize(
+        {_sender, _host, _host, _progress, _store, std::make_shared<EngineWebRequestProvider>(true), false,
+         _services->Ab, _json,
+         std::make_shared<ResourcesProvider>(*_services->Config, &_link, _json,
+                                             std::make_shared<PlainHeaders>()),
+         _awards, _services->App, _services->Config, _services->HelpDesk, nullptr, _ui, _roundBanner},
+        _settings, _resources);
     ASSERT_TRUE(RunNetworkUntilQuiet());
     ASSERT_TRUE(_controller.CurrentTournament());
   }
@@ -119,6 +120,12 @@ class TournamentScreensTest : public PopupTest {
     _controller.BackendController()->TrySendRequestToServer(RequestReason::click);
     ASSERT_TRUE(RunNetworkUntilQuiet());
     _service.SetResponse(NoTournament);  // Once the result is taken, the server has none to tell of.
+  }
+  // The tablet for the rest of the test: the device type is found again, and the phone's windows go.
+  void UseTablet() {
+    UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorCommon>());
+    _windows->Unload();
   }
   std::string Description() { return Visible("Description")->GetComponent<Text>()->GetText(); }
   void TutorialSeen() const {
@@ -132,6 +139,7 @@ class TournamentScreensTest : public PopupTest {
   std::shared_ptr<TournamentHost> _sender = std::make_shared<TournamentHost>();
   std::shared_ptr<MemoryProgress> _progress = std::make_shared<MemoryProgress>();
   std::shared_ptr<InstantResources> _resources = std::make_shared<InstantResources>();
+  std::shared_ptr<RecordingAwards> _awards = std::make_shared<RecordingAwards>();
   Ref<Bundle> _bundle;
   Ref<UiSceneSettingsBase> _catalogue;
   TournamentsController _controller;

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "modules/localization/components/localized_text_field.h"
 #include "modules/tournaments/tests/tournament_screens_fixture.h"
 #include "modules/tournaments/ui/popups/awards_pop_up.h"
 
@@ -69,10 +70,44 @@ TEST_F(TournamentScreensTest, TheTutorialFollowsTheFirstCalibrationScreenAFrameL
   EXPECT_EQ(_windows->GetTop()->ScreenId(), "tournaments_tutorial_popup");
 }
 
+TEST_F(TournamentScreensTest, TutorialPagesTakeTheirWordsAndLastPictureFromTheSettingsEveryTime) {
+  _settings.TutorialDescKey = {"", "tournaments_tutorial_description_3"};
+  _settings.TutorialIsStars = false;
+  Begin(Calibrating);
+  const auto texts = [this] {
+    std::vector<std::string> keys;
+    for (const auto& field : _windows->GetTop()->GetView()->GetComponentsInChildren<LocalizedTextField>())
+      if (field->Owner().Name() == "Text") keys.push_back(field->KeyProperty());
+    return keys;
+  };
+  // Twice, with the calibration screen hidden between: it unloads the cup that the last page shows too.
+  for (const std::string language : {"en", "de"}) {
+    _localization.Controller->SetLanguage(language);
+    _ui->OnBannerClicked();
+    Settle();
+    ASSERT_EQ(_windows->GetTop()->ScreenId(), "tournaments_tutorial_popup");
+    EXPECT_THAT(texts(),
+                ElementsAre("tournaments_tutorial_description_1", "tournaments_tutorial_description_3",
+                            "tournaments_tutorial_description_3"));
+    const std::vector<Ref<Image>> images = _windows->GetTop()->GetView()->GetComponentsInChildren<Image>();
+    const auto cup = std::ranges::find_if(images, [](const Ref<Image>& image) {
+      return image->GetSprite() && image->GetSprite()->Name() == "cup";
+    });
+    EXPECT_NE(cup, images.end()) << language;
+    for (int page = 0; page < 3; ++page) {
+      TapOn("next");
+      Settle();
+    }
+    PressBackKey();
+    Settle();
+    _store->SetValue(std::string(TournamentsUiController::TutorialShownKey), false);
+  }
+}
+
 TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnEachDevice) {
   Begin(Calibrating);
   for (const bool tablet : {false, true}) {
-    if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    if (tablet) UseTablet();
     for (const std::string language : {"en", "ar", "de"}) {
       const std::string device = tablet ? "tablet_" : "phone_";
       _localization.Controller->SetLanguage(language);
@@ -83,8 +118,12 @@ TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnE
       TapOn("next");
       Settle();
       Screenshot("tournaments_tutorial_page2_" + device + language);
-      PressBackKey();
+      TapOn("next");
       Settle();
+      Screenshot("tournaments_tutorial_page3_" + device + language);
+      TapOn("next");  // Its last page's button closes it.
+      Settle();
+      ASSERT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
       Screenshot("tournaments_calibration_" + device + language);
       EXPECT_THAT(Description(), HasSubstr("3"));
       EXPECT_TRUE(IsVisible("play"));
@@ -291,7 +330,7 @@ TEST_F(TournamentBannerTest, ARoundBannerKeepsItsTimeToAWidth) {
 TEST_F(TournamentBannerTest, TheBannerLooksRightInEachLanguageAndOnEachDevice) {
   Begin(EndingSoon(0));
   for (const bool tablet : {false, true}) {
-    if (tablet) UseDevice(ScreenMetrics::Tablet(), {600, 800});
+    if (tablet) UseTablet();
     for (const std::string language : {"en", "ar", "de"}) {
       _localization.Controller->SetLanguage(language);
       const Ref<TournamentsBanner> banner = PlaceBanner(language == "ar");
@@ -368,6 +407,51 @@ TEST_F(TournamentScreensTest, TheEndOfCalibrationIsAnnouncedOnce) {
   Settle();
   EXPECT_FALSE(_windows->GetTop());
   EXPECT_EQ(_host->clicks, 1);
+}
+
+TEST_F(TournamentScreensTest, EveryPopUpLooksRightInEachLanguageAndOnEachDevice) {
+  End(RunningState(), Ended(R"({"trophy":"x","award":"12","type":"total_score","medal":"gold"},)"
+                            R"({"trophy":"y","award":"13","type":"max_score","medal":"silver"})"));
+  _awards->picture = _bundle->Assets().Load<Sprite>("art/cup_small");
+  const std::shared_ptr<TournamentEvent> ended = _controller.CurrentTournament();
+  ASSERT_TRUE(ended && ended->HasAchievements());
+  const auto shot = [this](const std::string& name, const std::string& id) {
+    Settle();
+    ASSERT_EQ(_windows->GetTop()->ScreenId(), id);
+    Screenshot(name);
+    _windows->Back();
+    Settle();
+  };
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseTablet();
+    for (const std::string language : {"en", "ar", "de"}) {
+      _localization.Controller->SetLanguage(language);
+      const std::string suffix = std::string(tablet ? "_tablet_" : "_phone_") + language;
+      TournamentAwardPopUpSettings award;
+      award.Tournament = ended;
+      award.MedalId = 12;
+      _ui->WindowsManager()->Open<TournamentsFinishedWithAward>(award, true);
+      shot("tournaments_finish_award" + suffix, "tournaments_finish_award");
+      TournamentAwardsPopUpSettings awards = TournamentAwardsPopUpSettings::WithPages(
+          {12, 13},
+          _bundle->Assets().Load<TournamentsBundleData>("TournamentsBundleData")->AwardPageTemplate);
+      awards.Tournament = ended;
+      _ui->WindowsManager()->Open<TournamentsFinishedWithAwards>(awards, true);
+      shot("tournaments_finish_awards" + suffix, "tournaments_finish_awards");
+      _ui->WindowsManager()->Open<TournamentsNextTimePopUpVc>(TournamentUISettings{.Tournament = ended},
+                                                              true);
+      shot("tournaments_next_time" + suffix, "tournaments_tournament_next_time_pop_up");
+      _ui->WindowsManager()->Open<TournamentsCalibrationFinishedPopUpVc>(
+          TournamentUISettings{.Tournament = ended}, true);
+      shot("tournaments_calibration_finished" + suffix, "tournaments_calibration_finished_pop_up");
+      _ui->ShowPopUp_Internal(PopUpType::NoInternet);
+      shot("tournaments_no_internet" + suffix, "tournaments_no_internet_pop_up");
+      _ui->ShowPopUp_Internal(PopUpType::LeaderboardUpdateFail);
+      shot("tournaments_leaderboard_update_fail" + suffix, "tournaments_no_internet_pop_up");
+      _ui->ShowPopUp_Internal(PopUpType::SmthWrong);
+      shot("tournaments_smth_wrong" + suffix, "tournaments_issue_waiting_results");
+    }
+  }
 }
 
 class NextTimeTest : public TournamentScreensTest {

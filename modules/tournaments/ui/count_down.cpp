@@ -5,8 +5,8 @@
 
 namespace plumbay {
 
-Routine CountDown(Ref<Text> text, int64_t finishDate, std::shared_ptr<FormatterUtils> formatter,
-                  std::shared_ptr<TimeStampController> time) {
+Routine InnerTimer(Ref<Text> text, int64_t finishDate, std::shared_ptr<FormatterUtils> formatter,
+                   std::shared_ptr<TimeStampController> time) {
   text->Owner().SetActive(true);
   while (text) {
     const int64_t remaining = std::max<int64_t>(0, finishDate - time->ServerTimeStamp());

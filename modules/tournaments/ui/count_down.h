@@ -12,7 +12,7 @@ namespace plumbay {
 class FormatterUtils;
 class TimeStampController;
 
-Routine CountDown(Ref<Text> text, int64_t finishDate, std::shared_ptr<FormatterUtils> formatter,
-                  std::shared_ptr<TimeStampController> time);
+Routine InnerTimer(Ref<Text> text, int64_t finishDate, std::shared_ptr<FormatterUtils> formatter,
+                   std::shared_ptr<TimeStampController> time);
 
 }  // namespace plumbay

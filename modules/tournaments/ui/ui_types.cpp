@@ -16,6 +16,7 @@
 #include "modules/tournaments/ui/popups/awards_pop_up.h"
 #include "modules/tournaments/ui/popups/finish_pop_ups.h"
 #include "modules/tournaments/ui/popups/tutorial_pop_up.h"
+#include "modules/tournaments/ui/popups/tutorial_slides.h"
 #include "modules/tournaments/ui/widget/tournaments_widget_controller.h"
 #include "modules/ui/register_types.h"
 #include "modules/ui_elements/register_types.h"
@@ -34,6 +35,7 @@ void RegisterTournamentsUiTypes() {
   RegisterTypes<TournamentsCalibrationScreenView, LazyImageSetterController, LazySpriteSetter>();
   RegisterTypes<LeaderboardsLayoutConfigurator, TournamentsLeaderboardsScreenView,
                 TournamentsLeaderboardsModalScreenView>();
+  RegisterTypes<TutorialSlideTextConfigurator, TutorialSlideConfigurator>();
   RegisterTypes<TournamentsTutorialPopUpVc, TournamentsBanner, TournamentsBannerView,
                 TournamentsBannerRoundView, TournamentBannerTimerSizeFitter>();
   RegisterTypes<TournamentsNextTimePopUpVc, TournamentsCalibrationFinishedPopUpVc,

@@ -1,3 +1,6 @@
+#include "engine/assets/assets.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/controls/text_input.h"
 #include "game/features/tournaments/tournaments_wrapper.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
@@ -57,14 +60,16 @@ TEST_F(CreateTournamentsTest, TheAppsUserLogsInSignedAndALevelsScoreGoesOut) {
   EXPECT_THAT(Posts()[1].Body, testing::HasSubstr(R"("score":120)"));
 }
 
+// Through the developers' window that the game ships: an id typed in, then its button.
 TEST_F(CreateTournamentsTest, TournamentAwardsAreClaimedWithTheAwardsManager) {
   LaunchBoth();
   const Ref<awards::AwardsManager> manager = awards::AwardsManager::Instance();
   ASSERT_TRUE(manager);
   const int before = manager->GetAwardsCountByType("liveops");
-  TournamentAwardGrants window;
-  window.SetData(TournamentsController::Instance()->Data()->AwardsManager);
-  window.SetAward("9");
+  const Ref<SceneObject> panel = Instantiate(Assets::Load<SceneObject>("ui/tournaments_debug"));
+  panel->GetComponent<TournamentsVdmWindow>()->SetData(*TournamentsController::Instance()->Data());
+  panel->FindDescendant("Ids")->GetComponent<TextInput>()->SetText("9");
+  panel->FindDescendant("Grant")->GetComponent<Button>()->Clicked();
   ASSERT_TRUE(RunNetworkUntil([&] { return manager->GetAwardsCountByType("liveops") > before; }));
   EXPECT_EQ(manager->GetAwardsCountByType("liveops"), before + 1);
 }

@@ -14,6 +14,7 @@ Ref<IWindowsManager> SerializedLayoutComponent<Settings, Target>::SetupWindowMan
 template class SerializedLayoutComponent<SerializedLayoutElementSettings, LayoutElement>;
 template class SerializedLayoutComponent<SerializedLayoutGroupSettings, LinearLayoutGroup>;
 template class SerializedLayoutComponent<SerializedRectTransform, RectTransform>;
+template class SerializedLayoutComponent<SerializedGridLayoutSettings, GridLayoutGroup>;
 
 void SerializedLayoutElementComponent::Describe(TypeBuilder<SerializedLayoutElementComponent>& type) {
   type.Base<SerializedLayoutComponent>().OptionalField("manualApply",

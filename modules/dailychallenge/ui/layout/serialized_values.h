@@ -103,4 +103,7 @@ class SerializedLayoutGroupComponent
 class SerializedRectTransformComponent
     : public SerializedLayoutComponent<SerializedRectTransform, RectTransform> {};
 
+class SerializedGridLayoutComponent
+    : public SerializedLayoutComponent<SerializedGridLayoutSettings, GridLayoutGroup> {};
+
 }  // namespace plumbay

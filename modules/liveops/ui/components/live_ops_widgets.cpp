@@ -100,8 +100,6 @@ void LiveOpsAwardView::ShowSkeleton() {
   if (_skeletonImage) _skeletonImage->SetEnabled(true);
   SetStub();
   if (!_awardImage || !_skeletonImage) return;
-  if (const std::optional<Color> color = ThemeManager::GetColorStatic(_stubColor))
-    _awardImage->SetColor(*color);
   const float height = _awardImage->Owner().GetComponent<RectTransform>()->Height();
   const Ref<RectTransform> band = _skeletonImage->Owner().GetComponent<RectTransform>();
   band->SetSizeDelta({band->SizeDelta().x, _animationOffset + height * SkeletonHeightPerUnit});
@@ -150,6 +148,8 @@ void LiveOpsAwardView::ReleaseAward() {
 
 void LiveOpsAwardView::SetStub() {
   if (!_awardImage) return;
+  if (!_stubTint) _stubTint = _awardImage->GetColor();
+  _awardImage->SetColor(ThemeManager::GetColorStatic(_stubColor).value_or(*_stubTint));
   _awardImage->SetSprite(_stubSprite);
   _awardImage->SetImageType(ImageType::Sliced);
   _awardImage->SetPixelsPerUnitMultiplier(_stubPPUMultiplier);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ class LiveOpsAwardView : public Behaviour {
   std::shared_ptr<ILiveOpsAwards> _awards;
   std::shared_ptr<int> _request;  // A new one per Show, so that an answer to an earlier one is known.
   Ref<Sprite> _shownSprite;
+  std::optional<Color> _stubTint;  // The picture's own colour, for the stub when the theme has none.
   Tween _skeletonTween;
   bool _isShowAward = false;
   bool _isShowPlaceholder = false;

@@ -97,7 +97,8 @@ void LiveOpsFinishLayoutEventIcon::Show(const Ref<LiveOpsController>& controller
 }
 
 void LiveOpsFinishLayoutMedals::Show(const Ref<LiveOpsController>& controller) {
-  if (_needSetAward) ShowAwards(controller);
+  const std::shared_ptr<LiveOpsEvent> event = controller ? controller->CurrentEvent() : nullptr;
+  if (_needSetAward && event) ShowAwards(event->Awards().GetAwards());
   LiveOpsFinishLayoutBase::Show(controller);
 }
 
@@ -110,10 +111,7 @@ void LiveOpsFinishLayoutMedals::Hide() {
   LiveOpsFinishLayoutBase::Hide();
 }
 
-void LiveOpsFinishLayoutMedals::ShowAwards(const Ref<LiveOpsController>& controller) {
-  const std::shared_ptr<LiveOpsEvent> event = controller ? controller->CurrentEvent() : nullptr;
-  if (!event) return;
-  const std::vector<std::uint32_t> ids = event->Awards().GetAwards();
+void LiveOpsFinishLayoutMedals::ShowAwards(const std::vector<std::uint32_t>& ids) {
   const auto show = [](const Ref<LiveOpsAwardView>& view, std::uint32_t id) {
     if (!view) return;
     view->Owner().SetActive(true);

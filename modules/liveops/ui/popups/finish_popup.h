@@ -3,8 +3,10 @@
 // so the popup's own template stays the same for every event.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
@@ -61,10 +63,10 @@ class LiveOpsFinishLayoutMedals : public LiveOpsFinishLayoutBase {
 
   void Show(const Ref<LiveOpsController>& controller) override;
   void Hide() override;
+  // Any other number of awards than one to three leaves the views as they were.
+  void ShowAwards(const std::vector<std::uint32_t>& awardIds);
 
  private:
-  void ShowAwards(const Ref<LiveOpsController>& controller);
-
   bool _needSetAward = true;
   Ref<LiveOpsAwardView> _bronze;
   Ref<LiveOpsAwardView> _silver;

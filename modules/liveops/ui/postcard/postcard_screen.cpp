@@ -361,15 +361,14 @@ void PostcardScreenVc::OpenRewardPopup(const std::vector<LiveOpsRewardItem_v3>& 
 }
 
 void PostcardScreenVc::ShowRewardAnimation(int cardIndex, Action callback) {
-  StartRoutine(CallAfterFrames(1, [this] { Unsubscribe(); }));
-  PlayParticles();
-  LiveOpsSubControllerSounds::PlaySound(SoundPlacement::TrophySound);
   const std::vector<Ref<PostcardStageView>>& cards = _cardsViewer->StageViews();
   if (cardIndex < 0 || cardIndex >= static_cast<int>(cards.size())) {
-    SubscribeNextFrame();
     if (callback) callback();
     return;
   }
+  StartRoutine(CallAfterFrames(1, [this] { Unsubscribe(); }));
+  PlayParticles();
+  LiveOpsSubControllerSounds::PlaySound(SoundPlacement::TrophySound);
   const Ref<PostcardStageView>& card = cards[static_cast<std::size_t>(cardIndex)];
   card->StartWinAnimation([this, callback = std::move(callback)] {
     StartRoutine(CallAfterRealSeconds(RewardWaitSeconds, [this, callback] {
@@ -378,10 +377,6 @@ void PostcardScreenVc::ShowRewardAnimation(int cardIndex, Action callback) {
     }));
   });
   card->StartAnimation();
-}
-
-void PostcardScreenVc::SubscribeNextFrame() {
-  StartRoutine(CallAfterFrames(2, [this] { Subscribe(); }));
 }
 
 void PostcardScreenVc::PlayParticles() {

@@ -183,7 +183,6 @@ class PostcardScreenVc : public LiveOpsEventScreenBase {
   void OnSafeAreaApplied();
   void OnFinishTimer();
   void Relayout();
-  void SubscribeNextFrame();
 
   Ref<SafeAreaContent> _safeAreaContent;
   Ref<LiveOpsPostcardScreenDynamicConfigurator> _dynamicConfigurator;

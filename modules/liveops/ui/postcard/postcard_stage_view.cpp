@@ -139,6 +139,7 @@ Ref<PostcardLevelView> PostcardStageView::ConfigurePlayable(
   for (const LiveOpsLevel& level : levels) {
     const Ref<PostcardLevelView> cell = Instantiate(_postcardLevelViewTemplate, &gridLayout->Owner());
     cell->Owner().SetActive(true);
+    cell->Owner().SetName(Format("level_{0}", _levelViews.size() + 1));
     cell->Initialize(level, this, onLevelClick);
     _levelViews.push_back(cell);
     if (!chosen && level.State != LiveOpsLevelState::Complete) chosen = cell;

@@ -4,6 +4,7 @@
 
 #include "engine/base/format.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "modules/liveops/event/stage_based_event.h"
 #include "modules/liveops/ui/postcard/postcard_level_view.h"
@@ -68,6 +69,8 @@ void PostcardsViewer::ConfigureLayout() {
     _slides[i]->SetAnchoredPosition({(_cardSize + _cardSpace) * static_cast<float>(i), 0});
   }
   for (const Ref<PostcardStageView>& card : _stageViews) card->Resize(_cardSize);
+  // The cards may come after this frame's layout pass, and must not show one frame unplaced.
+  Layout::RebuildDirty();
 }
 
 void PostcardsViewer::MoveContentToSlideIndex(int targetSlideIndex, bool withAnimation, float duration,

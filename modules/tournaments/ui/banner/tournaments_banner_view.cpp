@@ -71,7 +71,7 @@ void TournamentsBannerView::StartTimer() {
       _controller ? _controller->CurrentTournament() : nullptr;
   if (!tournament || !_formatter) return;
   _timer = RoutineManager::StartCor(
-      CountDown(_timerText, tournament->FinishDate(), _formatter, _controller->TimeStamps()));
+      InnerTimer(_timerText, tournament->FinishDate(), _formatter, _controller->TimeStamps()));
   SetTimerSize();
 }
 

@@ -34,6 +34,15 @@ void LazySpriteSetter::Describe(TypeBuilder<LazySpriteSetter>& type) {
 }
 
 void LazySpriteSetter::OnStart() {
+  _isStarted = true;
+  Load();
+}
+
+void LazySpriteSetter::OnEnabled() {
+  if (_isStarted && !_loaded) Load();
+}
+
+void LazySpriteSetter::Load() {
   _loaded = _sprite.Load();
   if (_image) _image->SetSprite(_loaded);
 }

@@ -28,19 +28,24 @@ class LazyImageSetterController : public Behaviour {
   std::vector<LazyImageSpriteSetter> _lazyImages;
 };
 
-// One picture, for as long as the component lives.
+// One picture, for as long as the component lives. Another window's setter may unload the same picture when
+// it hides, so one that went is loaded again when the component is next enabled.
 class LazySpriteSetter : public Behaviour {
  public:
   static void Describe(TypeBuilder<LazySpriteSetter>& type);
 
  protected:
+  void OnEnabled() override;
   void OnStart() override;
   void OnDestroyed() override;
 
  private:
+  void Load();
+
   LazyRef<Sprite> _sprite;
   Ref<Image> _image;
   Ref<Sprite> _loaded;
+  bool _isStarted = false;
 };
 
 }  // namespace plumbay

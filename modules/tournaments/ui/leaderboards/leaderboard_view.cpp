@@ -120,7 +120,7 @@ bool LeaderboardView::MoveToSeenPlace(std::vector<LeaderboardUserData>& list, in
   return true;
 }
 
-void LeaderboardView::ShowCurrentBoard(int newRank) { FillLeaderboardData(false, -1, newRank); }
+void LeaderboardView::RevertLeaderboardChange(int newRank) { FillLeaderboardData(false, -1, newRank); }
 
 void LeaderboardView::ShowLeaderboard(const LeaderboardsOpenData& data, const LeaderboardData& leaderboard) {
   ResetValues();
@@ -189,14 +189,14 @@ void LeaderboardView::ProceedVisit(LeaderboardsOpenData data) {
   const int oldRank = data.OldRank;
   const int newRank = data.NewRank;
   if (oldRank == newRank || newRank < 0 || newRank >= Count()) {
-    ShowCurrentBoard(newRank);
+    RevertLeaderboardChange(newRank);
     ForceScrollToRank(newRank);
     return;
   }
   _dataList->ForceScrollToIndexCentered(oldRank);
   _copy = _dataList->CreateCopyOfEntry(oldRank, false);
   if (!_copy) {
-    ShowCurrentBoard(newRank);
+    RevertLeaderboardChange(newRank);
     ForceScrollToRank(newRank);
     return;
   }
@@ -244,7 +244,7 @@ void LeaderboardView::ProceedVisit(LeaderboardsOpenData data) {
     if (!_dataList) return;  // The page is going with its scene.
     SetScrollAnimating(false);
     _positionChangeAnimation = {};
-    ShowCurrentBoard(newRank);
+    RevertLeaderboardChange(newRank);
     _dataList->EnableEntryAtIndex(oldRank, true);
     _dataList->OnDataUpdated();
   });

@@ -113,7 +113,8 @@ class LeaderboardView : public UiComponent {
  private:
   void CopyEntries(const LeaderboardData& leaderboard);
   void FillLeaderboardData(bool resetScroll, int oldRank, int newRank);
-  void ShowCurrentBoard(int newRank);
+  // The current board in order, with the player at the new place, whatever the list showed meanwhile.
+  void RevertLeaderboardChange(int newRank);
   void ProceedFirstVisit(int newRank, bool delayOnComplete);
   void ProceedVisit(LeaderboardsOpenData data);
   void MiddleStep(int oldRank, int newRank);

@@ -93,7 +93,7 @@ void TournamentsLeaderboardsScreenView::StartTimer() {
   if (!_formatter || !_controller || !_controller->TimeStamps()) return;
   _formatter->Update();
   _timerRoutine = RoutineManager::StartCor(
-      CountDown(_timerText, _currentTournament->FinishDate(), _formatter, _controller->TimeStamps()));
+      InnerTimer(_timerText, _currentTournament->FinishDate(), _formatter, _controller->TimeStamps()));
 }
 
 std::vector<std::string> TournamentsLeaderboardsScreenView::UniqueTitles(std::vector<std::string> titles) {
@@ -156,7 +156,6 @@ Ref<LeaderboardView> TournamentsLeaderboardsScreenView::PageAt(size_t index) {
   page->OnAnimatingStateChanged.Add(this, &TournamentsLeaderboardsScreenView::OnPageAnimatingStateChanged);
   if (_controller && _controller->AppInfo() && _controller->AppInfo()->UseSwipeForLeaderboards())
     page->InitOuterScroll(_parentScroll, _parentScrollSnap);
-  page->SetMinWidth(_parentScrollSnap->Width());
   if (index < _leaderboardsView.size()) {
     _leaderboardsView[index] = page;
   } else {
@@ -177,8 +176,11 @@ void TournamentsLeaderboardsScreenView::ConfigureLeaderboards() {
   for (size_t index = 0; index < _leaderboardsView.size(); ++index) {
     if (_leaderboardsView[index]) _leaderboardsView[index]->Owner().SetActive(index < boards.size());
   }
-  // The rank change starts from the rows in view, so the pages must have their size before they fill.
-  Layout::RebuildNow(Rectangle());
+  // The rank change starts from the rows in view, so the pages must have their size before they fill: a
+  // page is as wide as the pager, which has its width once laid out.
+  Layout::RebuildNow(*_leaderboardsContainer);
+  for (const Ref<LeaderboardView>& page : pages) page->SetMinWidth(_parentScrollSnap->Width());
+  Layout::RebuildNow(*_leaderboardsContainer);
   for (size_t index = 0; index < boards.size(); ++index) {
     auto config = std::make_shared<PlayerEntryConfig>();
     // A board whose type the tournament offers no trophies for shows no badges.

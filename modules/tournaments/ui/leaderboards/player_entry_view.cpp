@@ -229,7 +229,10 @@ void LeaderboardPlayerEntryView::AdjustScoreAndUsername() {
   float iconSpace = 0;
   if (_specialIcon) {
     RectTransform& icon = _specialIcon->Rectangle();
-    icon.SetAnchoredX(-(scoreWidth + specialIconPaddingToRight - score->Rectangle().AnchoredPosition().x));
+    // From the score field's right edge, whatever its pivot; a centred one turns round in a mirrored window.
+    const RectTransform& field = score->Rectangle();
+    const float scoreRight = field.AnchoredPosition().x + (1 - field.Pivot().x) * field.Width();
+    icon.SetAnchoredX(-(scoreWidth + specialIconPaddingToRight - scoreRight));
     iconSpace = icon.Width() + specialIconPaddingToLeft + specialIconPaddingToRight;
   }
   const float avatarSpace = _avatarView ? _avatarView->Rectangle().Width() + avatarPaddingToRight : 0;

@@ -32,7 +32,7 @@ void TournamentsWidgetController::Init() {
                       : nullptr;
   _calibrationState->SetLocalization(_localization);
   _activeState->SetLocalization(_localization);
-  _animationState->Init(_localization, _controller);
+  _animationState->Initialize(_localization, _controller);
 }
 
 bool TournamentsWidgetController::IsManagerEnabled() const { return _controller && _controller->IsEnabled(); }
@@ -180,11 +180,8 @@ void TournamentsWidgetController::OnSeeAllClicked() {
   if (!IsManagerEnabled() || !_controller->Data()) return;
   if (_controller->Data()->SoundsAdapter)
     _controller->Data()->SoundsAdapter->SoundRequested(TournamnetsSoundPlacement::click);
-  if (const auto ui = std::dynamic_pointer_cast<TournamentsUiController>(_controller->Data()->UiController)) {
-    if (_controller->CurrentTournament() &&
-        _controller->CurrentTournament()->State() == TournamentState::Active)
-      ui->OpenCurrentTournamentInfoScreen(nullptr, ui->TopScreenId(), /*requestServer=*/true, false);
-  }
+  if (const auto ui = std::dynamic_pointer_cast<TournamentsUiController>(_controller->Data()->UiController))
+    ui->OnWidgetClicked();
 }
 
 void TournamentsWidgetController::OnAnimating(bool animating) {

@@ -35,11 +35,11 @@ void WidgetAnimationState::Describe(TypeBuilder<WidgetAnimationState>& type) {
       .Field("layoutElement", &WidgetAnimationState::_layoutElement);
 }
 
-void WidgetAnimationState::Init(std::shared_ptr<ILocalizationController> localization,
-                                Ref<TournamentsController> controller) {
+void WidgetAnimationState::Initialize(std::shared_ptr<ILocalizationController> localization,
+                                      Ref<TournamentsController> controller) {
   _localization = std::move(localization);
   _controller = std::move(controller);
-  if (_controller) _fonts = std::make_shared<PlayerEntryFontsProvider>(_controller->Settings());
+  if (_controller) _fonts = _controller->FontsProvider();
 }
 
 void WidgetAnimationState::SetWidgetParameters(bool isPlayAnimation, LeaderboardType type) {
@@ -129,7 +129,9 @@ void WidgetAnimationState::TryPlayAnimation() { _widgetLeaderboardView->TryPlayA
 void WidgetAnimationState::Stop() {
   _tryConnect.Stop();
   _tryConnect = {};
-  if (_widgetLeaderboardView) _widgetLeaderboardView->SetAnimating(false);
+  // The rows may go first when the whole card goes with its scene.
+  if (_widgetLeaderboardView && _widgetLeaderboardView->DataList())
+    _widgetLeaderboardView->SetAnimating(false);
 }
 
 float WidgetAnimationState::PreferredHeight() const {
@@ -190,7 +192,12 @@ Routine WidgetAnimationState::TryConnect() {
     co_return;
   }
   _tryConnect = {};
-  if (!_isWidgetShown) ShowLeaderboard(*tournament);
+  // A board shown before the connection failed is shown again as it was.
+  if (_isWidgetShown) {
+    ShowState(WidgetState::Show);
+  } else {
+    ShowLeaderboard(*tournament);
+  }
 }
 
 void WidgetAnimationState::ShowNoConnection() {

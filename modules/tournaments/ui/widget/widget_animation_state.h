@@ -33,8 +33,8 @@ class WidgetAnimationState : public UiComponent, public ITournamentsWidgetState 
   // The board's index for a type: the total first, the best score second.
   static int LeaderboardIndex(LeaderboardType type) { return type == LeaderboardType::total_score ? 0 : 1; }
 
-  using ITournamentsWidgetState::Init;
-  void Init(std::shared_ptr<ILocalizationController> localization, Ref<TournamentsController> controller);
+  void Initialize(std::shared_ptr<ILocalizationController> localization,
+                  Ref<TournamentsController> controller);
   void SetWidgetParameters(bool isPlayAnimation, LeaderboardType type);
   void Subscribe();
   void Unsubscribe();

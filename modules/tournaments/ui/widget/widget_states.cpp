@@ -88,9 +88,7 @@ void WidgetCalibrationState::UpdateState(TournamentEvent& tournament) {
   const ILocalizationController* localization = _localization.get();
   const bool arabic = localization && localization->IsArabic();
   if (tournament.WaitingForUpdate()) {
-    _calibrationText->SetText(WidgetText(localization, "tournaments_widget_calibration_no_internet"));
-    // Arabic in display order would wrap with its beginning on the last line.
-    if (arabic) TextExt::FixArabicLines(*_calibrationText, true);
+    SetText(WidgetText(localization, "tournaments_widget_calibration_no_internet"), arabic);
     return;
   }
   const int64_t left = tournament.CalibrationGamesLeft();
@@ -108,7 +106,13 @@ void WidgetCalibrationState::UpdateState(TournamentEvent& tournament) {
     // A downloaded text whose pattern is broken stays as it came.
     if (FormatResult formatted = TryFormat(text, left)) text = std::move(formatted.Text);
   }
-  _calibrationText->SetText(text);
+  SetText(std::move(text), arabic);
+}
+
+void WidgetCalibrationState::SetText(std::string text, bool arabic) {
+  _calibrationText->SetText(std::move(text));
+  // Arabic in display order would wrap with its beginning on the last line.
+  if (arabic) TextExt::FixArabicLines(*_calibrationText, true);
 }
 
 void WidgetActiveRow::Describe(TypeBuilder<WidgetActiveRow>& type) {

@@ -61,6 +61,8 @@ class WidgetCalibrationState : public UiComponent, public ITournamentsWidgetStat
   const Ref<Text>& CalibrationText() const { return _calibrationText; }
 
  private:
+  void SetText(std::string text, bool arabic);
+
   Ref<Text> _calibrationText;
   Ref<SceneObject> _noConnectionContainer;
   Ref<VerticalLayoutGroup> _layoutGroup;

@@ -1,0 +1,359 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <span>
+
+#include "engine/assets/assets.h"
+#include "engine/base/files.h"
+#include "engine/platform/application.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/app/plumbay_project_context.h"
+#include "game/features/live_ops/live_ops_wrapper.h"
+#include "modules/liveops/integration/live_ops_context.h"
+#include "modules/liveops/ui/components/live_ops_widgets.h"
+#include "modules/liveops/ui/popups/reward_popup.h"
+#include "modules/liveops/ui/popups/tutorial_popup.h"
+#include "modules/liveops/ui/postcard/postcard_level_view.h"
+#include "modules/liveops/ui/postcard/postcard_screen.h"
+#include "modules/liveops/ui/postcard/postcard_stage_view.h"
+#include "modules/liveops/ui/postcard/postcards_viewer.h"
+#include "modules/liveops/ui/preview/level_preview.h"
+#include "modules/liveops/ui/scene/particle_maker.h"
+#include "modules/soundengine/playback_controller.h"
+#include "modules/ui/windows/windows_manager.h"
+#include "modules/ui_elements/paged_popup/drag_listener.h"
+#include "tests/bundle_support/make_bundle.h"
+#include "tests/module_servers/cdn_service.h"
+#include "tests/module_servers/live_ops_service.h"
+#include "tests/whole_game_support/game_test.h"
+
+namespace plumbay {
+namespace {
+
+// The sample postcard event's first stage, in order.
+constexpr const char* FirstStage[] = {"lp_quay", "lp_jetty", "lp_buoy",   "lp_ferry", "lp_gull",
+                                      "lp_net",  "lp_rope",  "lp_anchor", "lp_beacon"};
+
+// Started yesterday, for a week, with a medal for each of its three postcards.
+std::string Entry() {
+  const DateTime yesterday = Clock::UtcNow().AddDays(-1);
+  return fmt::format(R"({{"content": [{{
+  "id": 11, "updated_at": "2024-02-01T00:00:00Z", "local_prefix": "lantern", "analytics_id": "lantern_postcard",
+  "duration": 604800, "seasonal_type": "postcard", "is_preview": true,
+  "custom_awards": {{"id": 12, "awards": [{{"external_id": 211, "value": 1}}, {{"external_id": 212, "value": 2}},
+                                          {{"external_id": 213, "value": 3}}]}},
+  "resource_pack": {{"id": 13, "updated_at": "2024-02-01T00:00:00Z", "url": "res/13", "size": 10}},
+  "localization": {{"id": 14, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/14", "size": 10}},
+  "level_pack": {{"id": 15, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/15", "size": 10}},
+  "conditions": {{"start_date": "{:04}-{:02}-{:02}T00:00:00Z"}}}}]}})",
+                     yesterday.Year(), yesterday.Month(), yesterday.Day());
+}
+
+// The whole game with live-ops plugged in and the sample postcard event's built packs on the CDN, on a phone
+// whose screen is 375 units wide.
+class LiveOpsPostcardTest : public GameTest {
+ protected:
+  LiveOpsPostcardTest() {
+    Against = Opponent::None;
+    Device = {.Width = 750, .Height = 1624, .Density = 2, .Dpi = 326};
+    _service.SetCdns({_cdn.Link()}, "c1");
+    _service.SetConfig(Entry(), "h1");
+    _cdn.Put("/res/13", BuiltPack("lantern_post_resources"));
+    _cdn.Put("/loc/14", BuiltPack("lantern_post_texts"));
+    _cdn.Put("/lev/15", BuiltPack("lantern_post_levels"));
+  }
+
+  void AddAssets() override {
+    const std::filesystem::path folder = Folder() / "live_ops_assets";
+    const auto write = [&](const std::string& name, const nlohmann::json& content) {
+      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
+    };
+    write("liveops/settings", {{"type", "LiveOpsSettings"},
+                               {"configUrl", _service.Link() + "/api/v1/event"},
+                               {"cdnUrl", _service.Link() + "/api/coord"}});
+    write("liveops/controller",
+          {{"components", {{"LiveOpsController", {{"settings", "liveops/settings"}}}}}});
+    write("liveops/feature", {{"type", "LiveOpsFeatureConfig"},
+                              {"liveOpsWindowsManagerTemplate", "ui/window_canvas"},
+                              {"liveOpsControllerTemplate", "liveops/controller"}});
+    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
+                                                   nullptr, true, /*ignore_comments=*/true);
+    context["components"]["PlumbayProjectContext"]["liveOpsFeatureConfig"] = "liveops/feature";
+    write("ProjectContext", context);
+    Assets::AddFolder(folder);
+  }
+
+  void PlugIn(bool tutorialSeen = true) {
+    LaunchToMenu();
+    Scene::FindComponent<PlumbayProjectContext>()->CreateLiveOps();
+    const auto wrapper = ProjectContext::GetInstance<LiveOpsWrapper>();
+    Controller = wrapper->LiveOpsControllerInstance();
+    ASSERT_TRUE(Controller);
+    Player.WaitFor("the started event", [this] {
+      const auto event = Controller->CurrentEvent();
+      return event && event->State() == LiveOpsEventState::Started && Controller->GetLevelBytes("lp_quay");
+    });
+    Sender = wrapper->Facade()->AppStateSender();
+    if (tutorialSeen) Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::postcard);
+  }
+
+  Ref<PostcardScreenVc> OpenScreen() {
+    EXPECT_TRUE(Controller->OpenLiveOpsFromBanner());
+    Player.WaitFor("the postcard screen", [this] { return Screen() && Screen()->IsShown(); });
+    return Screen();
+  }
+  // The event screen as the controller opened it, by its base.
+  Ref<PostcardScreenVc> Screen() const {
+    const Ref<WindowsManager> windows = Controller->GetWindowsManager();
+    if (!windows->IsOpened<LiveOpsEventScreenBase>()) return nullptr;
+    return windows->GetController<LiveOpsEventScreenBase>().As<PostcardScreenVc>();
+  }
+
+  Ref<LiveOpsController> Controller;
+  std::shared_ptr<LiveOpsAppStateSender> Sender;
+
+ private:
+  LoopbackServer _server;
+  LiveOpsService _service{_server};
+  CdnService _cdn{_server, "/cdn"};
+};
+
+TEST_F(LiveOpsPostcardTest, ThePostcardFillsTheScreenWidthAndItsLevelsPlayByTheirPlaceInTheGrid) {
+  PlugIn();
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_screen");
+  EXPECT_FLOAT_EQ(screen->Configurator()->CardSize(), 335);
+  const PostcardsViewer& pager = *screen->CardsViewer();
+  ASSERT_EQ(pager.Slides().size(), 3U);
+  EXPECT_FLOAT_EQ(pager.Slides()[1]->AnchoredPosition().x, 345);
+  EXPECT_EQ(pager.StageViews()[1]->State(), PostcardStageView::StageState::Locked);
+
+  const std::vector<Ref<PostcardLevelView>>& cells = pager.StageViews()[0]->LevelViews();
+  ASSERT_EQ(cells.size(), 9U);
+  std::set<int> columns, rows;
+  for (const Ref<PostcardLevelView>& cell : cells) {
+    columns.insert(static_cast<int>(std::lround(cell->Owner().Position().x)));
+    rows.insert(static_cast<int>(std::lround(cell->Owner().Position().y)));
+  }
+  EXPECT_EQ(columns.size(), 3U);
+  EXPECT_EQ(rows.size(), 3U);
+  EXPECT_EQ(screen->SelectedLevelView(), cells[0]) << "the first open level";
+
+  // The preview shows the chosen level's board from the levels pack.
+  Player.Tap("level_6");
+  EXPECT_EQ(screen->SelectedLevelView(), cells[5]);
+  Player.Wait(1);
+  const Ref<LiveOpsLevelPreviewController> preview = screen->PreviewController();
+  ASSERT_TRUE(preview);
+  EXPECT_TRUE(preview->IsShown());
+  EXPECT_EQ(preview->Level()->LevelId, "lp_net");
+  const Ref<Sprite> picture = preview->PreviewImage()->GetSprite();
+  EXPECT_TRUE(picture);
+  // The card stays within the postcard, while its arrow points at the level in the right-hand column.
+  const Rect card = pager.Slides()[0]->BoundsIn(*screen->Owner().Parent());
+  const Rect shown = preview->PreviewRt()->BoundsIn(*screen->Owner().Parent());
+  EXPECT_LE(shown.Max().x, card.Max().x + 0.5F);
+  EXPECT_NEAR(preview->ArrowRt()->Owner().Position().x, cells[5]->LockerRt()->Owner().Position().x, 0.5F);
+  // A new level waits for the screen to change the view.
+  preview->SetData(cells[0]->Level(), pager.Slides()[0], cells[0]->GetComponent<RectTransform>(),
+                   cells[0]->LockerRt(), 1, true);
+  preview->HideAnimation(false);
+  preview->ShowAnimation(false);
+  EXPECT_FALSE(preview->IsShown());
+  Player.Tap("level_6");
+  Player.Wait(1);
+  EXPECT_EQ(preview->Level()->LevelId, "lp_net");
+
+  Player.Tap("play");
+  Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, "lp_net");
+  EXPECT_EQ(Native().Events("liveops_level_start").back().Parameter("loc"), "3,2");
+  EXPECT_FALSE(picture) << "freed as the screen hid";
+}
+
+TEST_F(LiveOpsPostcardTest, AFinishedPostcardCelebratesThenShowsItsRewardsAndSlidesOn) {
+  PlugIn();
+  // The first stage's last level is won on the board; the screen comes back from the win screen.
+  for (const char* level : std::span(FirstStage).first(8)) {
+    Sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
+  }
+  Controller->CurrentEvent()->VisitReward();  // The hints won on the way.
+  EXPECT_EQ(OpenScreen()->SelectedLevelView()->Level().LevelId, "lp_beacon");
+  Player.Await("event_screen");
+  Player.Tap("play");
+  Player.Await("game_screen");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  Player.Await("win_screen");
+  ASSERT_EQ(Controller->CurrentEvent()->Progress()->EventStage, 1) << Standing();
+  Player.Tap("next");
+  Player.WaitFor("the postcard screen", [this] { return Screen() && Screen()->IsShown(); });
+  const Ref<PostcardScreenVc> screen = Screen();
+  const PostcardsViewer& pager = *screen->CardsViewer();
+  const Ref<PostcardStageView> card = pager.StageViews()[0];
+  EXPECT_EQ(card->State(), PostcardStageView::StageState::Complete);
+  EXPECT_EQ(pager.SelectedSlideIndex(), 0) << "on the card just finished";
+  EXPECT_GT(PlaybackController::GetPlayingSounds("lo_trophy"), 0);
+
+  // The card shrinks to 0.4 and grows back, with confetti drawn into the screen and input off throughout.
+  float smallest = 1;
+  for (int frame = 0; frame < 120 && card->IsWinAnimationRunning(); ++frame) {
+    Player.Wait(1.0 / 60);
+    smallest = std::min(smallest, card->WinAnimationRoot()->Owner().LocalScale().x);
+    EXPECT_FALSE(screen->IsSubscribed()) << frame;
+    if (frame == 10) {
+      const ParticleMaker& particles = *screen->Particles();
+      EXPECT_TRUE(particles.IsRendering());
+      EXPECT_GT(particles.Particles()->ParticleCount(), 0);
+      EXPECT_TRUE(particles.GetRawImage()->GetTexture());
+    }
+  }
+  EXPECT_NEAR(smallest, 0.4F, 0.01F);
+  EXPECT_FLOAT_EQ(card->WinAnimationRoot()->Owner().LocalScale().x, 1);
+
+  // Two seconds after, the rewards show.
+  const Ref<WindowsManager> windows = Controller->GetWindowsManager();
+  Player.Wait(1.9);
+  EXPECT_FALSE(windows->IsOpened<EventRewardPopUpVc>());
+  EXPECT_FALSE(screen->IsSubscribed());
+  Player.Await("event_reward_popup");
+  Player.Tap("Next");  // The medal's page is the only one: the hints were shown as they were won.
+  // The popup's last button opens the event screen over it, and then slides the pager on.
+  Player.WaitFor("the screen on top", [&] { return windows->GetTop().Get() == screen.Get(); });
+  EXPECT_EQ(pager.SelectedSlideIndex(), 1);
+  EXPECT_TRUE(pager.IsSnapping());
+  Player.Wait(0.35);
+  EXPECT_FALSE(pager.IsSnapping());
+  EXPECT_FLOAT_EQ(pager.Content()->AnchoredPosition().x, -345);
+  EXPECT_EQ(pager.StageViews()[1]->State(), PostcardStageView::StageState::Playing);
+}
+
+// A medal that falls due before any postcard is finished has no card to celebrate on: its reward shows at
+// once, over the card in play.
+TEST_F(LiveOpsPostcardTest, AMedalInsideTheFirstStageShowsItsRewardAtOnce) {
+  PlugIn();
+  Controller->CurrentEvent()->Progress()->NotVisitedRewards =
+      std::vector{LiveOpsRewardItem_v3{.Id = 211, .Type = LiveOpsRewardType::Medal, .Data = 1}};
+  EXPECT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_reward_popup");
+  const Ref<PostcardScreenVc> screen = Screen();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(screen->CardsViewer()->SelectedSlideIndex(), 0);
+  EXPECT_FALSE(screen->CardsViewer()->StageViews()[0]->IsWinAnimationRunning());
+  EXPECT_FALSE(screen->Particles()->IsRendering());
+}
+
+TEST_F(LiveOpsPostcardTest, TheFirstVisitOpensTheTutorialAndKeepsThePreviewBack) {
+  PlugIn(/*tutorialSeen=*/false);
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_tutorial_popup");
+  EXPECT_TRUE(Controller->GetWindowsManager()->GetController<LiveOpsEventTutorialPopUpVc>()->IsShown());
+  EXPECT_FALSE(screen->PreviewController()->IsShown());
+}
+
+TEST_F(LiveOpsPostcardTest, ThePagerSnapsAfterAnyDragAndWrapsPastItsLastCard) {
+  PlugIn();
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_screen");
+  PostcardsViewer& pager = *screen->CardsViewer();
+  std::vector<std::pair<int, bool>> moves;
+  const Connection watch =
+      pager.OnMove.Connect([&](int index, bool animated) { moves.emplace_back(index, animated); });
+  pager.MoveContentToSlideIndex(2, false, 0, true, true);
+  // One unit to the left on the last card: no card follows, so it snaps back, still telling of the move.
+  DragListener& drag = *pager.GetComponent<DragListener>();
+  const int clicks = PlaybackController::GetPlayingSounds("lo_click");
+  drag.DragStarted();
+  pager.Content()->SetAnchoredX(pager.Content()->AnchoredPosition().x - 1);
+  drag.DragEnded();
+  EXPECT_EQ(PlaybackController::GetPlayingSounds("lo_click"), clicks);
+  EXPECT_EQ(moves.back(), std::pair(2, true));
+  Player.Wait(0.4);
+  EXPECT_FLOAT_EQ(pager.Content()->AnchoredPosition().x, -2 * 345);
+  // A drag the other way, however short, goes back a card.
+  drag.DragStarted();
+  pager.Content()->SetAnchoredX(pager.Content()->AnchoredPosition().x + 1);
+  drag.DragEnded();
+  EXPECT_EQ(moves.back(), std::pair(1, true));
+  EXPECT_GT(PlaybackController::GetPlayingSounds("lo_click"), clicks);
+  Player.Wait(0.4);
+  EXPECT_FLOAT_EQ(pager.Content()->AnchoredPosition().x, -345);
+  pager.MoveContentToSlideIndex(4, false, 0, true, false);
+  EXPECT_EQ(pager.SelectedSlideIndex(), 1) << "4 of 3 cards wraps";
+}
+
+// A record whose stage in play has no open level left, as one merged from another device may be: the next
+// card takes the play, and a level begun shows how far it came.
+TEST_F(LiveOpsPostcardTest, AStageInPlayWithNoOpenLevelHandsThePlayToTheNextCard) {
+  PlugIn();
+  for (const char* level : FirstStage) Sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
+  Sender->LiveOpsLevelComplete("lp_cliff", 0.5F, 30, std::nullopt, -1);
+  Controller->CurrentEvent()->Progress()->EventStage = 0;
+  Controller->CurrentEvent()->VisitReward();
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_screen");
+  const std::vector<Ref<PostcardStageView>>& cards = screen->CardsViewer()->StageViews();
+  EXPECT_EQ(cards[0]->State(), PostcardStageView::StageState::Playing);
+  EXPECT_EQ(cards[1]->State(), PostcardStageView::StageState::Playing);
+  EXPECT_EQ(cards[2]->State(), PostcardStageView::StageState::Locked);
+  ASSERT_TRUE(screen->SelectedLevelView());
+  EXPECT_EQ(screen->SelectedLevelView()->Parent(), cards[1]);
+  EXPECT_EQ(screen->SelectedLevelView()->Level().LevelId, "lp_dune");
+  const PostcardLevelView& begun = *cards[1]->LevelViews()[1];
+  EXPECT_FALSE(begun.IsNewLevel());
+  ASSERT_TRUE(begun.ProgressBar());
+  EXPECT_FLOAT_EQ(begun.ProgressBar()->Owner().Find("Bar")->GetComponent<Image>()->FillAmount(), 0.5F);
+  EXPECT_FLOAT_EQ(begun.Icon()->Owner().LocalScale().x, 0.6F);
+}
+
+// For a person to look at, in the folder that PLUMBAY_SHOTS names: the postcard screen with four levels won
+// and one begun, the preview of a level and the tutorial, on both devices in three languages.
+class LiveOpsPostcardLookTest : public LiveOpsPostcardTest,
+                                public testing::WithParamInterface<std::tuple<bool, std::string>> {
+ protected:
+  void AddAssets() override {
+    Application::SetPreferredLanguages({std::get<1>(GetParam())});
+    LiveOpsPostcardTest::AddAssets();
+  }
+};
+
+TEST_P(LiveOpsPostcardLookTest, TheScreenAndThePreview) {
+  const auto& [tablet, language] = GetParam();
+  Device = tablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone();
+  PlugIn();
+  for (const char* level : {"lp_quay", "lp_jetty", "lp_ferry", "lp_rope"}) {
+    Sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
+  }
+  Sender->LiveOpsLevelComplete("lp_gull", 0.5F, 30, std::nullopt, -1);
+  Controller->CurrentEvent()->VisitReward();
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_screen");
+  Player.Wait(1);
+  const char* folder = std::getenv("PLUMBAY_SHOTS");
+  const auto shot = [&](const std::string& what) {
+    if (folder) {
+      Player.Shot(std::filesystem::path(folder) /
+                  fmt::format("liveops_{}_{}_{}.png", what, tablet ? "tablet" : "phone", language));
+    }
+  };
+  shot("postcard");
+  Player.Tap("level_6");
+  Player.Wait(1);
+  EXPECT_TRUE(screen->PreviewController()->IsShown());
+  shot("postcard_preview");
+  Player.Tap("info");
+  Player.Await("event_tutorial_popup");
+  Player.Wait(1);
+  shot("postcard_tutorial");
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsPostcardLookTest,
+                         testing::Combine(testing::Bool(), testing::Values("en", "ar", "de")));
+
+}  // namespace
+}  // namespace plumbay
