@@ -17,6 +17,7 @@
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "game/screens/win/win_screen_field.h"
 #include "modules/awards/awards_data_manager.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
@@ -265,6 +266,17 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
 }
 
 // Against the bot, as the game plays by default.
+TEST_F(DailyChallengeGameTest, TodaysBoardLostOnTheRealBoardShowsTheLoseScreenWithNoPictureOverIt) {
+  Against = Opponent::None;
+  PlugIn();
+  PassTheTutorial();
+  Player.Tap("play");
+  Player.Await("game_screen");
+  Player.Autoplay(Driver::Play::Careless);
+  Player.Await("dc_lose_screen");
+  EXPECT_FALSE(Scene::FindComponent<WinScreenField>()) << "the board's picture covers the screen";
+}
+
 TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
   WithholdPack();
   PlugIn(/*waitForThePack=*/false);

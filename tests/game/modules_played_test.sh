@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# modules_played_test.sh SERVERS DRIVE: a new player of the build with features, on the sample servers, reaches
-# each module the way a player does and plays it: the daily banner over the menu starts today's board, which
-# is won on the real board, on a day of the sample's December; the day's win screen opens the calendar, which counts the day done, and the banner,
-# now that the day is won, opens the calendar too. The awards screen lists the sample's cup and medal. A level
-# won posts a tournament result and its win screen shows the tournament's card. The event opens from a link
-# tapped while the game runs, and one of its levels is won.
+# modules_played_test.sh SERVERS DRIVE: a new player of the build with features, on the sample servers and a
+# day of the sample's December, reaches each module the way a player does and plays it. The daily banner over
+# the menu starts today's board, which is won on the real board; the day's win screen opens the calendar, which
+# counts the day done, and the banner, now that the day is won, opens it too; the week's reminders are
+# scheduled. The awards screen lists the sample's cup, which opens its month in the calendar, and its medal. A
+# level won posts a tournament result and its win screen shows the tournament's card. The event opens from a
+# link tapped while the game runs, and one of its levels is won.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -42,6 +43,10 @@ printf '%s\n' "await game_screen" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autopla
   tree | drive || fail "Today's board could not be won from the banner"
 last_tree
 shows "1/31"
+# The reminders of the week ahead are scheduled, their ids kept for the next run to withdraw.
+reminders=$(grep -o 'notifications_dc_notifications": "[^}]*' "$work/data/preferences.json" | grep -o '\\"[0-9]\+\\"' |
+  wc -l)
+((reminders == 7)) || fail "The daily challenge scheduled $reminders reminders, not 7"
 
 # The day won, the banner opens the calendar.
 printf '%s\n' "await main_screen" "wait 1" "tap daily" "await dc_calendar" "wait 1" tree "back" \
@@ -54,6 +59,12 @@ printf '%s\n' "await main_screen" "wait 5" "open AwardsScreenVc" "await awards_s
   fail "The awards screen could not be shown"
 last_tree
 shows "December"
+# The cup leads to its month in the calendar.
+printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "wait 2" "tap challenge_cell" \
+  "await dc_calendar" "wait 1" tree | drive || fail "The cup does not open the calendar"
+last_tree
+shows "December 2026"
+shows "1/31"
 printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "tap Deselected" "wait 2" tree back \
   "await main_screen" | drive || fail "The awards' events could not be shown"
 last_tree

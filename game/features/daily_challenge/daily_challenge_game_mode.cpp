@@ -68,13 +68,13 @@ void DailyChallengeGameModeStrategy::OnGameScreenBackClick(GameDataBase& gameDat
 // its progress is kept and not counted as a win.
 void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& windowsManager,
                                                    const LevelResult& result) {
+  // The daily screens, won or lost, show no picture of the board.
+  if (result.Field) result.Field->Owner().SetActive(false);
   if (result.Winner != WinnerType::Player) {
     if (const auto level = ProjectContext::GetInstance<IGameModeController>()->GameData())
       OpenLoseScreen(windowsManager, *level);
     return;
   }
-  // The daily screens show no picture of the board.
-  if (result.Field) result.Field->Owner().SetActive(false);
   _isBackFromGameScreen = false;
   DailyChallengeAppStateSender& sender = Sender();
   sender.OnLevelProgressChanged(sender.CurrentDate, 1.0F);
