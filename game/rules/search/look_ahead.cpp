@@ -20,7 +20,8 @@ std::uint64_t Mix(std::uint64_t fingerprint, std::uint64_t value) {
 }
 
 // Colours beyond these are not bounded, and the drop is searched.
-constexpr unsigned BoundedColors = 16;
+constexpr unsigned BoundedColors = 64;
+std::uint64_t ColorBit(unsigned color) { return std::uint64_t{1} << color; }
 constexpr int Unbounded = std::numeric_limits<int>::max() / 2;
 
 }  // namespace
@@ -36,7 +37,6 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
   _hand.clear();
   for (int index = 0; index < std::ssize(hand); ++index) _hand.push_back({_board.Pack(hand[index]), index});
   _positions.clear();
-  _colorsAt.assign(_board.CellsCount(), 0);
   _seen.assign(_board.CellsCount(), 0);
   _round = 0;
   _current.resize(depth);
@@ -61,12 +61,12 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
       _current[depth].Cell = cell;
       _board.Put(cell, stack);
       const auto cannotWin = [&] {
-        const Merit most = MostAround(cell);
+        const Merit most = MostReachable();
         return Merit{merit.Destructions + most.Destructions, merit.Moves + most.Moves} <= _bestMerit;
       };
-      const MergeSearch::Path* path = isQuiet                              ? &nothingMoves
-                                      : isLast && isSettled && cannotWin() ? nullptr
-                                                                           : _search.Run(_board, cell, stop);
+      const MergeSearch::Path* path = isQuiet                 ? &nothingMoves
+                                      : isLast && cannotWin() ? nullptr
+                                                              : _search.Run(_board, cell, stop);
       if (path) Follow(depth, merit, *path, stop);
       _board.Put(cell, {});
     }
@@ -93,58 +93,78 @@ void LookAhead::Follow(size_t depth, Merit merit, const MergeSearch::Path& path,
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) _board.Undo(*step);
 }
 
-// The most that a merge search can reach after a drop on a settled board. A merge takes one group of a
-// colour into another and a clear takes one of at least TilesThreshold tiles, each off the board.
-LookAhead::Merit LookAhead::MostAround(PackedBoard::Cell dropped) {
-  _reached.assign(1, dropped);
-  _seen[dropped] = ++_round;
-  unsigned colors = 0;
-  for (size_t next = 0; next < _reached.size(); ++next) {
-    const PackedBoard::Cell cell = _reached[next];
-    for (PackedBoard::Stack stack = _board[cell]; !stack.IsEmpty(); stack = _board.Below(stack)) {
-      _colorsAt[cell] |= stack.Color < BoundedColors ? 1U << stack.Color : 0;
-      colors |= stack.Color < BoundedColors ? 1U << stack.Color : 1U << BoundedColors;
-    }
-    for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
-      const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
-      if (_seen[neighbour] == _round || _board[neighbour].IsEmpty()) continue;
-      _seen[neighbour] = _round;
-      _reached.push_back(neighbour);
+// The most that a merge search can reach from the board as it stands: never less than it finds. A group
+// leaves its cell only onto a neighbour that shows its colour, or as a clear, and it can gather tiles only
+// from such neighbours; so the groups that can ever come to the top follow from the tops alone. Tiles of a
+// colour travel only among joined cells where that colour can show, and every move takes one group off.
+LookAhead::Merit LookAhead::MostReachable() {
+  const int cellsCount = _board.CellsCount();
+  _lowestShown.resize(cellsCount);
+  _canShow.assign(cellsCount, 0);
+  for (int cell = 0; cell < cellsCount; ++cell) {
+    const PackedBoard::Stack& top = _board[static_cast<PackedBoard::Cell>(cell)];
+    _lowestShown[cell] = top;
+    if (top.IsEmpty()) continue;
+    if (top.Color >= BoundedColors) return {Unbounded, Unbounded};
+    _canShow[cell] = ColorBit(top.Color);
+  }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int cell = 0; cell < cellsCount; ++cell) {
+      PackedBoard::Stack& lowest = _lowestShown[cell];
+      const auto place = static_cast<PackedBoard::Cell>(cell);
+      while (lowest.GroupsCount > 1 && CanLeave(place, lowest)) {
+        lowest = _board.Below(lowest);
+        if (lowest.Color >= BoundedColors) return {Unbounded, Unbounded};
+        _canShow[cell] |= ColorBit(lowest.Color);
+        grew = true;
+      }
     }
   }
+  std::uint64_t colors = 0;
+  for (const std::uint64_t cellColors : _canShow) colors |= cellColors;
   Merit most;
-  if (colors >> BoundedColors != 0) most = {Unbounded, Unbounded};
-  for (; colors != 0 && most.Moves != Unbounded; colors &= colors - 1) {
+  for (; colors != 0; colors &= colors - 1) {
     const Merit ofColor = MostOfColor(static_cast<unsigned>(std::countr_zero(colors)));
     most.Destructions += ofColor.Destructions;
     most.Moves += ofColor.Moves;
   }
-  for (const PackedBoard::Cell cell : _reached) _colorsAt[cell] = 0;
   return most;
 }
 
-// Tiles of the colour only ever go onto a stack that shows it, so they stay within the groups of joined
-// stacks that hold it.
+bool LookAhead::CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group) const {
+  if (group.Amount >= Constants::Plumbay::TilesThreshold) return true;
+  const std::uint64_t bit = ColorBit(group.Color);
+  for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+    if ((_canShow[_board.Neighbour(cell, direction)] & bit) != 0) return true;
+  }
+  return false;
+}
+
+// Each set of joined cells where the colour can show gathers at most its groups of that colour that can show.
 LookAhead::Merit LookAhead::MostOfColor(unsigned color) {
-  const unsigned bit = 1U << color;
+  const std::uint64_t bit = ColorBit(color);
   const unsigned round = ++_round;
   Merit most;
-  for (const PackedBoard::Cell start : _reached) {
-    if ((_colorsAt[start] & bit) == 0 || _seen[start] == round) continue;
+  for (int start = 0; start < _board.CellsCount(); ++start) {
+    if ((_canShow[start] & bit) == 0 || _seen[start] == round) continue;
     _seen[start] = round;
-    _colorReached.assign(1, start);
+    _colorReached.assign(1, static_cast<PackedBoard::Cell>(start));
     int tiles = 0;
     int groups = 0;
     for (size_t next = 0; next < _colorReached.size(); ++next) {
       const PackedBoard::Cell cell = _colorReached[next];
-      for (PackedBoard::Stack stack = _board[cell]; !stack.IsEmpty(); stack = _board.Below(stack)) {
-        if (stack.Color != color) continue;
-        tiles += stack.Amount;
-        ++groups;
+      const PackedBoard::Stack& lowest = _lowestShown[cell];
+      for (PackedBoard::Stack stack = _board[cell];; stack = _board.Below(stack)) {
+        if (stack.Color == color) {
+          tiles += stack.Amount;
+          ++groups;
+        }
+        if (stack.GroupsCount == lowest.GroupsCount) break;
       }
       for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
         const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
-        if ((_colorsAt[neighbour] & bit) == 0 || _seen[neighbour] == round) continue;
+        if ((_canShow[neighbour] & bit) == 0 || _seen[neighbour] == round) continue;
         _seen[neighbour] = round;
         _colorReached.push_back(neighbour);
       }
