@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "game/rules/constants.h"
@@ -48,9 +50,9 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
 }
 
 void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop) {
+  if (depth + 1 == _current.size()) return TryLastDrops(merit, stop);
   const MergeSearch::Path nothingMoves;
   const bool isSettled = _board.IsSettled();
-  const bool isLast = depth + 1 == _current.size();
   for (Slot& slot : _hand) {
     if (slot.Stack.IsEmpty()) continue;
     const PackedBoard::Stack stack = std::exchange(slot.Stack, {});
@@ -60,13 +62,7 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
       _current[depth].Slot = slot.Index;
       _current[depth].Cell = cell;
       _board.Put(cell, stack);
-      const auto cannotWin = [&] {
-        const Merit most = MostReachable();
-        return Merit{merit.Destructions + most.Destructions, merit.Moves + most.Moves} <= _bestMerit;
-      };
-      const MergeSearch::Path* path = isQuiet                 ? &nothingMoves
-                                      : isLast && cannotWin() ? nullptr
-                                                              : _search.Run(_board, cell, stop);
+      const MergeSearch::Path* path = isQuiet ? &nothingMoves : _search.Run(_board, cell, stop);
       if (path) Follow(depth, merit, *path, stop);
       _board.Put(cell, {});
     }
@@ -74,18 +70,54 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
   }
 }
 
+// The last drops are searched with the highest bound first, so that a good sequence is known early and the
+// bounds rule out more of the others. Of equal sequences the one first in the order of slots and cells wins,
+// as it would if they were searched in that order.
+void LookAhead::TryLastDrops(Merit merit, const std::stop_token& stop) {
+  const size_t depth = _current.size() - 1;
+  const bool isSettled = _board.IsSettled();
+  _lastDrops.clear();
+  for (Slot& slot : _hand) {
+    if (slot.Stack.IsEmpty()) continue;
+    for (const PackedBoard::Cell cell : _openCells) {
+      if (!_board[cell].IsEmpty()) continue;
+      LastDrop& drop =
+          _lastDrops.emplace_back(LastDrop{.Order = _lastDrops.size(), .Hand = &slot, .Cell = cell});
+      if (isSettled && !_board.WouldStir(cell, slot.Stack)) continue;  // Nothing moves: the bound is exact.
+      _board.Put(cell, slot.Stack);
+      drop.Most = MostReachable();
+      _board.Put(cell, {});
+    }
+  }
+  std::ranges::stable_sort(_lastDrops, std::greater(), &LastDrop::Most);
+
+  const MergeSearch::Path nothingMoves;
+  std::optional<size_t> bestOrder;  // Of the best sequence, if it ends with one of these drops.
+  const auto beats = [&](Merit reached, size_t order) {
+    return reached > _bestMerit || (reached == _bestMerit && bestOrder && order < *bestOrder);
+  };
+  for (const LastDrop& drop : _lastDrops) {
+    if (stop.stop_requested()) return;
+    if (!beats(merit + drop.Most, drop.Order)) continue;
+    const PackedBoard::Stack stack = std::exchange(drop.Hand->Stack, {});
+    _board.Put(drop.Cell, stack);
+    const MergeSearch::Path* path =
+        drop.Most == Merit{} ? &nothingMoves : _search.Run(_board, drop.Cell, stop);
+    if (path && beats(merit + Merit{path->Destructions, static_cast<int>(path->Steps.size())}, drop.Order)) {
+      _current[depth] = {drop.Hand->Index, drop.Cell, *path};
+      _best = _current;
+      _bestMerit = merit + Merit{path->Destructions, static_cast<int>(path->Steps.size())};
+      bestOrder = drop.Order;
+    }
+    _board.Put(drop.Cell, {});
+    drop.Hand->Stack = stack;
+  }
+}
+
 // Goes on from the drop at `depth`, whose stack is on the board and whose path is yet to be played.
 void LookAhead::Follow(size_t depth, Merit merit, const MergeSearch::Path& path,
                        const std::stop_token& stop) {
-  merit.Destructions += path.Destructions;
-  merit.Moves += static_cast<int>(path.Steps.size());
-  if (depth + 1 == _current.size()) {
-    if (merit <= _bestMerit) return;
-    _current[depth].Path = path;
-    _best = _current;
-    _bestMerit = merit;
-    return;
-  }
+  merit = merit + Merit{path.Destructions, static_cast<int>(path.Steps.size())};
   _current[depth].Path = path;  // The deeper searches reuse the storage that `path` lives in.
   const auto& steps = _current[depth].Path.Steps;
   for (const PackedBoard::Step& step : steps) _board.Apply(step.From, step.To);

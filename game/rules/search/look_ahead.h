@@ -52,9 +52,21 @@ class LookAhead {
     int Moves = 0;
 
     auto operator<=>(const Merit&) const = default;
+    Merit operator+(const Merit& more) const {
+      return {Destructions + more.Destructions, Moves + more.Moves};
+    }
+  };
+
+  // A last drop waiting to be searched.
+  struct LastDrop {
+    size_t Order = 0;  // Among the last drops, by slot and then cell.
+    Slot* Hand = nullptr;
+    PackedBoard::Cell Cell = 0;
+    Merit Most;  // That its merge search can reach.
   };
 
   void TryDrops(size_t depth, Merit merit, const std::stop_token& stop);
+  void TryLastDrops(Merit merit, const std::stop_token& stop);
   void Follow(size_t depth, Merit merit, const MergeSearch::Path& path, const std::stop_token& stop);
   Merit MostReachable();
   bool CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group) const;
@@ -72,6 +84,7 @@ class LookAhead {
   std::vector<PackedBoard::Cell> _colorReached;  // Joined cells where a colour can show.
   std::vector<unsigned> _seen;                   // By cell: the round that reached it last.
   unsigned _round = 0;
+  std::vector<LastDrop> _lastDrops;
   std::vector<Drop> _current;
   std::vector<Drop> _best;
   Merit _bestMerit;
