@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "game/rules/constants.h"
@@ -20,7 +22,8 @@ std::uint64_t Mix(std::uint64_t fingerprint, std::uint64_t value) {
 }
 
 // Colours beyond these are not bounded, and the drop is searched.
-constexpr unsigned BoundedColors = 16;
+constexpr unsigned BoundedColors = 64;
+std::uint64_t ColorBit(unsigned color) { return std::uint64_t{1} << color; }
 constexpr int Unbounded = std::numeric_limits<int>::max() / 2;
 
 }  // namespace
@@ -36,7 +39,6 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
   _hand.clear();
   for (int index = 0; index < std::ssize(hand); ++index) _hand.push_back({_board.Pack(hand[index]), index});
   _positions.clear();
-  _colorsAt.assign(_board.CellsCount(), 0);
   _seen.assign(_board.CellsCount(), 0);
   _round = 0;
   _current.resize(depth);
@@ -48,9 +50,9 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
 }
 
 void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop) {
+  if (depth + 1 == _current.size()) return TryLastDrops(merit, stop);
   const MergeSearch::Path nothingMoves;
   const bool isSettled = _board.IsSettled();
-  const bool isLast = depth + 1 == _current.size();
   for (Slot& slot : _hand) {
     if (slot.Stack.IsEmpty()) continue;
     const PackedBoard::Stack stack = std::exchange(slot.Stack, {});
@@ -60,13 +62,7 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
       _current[depth].Slot = slot.Index;
       _current[depth].Cell = cell;
       _board.Put(cell, stack);
-      const auto cannotWin = [&] {
-        const Merit most = MostAround(cell);
-        return Merit{merit.Destructions + most.Destructions, merit.Moves + most.Moves} <= _bestMerit;
-      };
-      const MergeSearch::Path* path = isQuiet                              ? &nothingMoves
-                                      : isLast && isSettled && cannotWin() ? nullptr
-                                                                           : _search.Run(_board, cell, stop);
+      const MergeSearch::Path* path = isQuiet ? &nothingMoves : _search.Run(_board, cell, stop);
       if (path) Follow(depth, merit, *path, stop);
       _board.Put(cell, {});
     }
@@ -74,18 +70,54 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
   }
 }
 
+// The last drops are searched with the highest bound first, so that a good sequence is known early and the
+// bounds rule out more of the others. Of equal sequences the one first in the order of slots and cells wins,
+// as it would if they were searched in that order.
+void LookAhead::TryLastDrops(Merit merit, const std::stop_token& stop) {
+  const size_t depth = _current.size() - 1;
+  const bool isSettled = _board.IsSettled();
+  _lastDrops.clear();
+  for (Slot& slot : _hand) {
+    if (slot.Stack.IsEmpty()) continue;
+    for (const PackedBoard::Cell cell : _openCells) {
+      if (!_board[cell].IsEmpty()) continue;
+      LastDrop& drop =
+          _lastDrops.emplace_back(LastDrop{.Order = _lastDrops.size(), .Hand = &slot, .Cell = cell});
+      if (isSettled && !_board.WouldStir(cell, slot.Stack)) continue;  // Nothing moves: the bound is exact.
+      _board.Put(cell, slot.Stack);
+      drop.Most = MostReachable();
+      _board.Put(cell, {});
+    }
+  }
+  std::ranges::stable_sort(_lastDrops, std::greater(), &LastDrop::Most);
+
+  const MergeSearch::Path nothingMoves;
+  std::optional<size_t> bestOrder;  // Of the best sequence, if it ends with one of these drops.
+  const auto beats = [&](Merit reached, size_t order) {
+    return reached > _bestMerit || (reached == _bestMerit && bestOrder && order < *bestOrder);
+  };
+  for (const LastDrop& drop : _lastDrops) {
+    if (stop.stop_requested()) return;
+    if (!beats(merit + drop.Most, drop.Order)) continue;
+    const PackedBoard::Stack stack = std::exchange(drop.Hand->Stack, {});
+    _board.Put(drop.Cell, stack);
+    const MergeSearch::Path* path =
+        drop.Most == Merit{} ? &nothingMoves : _search.Run(_board, drop.Cell, stop);
+    if (path && beats(merit + Merit{path->Destructions, static_cast<int>(path->Steps.size())}, drop.Order)) {
+      _current[depth] = {drop.Hand->Index, drop.Cell, *path};
+      _best = _current;
+      _bestMerit = merit + Merit{path->Destructions, static_cast<int>(path->Steps.size())};
+      bestOrder = drop.Order;
+    }
+    _board.Put(drop.Cell, {});
+    drop.Hand->Stack = stack;
+  }
+}
+
 // Goes on from the drop at `depth`, whose stack is on the board and whose path is yet to be played.
 void LookAhead::Follow(size_t depth, Merit merit, const MergeSearch::Path& path,
                        const std::stop_token& stop) {
-  merit.Destructions += path.Destructions;
-  merit.Moves += static_cast<int>(path.Steps.size());
-  if (depth + 1 == _current.size()) {
-    if (merit <= _bestMerit) return;
-    _current[depth].Path = path;
-    _best = _current;
-    _bestMerit = merit;
-    return;
-  }
+  merit = merit + Merit{path.Destructions, static_cast<int>(path.Steps.size())};
   _current[depth].Path = path;  // The deeper searches reuse the storage that `path` lives in.
   const auto& steps = _current[depth].Path.Steps;
   for (const PackedBoard::Step& step : steps) _board.Apply(step.From, step.To);
@@ -93,58 +125,78 @@ void LookAhead::Follow(size_t depth, Merit merit, const MergeSearch::Path& path,
   for (auto step = steps.rbegin(); step != steps.rend(); ++step) _board.Undo(*step);
 }
 
-// The most that a merge search can reach after a drop on a settled board. A merge takes one group of a
-// colour into another and a clear takes one of at least TilesThreshold tiles, each off the board.
-LookAhead::Merit LookAhead::MostAround(PackedBoard::Cell dropped) {
-  _reached.assign(1, dropped);
-  _seen[dropped] = ++_round;
-  unsigned colors = 0;
-  for (size_t next = 0; next < _reached.size(); ++next) {
-    const PackedBoard::Cell cell = _reached[next];
-    for (PackedBoard::Stack stack = _board[cell]; !stack.IsEmpty(); stack = _board.Below(stack)) {
-      _colorsAt[cell] |= stack.Color < BoundedColors ? 1U << stack.Color : 0;
-      colors |= stack.Color < BoundedColors ? 1U << stack.Color : 1U << BoundedColors;
-    }
-    for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
-      const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
-      if (_seen[neighbour] == _round || _board[neighbour].IsEmpty()) continue;
-      _seen[neighbour] = _round;
-      _reached.push_back(neighbour);
+// The most that a merge search can reach from the board as it stands: never less than it finds. A group
+// leaves its cell only onto a neighbour that shows its colour, or as a clear, and it can gather tiles only
+// from such neighbours; so the groups that can ever come to the top follow from the tops alone. Tiles of a
+// colour travel only among joined cells where that colour can show, and every move takes one group off.
+LookAhead::Merit LookAhead::MostReachable() {
+  const int cellsCount = _board.CellsCount();
+  _lowestShown.resize(cellsCount);
+  _canShow.assign(cellsCount, 0);
+  for (int cell = 0; cell < cellsCount; ++cell) {
+    const PackedBoard::Stack& top = _board[static_cast<PackedBoard::Cell>(cell)];
+    _lowestShown[cell] = top;
+    if (top.IsEmpty()) continue;
+    if (top.Color >= BoundedColors) return {Unbounded, Unbounded};
+    _canShow[cell] = ColorBit(top.Color);
+  }
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (int cell = 0; cell < cellsCount; ++cell) {
+      PackedBoard::Stack& lowest = _lowestShown[cell];
+      const auto place = static_cast<PackedBoard::Cell>(cell);
+      while (lowest.GroupsCount > 1 && CanLeave(place, lowest)) {
+        lowest = _board.Below(lowest);
+        if (lowest.Color >= BoundedColors) return {Unbounded, Unbounded};
+        _canShow[cell] |= ColorBit(lowest.Color);
+        grew = true;
+      }
     }
   }
+  std::uint64_t colors = 0;
+  for (const std::uint64_t cellColors : _canShow) colors |= cellColors;
   Merit most;
-  if (colors >> BoundedColors != 0) most = {Unbounded, Unbounded};
-  for (; colors != 0 && most.Moves != Unbounded; colors &= colors - 1) {
+  for (; colors != 0; colors &= colors - 1) {
     const Merit ofColor = MostOfColor(static_cast<unsigned>(std::countr_zero(colors)));
     most.Destructions += ofColor.Destructions;
     most.Moves += ofColor.Moves;
   }
-  for (const PackedBoard::Cell cell : _reached) _colorsAt[cell] = 0;
   return most;
 }
 
-// Tiles of the colour only ever go onto a stack that shows it, so they stay within the groups of joined
-// stacks that hold it.
+bool LookAhead::CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group) const {
+  if (group.Amount >= Constants::Plumbay::TilesThreshold) return true;
+  const std::uint64_t bit = ColorBit(group.Color);
+  for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+    if ((_canShow[_board.Neighbour(cell, direction)] & bit) != 0) return true;
+  }
+  return false;
+}
+
+// Each set of joined cells where the colour can show gathers at most its groups of that colour that can show.
 LookAhead::Merit LookAhead::MostOfColor(unsigned color) {
-  const unsigned bit = 1U << color;
+  const std::uint64_t bit = ColorBit(color);
   const unsigned round = ++_round;
   Merit most;
-  for (const PackedBoard::Cell start : _reached) {
-    if ((_colorsAt[start] & bit) == 0 || _seen[start] == round) continue;
+  for (int start = 0; start < _board.CellsCount(); ++start) {
+    if ((_canShow[start] & bit) == 0 || _seen[start] == round) continue;
     _seen[start] = round;
-    _colorReached.assign(1, start);
+    _colorReached.assign(1, static_cast<PackedBoard::Cell>(start));
     int tiles = 0;
     int groups = 0;
     for (size_t next = 0; next < _colorReached.size(); ++next) {
       const PackedBoard::Cell cell = _colorReached[next];
-      for (PackedBoard::Stack stack = _board[cell]; !stack.IsEmpty(); stack = _board.Below(stack)) {
-        if (stack.Color != color) continue;
-        tiles += stack.Amount;
-        ++groups;
+      const PackedBoard::Stack& lowest = _lowestShown[cell];
+      for (PackedBoard::Stack stack = _board[cell];; stack = _board.Below(stack)) {
+        if (stack.Color == color) {
+          tiles += stack.Amount;
+          ++groups;
+        }
+        if (stack.GroupsCount == lowest.GroupsCount) break;
       }
       for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
         const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
-        if ((_colorsAt[neighbour] & bit) == 0 || _seen[neighbour] == round) continue;
+        if ((_canShow[neighbour] & bit) == 0 || _seen[neighbour] == round) continue;
         _seen[neighbour] = round;
         _colorReached.push_back(neighbour);
       }

@@ -3,8 +3,8 @@
 //
 // It plays on one packed board and takes its moves back, skips the merge search for a drop that touches
 // nothing, and does not go on from a position that another order of drops has already reached. A last drop
-// on a settled board that cannot beat the best so far is not searched: moves can then only happen among the
-// stacks joined to the dropped one, and tiles of a colour only travel through stacks that hold that colour.
+// that cannot beat the best so far is not searched: a bound on the clears and moves that can follow it comes
+// from the groups that can ever reach the top, and the joined cells through which each colour can travel.
 #pragma once
 
 #include <cstdint>
@@ -52,11 +52,24 @@ class LookAhead {
     int Moves = 0;
 
     auto operator<=>(const Merit&) const = default;
+    Merit operator+(const Merit& more) const {
+      return {Destructions + more.Destructions, Moves + more.Moves};
+    }
+  };
+
+  // A last drop waiting to be searched.
+  struct LastDrop {
+    size_t Order = 0;  // Among the last drops, by slot and then cell.
+    Slot* Hand = nullptr;
+    PackedBoard::Cell Cell = 0;
+    Merit Most;  // That its merge search can reach.
   };
 
   void TryDrops(size_t depth, Merit merit, const std::stop_token& stop);
+  void TryLastDrops(Merit merit, const std::stop_token& stop);
   void Follow(size_t depth, Merit merit, const MergeSearch::Path& path, const std::stop_token& stop);
-  Merit MostAround(PackedBoard::Cell dropped);
+  Merit MostReachable();
+  bool CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group) const;
   Merit MostOfColor(unsigned color);
   bool IsNewPosition(Merit merit);
   std::vector<BotMove> UnpackBest(std::span<const TileStackData> hand, FieldState field) const;
@@ -66,11 +79,12 @@ class LookAhead {
   std::vector<PackedBoard::Cell> _openCells;  // Row by row, taken or not.
   std::vector<Slot> _hand;
   std::unordered_set<std::uint64_t> _positions;
-  std::vector<PackedBoard::Cell> _reached;       // The stacks joined to a dropped one.
-  std::vector<PackedBoard::Cell> _colorReached;  // Those of them that a colour travels through.
-  std::vector<std::uint16_t> _colorsAt;          // By cell: the colours in the stack, once reached.
+  std::vector<PackedBoard::Stack> _lowestShown;  // By cell: the lowest group that can come to the top.
+  std::vector<std::uint64_t> _canShow;           // By cell: the colours that can come to the top.
+  std::vector<PackedBoard::Cell> _colorReached;  // Joined cells where a colour can show.
   std::vector<unsigned> _seen;                   // By cell: the round that reached it last.
   unsigned _round = 0;
+  std::vector<LastDrop> _lastDrops;
   std::vector<Drop> _current;
   std::vector<Drop> _best;
   Merit _bestMerit;
