@@ -146,4 +146,18 @@ void LiveOpsProgressCollection::SetProgressJson(std::string_view recordName, int
   _dataProvider->SetValue(IdsKey, LiveOpsDataIds{_ids});
 }
 
+LiveOpsNotificationAdapter::LiveOpsNotificationAdapter(Service<IDataProvider> dataProvider,
+                                                       std::shared_ptr<IMirelAppController> app)
+    : _scheduler(ChannelId, ChannelName, std::move(dataProvider)), _app(std::move(app)) {
+  if (_app) _app->SessionStateChanged.Add(this, &LiveOpsNotificationAdapter::OnSessionStateChanged);
+}
+
+LiveOpsNotificationAdapter::~LiveOpsNotificationAdapter() {
+  if (_app) _app->SessionStateChanged.RemoveAll(this);
+}
+
+void LiveOpsNotificationAdapter::OnSessionStateChanged(MirelSessionState state) {
+  if (state == MirelSessionState::started) NotificationsRequest();
+}
+
 }  // namespace plumbay

@@ -9,6 +9,7 @@
 
 #include "engine/base/event.h"
 #include "engine/scene/routine_scope.h"
+#include "game/features/simple_notifications_scheduler.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 
 namespace plumbay {
@@ -18,6 +19,7 @@ class GameProfileManager;
 class IDataProvider;
 class IMirelAppController;
 class LiveOpsController;
+enum class MirelSessionState;
 
 class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
  public:
@@ -95,6 +97,28 @@ class LiveOpsProgressCollection : public ILiveOpsProgressCollection {
  private:
   std::shared_ptr<IDataProvider> _dataProvider;
   std::vector<std::string> _ids;
+};
+
+// The live-ops reminders' own notification channel. It asks for reminders once the module is ready and at
+// each session start; the module hands none over this way, so the channel is only registered.
+class LiveOpsNotificationAdapter : public virtual Tracked {
+ public:
+  static constexpr const char* ChannelId = "liveops_notifications";
+  static constexpr const char* ChannelName = "LiveOps notifications";
+
+  LiveOpsNotificationAdapter(Service<IDataProvider> dataProvider, std::shared_ptr<IMirelAppController> app);
+  ~LiveOpsNotificationAdapter() override;
+  LiveOpsNotificationAdapter(const LiveOpsNotificationAdapter&) = delete;
+  LiveOpsNotificationAdapter& operator=(const LiveOpsNotificationAdapter&) = delete;
+
+  Event<> NotificationsRequest;
+  void Initialize() { NotificationsRequest(); }
+
+ private:
+  void OnSessionStateChanged(MirelSessionState state);
+
+  SimpleNotificationsScheduler _scheduler;
+  std::shared_ptr<IMirelAppController> _app;
 };
 
 }  // namespace plumbay

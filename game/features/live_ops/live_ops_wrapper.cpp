@@ -26,12 +26,14 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
   _uiAdapter = std::make_shared<LiveOpsUiAdapter>();
   _liveOpsAppStateSender = std::make_shared<LiveOpsAppStateSender>(dependencies.MirelAppController,
                                                                    dependencies.GameProfileManager);
+  _notificationAdapter = std::make_shared<LiveOpsNotificationAdapter>(dependencies.DataProvider,
+                                                                      dependencies.MirelAppController);
   LiveOpsInitializationData data(dependencies.AbProvider, _liveOpsAppStateSender, dependencies.DataProvider,
                                  dependencies.JsonProvider, dependencies.LocalizationListener,
                                  std::make_shared<LiveOpsProgressCollection>(dependencies.DataProvider),
                                  _uiAdapter, _liveOpsWindowManager,
                                  std::make_shared<EngineWebRequestProvider>(true), dependencies.Utils,
-                                 nullptr, false);
+                                 Guarded(this, &LiveOpsWrapper::OnLiveOpsInitialized), false);
   const Ref<LiveOpsController> controller = *Controller;
   controller->Initialize(std::move(data));
   _uiAdapter->Init(controller);
@@ -44,6 +46,8 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
   ProjectContext::GetInstance<GameModeController>()->RegisterGameModeProvider(
       GameMode::LiveOps, std::make_shared<LiveOpsGameModeProvider>([this] { return Facade(); }));
 }
+
+void LiveOpsWrapper::OnLiveOpsInitialized() { _notificationAdapter->Initialize(); }
 
 // The module's windows close only once the game has taken the level.
 void LiveOpsWrapper::OnLevelStartRequested(const PlayRequestData& request) {

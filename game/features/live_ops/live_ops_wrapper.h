@@ -81,6 +81,7 @@ class LiveOpsWrapper : public virtual Tracked,
 
   Ref<LiveOpsController> LiveOpsControllerInstance() const { return Controller ? *Controller : nullptr; }
   Ref<WindowsManager> LiveOpsWindowManager() const { return _liveOpsWindowManager; }
+  std::shared_ptr<LiveOpsNotificationAdapter> NotificationAdapter() const { return _notificationAdapter; }
 
  protected:
   std::shared_ptr<Ref<LiveOpsController>> CreateController(const LiveOpsDependencies& dependencies) override;
@@ -91,10 +92,12 @@ class LiveOpsWrapper : public virtual Tracked,
  private:
   void OnRewardReceived(int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards);
   void OnLevelStartRequested(const PlayRequestData& request);
+  void OnLiveOpsInitialized();
 
   Ref<WindowsManager> _liveOpsWindowManager;
   std::shared_ptr<LiveOpsAppStateSender> _liveOpsAppStateSender;
   std::shared_ptr<LiveOpsUiAdapter> _uiAdapter;
+  std::shared_ptr<LiveOpsNotificationAdapter> _notificationAdapter;
   std::shared_ptr<GameProfileManager> _gameProfileManager;
   Connection _rewards;
   Connection _levelStarts;

@@ -206,6 +206,23 @@ class LiveOpsControllerTest : public NativeServicesTest {
     return controller;
   }
 
+  // One level of the first stage done, then the event runs out: it is lost, and its ending is owed.
+  std::shared_ptr<LiveOpsEvent> RunOutPartlyDone(LiveOpsController& controller) {
+    const std::shared_ptr<LiveOpsEvent> event = controller.CurrentEvent();
+    event->SetLevelComplete("a");
+    Clock::SetVirtual(event->FinishDate() + TimeSpan::FromHours(1));
+    controller.UpdateState(true);
+    EXPECT_EQ(event->State(), LiveOpsEventState::Lost);
+    return event;
+  }
+
+  Ref<LiveOpsBanner> InitializedBanner() {
+    const Ref<LiveOpsBanner> banner =
+        Instantiate(Assets::Load<LiveOpsBanner>("banner_host"), &windows->Owner());
+    banner->Initialize();
+    return banner;
+  }
+
   std::vector<std::string> OnboardingSteps() const {
     std::vector<std::string> steps;
     for (const auto& sent : Native().Events("liveops_onboarding")) steps.push_back(sent.Parameter("step"));
@@ -688,6 +705,49 @@ TEST_F(LiveOpsControllerTest, AnEventThatRanOutPartlyDoneEndsWithItsFinishPopupO
   EXPECT_EQ(Native().Events("liveops_popup_close").back().Parameter("type"), "g_event_time_over");
   EXPECT_THAT(controller->GetFinishedEvents(), testing::Contains(5));
   EXPECT_EQ(controller->CurrentEventId(), -1);
+}
+
+// The host screen opens the popup when the banner asks for it; the banner stays out of the way meanwhile.
+TEST_F(LiveOpsControllerTest, AnEndedEventsBannerAsksForItsFinishPopupAndStepsAsideUntilItCloses) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  RunOutPartlyDone(*controller);
+  const Ref<LiveOpsBanner> banner = InitializedBanner();
+  int requests = 0;
+  int closed = 0;
+  banner->StartScreenPopupProvider()->RequestToShowPopup = [&](IStartScreenPopupProvider& provider) {
+    ++requests;
+    EXPECT_TRUE(provider.ShowPopup([&] { ++closed; }));
+  };
+  banner->Show();
+  banner->Subscribe();
+  EXPECT_EQ(requests, 1);
+  EXPECT_EQ(banner->State(), LiveOpsBannerState::Active);
+  FrameLoop::RunFrame(0.5);
+  ASSERT_TRUE(windows->GetController<EventFinishedPopUpVc>());
+  Scene::Find("Play")->GetComponent<Button>()->Clicked();
+  EXPECT_TRUE(TestEventScreen::Opened.empty()) << "the banner's tap waits for the popup";
+
+  windows->OnEscape()();
+  for (int frame = 0; frame < 4; ++frame) FrameLoop::RunFrame(0.5);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(requests, 1);
+  EXPECT_THAT(controller->GetFinishedEvents(), testing::Contains(5));
+  EXPECT_EQ(banner->State(), LiveOpsBannerState::Hidden);
+}
+
+TEST_F(LiveOpsControllerTest, ABannerShownAfterTheEndingCanNoLongerBeShownFinishesItsEvent) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  const std::shared_ptr<LiveOpsEvent> event = RunOutPartlyDone(*controller);
+  Clock::SetVirtual(event->FinishDate() + TimeSpan::FromDays(3));
+  const Ref<LiveOpsBanner> banner = InitializedBanner();
+  int requests = 0;
+  banner->StartScreenPopupProvider()->RequestToShowPopup = [&](IStartScreenPopupProvider&) { ++requests; };
+  banner->Show();
+  EXPECT_EQ(requests, 0);
+  EXPECT_THAT(controller->GetFinishedEvents(), testing::Contains(5));
+  EXPECT_NE(controller->CurrentEventId(), 5);
 }
 
 TEST_F(LiveOpsControllerTest, TheRewardPopupShowsAPagePerRewardItsPackDrawsAndClaimsOnTheLastOne) {

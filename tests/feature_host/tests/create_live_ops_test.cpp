@@ -1,3 +1,4 @@
+#include "engine/platform/notifications.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
 #include "modules/liveops/integration/live_ops_context.h"
@@ -95,6 +96,25 @@ TEST_F(CreateLiveOpsTest, WithoutAnAwardsManagerEventsSkipTheAwards) {
                                                                                     std::nullopt, -1);
   }
   EXPECT_EQ(event->State(), LiveOpsEventState::Won);
+}
+
+// The module reports its saved configuration during the launch, so the first request has gone by here.
+TEST_F(CreateLiveOpsTest, TheRemindersChannelIsRegisteredAndAsksAtEachSessionStart) {
+  Launch({.LiveOps = LiveOpsConfig}, {&PlumbayProjectContext::CreateLiveOps});
+  const std::shared_ptr<LiveOpsNotificationAdapter> adapter =
+      GetInstance<LiveOpsWrapper>()->NotificationAdapter();
+  ASSERT_TRUE(adapter);
+  const std::optional<NotificationChannel> channel = Notifications::FindChannel("liveops_notifications");
+  ASSERT_TRUE(channel);
+  EXPECT_EQ(channel->Name, "LiveOps notifications");
+
+  int requests = 0;
+  adapter->NotificationsRequest.Add(adapter.get(), [&] { ++requests; });
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(requests, 0);
+  Native().Send("VLSessionStateChanged", R"({"state":"started"})");
+  RunFrames();
+  EXPECT_EQ(requests, 1);
 }
 
 }  // namespace

@@ -127,6 +127,10 @@ void LiveOpsBanner::Initialize(std::shared_ptr<IBannerAnimation> bannerAnimation
   }
   _isLiveOpsInitialized = true;
   _adapter = _liveOpsController->UiAdapter();
+  // While the finish popup is open the banner stays out of the way; it comes back once the popup closed.
+  _startScreenPopupProvider = std::make_shared<LiveOpsStartScreenPopupProvider>(
+      _liveOpsController, Guarded(this, [this] { Unsubscribe(); }),
+      Guarded(this, [this](const Action& closed) { OnFinishPopupClosed(closed); }));
   _animation = bannerAnimation ? std::move(bannerAnimation)
                                : std::make_shared<LiveOpsBannerAnimation>(_rootBannerObject, _canvasGroup);
 }
@@ -140,13 +144,14 @@ bool LiveOpsBanner::IsBannerVisible() const {
 void LiveOpsBanner::Show() {
   if (!_isLiveOpsInitialized) return;
   _isShown = true;
+  _startScreenPopupProvider->ClearShownFlag();
   InternalSubscribe();
   _isNeedUpdate = false;
   UpdateBannerState();
 }
 
 void LiveOpsBanner::Subscribe() {
-  if (!_isLiveOpsInitialized) return;
+  if (!_isLiveOpsInitialized || _startScreenPopupProvider->IsFinishPopupShown()) return;
   InternalSubscribe();
   if (_isSubscribed) return;
   _isSubscribed = true;
@@ -248,6 +253,13 @@ void LiveOpsBanner::UpdateBannerState() {
       [[fallthrough]];
     case LiveOpsEventState::Lost:
     case LiveOpsEventState::Won:
+      // Asking also finishes an event whose ending can no longer be shown.
+      if (_startScreenPopupProvider->IsNeedToShowPopup()) {
+        if (_eventBannerVc) _eventBannerVc->Unsubscribe();
+        SetBannerState(LiveOpsBannerState::Active, false);
+        _startScreenPopupProvider->InvokeRequest();
+        return;
+      }
       if (LiveOpsTimeManager::Now() >
           LiveOpsController::GetUiFinishTime(*event->Progress(), event->Config().duration)) {
         return;
@@ -363,6 +375,17 @@ void LiveOpsBanner::OnBannerClick() {
                                      LiveOpsAnalytics::OpenPlacement::g_startscreen,
                                      event->Progress()->Segment);
   _adapter->OpenAlertPopup(alert->second);
+}
+
+void LiveOpsBanner::OnFinishPopupClosed(const Action& closed) {
+  _animation->DoFinalize();
+  if (closed) closed();
+  SetBannerState(LiveOpsBannerState::Hidden, true, Guarded(this, [this] {
+                   _isNeedUpdate = false;
+                   Subscribe();
+                   _liveOpsController->UpdateState(true);
+                   UpdateBannerState();
+                 }));
 }
 
 void LiveOpsBanner::OnFinishTimer() {

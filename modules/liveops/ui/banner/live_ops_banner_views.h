@@ -14,6 +14,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/tween/tween.h"
 #include "modules/liveops/ui/components/live_ops_bundle_data.h"
+#include "modules/liveops/ui/screens/start_screen_popup_provider.h"
 #include "modules/ui_elements/banner/banner_animation.h"
 
 namespace plumbay {
@@ -230,6 +231,10 @@ class LiveOpsBanner : public Behaviour {
   const Ref<plumbay::CanvasGroup>& GetCanvasGroup() const { return _canvasGroup; }
   // Throws std::out_of_range for a state other than Hidden and Active.
   void SetBannerState(LiveOpsBannerState state, bool animated, Action callback = nullptr);
+  // What the start screen asks whether an ended event owes its finish popup; none without a controller.
+  std::shared_ptr<IStartScreenPopupProvider> StartScreenPopupProvider() const {
+    return _startScreenPopupProvider;
+  }
 
  protected:
   void OnDestroyed() override { Unsubscribe(); }
@@ -244,6 +249,7 @@ class LiveOpsBanner : public Behaviour {
   void HideView();
   void OnBannerClick();
   void OnFinishTimer();
+  void OnFinishPopupClosed(const Action& closed);
   void Fail(const std::string& message);
 
   Ref<SceneObject> _rootBannerObject;  // Its own object when unset.
@@ -251,6 +257,7 @@ class LiveOpsBanner : public Behaviour {
   Ref<plumbay::LiveOpsController> _liveOpsController;
   std::shared_ptr<ILiveOpsUiAdapter> _adapter;
   std::shared_ptr<IBannerAnimation> _animation;
+  std::shared_ptr<LiveOpsStartScreenPopupProvider> _startScreenPopupProvider;
   Ref<LiveOpsBannerVcBase> _eventBannerVc;
   bool _isLiveOpsInitialized = false;
   bool _isShown = false;
