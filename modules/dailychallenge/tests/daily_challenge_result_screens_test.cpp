@@ -12,7 +12,7 @@ TEST(DailyChallengeResultScreensTest, TheLoseScreensPercentIsFlooredAndKeptWithi
                                          {1.2F, 100},  {1.0F, 100},
                                          {-0.3F, 0},   {std::numeric_limits<float>::quiet_NaN(), 0}};
   for (const auto& [progress, percent] : cases)
-    EXPECT_EQ(DailyChallengeResultScreen::PercentOf(progress), percent) << progress;
+    EXPECT_EQ(DailyChallengeGameResultScreen::PercentOf(progress), percent) << progress;
 }
 
 }  // namespace
