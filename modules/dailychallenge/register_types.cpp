@@ -14,6 +14,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/daily_challenge_tutorial_window.h"
 #include "modules/dailychallenge/ui/layout/daily_challenge_layout_helpers.h"
+#include "modules/dailychallenge/ui/layout/daily_challenge_win_screen_layout.h"
 #include "modules/dailychallenge/ui/layout/serialized_values.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/dailychallenge/ui/play_button/daily_challenge_play_button.h"
@@ -32,7 +33,7 @@ void RegisterDailyChallengeTypes() {
       ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
       DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages, DailyChallengeMovingObject,
       DailyChallengeRotatingScript, DailyChallengeCalendarDayView, DailyChallengeCalendarWindow,
-      DailyChallengeTutorialWindow, DailyChallengeResultScreen, DailyChallengeWinScreen,
+      DailyChallengeTutorialWindow, DailyChallengeGameResultScreen, DailyChallengeWinScreen,
       DailyChallengeImageWinScreen, DailyChallengeLoseScreen, DailyChallengeDragListener, RecyclingCellView,
       DailyChallengeRecyclingScroller, DailyChallengeAbstractScrollElement, DailyChallengeScrollController,
       DailyChallengeAbstractScrollRowElement, DailyChallengeScrollRow, DailyChallengeCalendarMonthBehaviour,
@@ -41,6 +42,7 @@ void RegisterDailyChallengeTypes() {
       SerializedGridLayoutSettings, SerializedLayoutElementSettings, SerializedLayoutGroupSettings,
       SerializedRectTransform, SerializedLayoutElementComponent, SerializedLayoutGroupComponent,
       SerializedRectTransformComponent, DailyChallengeResolutionDependedObject, DailyChallengeRectDuplication,
+      DailyChallengeWinScreenDynamicEmptySpace, DailyChallengeWinScreenWidgetsDependentLayoutElement,
       DailyChallengePlayButtonAbstractContent, DailyChallengePlayButtonTestContent,
       DailyChallengePlayButtonContentSettings, DailyChallengePlayButton, DailyChallengeNumberSprites,
       SerializedGridLayoutComponent>();
