@@ -66,7 +66,7 @@ std::string Reason(int error) { return std::generic_category().message(error); }
 
 }  // namespace
 
-DataFolderLock::DataFolderLock(const std::filesystem::path& folder, std::function<void()> onCalled) {
+DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
   const auto refuse = [&](const std::string& why) {
     if (_file >= 0) close(_file);
     throw StartError(fmt::format("The data folder {} cannot be used: {}.", folder.string(), why));
@@ -102,8 +102,11 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder, std::functio
     Log::Warning(fmt::format("Another start on {} cannot call this window to the front: {}", folder.string(),
                              Reason(errno)));
     StopAnswering();
-    return;
   }
+}
+
+void DataFolderLock::AnswerCalls(std::function<void()> onCalled) {
+  if (_door < 0 || _answering.joinable()) return;
   _answering = std::jthread(
       [this, onCalled = std::move(onCalled)](const std::stop_token& stop) { Answer(stop, onCalled); });
 }

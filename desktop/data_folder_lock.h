@@ -25,9 +25,9 @@ class BroughtToFront : public std::runtime_error {
 
 class DataFolderLock {
  public:
-  // Makes the folder if need be. `onCalled` runs on a thread of the lock's own when another start asks for
-  // the window. Throws BroughtToFront, or StartError if the folder cannot be used or nobody answers for it.
-  DataFolderLock(const std::filesystem::path& folder, std::function<void()> onCalled);
+  // Makes the folder if need be, and opens the door that another start calls at. Throws BroughtToFront, or
+  // StartError if the folder cannot be used or nobody answers for it.
+  explicit DataFolderLock(const std::filesystem::path& folder);
   DataFolderLock(const DataFolderLock&) = delete;
   DataFolderLock& operator=(const DataFolderLock&) = delete;
   ~DataFolderLock();
@@ -35,6 +35,11 @@ class DataFolderLock {
   // Which of the folder and its persistent folder `files` (made if need be) refuses the game's files, and
   // why; nothing if both take them.
   static std::optional<Application::UnwritableFolder> WhyNotWritable(const std::filesystem::path& folder);
+
+  // From now on `onCalled` runs on a thread of the lock's own when another start asks for the window. Until
+  // then a call waits at the door; the thread comes only once the window is open, because the window system's
+  // set-up reads its tables much more slowly in a process that has more than one thread.
+  void AnswerCalls(std::function<void()> onCalled);
 
   // From now on a new start waits for the lock rather than calling on a window that is about to close.
   void StopAnswering();

@@ -56,9 +56,12 @@ int Refuse(const ProgramInfo& program, const std::exception& reason) {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options, Display display)
-    : _lock(options.DataFolder, [] { MainThread::Post(BringWindowToFront); }),
+    : _lock(options.DataFolder),
       _native(std::make_shared<DesktopStandIn>(options)),
       _window(WindowFor(options, display)) {
+  // Only now that the window is open may threads start (`DataFolderLock::AnswerCalls`).
+  _lock.AnswerCalls([] { MainThread::Post(BringWindowToFront); });
+  _native->KeepSession();
   Application::SetDataFolder(options.DataFolder);
   if (const auto refused = DataFolderLock::WhyNotWritable(options.DataFolder)) {
     Log::Warning(

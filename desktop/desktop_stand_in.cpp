@@ -19,6 +19,8 @@
 namespace plumbay {
 namespace {
 
+constexpr const char* InstallationFile = "installation.json";
+
 // ReadTextFile says only that it could not.
 std::string WhyUnreadable(const std::filesystem::path& file) {
   std::error_code error;
@@ -80,12 +82,14 @@ void DesktopStandIn::AnswerDeeplink(const std::string& link) {
 }
 
 void DesktopStandIn::AnswerIdentity() {
-  const Installation installation = Installation::BeginSession(_dataFolder / "installation.json");
-  Answer("GetVuid", installation.UserId);
-  Answer("GetMirelAppId", installation.AppId);
-  Answer("GetInstallDate", installation.InstallTime);
-  Answer("GetCurrentSessionId", installation.SessionNumber);
+  _installation = Installation::BeginSession(_dataFolder / InstallationFile);
+  Answer("GetVuid", _installation.UserId);
+  Answer("GetMirelAppId", _installation.AppId);
+  Answer("GetInstallDate", _installation.InstallTime);
+  Answer("GetCurrentSessionId", _installation.SessionNumber);
 }
+
+void DesktopStandIn::KeepSession() const { _installation.Keep(_dataFolder / InstallationFile); }
 
 void DesktopStandIn::AnswerWithPages() {
   for (const auto& [method, page] : {std::pair{"ShowHelpCenter", "help.html"},

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "desktop/installation.h"
 #include "desktop/options.h"
 #include "modules/wrappers/stand_in/native_stand_in.h"
 
@@ -16,6 +17,10 @@ class DesktopStandIn : public NativeStandIn {
  public:
   // Begins a session in the data folder. Throws StartError.
   explicit DesktopStandIn(const Options& options);
+
+  // Writes the session's record to the data folder, from a worker. Until the window is open, nothing starts a
+  // thread.
+  void KeepSession() const;
 
   void MoveTaskToBack() override { BackgroundRequested(); }
   void RaiseUncaught(const NativeThrowable& throwable) override;
@@ -31,6 +36,7 @@ class DesktopStandIn : public NativeStandIn {
   void WriteCrashLog(const NativeThrowable& throwable);
 
   std::filesystem::path _dataFolder;
+  Installation _installation;
   std::mutex _filesMutex;
   std::ofstream _events;
 };

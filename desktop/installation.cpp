@@ -33,11 +33,14 @@ Installation ReadOrCreate(const std::filesystem::path& file) {
 Installation Installation::BeginSession(const std::filesystem::path& file) {
   Installation installation = ReadOrCreate(file);
   if (installation.SessionNumber < std::numeric_limits<int>::max()) ++installation.SessionNumber;
-  Workers::Run([file, text = ToJsonText(installation)] {
+  return installation;
+}
+
+void Installation::Keep(const std::filesystem::path& file) const {
+  Workers::Run([file, text = ToJsonText(*this)] {
     if (const std::error_code error = ReplaceFile(file, AsBytes(text)))
       Log::Warning(fmt::format("{} cannot be written: {}", file.string(), error.message()));
   });
-  return installation;
 }
 
 void Installation::Describe(TypeBuilder<Installation>& type) {

@@ -17,9 +17,10 @@ struct Installation {
   std::int64_t InstallTime = 0;  // Milliseconds since 1970.
   int SessionNumber = 0;
 
-  // Reads the record, or makes a new one if there is none that can be read, and counts this run in it. A
-  // worker writes it back, so that the window does not wait for the disk.
+  // Reads the record, or makes a new one if there is none that can be read, and counts this run in it.
   static Installation BeginSession(const std::filesystem::path& file);
+  // A worker writes it, so that the window does not wait for the disk.
+  void Keep(const std::filesystem::path& file) const;
 
   static void Describe(TypeBuilder<Installation>& type);
 };

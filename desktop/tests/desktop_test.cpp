@@ -147,18 +147,22 @@ TEST_F(DesktopTest, OneCopyAtATimeUsesADataFolderAndASecondStartCallsItForward) 
 TEST_F(DesktopTest, TheRunningCopyIsCalledOnceForEachStartAndAClosingOneIsWaitedFor) {
   const std::filesystem::path folder = Folder() / "data";
   std::atomic<int> calls = 0;
-  auto running = std::make_unique<DataFolderLock>(folder, [&] { ++calls; });
-  for (int start = 1; start <= 2; ++start) {
-    EXPECT_THROW(DataFolderLock(Folder() / "data/../data", [] {}), BroughtToFront);
+  auto running = std::make_unique<DataFolderLock>(folder);
+  // A call that comes while the running copy still opens its window waits at the door.
+  auto early = std::async(std::launch::async, [&] { DataFolderLock(Folder() / "data"); });
+  running->AnswerCalls([&] { ++calls; });
+  EXPECT_THROW(early.get(), BroughtToFront);
+  for (int start = 2; start <= 3; ++start) {
+    EXPECT_THROW(DataFolderLock(Folder() / "data/../data"), BroughtToFront);
     EXPECT_EQ(calls, start);
   }
 
   Application::Quit();  // As when its window has been closed.
-  auto next = std::async(std::launch::async, [&] { return DataFolderLock(folder, [] {}), true; });
+  auto next = std::async(std::launch::async, [&] { return DataFolderLock(folder), true; });
   EXPECT_EQ(next.wait_for(std::chrono::milliseconds(100)), std::future_status::timeout);
   running.reset();
   EXPECT_TRUE(next.get());
-  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(calls, 3);
 }
 
 TEST_F(DesktopTest, StartsTheServicesAtOnceWithTheGivenValuesOverTheShippedOnes) {

@@ -58,10 +58,12 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const Bytes& file) {
     throw std::runtime_error("only WAV files of 16-bit samples can be played");
   }
 
+  // Little-endian samples, read without a check per sample: the game decodes its sounds before its first
+  // picture.
   const ByteSpan data = FindChunk(file, "data");
   std::vector<int16_t> samples(data.size() / BytesPerSample);
   for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = static_cast<int16_t>(NumberAt(data, i * BytesPerSample, BytesPerSample));
+    samples[i] = static_cast<int16_t>(data[i * BytesPerSample] | data[i * BytesPerSample + 1] << 8);
   }
   return std::make_unique<AudioClip>(std::move(samples), channels, sampleRate);
 }
