@@ -820,6 +820,17 @@ TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
   Player.Await("dc_win_screen");
   Player.Wait(1);
   TakeShot("dc_image_win_screen");
+  // A wrapped text reads from its first line down, in Arabic too: the day comes first.
+  const Ref<Text> description = Scene::FindComponent<DailyChallengeImageWinScreen>()
+                                    ->Owner()
+                                    .FindDescendant("Description")
+                                    ->GetComponent<Text>();
+  if (description->Lines().size() > 1) {
+    const TextLine& first = description->Lines().front();
+    const std::string day = fmt::format("{}", DailyChallengeTimeManager::Today().Day());
+    EXPECT_NE(description->GetText().substr(first.Begin, first.Length).find(day), std::string::npos)
+        << description->GetText();
+  }
   Player.Tap("calendar");
   Player.Await("dc_calendar");
   Player.Wait(0.5);

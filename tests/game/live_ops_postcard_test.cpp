@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <span>
 
@@ -28,6 +27,7 @@
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/paged_popup/drag_listener.h"
 #include "tests/bundle_support/make_bundle.h"
+#include "tests/game/live_ops_assets.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
 #include "tests/whole_game_support/game_test.h"
@@ -68,25 +68,7 @@ class LiveOpsPostcardTest : public GameTest {
     _cdn.Put("/lev/15", BuiltPack("lantern_post_levels"));
   }
 
-  void AddAssets() override {
-    const std::filesystem::path folder = Folder() / "live_ops_assets";
-    const auto write = [&](const std::string& name, const nlohmann::json& content) {
-      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
-    };
-    write("liveops/settings", {{"type", "LiveOpsSettings"},
-                               {"configUrl", _service.Link() + "/api/v1/event"},
-                               {"cdnUrl", _service.Link() + "/api/coord"}});
-    write("liveops/controller",
-          {{"components", {{"LiveOpsController", {{"settings", "liveops/settings"}}}}}});
-    write("liveops/feature", {{"type", "LiveOpsFeatureConfig"},
-                              {"liveOpsWindowsManagerTemplate", "ui/window_canvas"},
-                              {"liveOpsControllerTemplate", "liveops/controller"}});
-    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
-                                                   nullptr, true, /*ignore_comments=*/true);
-    context["components"]["PlumbayProjectContext"]["liveOpsFeatureConfig"] = "liveops/feature";
-    write("ProjectContext", context);
-    Assets::AddFolder(folder);
-  }
+  void AddAssets() override { WriteLiveOpsAssets(Folder() / "live_ops_assets", _service.Link()); }
 
   void PlugIn(bool tutorialSeen = true) {
     LaunchToMenu();
@@ -165,9 +147,13 @@ TEST_F(LiveOpsPostcardTest, ThePostcardFillsTheScreenWidthAndItsLevelsPlayByThei
   preview->HideAnimation(false);
   preview->ShowAnimation(false);
   EXPECT_FALSE(preview->IsShown());
+  // A level chosen while the card still fades to another ends that fade first, and shows the last one.
+  Player.Tap("level_2");
+  Player.Wait(0.05);
   Player.Tap("level_6");
   Player.Wait(1);
   EXPECT_EQ(preview->Level()->LevelId, "lp_net");
+  EXPECT_TRUE(preview->IsShown());
 
   Player.Tap("play");
   Player.Await("game_screen");

@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
@@ -37,6 +36,7 @@
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/zor/zor_package_parser.h"
 #include "tests/bundle_support/make_bundle.h"
+#include "tests/game/live_ops_assets.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
 #include "tests/whole_game_support/game_test.h"
@@ -92,24 +92,7 @@ class LiveOpsGameTest : public GameTest {
 
   void AddAssets() override {
     if (!Language.empty()) Application::SetPreferredLanguages({Language});
-    const std::filesystem::path folder = Folder() / "live_ops_assets";
-    const auto write = [&](const std::string& name, const nlohmann::json& content) {
-      ASSERT_FALSE(WriteFile(folder / (name + ".json"), AsBytes(content.dump(2)))) << name;
-    };
-    write("liveops/settings", {{"type", "LiveOpsSettings"},
-                               {"configUrl", _service.Link() + "/api/v1/event"},
-                               {"cdnUrl", _service.Link() + "/api/coord"}});
-    write("liveops/controller",
-          {{"components", {{"LiveOpsController", {{"settings", "liveops/settings"}}}}}});
-    write("liveops/feature", {{"type", "LiveOpsFeatureConfig"},
-                              {"liveOpsWindowsManagerTemplate", "ui/window_canvas"},
-                              {"liveOpsControllerTemplate", "liveops/controller"},
-                              {"liveOpsBanner", "ui/live_ops_banner"}});
-    nlohmann::json context = nlohmann::json::parse(AsText(Assets::Shipped().ReadAssetFile("ProjectContext")),
-                                                   nullptr, true, /*ignore_comments=*/true);
-    context["components"]["PlumbayProjectContext"]["liveOpsFeatureConfig"] = "liveops/feature";
-    write("ProjectContext", context);
-    Assets::AddFolder(folder);
+    WriteLiveOpsAssets(Folder() / "live_ops_assets", _service.Link(), "ui/live_ops_banner");
   }
 
   // From the menu, as the creation step would be called by a build that has the feature.

@@ -13,7 +13,7 @@ namespace DailyChallengeLogs {
 
 inline constexpr std::string_view Tag = "[dailychallenge]";
 
-inline bool IsLog() { return VLog::IsLog(Tag); }
+constexpr bool IsLog() { return VLog::IsLog(Tag); }
 
 }  // namespace DailyChallengeLogs
 

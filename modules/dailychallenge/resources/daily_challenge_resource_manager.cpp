@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/base/format.h"
 #include "engine/net/http_request.h"
 #include "engine/net/reachability.h"
 #include "engine/scene/frame_time.h"
@@ -16,6 +17,7 @@
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
 #include "modules/dailychallenge/data/stored_record.h"
+#include "modules/dailychallenge/debug/daily_challenge_debug_strings.h"
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/wrappers/app/app_controller.h"
@@ -344,6 +346,10 @@ void DailyChallengeResourceManager::OnError(const std::shared_ptr<IFallbackData>
                                             ContentUpdateStep step) {
   _downloading = false;
   Retry();
+  if (DailyChallengeLogs::IsLog()) {
+    VDebug::LogD(DailyChallengeLogs::Tag,
+                 DebugStringExtension::Red(Format("The content update failed; try {0} is due", _attempts)));
+  }
   OnFallback(payload, step);
 }
 

@@ -129,5 +129,24 @@ TEST_F(DailyLayout, ACopiedRectangleFollowsItsSourceInTheSameLayoutPass) {
   EXPECT_EQ(copy->AnchorMin(), Vector2(0.5F, 1));
 }
 
+// On a screen twice the canvas's reference, a band keeps its height in screen pixels: halved once, at its
+// start, and not again.
+TEST_F(DailyLayout, ABandUndoesItsCanvassScaleOnceAtItsStart) {
+  Screen::SetMetrics({.Width = 1080, .Height = 1920, .Density = 1, .Dpi = 160});
+  const AssetStore store({"band.json"}, [](const std::string& /*file*/) {
+    return ToBytes(
+        R"({"components": {"RectTransform": {}, "Canvas": {}, "CanvasScaler": {"reference": [540, 960]}},
+      "children": [{"name": "Band", "components": {"RectTransform": {"anchor": "top-stretch", "size": [0, 100]},
+        "DailyChallengeResolutionDependedObject": {}}}]})");
+  });
+  const Ref<SceneObject> canvas = Instantiate(store.Load<SceneObject>("band"));
+  RunFrames(1);
+  const auto band = canvas->Find("Band")->GetComponent<RectTransform>();
+  EXPECT_FLOAT_EQ(band->SizeDelta().y, 50);
+  Screen::SetMetrics({.Width = 2160, .Height = 3840, .Density = 1, .Dpi = 160});
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(band->SizeDelta().y, 50);
+}
+
 }  // namespace
 }  // namespace plumbay

@@ -1,21 +1,6 @@
 #include "modules/dailychallenge/ui/layout/daily_challenge_layout_helpers.h"
 
-#include "engine/ui/canvas/canvas.h"
-#include "modules/core/screen/screen_utils.h"
-
 namespace plumbay {
-
-void DailyChallengeResolutionDependedObject::Describe(
-    TypeBuilder<DailyChallengeResolutionDependedObject>& type) {
-  type.Base<UiComponent>();
-}
-
-void DailyChallengeResolutionDependedObject::ScaleElementsVertical() {
-  const Ref<CanvasScaler> scaler = GetComponentInParent<CanvasScaler>();
-  if (!scaler) return;
-  Rectangle().SetHeight(Rectangle().Height() /
-                        ScreenUtils::GetScaleForExpandMode(scaler->ReferenceResolution()));
-}
 
 void DailyChallengeRectDuplication::Describe(TypeBuilder<DailyChallengeRectDuplication>& type) {
   type.Base<UiComponent>()

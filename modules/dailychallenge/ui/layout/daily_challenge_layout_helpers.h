@@ -4,18 +4,17 @@
 #pragma once
 
 #include "engine/ui/ui_component.h"
+#include "modules/ui_elements/layout/resolution_depended.h"
 
 namespace plumbay {
 
-// Divides its height by the scale of the canvas above it, once, at its start.
-class DailyChallengeResolutionDependedObject : public UiComponent {
+// The common elements' band under the name that the module's templates use: it divides its height by the
+// scale of the canvas above it, once, at its start.
+class DailyChallengeResolutionDependedObject : public UiElementsResolutionDependedObject {
  public:
-  static void Describe(TypeBuilder<DailyChallengeResolutionDependedObject>& type);
-
-  void ScaleElementsVertical();
-
- private:
-  void OnStart() override { ScaleElementsVertical(); }
+  static void Describe(TypeBuilder<DailyChallengeResolutionDependedObject>& type) {
+    type.Base<UiElementsResolutionDependedObject>();
+  }
 };
 
 // Copies pivot, anchors, position and size of "current" onto "target" at its start and, in the same layout
