@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "game/app/feature_build.h"
@@ -686,6 +687,136 @@ TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameI
   PressPlay();
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
   EXPECT_TRUE(Level()->LevelId.find("daily") == std::string::npos) << Level()->LevelId;
+}
+
+// A widget that the game would lend the result screens: its object comes and goes with it.
+class ResultScreenWidget : public AbstractWidgetController {
+ public:
+  Ref<CanvasGroup> Group() const override { return GetComponent<CanvasGroup>(); }
+  Ref<RectTransform> ContentParent() const override { return GetComponent<RectTransform>(); }
+  void Subscribe() override {}
+  void Unsubscribe() override {}
+  void Show() override {
+    Owner().SetActive(true);
+    OnShow();
+  }
+  void Hide() override {
+    Owner().SetActive(false);
+    OnHide();
+  }
+};
+
+class DailyChallengeResultScreenTest : public DailyChallengeGameTest {
+ protected:
+  DailyChallengeResultScreenTest() { Against = Opponent::None; }
+
+  // The result screens are the game scene's.
+  void ToTheBoard() {
+    PlugIn();
+    PassTheTutorial();
+    Player.Tap("play");
+    Player.Await("game_screen");
+  }
+
+  Ref<DailyChallengeWinScreen> OpenWinScreen(std::vector<Ref<AbstractWidgetController>> widgets = {}) {
+    DailyChallengeGameResultScreenSettings settings;
+    settings.Month = DailyChallengeTimeManager::Today();
+    settings.OnOpenDailyChallengeCalendar = [this](std::array<Vector2, 2>) { ++CalendarOpenings; };
+    settings.Widgets = std::move(widgets);
+    ProjectContext::GetInstance<WindowsManager>()->Open<DailyChallengeWinScreen>(settings);
+    Player.Await("dc_win_screen");
+    return Scene::FindComponent<DailyChallengeWinScreen>();
+  }
+
+  Ref<AbstractWidgetController> Widget(std::string name) {
+    std::unique_ptr<SceneObject>& made = _widgets.emplace_back(SceneObject::CreateTemplate(std::move(name)));
+    made->AddComponent<RectTransform>();
+    made->AddComponent<CanvasGroup>();
+    made->AddComponent<LayoutElement>()->SetPreferredHeight(WidgetHeight);
+    return made->AddComponent<ResultScreenWidget>();
+  }
+
+  static float TopSpace(const Ref<DailyChallengeWinScreen>& screen) {
+    return screen->Owner().FindDescendant("TopSpace")->GetComponent<LayoutElement>()->PreferredHeight();
+  }
+  static bool Scrolls(const Ref<DailyChallengeWinScreen>& screen) {
+    return screen->Owner().FindDescendant("Scroll")->GetComponent<ScrollView>()->IsEnabled();
+  }
+
+  static constexpr float WidgetHeight = 300;
+  int CalendarOpenings = 0;
+
+ private:
+  std::vector<std::unique_ptr<SceneObject>> _widgets;
+};
+
+// Three widgets below the texts, a gap between each two: the column starts higher and scrolls, and falls back
+// to the plain layout once no widget is left to show.
+TEST_F(DailyChallengeResultScreenTest, TheGamesWidgetsFollowTheResultWithAGapBetweenEachTwo) {
+  ToTheBoard();
+  const Ref<DailyChallengeWinScreen> plain = OpenWinScreen();
+  EXPECT_THAT(plain->EmptySpaces(), testing::IsEmpty());
+  EXPECT_FALSE(Scrolls(plain));
+  const float plainTop = TopSpace(plain);
+  EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("type"), "default");
+  ProjectContext::GetInstance<WindowsManager>()->Back();
+  Player.Await("game_screen");
+
+  const Ref<DailyChallengeWinScreen> screen =
+      OpenWinScreen({Widget("Scores"), Widget("Cups"), Widget("Race")});
+  EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("widgets"), "Scores/Cups/Race");
+  ASSERT_THAT(screen->Widgets(), testing::SizeIs(3));
+  ASSERT_THAT(screen->EmptySpaces(), testing::SizeIs(2));
+  EXPECT_TRUE(Scrolls(screen));
+  EXPECT_LT(TopSpace(screen), plainTop);
+  // The last of the three has risen and faded in 1.6 s after the opening.
+  Player.Wait(2);
+  for (const Ref<AbstractWidgetController>& widget : screen->Widgets())
+    EXPECT_EQ(widget->Group()->Alpha(), 1);
+
+  screen->Widgets()[0]->Hide();
+  EXPECT_FALSE(screen->EmptySpaces()[0]->Owner().IsActiveSelf());
+  EXPECT_TRUE(screen->EmptySpaces()[1]->Owner().IsActiveSelf());
+  EXPECT_TRUE(Scrolls(screen));
+  screen->Widgets()[1]->Hide();
+  screen->Widgets()[2]->Hide();
+  EXPECT_FALSE(Scrolls(screen));
+  EXPECT_EQ(TopSpace(screen), plainTop);
+}
+
+// The collect button fades the screen out for 0.8 s before the calendar opens; a second hide meanwhile starts
+// the fade over, and the calendar still opens once. The hide step cuts the widgets' entrance short: four
+// widgets would still be rising 1.8 s after the opening.
+TEST_F(DailyChallengeResultScreenTest, ASecondHideCutsTheFirstShortAndTheCalendarOpensOnce) {
+  ToTheBoard();
+  const Ref<DailyChallengeWinScreen> screen =
+      OpenWinScreen({Widget("Scores"), Widget("Cups"), Widget("Race"), Widget("Map")});
+  Player.Wait(0.3);
+  Player.Tap("calendar");
+  EXPECT_TRUE(screen->IsHiding());
+  Player.Wait(0.5);
+  int hides = 0;
+  screen->PlayHide([&] { ++hides; }, nullptr);
+  Player.Wait(0.5);
+  EXPECT_EQ(CalendarOpenings, 0) << "the first fade would have ended by now";
+  EXPECT_TRUE(screen->IsShowingWidgets());
+  Player.Wait(0.4);
+  EXPECT_EQ(hides, 1);
+  EXPECT_EQ(CalendarOpenings, 1);
+  EXPECT_FALSE(screen->IsHiding());
+  EXPECT_FALSE(screen->IsShowingWidgets());
+}
+
+// The lose screen has no fade: the back key leads to the calendar at once and reports itself once.
+TEST_F(DailyChallengeResultScreenTest, TheLoseScreensBackKeyOpensTheCalendarAndSendsOneCloseEvent) {
+  ToTheBoard();
+  ShowLoseScreenAt(0.5F);
+  Player.Wait(0.5);
+  Player.Back();
+  Player.Await("dc_calendar");
+  const auto closes = Native().Events("dc_lose_screen_close");
+  ASSERT_THAT(closes, testing::SizeIs(1));
+  EXPECT_EQ(closes[0].Parameter("action"), "back");
 }
 
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the tutorial and the calendar after a won

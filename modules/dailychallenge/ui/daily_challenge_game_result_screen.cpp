@@ -434,9 +434,9 @@ void DailyChallengeGameResultScreen::KillAllSequences() {
 
 void DailyChallengeGameResultScreen::OnUnload() { KillAllSequences(); }
 
+// The widgets are children of the window and go with it.
 void DailyChallengeGameResultScreen::OnDestroyed() {
   KillAllSequences();
-  ClearWidgets();
   AbstractWindowViewController::OnDestroyed();
 }
 
