@@ -65,15 +65,16 @@ void LiveOpsAwardView::Show(std::uint32_t awardId) {
   _request = request;
   const std::weak_ptr<int> asked = request;
   const Ref<LiveOpsAwardView> self(this);
-  const std::shared_ptr<ILiveOpsAwards> awards = _awards;
+  // Weak, because the awards keep this callback until they answer, and may never do so.
+  const std::weak_ptr<ILiveOpsAwards> awards = _awards;
   const auto current = [self, asked] { return self && self->_isActive && self->_request == asked.lock(); };
   _awards->ProvideThumbnail(
       awardId,
       [current, self, awards](const Ref<Sprite>& sprite) {
         if (current()) {
           self->ShowAward(sprite);
-        } else {
-          awards->ReleaseThumbnail(sprite);
+        } else if (const std::shared_ptr<ILiveOpsAwards> lender = awards.lock()) {
+          lender->ReleaseThumbnail(sprite);
         }
       },
       [current, self] {
