@@ -65,7 +65,7 @@ void LiveOpsAwardView::Show(std::uint32_t awardId) {
   _request = request;
   const std::weak_ptr<int> asked = request;
   const Ref<LiveOpsAwardView> self(this);
-  // The awards keep the callbacks until they answer: a strong reference back would keep both alive for good.
+  // Weak, because the awards keep this callback until they answer, and may never do so.
   const std::weak_ptr<ILiveOpsAwards> awards = _awards;
   const auto current = [self, asked] { return self && self->_isActive && self->_request == asked.lock(); };
   _awards->ProvideThumbnail(
