@@ -81,6 +81,8 @@ class TournamentWidgetTest : public GameTest {
     controller = std::make_unique<TournamentsController>();
     settings.Server = {service.Link(), 5, "ABCDEFGHIJKLMN"};
     const auto json = std::make_shared<LibraryJsonProvider>();
+    // Counted before the module asks, whose request may reach the server before the next line runs.
+    const size_t asked = service.Requests(TournamentService::StatePath).size();
     controller->Initialize(
         {sender, sender, sender, progress, std::make_shared<PreferencesDataProvider>(json),
          std::make_shared<EngineWebRequestProvider>(true), false,
@@ -91,17 +93,21 @@ class TournamentWidgetTest : public GameTest {
          ProjectContext::GetInstance<IConfigController>(), ProjectContext::GetInstance<IMirelHelpDesk>(),
          nullptr, nullptr},
         settings, std::make_shared<InstantResources>());
-    Answer();
+    AwaitAnswer(asked);
     ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(
         WinScreenWidgetType::Tournaments, Service<IWidgetProvider>(std::make_shared<ShippedWidget>()));
   }
   // The server's next answer, asked for as a tap would.
   void Answer() {
-    const size_t before = service.Requests(TournamentService::StatePath).size();
+    const size_t asked = service.Requests(TournamentService::StatePath).size();
     if (controller->CurrentTournament())
       controller->BackendController()->TrySendRequestToServer(RequestReason::click);
+    AwaitAnswer(asked);
+  }
+  // Once the server has had more requests than `asked`.
+  void AwaitAnswer(size_t asked) {
     Player.WaitFor("the server's answer",
-                   [&] { return service.Requests(TournamentService::StatePath).size() > before; });
+                   [&] { return service.Requests(TournamentService::StatePath).size() > asked; });
     Player.Wait(0.5);
   }
   Ref<TournamentsWidgetController> WinTheLevel() {
