@@ -99,6 +99,7 @@ class DailyChallengeGameTest : public GameTest {
                                      {"useCustomImagesForDays", CustomImages}};
     nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
                               {"dailySoundSettings", "settings/daily_challenge_sounds"},
+                              {"dailyProgressBarScriptableSettings", "settings/daily_challenge_progress_bar"},
                               {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
                               {"tabBarTemplate", "ui/tab_bar"},
                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
@@ -473,6 +474,7 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
     const Ref<SceneObject> source = Scene::Find(kind);
     EXPECT_TRUE(source && source->GetComponent<AudioSource>()->Clip()) << kind;
   }
+  Player.Wait(0.05);  // The window opens at the end of a frame and shows from the next.
   Player.Back();
   Player.Tap("collect");
   Player.Wait(0.4);

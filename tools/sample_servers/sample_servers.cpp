@@ -200,12 +200,14 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
       {"awardsManagerSettings",
        {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}};
   // As the game's own configuration of the daily challenge, with these servers in its settings.
-  const Json dailyChallenge = {{"dailySettings", "features/sample_dc_settings"},
-                               {"dailySoundSettings", "settings/daily_challenge_sounds"},
-                               {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
-                               {"tabBarTemplate", "ui/tab_bar"},
-                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"},
-                               {"dcBannerTemplate", "dailychallenge/banner"}};
+  const Json dailyChallenge = {
+      {"dailySettings", "features/sample_dc_settings"},
+      {"dailySoundSettings", "settings/daily_challenge_sounds"},
+      {"dailyProgressBarScriptableSettings", "settings/daily_challenge_progress_bar"},
+      {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+      {"tabBarTemplate", "ui/tab_bar"},
+      {"gameSceneScreens", "dailychallenge/game_scene_catalogue"},
+      {"dcBannerTemplate", "dailychallenge/banner"}};
   const Json dailySettings = {{"type", "DailyChallengeSettings"},
                               {"releaseUrl", _dailyChallenge.Link()},
                               {"monthBeforeInstallDate", 3},

@@ -87,7 +87,6 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   int MonthCount() const;
   void Refresh();
   void WriteTexts();
-  void SelectDefaultDay();
   void SetDataToScroll(bool clearScroll);
   float CalendarWidth() const;
   float PageWidth() const;
@@ -109,7 +108,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void CompletedStarFlyAnimation();
   void UpdateDayStateAfterStarAnimation(DateTime date);
   void OnPageMade(RecyclingCellView& cell);
-  void OnDayTapped(DailyChallengeCalendarDayView& day);
+  void OnDaySelected(DailyChallengeCalendarDayView& day);
   void OnTabBarClick(TabBarButtonType button);
   void ShowLoadingAnimation(bool needAnimation);
   void HideLoadingAnimation();
@@ -125,8 +124,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   std::string Localized(const std::string& key) const;
   void PlayClick() const;
 
-  Ref<Text> _title, _progress, _playLabel;
-  std::vector<Ref<Text>> _weekdays;
+  Ref<Text> _playLabel;
   Ref<Button> _previous, _next, _play;
   // The game's content beside the play button's label.
   Ref<DailyChallengePlayButton> _playButtonExtension;
@@ -174,6 +172,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   bool _isSubscribedOnDataChanged = false;
   bool _wasSubscribedBeforePopup = false;
   bool _isCloseCupScreen = false;
+  // The cup window has taken the month's cup from its page.
+  bool _isOpenCupScreenAndLoadCup = false;
   RoutineHandle _cupCeremonies;
 };
 
