@@ -259,6 +259,8 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   Player.Await("dc_calendar");
   EXPECT_FALSE(calendar->IsStarFlyAnimationPlaying());
   EXPECT_TRUE(todaysCell()->IsShownCompleted());
+  EXPECT_EQ(calendar->ShownPage()->MonthInfo()->TextProgress()->GetText(),
+            fmt::format("1/{}", DateTime::DaysInMonth(today.Year(), today.Month())));
   EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
   Player.Back();
   Player.Await("main_screen");
