@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -957,6 +958,8 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   TakeShot("dc_toast");
   Player.Tap("collect");
   Player.Await("dc_calendar");
+  Player.Wait(0.5);
+  TakeShot("dc_calendar_cup");
 }
 
 TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
@@ -982,6 +985,14 @@ TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
   Player.Await("dc_calendar");
   Player.Wait(0.5);
   TakeShot("dc_calendar_pictures");
+  // Chosen, the won day's picture takes the marker's frame.
+  for (const Ref<DailyChallengeCalendarDayView>& cell :
+       Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+    if (cell->Data()->Date.Date() == DailyChallengeTimeManager::Today().Date())
+      cell->GetComponent<Button>()->Clicked();
+  }
+  Player.Wait(0.3);
+  TakeShot("dc_calendar_picture_selected");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,
