@@ -256,6 +256,7 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   ASSERT_TRUE(calendar->ShownPage());
   ASSERT_TRUE(todaysCell());
   EXPECT_FALSE(todaysCell()->IsShownCompleted());
+  EXPECT_TRUE(todaysCell()->IsSelected()) << "the day won is chosen while its star flies";
   EXPECT_FALSE(Player.TakesInput("dc_calendar"));
   Player.Await("dc_calendar");
   EXPECT_FALSE(calendar->IsStarFlyAnimationPlaying());

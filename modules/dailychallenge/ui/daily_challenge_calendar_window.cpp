@@ -225,6 +225,10 @@ void DailyChallengeCalendarWindow::Refresh() {
     return self && self->IsSubscribed();
   };
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& each : _calendarData->GetMonthsData()) {
+    // The day of a star still in flight stays chosen until it lands.
+    if (_isStarFlyAnimationPlaying && each->Month.Year() == _currentDateForAnimation.Year() &&
+        each->Month.Month() == _currentDateForAnimation.Month())
+      each->CompletedLevelDate = _currentDateForAnimation;
     for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : each->Days) {
       if (!_isStarFlyAnimationPlaying || day->Date.Date() != _currentDateForAnimation.Date())
         day->IgnoreProgressForAnimation = false;

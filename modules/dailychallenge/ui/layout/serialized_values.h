@@ -103,7 +103,4 @@ class SerializedLayoutGroupComponent
 class SerializedRectTransformComponent
     : public SerializedLayoutComponent<SerializedRectTransform, RectTransform> {};
 
-class SerializedGridLayoutComponent
-    : public SerializedLayoutComponent<SerializedGridLayoutSettings, GridLayoutGroup> {};
-
 }  // namespace plumbay
