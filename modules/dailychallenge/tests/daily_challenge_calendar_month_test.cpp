@@ -4,6 +4,8 @@
 #include "engine/assets/assets.h"
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/register_types.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
@@ -26,7 +28,7 @@ constexpr char PageJson[] = R"({
       "DailyChallengeCalendarMonthBehaviour": {
         "cellIdentifier": "month", "templateId": 1, "monthInfoParentTransform": "#Info", "daySelectionImage": "#Selection",
         "dayShortTemplate": "#Templates/DayShort", "starDayTemplate": "#Templates/StarDay",
-        "imageDayTemplate": "#Templates/StarDay", "emptyDayTemplate": "#Templates/EmptyDay",
+        "imageDayTemplate": "#Templates/ImageDay", "emptyDayTemplate": "#Templates/EmptyDay",
         "rowsList": ["#Rows/R1", "#Rows/R2", "#Rows/R3", "#Rows/R4", "#Rows/R5", "#Rows/R6"],
         "daysContent": "#Weekdays", "winAnimationDaySelectSize": [8, 8]}},
      "children": [
@@ -50,7 +52,18 @@ constexpr char PageJson[] = R"({
           {"name": "Back", "components": {"RectTransform": {"anchor": "stretch", "insets": 3}, "Image": {}}},
           {"name": "Number", "components": {"RectTransform": {}, "Text": {}}},
           {"name": "Star", "components": {"RectTransform": {}, "Image": {}}},
-          {"name": "Glow", "active": false, "components": {"RectTransform": {}, "Image": {}}}]}]}]}]})";
+          {"name": "Glow", "active": false, "components": {"RectTransform": {}, "Image": {}}}]},
+        {"name": "ImageDay", "components": {
+          "RectTransform": {"size": 40}, "CanvasGroup": {}, "Image": {}, "Button": {},
+          "DailyChallengeCalendarDayImageBehaviour": {
+            "button": "#", "canvasGroup": "#", "number": "#Number", "imageCompleted": "#Frame/Picture",
+            "completedImageRect": "#Frame", "starPreviewRect": "#Star", "imageSelectionBackCenter": "#Back"}},
+         "children": [
+          {"name": "Back", "components": {"RectTransform": {}, "Image": {}}},
+          {"name": "Number", "components": {"RectTransform": {}, "Text": {}}},
+          {"name": "Star", "components": {"RectTransform": {}}},
+          {"name": "Frame", "components": {"RectTransform": {}}, "children": [
+            {"name": "Picture", "components": {"RectTransform": {}, "Image": {}}}]}]}]}]}]})";
 
 constexpr char BarJson[] = R"({
   "components": {"RectTransform": {"anchor": "stretch"}, "DailyChallengeCalendarDayProgressBar": {
@@ -76,7 +89,7 @@ using Progress = std::map<int, float>;
 // One page on a canvas, on 6 March 2024, a Wednesday; weeks start on Sunday, so March has five blank cells.
 class CalendarMonthTest : public RenderTest {
  protected:
-  CalendarMonthTest() {
+  explicit CalendarMonthTest(bool pictures = false) {
     RegisterUiTypes();
     RegisterDailyChallengeTypes();
     Clock::SetVirtual(DateTime(2024, 3, 6, 12, 0, 0, DateTimeKind::Utc));
@@ -98,6 +111,10 @@ class CalendarMonthTest : public RenderTest {
     std::ofstream(folder / "progress_settings.json")
         << R"({"type": "DailyChallengeProgressBarScriptableSettings", "monthInfoTemplate": "info"})";
     Assets::AddFolder(folder);
+    auto settings = std::make_shared<DailyChallengeSettingsValues>();
+    settings->UseCustomImagesForDays = pictures;
+    DailyChallengeContext::Bind<DailyChallengeSettingsValues>(settings);
+    DailyChallengeContext::Bind<IDailyChallengeLevelPreviewProvider>(Previews);
     DailyChallengeContext::Bind<DailyChallengeProgressBarScriptableSettings>(
         Assets::Load<DailyChallengeProgressBarScriptableSettings>("progress_settings"));
     _root = Instantiate(Assets::Load<SceneObject>("page"));
@@ -151,6 +168,18 @@ class CalendarMonthTest : public RenderTest {
 
   static void Tap(const Ref<DailyChallengeCalendarDayView>& day) { day->GetComponent<Button>()->Clicked(); }
 
+  // Answers when the test says so, and counts the pictures handed back.
+  struct PreviewProvider : IDailyChallengeLevelPreviewProvider {
+    void GetCalendarDayLevelPreview(DateTime date, std::function<void(Ref<Sprite>)> onComplete) override {
+      Asked.emplace_back(date.Day(), std::move(onComplete));
+    }
+    void GetWinScreenLevelPreview(DateTime, std::function<void(Ref<Sprite>)>) override {}
+    void UnloadSprite(DateTime date, const Ref<Image>&) override { HandedBack.push_back(date.Day()); }
+    std::vector<std::pair<int, std::function<void(Ref<Sprite>)>>> Asked;
+    std::vector<int> HandedBack;
+  };
+
+  std::shared_ptr<PreviewProvider> Previews = std::make_shared<PreviewProvider>();
   Ref<DailyChallengeCalendarMonthBehaviour> Page;
   std::vector<int> Selections;
 
@@ -308,6 +337,39 @@ TEST_F(CalendarMonthTest, APhoneRowSpreadsSevenDaysOverThePagesWidth) {
   EXPECT_NEAR(group->Spacing(), (375.0F - 20 - 34 * 7) / 7 - 1, 1e-4);
   EXPECT_EQ(group->Padding().Left, 6);
   EXPECT_TRUE(group->ExpandsChildren(AxisX));
+}
+
+class CalendarPictureMonthTest : public CalendarMonthTest {
+ protected:
+  CalendarPictureMonthTest() : CalendarMonthTest(/*pictures=*/true) {}
+
+  std::shared_ptr<Sprite> _picture =
+      std::make_shared<Sprite>(Texture::FromRawData(1, 1, TextureFormat::Rgba32, Bytes{0, 0, 0, 255}));
+};
+
+// The star stands in until the picture comes; then the marker frames the picture, and a cell that moves on to
+// another month hands its picture back.
+TEST_F(CalendarPictureMonthTest, AWonDaysPictureTakesTheMarkersFrameAndGoesBackWhenTheCellMovesOn) {
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month =
+      Month(2024, 3, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}});
+  month->CompletedLevelDate = DateTime(2024, 3, 6);
+  Page->SetData(month);
+  const Ref<DailyChallengeCalendarDayView> today = Cell(6);
+  EXPECT_EQ(MarkedDay(), 6);
+  EXPECT_TRUE(today->UseDefaultSelection());
+  EXPECT_TRUE(today->Owner().Find("Star")->IsActiveSelf());
+  ASSERT_EQ(Previews->Asked.size(), 6U);
+  for (auto& [day, answer] : Previews->Asked) answer(Ref<Sprite>(_picture));
+  EXPECT_EQ(today->ShownPicture(), Ref<Sprite>(_picture));
+  EXPECT_FALSE(today->UseDefaultSelection());
+  EXPECT_FALSE(today->Owner().Find("Star")->IsActiveSelf());
+  EXPECT_TRUE(today->Owner().Find("Frame")->IsActiveSelf());
+  const SceneObject& marker = Page->DaySelectionImage()->Owner();
+  EXPECT_EQ(marker.SiblingIndex(), today->Owner().ChildCount() - 1) << "over the picture";
+
+  Page->SetData(Month(2024, 2, {}));
+  EXPECT_THAT(Previews->HandedBack, testing::UnorderedElementsAre(1, 2, 3, 4, 5, 6));
+  EXPECT_FALSE(today->ShownPicture());
 }
 
 }  // namespace
