@@ -17,7 +17,9 @@
 #include "game/app/feature_build.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
+#include "game/data/settings/settings_wrapper.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
 #include "modules/awards/awards_data_manager.h"
 #include "modules/awards/awards_manager.h"
@@ -266,25 +268,20 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_NE(Level()->LevelId, Board);
 }
 
-// Against the bot, as the game plays by default.
-// Careless play loses the day only as a rule; on a sanitized build under load it has been seen to miss the
-// lose screen, so the sanitized suite leaves this one to the release build until the day gets a target out of
-// reach.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool IsSanitized = true;
-#elif defined(__has_feature)
-constexpr bool IsSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool IsSanitized = false;
-#endif
-
+// The day's board with a target that careless play cannot earn before the board fills, so that the day is
+// surely lost, and soon.
 TEST_F(DailyChallengeGameTest, TodaysBoardLostOnTheRealBoardShowsTheLoseScreenWithNoPictureOverIt) {
-  if (IsSanitized) GTEST_SKIP() << "careless play is not sure to lose in time on a sanitized build";
+  constexpr int OutOfReach = 100'000;
   Against = Opponent::None;
   PlugIn();
+  const Service<SettingsWrapper> settings = ProjectContext::GetInstance<SettingsWrapper>();
+  auto unwinnable = std::make_shared<LevelConfig>(*settings->GetLevelConfigById(Board));
+  unwinnable->TargetSingle = unwinnable->TargetMulti = OutOfReach;
+  settings->SetFeatureLevel(unwinnable);
   PassTheTutorial();
   Player.Tap("play");
   Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, Board);
   Player.Autoplay(Driver::Play::Careless);
   Player.Await("dc_lose_screen");
   EXPECT_FALSE(Scene::FindComponent<WinScreenField>()) << "the board's picture covers the screen";
