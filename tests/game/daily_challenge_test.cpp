@@ -816,6 +816,38 @@ TEST_F(DailyChallengeResultScreenTest, ASecondHideCutsTheFirstShortAndTheCalenda
   EXPECT_FALSE(screen->IsShowingWidgets());
 }
 
+// The game's widgets come to the daily screens as to its own win screen: whatever a feature registered, here
+// a card in the tournaments' place.
+TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTheGamesWinScreen) {
+  struct Lent : IWidgetProvider {
+    Ref<AbstractWidgetController> Card;
+    Ref<AbstractWidgetController> ProvideTemplate() override { return Card; }
+  };
+  ToTheBoard();
+  const auto lent = std::make_shared<Lent>();
+  lent->Card = Widget("Cups");
+  ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(WinScreenWidgetType::Tournaments, lent);
+  const auto names = [](const std::vector<Ref<AbstractWidgetController>>& widgets) {
+    std::vector<std::string> shown;
+    for (const Ref<AbstractWidgetController>& widget : widgets) shown.push_back(widget->Owner().Name());
+    return shown;
+  };
+
+  ShowLoseScreenAt(0.5F);
+  EXPECT_THAT(names(Scene::FindComponent<DailyChallengeLoseScreen>()->Widgets()),
+              testing::ElementsAre("Cups"));
+  Player.Back();
+  Player.Await("dc_calendar");
+  Player.Tap("play");
+  Player.Await("game_screen");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  Player.Await("dc_win_screen");
+  EXPECT_THAT(names(Scene::FindComponent<DailyChallengeWinScreen>()->Widgets()),
+              testing::ElementsAre("Cups"));
+  EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("widgets"), "Cups");
+}
+
 // The lose screen has no fade: the back key leads to the calendar at once and reports itself once.
 TEST_F(DailyChallengeResultScreenTest, TheLoseScreensBackKeyOpensTheCalendarAndSendsOneCloseEvent) {
   ToTheBoard();
