@@ -25,6 +25,7 @@
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
@@ -293,8 +294,13 @@ TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
   PassTheTutorial();
   ASSERT_FALSE(HasPack());
   ServePack();
+  // With a toast up, the wait says nothing of its own above the button.
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->ShownPage()->Data();
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
   Player.Tap("play");
-  EXPECT_TRUE(Scene::FindComponent<DailyChallengeCalendarWindow>()->IsLoading());
+  EXPECT_TRUE(calendar->IsLoading());
+  EXPECT_FALSE(calendar->Owner().FindDescendant("Popover")->FindDescendant("Content")->IsActiveSelf());
   Player.Await("game_screen");
   EXPECT_EQ(Level()->LevelId, Board);
   EXPECT_TRUE(Duel());
@@ -339,6 +345,61 @@ TEST_F(DailyChallengeGameTest, TheBannerOfflineWithoutThePackShowsTheNoInternetP
   EXPECT_TRUE(Shows("No connection"));
   ASSERT_THAT(Native().Events("dc_no_content"), testing::SizeIs(1));
   EXPECT_EQ(Native().Events("dc_no_content")[0].Parameter("reason"), "no_internet");
+}
+
+// A month page tells the calendar when its cup picture cannot come. The calendar answers for the month shown
+// only, with one toast of each kind per showing, worded by the network's state when it shows: a request made
+// while a pop-up covers the calendar waits for the calendar to take input again.
+TEST_F(DailyChallengeGameTest, TheCalendarSaysInOneToastOfEachKindThatTheShownMonthsCupIsMissing) {
+  PlugIn();
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> earlier =
+      DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>()->GetMonthByIndex(
+          calendar->MonthIndex() - 1);
+  ASSERT_TRUE(shown && earlier);
+  const auto toasts = [this] {
+    std::vector<std::string> types;
+    for (const auto& event : Native().Events("dc_toast_show"))
+      if (event.Parameter("screen") == "calendar") types.push_back(event.Parameter("type"));
+    return types;
+  };
+  const Service<IDailyChallengeAppStateSender> game =
+      DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
+
+  game->AppPopupStateChanged(true);
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
+  Player.Wait(0.5);
+  EXPECT_THAT(toasts(), testing::IsEmpty());
+  Reachability::Override(false);
+  game->AppPopupStateChanged(false);
+  Player.Wait(0.5);
+  EXPECT_THAT(toasts(), testing::ElementsAre("offline"));
+  EXPECT_TRUE(Shows("You are offline"));
+  EXPECT_TRUE(calendar->IsToastShown());
+  Reachability::Override(true);
+
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::offline);
+  earlier->ToastRequest(earlier->Month, DailyChallengeToastType::error);
+  Player.Wait(6);
+  EXPECT_THAT(toasts(), testing::ElementsAre("offline")) << "one of a kind, and for the month shown";
+  EXPECT_FALSE(calendar->IsToastShown()) << "gone after five seconds";
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
+  Player.Wait(0.5);
+  EXPECT_THAT(toasts(), testing::ElementsAre("offline", "error"));
+  EXPECT_TRUE(Shows("Something went wrong"));
+
+  Player.Back();
+  Player.Await("main_screen");
+  OpenCalendar();
+  Player.Await("dc_calendar");
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
+  Player.Wait(0.5);
+  EXPECT_THAT(toasts(), testing::ElementsAre("offline", "error", "error")) << "allowed again at each showing";
+  Player.Tap("close");
+  Player.Wait(0.5);
+  EXPECT_FALSE(calendar->IsToastShown());
 }
 
 // Nearly won is not won: the circle stops short of closed, and the label says continue.
