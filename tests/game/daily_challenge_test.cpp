@@ -38,6 +38,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
+#include "modules/localization/localization_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
@@ -400,6 +401,22 @@ TEST_F(DailyChallengeGameTest, TheCalendarSaysInOneToastOfEachKindThatTheShownMo
   Player.Tap("close");
   Player.Wait(0.5);
   EXPECT_FALSE(calendar->IsToastShown());
+}
+
+// A shown banner follows a change of language at once: its label and its date.
+TEST_F(DailyChallengeGameTest, TheBannerFollowsAChangeOfLanguageWhileItShows) {
+  PlugIn();
+  ShowBanner();
+  const auto date = [this] {
+    return Banner->Owner().FindDescendant("Date")->GetComponent<Text>()->GetText();
+  };
+  EXPECT_TRUE(Shows("Play"));
+  const std::string english = date();
+  DailyChallengeContext::GetInstance<ILocalizationController>()->SetLanguage("de");
+  Player.Wait(0.1);
+  EXPECT_TRUE(Shows("Spielen"));
+  EXPECT_NE(date(), english);
+  EXPECT_THAT(date(), testing::StartsWith(fmt::format("{}. ", DailyChallengeTimeManager::Today().Day())));
 }
 
 // Nearly won is not won: the circle stops short of closed, and the label says continue.
@@ -907,6 +924,29 @@ TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTh
   EXPECT_THAT(names(Scene::FindComponent<DailyChallengeWinScreen>()->Widgets()),
               testing::ElementsAre("Cups"));
   EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("widgets"), "Cups");
+}
+
+// A tablet that turns under a result screen lays its column out for the way it is now held, and back again:
+// the gap over the star is that way's share of the safe area, and the star's room that way's height.
+TEST_F(DailyChallengeResultScreenTest, ATurningTabletLaysTheResultColumnOutForTheWayItIsHeld) {
+  struct Held {
+    int Width, Height;
+    float Share, Room;
+  };
+  Device = ScreenMetrics::Tablet();
+  CanRotate = true;
+  ToTheBoard();
+  const Ref<DailyChallengeWinScreen> screen = OpenWinScreen({Widget("Scores")});
+  Player.Wait(2);
+  const Ref<SceneObject> body = screen->Owner().FindDescendant("Body");
+  const Ref<SceneObject> room = screen->Owner().FindDescendant("PreviewFrame");
+  for (const Held held : {Held{2048, 1536, 0.17F, 170}, Held{1536, 2048, 0.26F, 240}}) {
+    Player.ResizeWindow(held.Width, held.Height);
+    Player.Wait(0.5);
+    const float safeHeight = body->GetComponent<RectTransform>()->Height();
+    EXPECT_NEAR(TopSpace(screen) / safeHeight, held.Share, 0.01F) << held.Width;
+    EXPECT_EQ(room->GetComponent<LayoutElement>()->PreferredHeight(), held.Room) << held.Width;
+  }
 }
 
 // The lose screen has no fade: the back key leads to the calendar at once and reports itself once.
