@@ -1034,6 +1034,12 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   TakeShot("dc_calendar_previous");
   Player.Tap("next");
   Player.Wait(0.3);
+  // The shown month's cup picture that cannot come, as its page would tell.
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown =
+      Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Data();
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
+  Player.Wait(0.6);
+  TakeShot("dc_calendar_toast");
   // The menu's banner with the day won.
   Player.Back();
   Player.Await("main_screen");
@@ -1078,7 +1084,8 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Wait(1.2);
   TakeShot("dc_get_award");
   // Its picture does not come, which a toast says once the loader has run its rounds.
-  Player.WaitFor("the toast", [&] { return !Native().Events("dc_toast_show").empty(); });
+  Player.WaitFor("the toast",
+                 [&] { return Native().Events("dc_toast_show").back().Parameter("screen") == "cup"; });
   Player.Wait(0.6);
   TakeShot("dc_toast");
   Player.Tap("collect");
