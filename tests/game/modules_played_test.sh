@@ -5,7 +5,7 @@
 # counts the day done, and the banner, now that the day is won, opens it too; the week's reminders are
 # scheduled. The awards screen lists the sample's cup, which opens its month in the calendar, and its medal. A
 # level won posts a tournament result and its win screen shows the tournament's card. The event opens from a
-# link tapped while the game runs, and one of its levels is won.
+# link tapped while the game runs, and one of its levels is won; a month on, so is one of the postcard event's.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -90,6 +90,18 @@ printf '%s\n' "await main_screen" "wait 5" "link game://liveops" "await event_tu
 grep -q -P '^liveops_deeplink_opened\t.*game://liveops' "$work/events" || fail "The link did not open the event"
 grep -q -P '^liveops_level_finish\t' "$work/events" || fail "The event has no level won"
 
+# A month on, the map event is over and the postcard event runs: its link opens the postcard, whose first
+# level, won on the real board, counts on its card.
+day=2027-01-15
+printf '%s\n' "await main_screen" "wait 5" "link game://liveops" "await event_tutorial_popup" "tap Next" "tap Next" \
+  "tap Next" "await event_screen" "wait 1" "tap play" "await game_screen" autoplay "await win_screen" "tap next" \
+  "await event_screen" "wait 1" tree | drive || fail "The postcard's level could not be won from its link"
+last_tree
+shows "Lantern Post"
+shows "1/9"
+grep -q -P '^liveops_level_finish\t.*"sample_lantern_postcard".*"lp_quay"' "$work/events" ||
+  fail "The postcard has no level won"
+
 echo "Today's board was won from the banner and the calendar counts it; the awards list the cup and the medal;" \
   "a level's result went to the tournament, whose card the win screen shows; the event opened from its link" \
-  "and its first level was won"
+  "and its first level was won; and so was the postcard's a month on"
