@@ -4,8 +4,9 @@
 # the menu starts today's board, which is won on the real board; the day's win screen opens the calendar, which
 # counts the day done, and the banner, now that the day is won, opens it too; the week's reminders are
 # scheduled. The awards screen lists the sample's cup, which opens its month in the calendar, and its medal. A
-# level won posts a tournament result and its win screen shows the tournament's card. The event opens from a
-# link tapped while the game runs, and one of its levels is won; a month on, so is one of the postcard event's.
+# level won posts a tournament result and its win screen shows the tournament's card; the tournament's banner
+# on the menu opens the tournament. The event opens from a link tapped while the game runs, and one of its
+# levels is won; a month on, so is one of the postcard event's.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -82,6 +83,12 @@ grep -q "TournamentsWidget \[" "$work/tree" || fail "The win screen shows no tou
 for _ in $(seq 50); do (($(results) > before)) && break; sleep 0.1; done
 (($(results) > before)) || fail "No result went to the tournament"
 
+# The tournament's banner over the menu's play button opens the tournament, its tutorial first.
+printf '%s\n' "await main_screen" "wait 3" "tap tournaments_banner" "await tournaments_tutorial_popup" | drive ||
+  fail "The tournament's banner opened no tournament"
+grep -q -F '"screen":"tr_calibration","placement":"main_screen"' "$work/events" ||
+  fail "The tournament was not reported as opened from the menu"
+
 # The event opens from a link tapped while the game runs, its tutorial first, and its first level is won on
 # the real board.
 printf '%s\n' "await main_screen" "wait 5" "link game://liveops" "await event_tutorial_popup" "tap Next" "tap Next" \
@@ -103,5 +110,5 @@ grep -q -P '^liveops_level_finish\t.*"sample_lantern_postcard".*"lp_quay"' "$wor
   fail "The postcard has no level won"
 
 echo "Today's board was won from the banner and the calendar counts it; the awards list the cup and the medal;" \
-  "a level's result went to the tournament, whose card the win screen shows; the event opened from its link" \
-  "and its first level was won; and so was the postcard's a month on"
+  "a level's result went to the tournament, whose card the win screen shows and whose banner opens it;" \
+  "the event opened from its link and its first level was won; and so was the postcard's a month on"
