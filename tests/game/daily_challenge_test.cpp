@@ -18,12 +18,15 @@
 #include "game/app/feature_build.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
+#include "game/data/settings/settings_wrapper.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
 #include "modules/awards/awards_data_manager.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
+#include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
@@ -36,6 +39,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
+#include "modules/localization/localization_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
@@ -271,25 +275,20 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_NE(Level()->LevelId, Board);
 }
 
-// Against the bot, as the game plays by default.
-// Careless play loses the day only as a rule; on a sanitized build under load it has been seen to miss the
-// lose screen, so the sanitized suite leaves this one to the release build until the day gets a target out of
-// reach.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool IsSanitized = true;
-#elif defined(__has_feature)
-constexpr bool IsSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool IsSanitized = false;
-#endif
-
+// The day's board with a target that careless play cannot earn before the board fills, so that the day is
+// surely lost, and soon.
 TEST_F(DailyChallengeGameTest, TodaysBoardLostOnTheRealBoardShowsTheLoseScreenWithNoPictureOverIt) {
-  if (IsSanitized) GTEST_SKIP() << "careless play is not sure to lose in time on a sanitized build";
+  constexpr int OutOfReach = 100'000;
   Against = Opponent::None;
   PlugIn();
+  const Service<SettingsWrapper> settings = ProjectContext::GetInstance<SettingsWrapper>();
+  auto unwinnable = std::make_shared<LevelConfig>(*settings->GetLevelConfigById(Board));
+  unwinnable->TargetSingle = unwinnable->TargetMulti = OutOfReach;
+  settings->SetFeatureLevel(unwinnable);
   PassTheTutorial();
   Player.Tap("play");
   Player.Await("game_screen");
+  EXPECT_EQ(Level()->LevelId, Board);
   Player.Autoplay(Driver::Play::Careless);
   Player.Await("dc_lose_screen");
   EXPECT_FALSE(Scene::FindComponent<WinScreenField>()) << "the board's picture covers the screen";
@@ -301,8 +300,13 @@ TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
   PassTheTutorial();
   ASSERT_FALSE(HasPack());
   ServePack();
+  // With a toast up, the wait says nothing of its own above the button.
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->ShownPage()->Data();
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
   Player.Tap("play");
-  EXPECT_TRUE(Scene::FindComponent<DailyChallengeCalendarWindow>()->IsLoading());
+  EXPECT_TRUE(calendar->IsLoading());
+  EXPECT_FALSE(calendar->Owner().FindDescendant("Popover")->FindDescendant("Content")->IsActiveSelf());
   Player.Await("game_screen");
   EXPECT_EQ(Level()->LevelId, Board);
   EXPECT_TRUE(Duel());
@@ -347,6 +351,77 @@ TEST_F(DailyChallengeGameTest, TheBannerOfflineWithoutThePackShowsTheNoInternetP
   EXPECT_TRUE(Shows("No connection"));
   ASSERT_THAT(Native().Events("dc_no_content"), testing::SizeIs(1));
   EXPECT_EQ(Native().Events("dc_no_content")[0].Parameter("reason"), "no_internet");
+}
+
+// A month page tells the calendar when its cup picture cannot come. The calendar answers for the month shown
+// only, with one toast of each kind per showing, worded by the network's state when it shows: a request made
+// while a pop-up covers the calendar waits for the calendar to take input again.
+TEST_F(DailyChallengeGameTest, TheCalendarSaysInOneToastOfEachKindThatTheShownMonthsCupIsMissing) {
+  PlugIn();
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> earlier =
+      DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>()->GetMonthByIndex(
+          calendar->MonthIndex() - 1);
+  ASSERT_TRUE(shown && earlier);
+  const auto toasts = [this] {
+    std::vector<std::string> types;
+    for (const auto& event : Native().Events("dc_toast_show"))
+      if (event.Parameter("screen") == "calendar") types.push_back(event.Parameter("type"));
+    return types;
+  };
+  const Service<IDailyChallengeAppStateSender> game =
+      DailyChallengeContext::GetInstance<IDailyChallengeAppStateSender>();
+
+  game->AppPopupStateChanged(true);
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
+  Player.Wait(0.5);
+  EXPECT_THAT(toasts(), testing::IsEmpty());
+  Reachability::Override(false);
+  game->AppPopupStateChanged(false);
+  Player.Wait(0.5);
+  EXPECT_THAT(toasts(), testing::ElementsAre("offline"));
+  EXPECT_TRUE(Shows("You are offline"));
+  EXPECT_TRUE(calendar->IsToastShown());
+  Reachability::Override(true);
+
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::offline);
+  earlier->ToastRequest(earlier->Month, DailyChallengeToastType::error);
+  Player.Wait(6);
+  EXPECT_THAT(toasts(), testing::ElementsAre("offline")) << "one of a kind, and for the month shown";
+  EXPECT_FALSE(calendar->IsToastShown()) << "gone after five seconds";
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
+  Player.Wait(0.5);
+  EXPECT_THAT(toasts(), testing::ElementsAre("offline", "error"));
+  EXPECT_TRUE(Shows("Something went wrong"));
+
+  Player.Back();
+  Player.Await("main_screen");
+  OpenCalendar();
+  Player.Await("dc_calendar");
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
+  Player.Wait(0.5);
+  EXPECT_THAT(toasts(), testing::ElementsAre("offline", "error", "error")) << "allowed again at each showing";
+  Player.Tap("close");
+  Player.Wait(0.5);
+  EXPECT_FALSE(calendar->IsToastShown());
+}
+
+// A shown banner follows a change of language at once: its label and its date.
+TEST_F(DailyChallengeGameTest, TheBannerFollowsAChangeOfLanguageWhileItShows) {
+  PlugIn();
+  ShowBanner();
+  const auto date = [this] {
+    return Banner->Owner().FindDescendant("Date")->GetComponent<Text>()->GetText();
+  };
+  EXPECT_TRUE(Shows("Play"));
+  const std::string english = date();
+  DailyChallengeContext::GetInstance<ILocalizationController>()->SetLanguage("de");
+  Player.Wait(0.1);
+  EXPECT_TRUE(Shows("Spielen"));
+  EXPECT_NE(date(), english);
+  EXPECT_THAT(date(), testing::StartsWith(fmt::format("{}. ", DailyChallengeTimeManager::Today().Day())));
 }
 
 // Nearly won is not won: the circle stops short of closed, and the label says continue.
@@ -825,6 +900,61 @@ TEST_F(DailyChallengeResultScreenTest, ASecondHideCutsTheFirstShortAndTheCalenda
   EXPECT_FALSE(screen->IsShowingWidgets());
 }
 
+// The game's widgets come to the daily screens as to its own win screen: whatever a feature registered, here
+// a card in the tournaments' place.
+TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTheGamesWinScreen) {
+  struct Lent : IWidgetProvider {
+    Ref<AbstractWidgetController> Card;
+    Ref<AbstractWidgetController> ProvideTemplate() override { return Card; }
+  };
+  ToTheBoard();
+  const auto lent = std::make_shared<Lent>();
+  lent->Card = Widget("Cups");
+  ProjectContext::GetInstance<WinScreenWidgetsProvider>()->Register(WinScreenWidgetType::Tournaments, lent);
+  const auto names = [](const std::vector<Ref<AbstractWidgetController>>& widgets) {
+    std::vector<std::string> shown;
+    for (const Ref<AbstractWidgetController>& widget : widgets) shown.push_back(widget->Owner().Name());
+    return shown;
+  };
+
+  ShowLoseScreenAt(0.5F);
+  EXPECT_THAT(names(Scene::FindComponent<DailyChallengeLoseScreen>()->Widgets()),
+              testing::ElementsAre("Cups"));
+  Player.Back();
+  Player.Await("dc_calendar");
+  Player.Tap("play");
+  Player.Await("game_screen");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  Player.Await("dc_win_screen");
+  EXPECT_THAT(names(Scene::FindComponent<DailyChallengeWinScreen>()->Widgets()),
+              testing::ElementsAre("Cups"));
+  EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("widgets"), "Cups");
+}
+
+// A tablet that turns under a result screen lays its column out for the way it is now held, and back again:
+// the gap over the star is that way's share of the safe area, and the star's room that way's height.
+TEST_F(DailyChallengeResultScreenTest, ATurningTabletLaysTheResultColumnOutForTheWayItIsHeld) {
+  struct Held {
+    int Width, Height;
+    float Share, Room;
+  };
+  Device = ScreenMetrics::Tablet();
+  CanRotate = true;
+  ToTheBoard();
+  const Ref<DailyChallengeWinScreen> screen = OpenWinScreen({Widget("Scores")});
+  Player.Wait(2);
+  const Ref<SceneObject> body = screen->Owner().FindDescendant("Body");
+  const Ref<SceneObject> room = screen->Owner().FindDescendant("PreviewFrame");
+  for (const Held held : {Held{2048, 1536, 0.17F, 170}, Held{1536, 2048, 0.26F, 240}}) {
+    Player.ResizeWindow(held.Width, held.Height);
+    Player.Wait(0.5);
+    const float safeHeight = body->GetComponent<RectTransform>()->Height();
+    EXPECT_NEAR(TopSpace(screen) / safeHeight, held.Share, 0.01F) << held.Width;
+    EXPECT_EQ(room->GetComponent<LayoutElement>()->PreferredHeight(), held.Room) << held.Width;
+  }
+}
+
 // The lose screen has no fade: the back key leads to the calendar at once and reports itself once.
 TEST_F(DailyChallengeResultScreenTest, TheLoseScreensBackKeyOpensTheCalendarAndSendsOneCloseEvent) {
   ToTheBoard();
@@ -910,6 +1040,12 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   TakeShot("dc_calendar_previous");
   Player.Tap("next");
   Player.Wait(0.3);
+  // The shown month's cup picture that cannot come, as its page would tell.
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown =
+      Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Data();
+  shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
+  Player.Wait(0.6);
+  TakeShot("dc_calendar_toast");
   // The menu's banner with the day won.
   Player.Back();
   Player.Await("main_screen");
@@ -954,7 +1090,8 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Wait(1.2);
   TakeShot("dc_get_award");
   // Its picture does not come, which a toast says once the loader has run its rounds.
-  Player.WaitFor("the toast", [&] { return !Native().Events("dc_toast_show").empty(); });
+  Player.WaitFor("the toast",
+                 [&] { return Native().Events("dc_toast_show").back().Parameter("screen") == "cup"; });
   Player.Wait(0.6);
   TakeShot("dc_toast");
   Player.Tap("collect");

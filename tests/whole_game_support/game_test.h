@@ -47,6 +47,8 @@ class GameTest : public NativeServicesTest {
 
   Opponent Against = Opponent::Bot;
   ScreenMetrics Device = ScreenMetrics::Phone();
+  // Whether the device, held upright at the launch, turns when the window is made wider than high.
+  bool CanRotate = false;
   Driver Player;
 
  private:

@@ -7,6 +7,7 @@
 #include "game/features/daily_challenge/daily_challenge_app_state_sender.h"
 #include "game/features/daily_challenge/daily_challenge_facade.h"
 #include "game/features/daily_challenge/daily_challenge_level_preview_provider.h"
+#include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
 #include "modules/core/context/project_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
@@ -84,6 +85,7 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& windowsManage
     DailyChallengeGameResultScreenSettings settings;
     settings.Month = sender.CurrentDate;
     settings.OnOpenDailyChallengeCalendar = OpenCalendarWindow();
+    settings.Widgets = ResultScreenWidgets();
     windowsManager.Open<DailyChallengeWinScreen>(settings);
   }
   // Asked at once, not after the picture.
@@ -100,6 +102,7 @@ void DailyChallengeGameModeStrategy::OpenImageWinScreen(WindowsManager& windowsM
     settings.Month = date;
     settings.OnOpenDailyChallengeCalendar = calendar;
     settings.ImageSprite = sprite;
+    settings.Widgets = ResultScreenWidgets();
     windows->Open<DailyChallengeImageWinScreen>(settings);
   });
 }
@@ -111,6 +114,7 @@ void DailyChallengeGameModeStrategy::OpenLoseScreen(WindowsManager& windowsManag
   DailyChallengeLoseScreenSettings settings;
   settings.Month = sender.CurrentDate;
   settings.OnOpenDailyChallengeCalendar = OpenCalendarWindow();
+  settings.Widgets = ResultScreenWidgets();
   // The screen shows how far the level came.
   settings.Progress = gameData.LevelProgress;
   settings.OnRestart = [facade = _facade, progress = gameData.LevelProgress] {
@@ -118,6 +122,13 @@ void DailyChallengeGameModeStrategy::OpenLoseScreen(WindowsManager& windowsManag
       game->RequestLevelStart(game->CurrentDate, progress, PlayClickSource::lose_screen, /*isLocal=*/false);
   };
   windowsManager.Open<DailyChallengeLoseScreen>(settings);
+}
+
+// The same widgets as the game's own win screen, the tournaments card among them when it is plugged in.
+std::vector<Ref<AbstractWidgetController>> DailyChallengeGameModeStrategy::ResultScreenWidgets() {
+  const auto provider = ProjectContext::GetInstance<WinScreenWidgetsProvider>();
+  if (!provider) return {};
+  return provider->ProvideWidgetTemplates();
 }
 
 std::function<void(std::array<Vector2, 2>)> DailyChallengeGameModeStrategy::OpenCalendarWindow() const {

@@ -6,13 +6,16 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/base/date_time.h"
 #include "engine/base/math.h"
+#include "engine/base/ref.h"
 #include "game/app/modes/default_game_mode.h"
 
 namespace plumbay {
 
+class AbstractWidgetController;
 class DailyChallengeAppStateSender;
 class DailyChallengeController;
 class DailyChallengeLevelPreviewProvider;
@@ -37,6 +40,7 @@ class DailyChallengeGameModeStrategy : public BaseGameModeStrategy {
  private:
   // What the result screens call with their star's corners.
   std::function<void(std::array<Vector2, 2>)> OpenCalendarWindow() const;
+  static std::vector<Ref<AbstractWidgetController>> ResultScreenWidgets();
   void OpenImageWinScreen(WindowsManager& windowsManager, DateTime date);
   DailyChallengeAppStateSender& Sender() const;
   DailyChallengeController& Controller() const;

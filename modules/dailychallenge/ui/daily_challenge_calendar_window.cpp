@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
 #include "engine/scene/routine.h"
+#include "modules/core/application/application_utils.h"
 #include "modules/core_graphics/arabic_support.h"
 #include "modules/dailychallenge/awards/daily_challenge_cups_provider.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_data_controller.h"
@@ -29,6 +30,7 @@
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/ui_elements/tab_bar/tab_bar_controller.h"
+#include "modules/ui_elements/toast/toast_controller.h"
 
 namespace plumbay {
 
@@ -57,6 +59,9 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .Field("calendarRectTransform", &DailyChallengeCalendarWindow::_calendarRectTransform)
       .Field("dragListener", &DailyChallengeCalendarWindow::_dragListener)
       .OptionalField("flares", &DailyChallengeCalendarWindow::_flares)
+      .OptionalField("dynamicFlares", &DailyChallengeCalendarWindow::_dynamicFlares)
+      .OptionalField("content", &DailyChallengeCalendarWindow::_content)
+      .OptionalField("toastControllerTemplate", &DailyChallengeCalendarWindow::_toastControllerTemplate)
       .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
       .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
@@ -79,6 +84,10 @@ void DailyChallengeCalendarWindow::OnInit() {
   if (const Ref<TabBarController> bar = _controller->GetTabBarTemplate(); bar && _tabBarRoot)
     _tabBar = Instantiate(bar, Ref<SceneObject>(&_tabBarRoot->Owner()));
   if (_playButtonProgressBarGroup) _playButtonProgressBarGroup->SetAlpha(0);
+  for (const Ref<CanvasGroup>& flare : _dynamicFlares) _dynamicFlaresDefaultValues.push_back(flare->Alpha());
+  _toast.Bind(
+      *this, _toastControllerTemplate, _content ? _content : GetComponent<RectTransform>(),
+      [this](std::string_view key) { return Localized(std::string(key)); }, [this] { PlayClick(); });
   if (_popoverContentGroup) _popoverContentGroup->Owner().SetActive(false);
   _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
                                                  DailyChallengeRecyclingScroller&, RecyclingCellView& cell) {
@@ -93,6 +102,7 @@ void DailyChallengeCalendarWindow::OnPageMade(RecyclingCellView& cell) {
 }
 
 void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
+  _toast.SetAvailable(true);
   if (!_isSubscribedOnDataChanged) {
     _calendarData->CalendarDataChanged.Add(this, &DailyChallengeCalendarWindow::OnCalendarDataChanged);
     _sender->AppPopupStateChanged.Add(this, &DailyChallengeCalendarWindow::OnAppPopupStateChanged);
@@ -129,6 +139,8 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
 }
 
 void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
+  _toast.HideAtOnce();
+  _showToastAfterSubscribeRoutine.Stop();
   if (_isSubscribedOnDataChanged) {
     _calendarData->CalendarDataChanged.RemoveAll(this);
     _sender->AppPopupStateChanged.RemoveAll(this);
@@ -143,6 +155,16 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
   CompletedStarFlyAnimation();
   if (_playButtonExtension) _playButtonExtension->Hide();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
+}
+
+void DailyChallengeCalendarWindow::OnUnload() {
+  _toast.Unload();
+  if (_isSubscribedOnDataChanged) {
+    _calendarData->CalendarDataChanged.RemoveAll(this);
+    _sender->AppPopupStateChanged.RemoveAll(this);
+    _isSubscribedOnDataChanged = false;
+  }
+  AbstractWindowViewController::OnUnload();
 }
 
 void DailyChallengeCalendarWindow::OnDestroyed() {
@@ -171,6 +193,19 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
                        Guarded(this, [this] { PlayClick(); }));
   }
   if (_settings.OnSubscribe) _settings.OnSubscribe();
+  _showToastAfterSubscribeRoutine.Stop();
+  _showToastAfterSubscribeRoutine = StartRoutine(ShowToastAfterSubscribe());
+}
+
+// The window's subscription settles over two frames; the network may have changed meanwhile.
+Routine DailyChallengeCalendarWindow::ShowToastAfterSubscribe() {
+  co_await NextFrame();
+  co_await NextFrame();
+  if (!_needToShowToastAfterSubscribe || !IsSubscribed()) co_return;
+  _needToShowToastAfterSubscribe = false;
+  OnToastRequest(_toastRequestActualMonth, ApplicationUtils::IsInternetConnection()
+                                               ? DailyChallengeToastType::error
+                                               : DailyChallengeToastType::offline);
 }
 
 void DailyChallengeCalendarWindow::OnUnsubscribe() {
@@ -185,6 +220,7 @@ void DailyChallengeCalendarWindow::OnUnsubscribe() {
   _resourceManager->OnContentUpdated.RemoveAll(this);
   if (_playButtonExtension) _playButtonExtension->Unsubscribe();
   if (_tabBar) _tabBar->Unsubscribe();
+  _showToastAfterSubscribeRoutine.Stop();
 }
 
 // The calendar is the daily challenge's own tab; another one is the game's to open once the calendar is gone.
@@ -199,6 +235,7 @@ void DailyChallengeCalendarWindow::OnTabBarClick(TabBarButtonType button) {
 void DailyChallengeCalendarWindow::ApplyLocalization(const std::string& languageCode) {
   AbstractWindowViewController::ApplyLocalization(languageCode);
   if (_calendarData) WriteTexts();
+  _toast.OnLanguageChange();
 }
 
 int DailyChallengeCalendarWindow::MonthIndex() const { return _calendarData->OpeningMonthIndexOrNewest(); }
@@ -210,6 +247,11 @@ int DailyChallengeCalendarWindow::MonthCount() const {
 // While a slide runs, the month it goes to.
 std::shared_ptr<DailyChallengeCalendarMonthData> DailyChallengeCalendarWindow::ShownMonth() const {
   return _calendarData->GetMonthByIndex(_isJumpActive ? _scrollMoveDirectionDataIndex : MonthIndex());
+}
+
+bool DailyChallengeCalendarWindow::IsShownMonth(DateTime month) const {
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = ShownMonth();
+  return shown && shown->Month.Year() == month.Year() && shown->Month.Month() == month.Month();
 }
 
 Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::ShownPage() const {
@@ -271,10 +313,15 @@ void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
   const int i = MonthIndex();
   const int n = MonthCount();
   _scrollData.clear();
+  const DateTime completed = _calendarData->IsLevelCompleted ? _calendarData->CurrentLevelDate : DateTime();
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData()) {
     month->ElementWidth = PageWidth();
-    month->CompletedLevelDate =
-        _calendarData->IsLevelCompleted ? _calendarData->CurrentLevelDate : DateTime();
+    month->IsSubscribe = [self = Ref<DailyChallengeCalendarWindow>(this)] {
+      return self && self->IsSubscribed();
+    };
+    month->ToastRequest = Guarded(this, &DailyChallengeCalendarWindow::OnToastRequest);
+    month->CupImageStateChanged = Guarded(this, &DailyChallengeCalendarWindow::OnCupImageStateChanged);
+    month->CompletedLevelDate = completed;
     _scrollData.push_back(month);
   }
   const float p = ScrollRatio(w * static_cast<float>(i), w * static_cast<float>(n - 1));
@@ -392,6 +439,7 @@ void DailyChallengeCalendarWindow::SetCupImageRequired(int index) {
 void DailyChallengeCalendarWindow::OnOrientationChanged(MirelScreenOrientation orientation) {
   AbstractWindowViewController::OnOrientationChanged(orientation);
   CompletedStarFlyAnimation();
+  _toast.OnOrientationChanged();
   _orientation = orientation;
   UpdateOrientation();
   StartRoutine(UpdateOrientationLater());
@@ -555,6 +603,8 @@ void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool needAnimation) {
   if (_playButtonProgressBarGroup) _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(1, seconds);
   if (!_popoverContentGroup || !_popoverContentRect) return;
   _popoverContentGroup->SetAlpha(0);
+  // The toast already says why the button waits.
+  if (_toast.IsShown()) return;
   _popoverContentGroup->Owner().SetActive(true);
   _popoverContentRect->SetAnchoredPosition(Vector2(0, -PopoverPositionOffset));
   const float delay = needAnimation ? PopoverShowDelay : 0.0F;
@@ -635,6 +685,8 @@ Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
     if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
     // The back key waits for the cup window, or for the calendar's next subscription.
     _manager->SetOnEscape([] {});
+    // No toast while the cup is handed over.
+    _toast.SetAvailable(false);
     _isCloseCupScreen = false;
     _isOpenCupScreenAndLoadCup = false;
     // The month's days pulse, then its cup rises out of the page into the cup window.
@@ -656,13 +708,7 @@ void DailyChallengeCalendarWindow::OpenCupWindow(const DailyChallengeCalendarMon
   const Service<DailyChallengeDataController> data =
       DailyChallengeContext::GetInstance<DailyChallengeDataController>();
   data->UpdateAwardStateForMonth(month.Month, true);
-  int userLevel = 0;
-  const std::string level = _sender->UserLevel();
-  std::from_chars(level.data(), level.data() + level.size(), userLevel);
-  DailyChallengeAnalytics::DailyChallengeCupGot(
-      data->GetCompletedCupsCount(),
-      -DailyChallengeTimeManager::MonthDifference(DailyChallengeTimeManager::Today(), month.Month),
-      Format("{0:0000}_{1:00}", month.Month.Year(), month.Month.Month()), userLevel);
+  SendCupGotEvent(month.Month);
   _manager->Open<DailyChallengeCupWindow>(
       DailyChallengeCupWindowSettings(month.Month, cupCorners,
                                       Guarded(this, [this] { _isOpenCupScreenAndLoadCup = true; }),
@@ -672,6 +718,40 @@ void DailyChallengeCalendarWindow::OpenCupWindow(const DailyChallengeCalendarMon
                                                 if (!IsSubscribed()) Subscribe();
                                               })),
       /*isPopup=*/true);
+}
+
+// Counted after the month's award is marked received; earlier months differ by a negative count.
+void DailyChallengeCalendarWindow::SendCupGotEvent(DateTime month) const {
+  const Service<DailyChallengeDataController> data =
+      DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  int userLevel = 0;
+  const std::string level = _sender->UserLevel();
+  std::from_chars(level.data(), level.data() + level.size(), userLevel);
+  DailyChallengeAnalytics::DailyChallengeCupGot(
+      data->GetCompletedCupsCount(),
+      -DailyChallengeTimeManager::MonthDifference(DailyChallengeTimeManager::Today(), month),
+      Format("{0:0000}_{1:00}", month.Year(), month.Month()), userLevel);
+}
+
+// One toast of each kind per showing; one asked for while the window takes no input waits for it.
+void DailyChallengeCalendarWindow::OnToastRequest(DateTime month, DailyChallengeToastType type) {
+  if (!_toast.IsAvailable(type) || !IsShownMonth(month)) return;
+  if (!IsSubscribed()) {
+    _needToShowToastAfterSubscribe = true;
+    _toastRequestActualMonth = month;
+    return;
+  }
+  _toast.Show(type);
+}
+
+void DailyChallengeCalendarWindow::OnCupImageStateChanged(DateTime month, bool loaded, bool immediate) {
+  if (!IsShownMonth(month)) return;
+  _flaresStateChangeSequence.Kill();
+  Sequence sequence = Tweens::NewSequence(this);
+  const float seconds = immediate ? 0.0F : FlaresFadeSeconds;
+  for (std::size_t i = 0; i < _dynamicFlares.size() && i < _dynamicFlaresDefaultValues.size(); ++i)
+    sequence.Insert(0, _dynamicFlares[i]->FadeTo(loaded ? _dynamicFlaresDefaultValues[i] : 0, seconds));
+  _flaresStateChangeSequence = sequence;
 }
 
 void DailyChallengeCalendarWindow::PlayClick() const {

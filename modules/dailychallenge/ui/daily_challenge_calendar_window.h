@@ -18,6 +18,7 @@
 #include "modules/core/context/service.h"
 #include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "modules/dailychallenge/controller/daily_challenge_windows.h"
+#include "modules/dailychallenge/widgets/daily_challenge_toast.h"
 #include "modules/ui/windows/window_view_controller.h"
 
 namespace plumbay {
@@ -31,6 +32,7 @@ class DailyChallengeController;
 class DailyChallengeCupsProvider;
 class DailyChallengePlayButton;
 class TabBarController;
+class ToastController;
 class DailyChallengeDragListener;
 struct DailyChallengeMirelPopupData;
 class DailyChallengeScrollController;
@@ -62,6 +64,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   const Ref<DailyChallengeScrollController>& Pager() const { return _pager; }
   DateTime SelectedDate() const { return _selectedDate; }
   bool IsLoading() const { return _isLoading; }
+  bool IsToastShown() const { return _toast.IsShown(); }
+  Ref<RectTransform> GetPlayButtonRect() const { return Ref<RectTransform>(&_play->Rectangle()); }
 
   void MoveToNextSlide(DailyChallengeAnalytics::CalendarMoving by);
   void MoveToPreviousSlide(DailyChallengeAnalytics::CalendarMoving by);
@@ -81,9 +85,11 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void OnUnsubscribe() override;
   void ApplyLocalization(const std::string& languageCode) override;
   void OnOrientationChanged(MirelScreenOrientation orientation) override;
+  void OnUnload() override;
   void OnDestroyed() override;
 
   std::shared_ptr<DailyChallengeCalendarMonthData> ShownMonth() const;
+  bool IsShownMonth(DateTime month) const;
   int MonthCount() const;
   void Refresh();
   void WriteTexts();
@@ -121,6 +127,12 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   // Each completed month whose cup is not taken yet, the latest first, hands its cup to the cup window.
   Routine PlayCupCeremonies();
   void OpenCupWindow(const DailyChallengeCalendarMonthData& month, std::array<Vector2, 2> cupCorners);
+  void SendCupGotEvent(DateTime month) const;
+  // A month's cup picture that cannot come, told by the month's page; only the shown month's counts.
+  void OnToastRequest(DateTime month, DailyChallengeToastType type);
+  Routine ShowToastAfterSubscribe();
+  // The flares round the shown month's cup go out while its picture loads.
+  void OnCupImageStateChanged(DateTime month, bool loaded, bool immediate);
   std::string Localized(const std::string& key) const;
   void PlayClick() const;
 
@@ -139,6 +151,19 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Ref<RectTransform> _calendarRectTransform;
   Ref<DailyChallengeDragListener> _dragListener;
   std::vector<Ref<Graphic>> _flares;
+  std::vector<Ref<CanvasGroup>> _dynamicFlares;
+  std::vector<float> _dynamicFlaresDefaultValues;
+  Sequence _flaresStateChangeSequence;
+  // The toast's parent.
+  Ref<RectTransform> _content;
+  Ref<ToastController> _toastControllerTemplate;
+  DailyChallengeToast _toast{
+      DailyChallengeAnalytics::ToastScreen::calendar,
+      {.Reachable = "dc_toast_description", .Offline = "dc_toast_offline_description"}};
+  // A toast asked for while the window took no input, for this month.
+  bool _needToShowToastAfterSubscribe = false;
+  DateTime _toastRequestActualMonth;
+  RoutineHandle _showToastAfterSubscribeRoutine;
   // Flies from the win screen's star into the day just won.
   Ref<RectTransform> _flyingStar;
   // Covers the window while it shows or hides.

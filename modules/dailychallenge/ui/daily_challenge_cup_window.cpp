@@ -21,7 +21,6 @@ namespace {
 
 // Every eased step of the show takes this ease; the ray and flare fades are linear.
 constexpr Ease ShowEase = Ease::InOutCubic;
-constexpr Vector2 ToastPosition{0, -10};
 // The particle fade: how long the confetti plays at full strength, and how long it then fades.
 constexpr float ParticlesPauseSeconds = 3.5F;
 constexpr float ParticlesFadeSeconds = 1;
@@ -58,6 +57,12 @@ void DailyChallengeCupWindow::OnInit() {
   for (const Ref<Image>& ray : _rays) ray->SetColor(rays.WithAlpha(0));
   if (const auto* manager = dynamic_cast<const WindowsManager*>(_manager.Get()))
     _rootCanvas = manager->Owner().GetComponent<RectTransform>();
+  _toast.Bind(
+      *this, _toastControllerTemplate, _content,
+      [this](std::string_view key) { return GetLocalization(key); },
+      [this] {
+        if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::Click);
+      });
 }
 
 void DailyChallengeCupWindow::OnSubscribe() {
@@ -128,8 +133,7 @@ void DailyChallengeCupWindow::ShowLogic(Action onComplete) {
   _dailyChallengeCupImage->ToastRequest.RemoveAll(this);
   _dailyChallengeCupImage->ToastRequest.Add(this, &DailyChallengeCupWindow::OnToastRequest);
   AbstractWindowViewController::ShowLogic(std::move(onComplete));
-  _isToastOfflineAvailable = true;
-  _isToastErrorAvailable = true;
+  _toast.SetAvailable(true);
 }
 
 void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
@@ -231,8 +235,7 @@ void DailyChallengeCupWindow::HideLogic(Action onComplete) {
   _dailyChallengeCupImage->ToastRequest.RemoveAll(this);
   _dailyChallengeCupImage->ClearCupSprite();
   if (_settings.OnCloseWindow) _settings.OnCloseWindow();
-  _hideToastTween.Kill();
-  _hideToastTween = {};
+  _toast.StopTimer();
   AbstractWindowViewController::HideLogic(std::move(onComplete));
   _fadeParticlesRoutine.Stop();
   CloseAllParticles();
@@ -244,79 +247,27 @@ void DailyChallengeCupWindow::HideLogic(Action onComplete) {
 void DailyChallengeCupWindow::OnOrientationChanged(MirelScreenOrientation orientation) {
   AbstractWindowViewController::OnOrientationChanged(orientation);
   CloseAllParticles();
-  if (_toastControllerInstance) _toastControllerInstance->OnOrientationChanged();
+  _toast.OnOrientationChanged();
 }
 
 void DailyChallengeCupWindow::ApplyLocalization(const std::string& languageCode) {
   AbstractWindowViewController::ApplyLocalization(languageCode);
-  if (!_toastControllerInstance) return;
-  ToastTexts texts = TextsForToast();
-  _toastControllerInstance->OnLanguageChange(std::move(texts.Title), std::move(texts.Description));
+  _toast.OnLanguageChange();
 }
 
 void DailyChallengeCupWindow::OnDestroyed() {
   _sequence.Kill();
-  _hideToastTween.Kill();
+  _toast.StopTimer();
   AbstractWindowViewController::OnDestroyed();
 }
 
-DailyChallengeCupWindow::ToastTexts DailyChallengeCupWindow::TextsForToast() const {
-  if (ApplicationUtils::IsInternetConnection())
-    return {GetLocalization("dc_toast_title"), GetLocalization("dc_win_toast_description")};
-  return {GetLocalization("dc_toast_offline_title"), GetLocalization("dc_win_toast_offline_description")};
-}
-
 void DailyChallengeCupWindow::OnToastRequest(DailyChallengeToastType kind) {
-  bool& available =
-      kind == DailyChallengeToastType::offline ? _isToastOfflineAvailable : _isToastErrorAvailable;
-  if (!available) return;
+  if (!_toast.IsAvailable(kind)) return;
   if (!IsSubscribed()) {
     _needToShowToastAfterSubscribe = true;
     return;
   }
-  if (!_toastControllerTemplate) return;
-  if (!_toastControllerInstance) {
-    _toastControllerInstance = Instantiate(_toastControllerTemplate, Ref<SceneObject>(&_content->Owner()));
-    _toastControllerInstance->Rectangle().SetAnchoredPosition(ToastPosition);
-  }
-  available = false;
-  ShowToast(kind);
-}
-
-void DailyChallengeCupWindow::ShowToast(DailyChallengeToastType kind) {
-  DailyChallengeAnalytics::DailyChallengeToastShow(DailyChallengeAnalytics::ToastScreen::cup, kind);
-  _toastControllerInstance->Owner().SetActive(true);
-  _toastControllerInstance->Rectangle().SetAnchoredPosition(ToastPosition);
-  ToastTexts texts = TextsForToast();
-  _toastControllerInstance->OnInit({.TitleText = std::move(texts.Title),
-                                    .DescriptionText = std::move(texts.Description),
-                                    .OnClickEvent = Guarded(this,
-                                                            [this] {
-                                                              if (_soundController)
-                                                                _soundController->PlaySound(
-                                                                    DailyChallengeSoundType::Click);
-                                                              CloseToast();
-                                                            }),
-                                    .OverrideColors = ToastColors::FromTheme()});
-  const Ref<ToastController> toast = _toastControllerInstance;
-  _toastControllerInstance->PlayShow([toast] {
-    if (toast) toast->OnSubscribe();
-  });
-  _hideToastTween.Kill();
-  _hideToastTween =
-      Tweens::NewSequence(this).AppendInterval(ToastSeconds).SetUnscaled().AppendCallback([this] {
-        if (!_toastHideAnimationInProgress && _toastControllerInstance &&
-            _toastControllerInstance->Owner().IsActiveInHierarchy())
-          CloseToast();
-        _hideToastTween = {};
-      });
-}
-
-void DailyChallengeCupWindow::CloseToast() {
-  if (!_toastControllerInstance) return;
-  _toastControllerInstance->OnUnsubscribe();
-  _toastHideAnimationInProgress = true;
-  _toastControllerInstance->PlayHide(Guarded(this, [this] { _toastHideAnimationInProgress = false; }));
+  _toast.Show(kind);
 }
 
 }  // namespace plumbay

@@ -17,6 +17,7 @@
 #include "engine/ui/text/text.h"
 #include "modules/core/context/service.h"
 #include "modules/dailychallenge/calendar/daily_challenge_calendar_records.h"
+#include "modules/dailychallenge/widgets/daily_challenge_toast.h"
 #include "modules/ui/windows/window_view_controller.h"
 
 namespace plumbay {
@@ -65,9 +66,6 @@ class DailyChallengeCupWindow : public AbstractWindowViewController,
  public:
   static void Describe(TypeBuilder<DailyChallengeCupWindow>& type);
 
-  // The show animation's share that runs after the show step, before the window may close.
-  static constexpr float ToastSeconds = 5;
-
   std::string ScreenId() const override { return "dc_get_award"; }
   void Open(const DailyChallengeCupWindowSettings& settings) override { _settings = settings; }
   void PlayShow(Action showLogic, Action onComplete) override;
@@ -95,12 +93,6 @@ class DailyChallengeCupWindow : public AbstractWindowViewController,
   bool IsArabic() const;
   void SetWindowCanvasesEnabled(bool enabled);
   void OnToastRequest(DailyChallengeToastType kind);
-  void ShowToast(DailyChallengeToastType kind);
-  struct ToastTexts {
-    std::string Title, Description;
-  };
-  ToastTexts TextsForToast() const;
-  void CloseToast();
 
   Ref<RectTransform> _content;
   Ref<Button> _buttonCollect;
@@ -122,14 +114,12 @@ class DailyChallengeCupWindow : public AbstractWindowViewController,
   Service<ILocalizationController> _localizationController;
   Ref<RectTransform> _rootCanvas;
   std::vector<Ref<Image>> _rays;
-  Ref<ToastController> _toastControllerInstance;
+  DailyChallengeToast _toast{
+      DailyChallengeAnalytics::ToastScreen::cup,
+      {.Reachable = "dc_win_toast_description", .Offline = "dc_win_toast_offline_description"}};
   RoutineHandle _fadeParticlesRoutine;
   bool _canBeClosed = false;
-  bool _isToastOfflineAvailable = false;
-  bool _isToastErrorAvailable = false;
-  bool _toastHideAnimationInProgress = false;
   bool _needToShowToastAfterSubscribe = false;
-  Sequence _hideToastTween;
   Sequence _sequence;
 };
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "modules/core/context/service.h"
 
@@ -9,6 +10,7 @@ namespace plumbay {
 
 class AbstractWidgetController;
 
+// In the order that the win screen shows them.
 enum class WinScreenWidgetType { Tournaments, HighScores };
 
 class IWidgetProvider {
@@ -28,6 +30,8 @@ class WinScreenWidgetsProvider {
   }
   // Empty when the type has no provider.
   Ref<AbstractWidgetController> ProvideWidgetTemplate(WinScreenWidgetType type) const;
+  // The templates of every type that has one, in the types' order: what a feature's own result screen shows.
+  std::vector<Ref<AbstractWidgetController>> ProvideWidgetTemplates() const;
   // Nothing when the type has no provider.
   void ShowPendingPopUp(WinScreenWidgetType type) const;
 
