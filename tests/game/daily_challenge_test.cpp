@@ -18,6 +18,7 @@
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/data/settings/settings_wrapper.h"
+#include "game/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
@@ -602,6 +603,7 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
   EXPECT_EQ(screen->CustomSettings().ImageSprite, frame->Find("Picture")->GetComponent<Image>()->GetSprite());
   EXPECT_THAT(Native().Events("dc_win_screen"), testing::IsEmpty());
   const Rect framed = ScreenSpace::BoundsOf(*frame->GetComponent<RectTransform>());
+  const Ref<Sprite> won = screen->CustomSettings().ImageSprite;
 
   Player.Tap("calendar");
   Ref<DailyChallengeCalendarWindow> calendar;
@@ -609,23 +611,34 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
     calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
     return calendar && calendar->IsStarFlyAnimationPlaying();
   });
-  // It hops up before it flies, keeping its width.
-  const Rect flying =
-      ScreenSpace::BoundsOf(*calendar->Owner().FindDescendant("FlyingStar")->GetComponent<RectTransform>());
+  // The picture, not a star, hops up before it flies, keeping its width; it is handed back once landed.
+  const Ref<SceneObject> picture = calendar->Owner().FindDescendant("FlyingPicture");
+  Player.Wait(0.1);
+  EXPECT_FALSE(calendar->Owner().FindDescendant("FlyingStar")->IsActiveSelf());
+  ASSERT_TRUE(picture->IsActiveSelf());
+  const Rect flying = ScreenSpace::BoundsOf(*picture->GetComponent<RectTransform>());
   EXPECT_NEAR(flying.Center().x, framed.Center().x, 1);
   EXPECT_NEAR(flying.Size().x, framed.Size().x, 1);
+  EXPECT_EQ(picture->Find("Picture")->GetComponent<Image>()->GetSprite(), won);
   Player.Await("dc_calendar");
+  EXPECT_FALSE(picture->IsActiveSelf());
+  EXPECT_FALSE(picture->Find("Picture")->GetComponent<Image>()->GetSprite());
 
   // Landed, the day shows the level's picture in place of its star.
   const DateTime today = DailyChallengeTimeManager::Today();
-  Ref<DailyChallengeCalendarDayView> won;
-  for (const Ref<DailyChallengeCalendarDayView>& cell : calendar->ShownPage()->Days()) {
-    if (cell->Owner().IsActiveSelf() && cell->Data()->Date.Date() == today.Date()) won = cell;
+  Ref<DailyChallengeCalendarDayView> cell;
+  for (const Ref<DailyChallengeCalendarDayView>& each : calendar->ShownPage()->Days()) {
+    if (each->Owner().IsActiveSelf() && each->Data()->Date.Date() == today.Date()) cell = each;
   }
-  ASSERT_TRUE(won);
-  ASSERT_TRUE(won->ShownPicture());
-  EXPECT_EQ(won->ShownPicture()->Name(), fmt::format("level_preview{}", today.Day() % 3));
-  EXPECT_FALSE(won->Owner().Find("Star")->IsActiveSelf());
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(cell->ShownPicture());
+  EXPECT_EQ(cell->ShownPicture()->Name(), fmt::format("level_preview{}", today.Day() % 3));
+  EXPECT_FALSE(cell->Owner().Find("Star")->IsActiveSelf());
+  const auto* previews = dynamic_cast<const DailyChallengeLevelPreviewProvider*>(
+      &*DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>());
+  ASSERT_TRUE(previews);
+  EXPECT_EQ(previews->Usages(DailyChallengeLevelPreviewProvider::PictureName(today)), 1)
+      << "the cell's alone";
 }
 
 // The game's tab bar along the calendar's foot: its own tab stays, the game's leads to the menu.
@@ -1112,6 +1125,12 @@ TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
         << description->GetText();
   }
   Player.Tap("calendar");
+  Player.WaitFor("the picture", [] {
+    const auto calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    return calendar && calendar->IsStarFlyAnimationPlaying();
+  });
+  Player.Wait(0.5);
+  TakeShot("dc_calendar_picture_flight");
   Player.Await("dc_calendar");
   Player.Wait(0.5);
   TakeShot("dc_calendar_pictures");
