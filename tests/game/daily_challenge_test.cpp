@@ -40,6 +40,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/localization/localization_controller.h"
+#include "modules/themes/theme_manager.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
@@ -404,6 +405,23 @@ TEST_F(DailyChallengeGameTest, TheCalendarSaysInOneToastOfEachKindThatTheShownMo
   EXPECT_FALSE(calendar->IsToastShown());
 }
 
+// A new day or theme rebuilds the months while the calendar shows: its page takes the new month, and the
+// calendar shows itself again before it takes input once more.
+TEST_F(DailyChallengeGameTest, TheCalendarShowsTheRebuiltMonthsWhenTheirDataChange) {
+  PlugIn();
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const auto months = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> before = calendar->ShownPage()->Data();
+  const std::size_t shows = Native().Events("dc_calendar_month_show").size();
+  ThemeManager::InvokeThemeChange();
+  EXPECT_FALSE(Player.TakesInput("dc_calendar"));
+  Player.Await("dc_calendar");
+  EXPECT_NE(calendar->ShownPage()->Data(), before);
+  EXPECT_EQ(calendar->ShownPage()->Data(), months->GetMonthByIndex(calendar->MonthIndex()));
+  EXPECT_EQ(Native().Events("dc_calendar_month_show").size(), shows + 1);
+}
+
 // A shown banner follows a change of language at once: its label and its date.
 TEST_F(DailyChallengeGameTest, TheBannerFollowsAChangeOfLanguageWhileItShows) {
   PlugIn();
@@ -511,7 +529,9 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
   const Connection watching = WindowsManager::OpenWindowStatic().Connect(
       [&](IWindowController& window, WindowsManager&) { cupWindows += window.ScreenId() == "dc_get_award"; });
 
-  // December's open day is the one its page selects.
+  // December's open day is the one its page selects. The calendar shows itself again for the new progress
+  // before it takes the back key.
+  Player.Await("dc_calendar");
   Player.Back();
   Player.Await("main_screen");
   OpenCalendar();

@@ -720,7 +720,17 @@ void DailyChallengeCalendarWindow::HideLoadingAnimation() {
   }
 }
 
-void DailyChallengeCalendarWindow::OnCalendarDataChanged() { Refresh(); }
+// A new day or theme rebuilds the months: the pages take the new records, and a calendar that takes input
+// shows itself again, with whatever a won month brings, before it takes input once more.
+void DailyChallengeCalendarWindow::OnCalendarDataChanged() {
+  SetDataToScroll(/*clearScroll=*/false);
+  Refresh();
+  if (!IsSubscribed()) return;
+  Unsubscribe();
+  PlayShow(nullptr, Guarded(this, [this] {
+             if (!IsSubscribed()) Subscribe();
+           }));
+}
 
 void DailyChallengeCalendarWindow::OnZorDownloaded(const std::string& monthKey) {
   if (!_isLoading || monthKey != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
