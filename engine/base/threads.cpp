@@ -13,9 +13,12 @@
 // Races that the thread sanitizer reports inside system libraries: built without it, they order their threads
 // in ways that it cannot see. Every program that has a frame loop links this file.
 extern "C" const char* __tsan_default_suppressions() {
-  return "race:*_dri.so\n"            // Mesa's renderer, whose fences are signalled through plain reads.
-         "race:libpulse*.so\n"        // PulseAudio, which OpenAL loads even for its loopback device.
-         "race:libcpp-httplib.so\n";  // Between the workers of the loopback servers of tests.
+  return "race:*_dri.so\n"           // Mesa's renderer, whose fences are signalled through plain reads.
+         "race:libpulse*.so\n"       // PulseAudio, which OpenAL loads even for its loopback device.
+         "race:libcpp-httplib.so\n"  // Between the workers of the loopback servers of tests.
+         // glibc's time zone, which it reloads for every date that libzip converts while opening an archive,
+         // always under its own tzset lock: a lock of libc's insides, which the sanitizer does not see.
+         "race:tzset_internal\n";
 }
 #endif
 

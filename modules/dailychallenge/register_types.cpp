@@ -29,23 +29,27 @@ namespace plumbay {
 void RegisterDailyChallengeTypes() {
   RegisterThemesTypes();
   RegisterUiElementsTypes();
-  RegisterTypes<
-      ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
-      DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages, DailyChallengeMovingObject,
-      DailyChallengeRotatingScript, DailyChallengeCalendarDayView, DailyChallengeCalendarWindow,
-      DailyChallengeTutorialWindow, DailyChallengeGameResultScreen, DailyChallengeWinScreen,
-      DailyChallengeImageWinScreen, DailyChallengeLoseScreen, DailyChallengeDragListener, RecyclingCellView,
-      DailyChallengeRecyclingScroller, DailyChallengeAbstractScrollElement, DailyChallengeScrollController,
-      DailyChallengeAbstractScrollRowElement, DailyChallengeScrollRow, DailyChallengeCalendarMonthBehaviour,
-      DailyChallengeAbstractBanner, DailyChallengeBannerController, DailyChallengeCupImage,
-      DailyChallengeCupWindow, PopupDefaultAnimation, SerializedFloat, SerializedInt, SerializedVector2,
-      SerializedGridLayoutSettings, SerializedLayoutElementSettings, SerializedLayoutGroupSettings,
-      SerializedRectTransform, SerializedLayoutElementComponent, SerializedLayoutGroupComponent,
-      SerializedRectTransformComponent, DailyChallengeResolutionDependedObject, DailyChallengeRectDuplication,
-      DailyChallengeWinScreenDynamicEmptySpace, DailyChallengeWinScreenWidgetsDependentLayoutElement,
-      DailyChallengePlayButtonAbstractContent, DailyChallengePlayButtonTestContent,
-      DailyChallengePlayButtonContentSettings, DailyChallengePlayButton, DailyChallengeNumberSprites,
-      SerializedGridLayoutComponent>();
+  RegisterTypes<ThemeSettingsDaily, DailyChallengeSettings, DailyChallengeSoundSettings,
+                DailyChallengeProgressBarScriptableSettings, DailyChallengeTutorialPages,
+                DailyChallengeMovingObject, DailyChallengeRotatingScript, DailyChallengeCalendarDayView,
+                DailyChallengeCalendarDayStarBehaviour, DailyChallengeCalendarDayImageBehaviour,
+                DailyChallengeCalendarDayProgressBar, DailyChallengeCalendarDayShortBehaviour,
+                DailyChallengeCalendarMonthInfo, DailyChallengeCalendarLayoutGroupSpacesController,
+                DailyChallengeObjectStateController, DailyChallengeCalendarWindow,
+                DailyChallengeTutorialWindow, DailyChallengeGameResultScreen, DailyChallengeWinScreen,
+                DailyChallengeImageWinScreen, DailyChallengeLoseScreen, DailyChallengeDragListener,
+                RecyclingCellView, DailyChallengeRecyclingScroller, DailyChallengeAbstractScrollElement,
+                DailyChallengeScrollController, DailyChallengeAbstractScrollRowElement,
+                DailyChallengeScrollRow, DailyChallengeCalendarMonthBehaviour, DailyChallengeAbstractBanner,
+                DailyChallengeBannerController, DailyChallengeCupImage, DailyChallengeCupWindow,
+                PopupDefaultAnimation, SerializedFloat, SerializedInt, SerializedVector2,
+                SerializedGridLayoutSettings, SerializedLayoutElementSettings, SerializedLayoutGroupSettings,
+                SerializedRectTransform, SerializedLayoutElementComponent, SerializedLayoutGroupComponent,
+                SerializedRectTransformComponent, DailyChallengeResolutionDependedObject,
+                DailyChallengeRectDuplication, DailyChallengeWinScreenDynamicEmptySpace,
+                DailyChallengeWinScreenWidgetsDependentLayoutElement, DailyChallengePlayButtonAbstractContent,
+                DailyChallengePlayButtonTestContent, DailyChallengePlayButtonContentSettings,
+                DailyChallengePlayButton, DailyChallengeNumberSprites, SerializedGridLayoutComponent>();
 }
 
 }  // namespace plumbay

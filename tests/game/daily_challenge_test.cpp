@@ -11,6 +11,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
@@ -105,6 +106,7 @@ class DailyChallengeGameTest : public GameTest {
                                      {"useCustomImagesForDays", CustomImages}};
     nlohmann::json feature = {{"dailySettings", "features/dc_settings"},
                               {"dailySoundSettings", "settings/daily_challenge_sounds"},
+                              {"dailyProgressBarScriptableSettings", "settings/daily_challenge_progress_bar"},
                               {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
                               {"tabBarTemplate", "ui/tab_bar"},
                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"}};
@@ -264,6 +266,8 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   Player.Await("dc_calendar");
   EXPECT_FALSE(calendar->IsStarFlyAnimationPlaying());
   EXPECT_TRUE(todaysCell()->IsShownCompleted());
+  EXPECT_EQ(calendar->ShownPage()->MonthInfo()->TextProgress()->GetText(),
+            fmt::format("1/{}", DateTime::DaysInMonth(today.Year(), today.Month())));
   EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
   Player.Back();
   Player.Await("main_screen");
@@ -569,6 +573,7 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
     const Ref<SceneObject> source = Scene::Find(kind);
     EXPECT_TRUE(source && source->GetComponent<AudioSource>()->Clip()) << kind;
   }
+  Player.Wait(0.05);  // The window opens at the end of a frame and shows from the next.
   Player.Back();
   Player.Tap("collect");
   Player.Wait(0.4);
@@ -1123,6 +1128,8 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   TakeShot("dc_toast");
   Player.Tap("collect");
   Player.Await("dc_calendar");
+  Player.Wait(0.5);
+  TakeShot("dc_calendar_cup");
 }
 
 TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
@@ -1154,6 +1161,14 @@ TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
   Player.Await("dc_calendar");
   Player.Wait(0.5);
   TakeShot("dc_calendar_pictures");
+  // Chosen, the won day's picture takes the marker's frame.
+  for (const Ref<DailyChallengeCalendarDayView>& cell :
+       Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+    if (cell->Data()->Date.Date() == DailyChallengeTimeManager::Today().Date())
+      cell->GetComponent<Button>()->Clicked();
+  }
+  Player.Wait(0.3);
+  TakeShot("dc_calendar_picture_selected");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DailyChallengeLookTest,

@@ -191,7 +191,9 @@ TEST_F(LevelTest, RandomInputBreaksNothingAndTheGameCanStillBePlayed) {
     Against = opponent;
     LaunchToMenu();
     Native().SetAdverts(AdvertOutcome::Watched);
-    Player.Monkey(200);
+    const std::map<std::string, int> opened = Player.Monkey(200);
+    EXPECT_THAT(opened, Contains(Key("main_screen")));
+    EXPECT_GT(opened.size(), 1) << "Random input never left the menu, or its screens went uncounted";
     Launch();
     PressPlay();
     Player.Autoplay();

@@ -229,6 +229,8 @@ TEST_F(LiveOpsPostcardTest, AMedalInsideTheFirstStageShowsItsRewardAtOnce) {
   Player.Await("event_reward_popup");
   const Ref<PostcardScreenVc> screen = Screen();
   ASSERT_TRUE(screen);
+  const Ref<EventRewardPopUpVc> popup = Controller->GetWindowsManager()->GetController<EventRewardPopUpVc>();
+  EXPECT_GT(popup->Owner().SiblingIndex(), screen->Owner().SiblingIndex()) << "drawn over the screen";
   EXPECT_EQ(screen->CardsViewer()->SelectedSlideIndex(), 0);
   EXPECT_FALSE(screen->CardsViewer()->StageViews()[0]->IsWinAnimationRunning());
   EXPECT_FALSE(screen->Particles()->IsRendering());

@@ -4,8 +4,9 @@
 # the menu starts today's board, which is won on the real board; the day's win screen opens the calendar, which
 # counts the day done, and the banner, now that the day is won, opens it too; the week's reminders are
 # scheduled. The awards screen lists the sample's cup, which opens its month in the calendar, and its medal. A
-# level won posts a tournament result and its win screen shows the tournament's card. The event opens from a
-# link tapped while the game runs, and one of its levels is won.
+# level won posts a tournament result and its win screen shows the tournament's card; the tournament's banner
+# on the menu opens the tournament. The event opens from a link tapped while the game runs, and one of its
+# levels is won; a month on, so is one of the postcard event's.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -82,6 +83,12 @@ grep -q "TournamentsWidget \[" "$work/tree" || fail "The win screen shows no tou
 for _ in $(seq 50); do (($(results) > before)) && break; sleep 0.1; done
 (($(results) > before)) || fail "No result went to the tournament"
 
+# The tournament's banner over the menu's play button opens the tournament, its tutorial first.
+printf '%s\n' "await main_screen" "wait 3" "tap tournaments_banner" "await tournaments_tutorial_popup" | drive ||
+  fail "The tournament's banner opened no tournament"
+grep -q -F '"screen":"tr_calibration","placement":"main_screen"' "$work/events" ||
+  fail "The tournament was not reported as opened from the menu"
+
 # The event opens from a link tapped while the game runs, its tutorial first, and its first level is won on
 # the real board.
 printf '%s\n' "await main_screen" "wait 5" "link game://liveops" "await event_tutorial_popup" "tap Next" "tap Next" \
@@ -90,6 +97,18 @@ printf '%s\n' "await main_screen" "wait 5" "link game://liveops" "await event_tu
 grep -q -P '^liveops_deeplink_opened\t.*game://liveops' "$work/events" || fail "The link did not open the event"
 grep -q -P '^liveops_level_finish\t' "$work/events" || fail "The event has no level won"
 
+# A month on, the map event is over and the postcard event runs: its link opens the postcard, whose first
+# level, won on the real board, counts on its card.
+day=2027-01-15
+printf '%s\n' "await main_screen" "wait 5" "link game://liveops" "await event_tutorial_popup" "tap Next" "tap Next" \
+  "tap Next" "await event_screen" "wait 1" "tap play" "await game_screen" autoplay "await win_screen" "tap next" \
+  "await event_screen" "wait 1" tree | drive || fail "The postcard's level could not be won from its link"
+last_tree
+shows "Lantern Post"
+shows "1/9"
+grep -q -P '^liveops_level_finish\t.*"sample_lantern_postcard".*"lp_quay"' "$work/events" ||
+  fail "The postcard has no level won"
+
 echo "Today's board was won from the banner and the calendar counts it; the awards list the cup and the medal;" \
-  "a level's result went to the tournament, whose card the win screen shows; the event opened from its link" \
-  "and its first level was won"
+  "a level's result went to the tournament, whose card the win screen shows and whose banner opens it;" \
+  "the event opened from its link and its first level was won; and so was the postcard's a month on"

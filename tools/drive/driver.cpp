@@ -102,7 +102,10 @@ void Driver::Back() {
   DeliverInput();
 }
 
-void Driver::Monkey(int count) {
+std::map<std::string, int> Driver::Monkey(int count) {
+  _screensOpened.emplace();
+  _topScreens.clear();
+  NoteTopScreens();
   for (int done = 0; done < count; ++done) {
     const int percent = _random.Next(100);
     if (percent < 45) {
@@ -119,6 +122,20 @@ void Driver::Monkey(int count) {
     }
     Wait(_random.Range(0.0f, LongestMonkeyPause));
   }
+  std::map<std::string, int> opened = std::move(*_screensOpened);
+  _screensOpened.reset();
+  return opened;
+}
+
+void Driver::NoteTopScreens() {
+  std::set<std::string> tops;
+  for (const Ref<WindowsManager>& windows : Scene::FindComponents<WindowsManager>()) {
+    if (const auto top = windows->GetTop()) tops.insert(top->ScreenId());
+  }
+  for (const std::string& screen : tops) {
+    if (!_topScreens.contains(screen)) ++(*_screensOpened)[screen];
+  }
+  _topScreens = std::move(tops);
 }
 
 void Driver::ResizeWindow(int width, int height) {
@@ -146,6 +163,7 @@ void Driver::Tree(std::ostream& out) {
 void Driver::RunFrame() {
   PaceWorkers();
   FrameLoop::RunFrame(FrameSeconds);
+  if (_screensOpened) NoteTopScreens();
 }
 
 void Driver::PaceWorkers() {

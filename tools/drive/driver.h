@@ -5,6 +5,9 @@
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
+#include <map>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,8 +52,9 @@ class Driver {
   // Opens a window of the current screens by its type, over what shows: the one way to a screen that no
   // button of the game opens.
   void Open(const std::string& type);
-  // Random taps, drags, back keys and focus changes.
-  void Monkey(int count);
+  // Random taps, drags, back keys and focus changes. Answers how often each screen came to the top
+  // meanwhile, so that a long run shows which screens it reached.
+  std::map<std::string, int> Monkey(int count);
 
   // Until the player has a stack, and may move.
   void WaitForTurn();
@@ -85,8 +89,14 @@ class Driver {
   Vector2 RandomPoint();
   Vector2 RandomButtonOrPoint();
 
+  // The screens on top of the windows managers, noted after each frame while the monkey plays.
+  void NoteTopScreens();
+
   Random _random;
   std::function<void(const std::string&)> _handOverLink;
+  // While the monkey plays.
+  std::optional<std::map<std::string, int>> _screensOpened;
+  std::set<std::string> _topScreens;
 };
 
 }  // namespace plumbay

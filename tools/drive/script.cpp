@@ -28,6 +28,13 @@ T Number(const std::string& word) {
   throw DriveError(word + " is not a number");
 }
 
+// "monkey opened: SCREEN TIMES, ...", the screens in the order of their names.
+std::string Tally(const std::map<std::string, int>& opened) {
+  std::vector<std::string> screens;
+  for (const auto& [screen, times] : opened) screens.push_back(fmt::format("{} {}", screen, times));
+  return "monkey opened: " + Join(screens, ", ");
+}
+
 std::vector<Command> CommandsFor(Driver& driver, std::ostream& out) {
   return {
       {"await SCREEN_ID", [&](auto& words) { driver.Await(words[1]); }},
@@ -44,7 +51,7 @@ std::vector<Command> CommandsFor(Driver& driver, std::ostream& out) {
       {"back", [&](auto&) { driver.Back(); }},
       {"open WINDOW_TYPE", [&](auto& words) { driver.Open(words[1]); }},
       {"link LINK", [&](auto& words) { driver.HandOverLink(words[1]); }},
-      {"monkey COUNT", [&](auto& words) { driver.Monkey(Number<int>(words[1])); }},
+      {"monkey COUNT", [&](auto& words) { out << Tally(driver.Monkey(Number<int>(words[1]))) << '\n'; }},
       {"window WIDTH HEIGHT",
        [&](auto& words) { driver.ResizeWindow(Number<int>(words[1]), Number<int>(words[2])); }},
       {"shot FILE.png", [&](auto& words) { driver.Shot(words[1]); }},

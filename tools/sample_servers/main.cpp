@@ -22,6 +22,8 @@ int main(int argc, char** argv) {
   std::string date;
   app.add_option("--date", date, "Answer the daily challenge with the month of this day, not today's")
       ->type_name("YYYY-MM-DD");
+  app.add_flag("--calibrated", settings.Calibrated,
+               "Serve the tournament with its calibration games played, so that its boards open");
   std::string featuresFile;
   app.add_option("--write-features", featuresFile,
                  "Write a file for the game's --features that names these servers, and serve on")

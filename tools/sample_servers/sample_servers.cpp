@@ -180,9 +180,17 @@ void SampleServers::LoadLiveOps(const fs::path& folder) {
 }
 
 void SampleServers::LoadTournaments(const fs::path& folder, const SampleSettings& settings) {
-  if (const auto state = ReadIfThere(folder / "state.json"))
-    _tournaments.SetResponse(std::string(AsText(*state)));
   if (!settings.TournamentSalt.empty()) _tournaments.RequireSignature(settings.TournamentSalt);
+  const fs::path file = folder / "state.json";
+  if (!settings.Calibrated) {
+    if (const auto state = ReadIfThere(file)) _tournaments.SetResponse(std::string(AsText(*state)));
+  } else if (const auto state = ReadJsonIfThere(file)) {
+    _tournaments.SetResponse(ReadFrom(file, *state, [](const Json& json) {
+      Json calibrated = json;
+      calibrated.at("tournament").at("games_left") = 0;
+      return calibrated.dump();
+    }));
+  }
 }
 
 void SampleServers::PublishPacks(const fs::path& packs) {
@@ -200,12 +208,14 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
       {"awardsManagerSettings",
        {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}};
   // As the game's own configuration of the daily challenge, with these servers in its settings.
-  const Json dailyChallenge = {{"dailySettings", "features/sample_dc_settings"},
-                               {"dailySoundSettings", "settings/daily_challenge_sounds"},
-                               {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
-                               {"tabBarTemplate", "ui/tab_bar"},
-                               {"gameSceneScreens", "dailychallenge/game_scene_catalogue"},
-                               {"dcBannerTemplate", "dailychallenge/banner"}};
+  const Json dailyChallenge = {
+      {"dailySettings", "features/sample_dc_settings"},
+      {"dailySoundSettings", "settings/daily_challenge_sounds"},
+      {"dailyProgressBarScriptableSettings", "settings/daily_challenge_progress_bar"},
+      {"dailyChallengeWindowsManagerTemplate", "dailychallenge/windows"},
+      {"tabBarTemplate", "ui/tab_bar"},
+      {"gameSceneScreens", "dailychallenge/game_scene_catalogue"},
+      {"dcBannerTemplate", "dailychallenge/banner"}};
   const Json dailySettings = {{"type", "DailyChallengeSettings"},
                               {"releaseUrl", _dailyChallenge.Link()},
                               {"monthBeforeInstallDate", 3},
@@ -227,7 +237,9 @@ std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) con
               {"dailyChallenge", dailyChallenge},
               {"liveOps", liveOps},
               {"tournaments",
-               {{"settings", "settings/tournaments"}, {"widgetProvider", "settings/tournaments_widget"}}},
+               {{"settings", "settings/tournaments"},
+                {"bannerTemplate", "ui/tournaments_banner"},
+                {"widgetProvider", "settings/tournaments_widget"}}},
               {"serverLinks", {tournamentsLink}},
               {"ulvasUrl", _assets.Link()},
               {"assets",

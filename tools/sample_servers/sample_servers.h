@@ -27,6 +27,9 @@ struct SampleSettings {
   std::filesystem::path Packs;
   // The daily challenge's current month, as month and year; the system clock's if none.
   std::optional<std::pair<int, int>> Month;
+  // The tournament as its calibration games have been played, so that its boards open; it wants them if
+  // false.
+  bool Calibrated = false;
 };
 
 class SampleServers {

@@ -1,14 +1,18 @@
 #include "game/app/scenes/menu_feature_banners.h"
 
+#include <optional>
+
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
+#include "game/features/tournaments/tournaments_wrapper.h"
 #include "modules/core/context/project_context.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/dailychallenge/ui/daily_challenge_banner.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/localization/right_to_left/mirroring_components.h"
+#include "modules/tournaments/ui/banner/tournaments_banner.h"
 #include "modules/ui/windows/window_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 
@@ -21,6 +25,9 @@ constexpr float EventBannerWidth = 360;
 constexpr float EventBannerWidthTablet = 440;
 constexpr float EventBannerHeight = 84;
 constexpr float EventBannerBottom = 6;
+constexpr float TournamentsBannerHeight = 84;
+// Between the buttons and the banners above and below them, and between the island and the banners.
+constexpr float ButtonsGap = 12;
 
 // A window's view is mirrored as a whole for a language that runs from right to left, and each banner mirrors
 // itself as well, as a banner over no window must: in a room that undoes the view's mirror, it is mirrored
@@ -34,6 +41,28 @@ Ref<SceneObject> UnmirroredRoom(const Ref<SceneObject>& parent, const std::strin
   return room;
 }
 
+// The menu's button column, with its height as the sum of its buttons': the column takes its height from them
+// only when it is next laid out. Its height is in its parent's units.
+struct ButtonColumn {
+  Ref<RectTransform> Rect;
+  float Height = 0;
+
+  float Below() const { return Height * Rect->Pivot().y; }
+  float Top() const { return Rect->AnchoredPosition().y + Height * (1 - Rect->Pivot().y); }
+};
+
+std::optional<ButtonColumn> FindButtons(const SceneObject& room) {
+  const Ref<SceneObject> buttons = room.Find("Buttons");
+  if (!buttons) return std::nullopt;
+  ButtonColumn column{.Rect = buttons->GetComponent<RectTransform>()};
+  for (const Ref<SceneObject>& button : buttons->Children()) {
+    if (const Ref<RectTransform> rect = button->GetComponent<RectTransform>())
+      column.Height += rect->SizeDelta().y;
+  }
+  column.Height *= buttons->LocalScale().y;
+  return column;
+}
+
 Ref<SceneObject> BannerRoom(IWindowController& mainScreen) {
   const Ref<SceneObject> view = mainScreen.GetView();
   if (!view) return nullptr;
@@ -41,11 +70,11 @@ Ref<SceneObject> BannerRoom(IWindowController& mainScreen) {
   return body ? body : view;
 }
 
-void PlaceDailyBanner(const Ref<SceneObject>& room, WindowsManager& windows) {
+bool PlaceDailyBanner(const Ref<SceneObject>& room, WindowsManager& windows) {
   const auto wrapper = ProjectContext::TryGetInstance<DailyChallengeWrapper>();
   const Ref<DailyChallengeBannerController> original =
       wrapper ? wrapper->Facade()->DcBannerTemplate() : nullptr;
-  if (!original) return;
+  if (!original) return false;
   const Ref<SceneObject> title = room->Find("Title");
   const Ref<DailyChallengeBannerController> banner =
       Instantiate(original, UnmirroredRoom(title ? title : room, "DailyBannerRoom"));
@@ -57,13 +86,14 @@ void PlaceDailyBanner(const Ref<SceneObject>& room, WindowsManager& windows) {
   banner->Initialize();
   banner->Subscribe([menu] { menu->CloseAll(); }, menu);
   banner->Show();
+  return true;
 }
 
-void PlaceEventBanner(const Ref<SceneObject>& room) {
+bool PlaceEventBanner(const Ref<SceneObject>& room) {
   const auto wrapper = ProjectContext::TryGetInstance<LiveOpsWrapper>();
   const LazyRef<LiveOpsBanner> original =
       wrapper ? wrapper->Facade()->BannerTemplate() : LazyRef<LiveOpsBanner>();
-  if (!original) return;
+  if (!original) return false;
   const Ref<LiveOpsBanner> banner = Instantiate(original.Load(), UnmirroredRoom(room, "EventBannerRoom"));
   const Ref<RectTransform> place = banner->GetComponent<RectTransform>();
   place->SetAnchors({{0.5F, 0}, {0.5F, 0}});
@@ -71,9 +101,61 @@ void PlaceEventBanner(const Ref<SceneObject>& room) {
   place->SetSizeDelta(
       {ScreenUtils::IsTablet() ? EventBannerWidthTablet : EventBannerWidth, EventBannerHeight});
   place->SetAnchoredPosition({0, EventBannerBottom});
+  // The buttons stand on the banner, which on a screen wider than high would otherwise reach up to them.
+  if (const std::optional<ButtonColumn> buttons = FindButtons(*room)) {
+    const Vector2 anchor{buttons->Rect->AnchorMin().x, 0};
+    buttons->Rect->SetAnchors({anchor, anchor});
+    buttons->Rect->SetAnchoredPosition(
+        {0, EventBannerBottom + EventBannerHeight + ButtonsGap + buttons->Below()});
+  }
   banner->Initialize();
   banner->Show();
   banner->Subscribe();
+  return true;
+}
+
+// Over the play button, where the island made room for it.
+bool PlaceTournamentsBanner(const Ref<SceneObject>& room) {
+  const auto wrapper = ProjectContext::TryGetInstance<TournamentsWrapper>();
+  const Ref<SceneObject> original = wrapper ? wrapper->Facade()->BannerTemplate() : nullptr;
+  const std::optional<ButtonColumn> buttons = FindButtons(*room);
+  if (!original || !buttons) return false;
+  const Ref<TournamentsBanner> banner = Instantiate(original, room)->GetComponent<TournamentsBanner>();
+  if (!banner) return false;
+  const Ref<RectTransform> place = banner->GetComponent<RectTransform>();
+  const float anchorY = buttons->Rect->AnchorMin().y;
+  place->SetAnchors({{0.5F, anchorY}, {0.5F, anchorY}});
+  place->SetPivot({0.5F, 0});
+  place->SetSizeDelta(
+      {ScreenUtils::IsTablet() ? EventBannerWidthTablet : EventBannerWidth, TournamentsBannerHeight});
+  place->SetAnchoredPosition({0, buttons->Top() + ButtonsGap});
+  banner->Initialize();
+  banner->Show();
+  banner->Subscribe();
+  return true;
+}
+
+float DailyBannerDepth(const SceneObject& title) {
+  const Ref<SceneObject> room = title.Find("DailyBannerRoom");
+  const Ref<DailyChallengeAbstractBanner> banner =
+      room ? room->GetComponentInChildren<DailyChallengeAbstractBanner>(Search::IncludeInactive) : nullptr;
+  return banner ? DailyBannerGap + banner->GetComponent<RectTransform>()->SizeDelta().y : 0;
+}
+
+// The island shrinks into the room left between what stands on the buttons and what hangs under the title, so
+// that its picture meets neither.
+void FitIsland(const SceneObject& room) {
+  const Ref<SceneObject> island = room.Find("Island");
+  const Ref<SceneObject> title = room.Find("Title");
+  const std::optional<ButtonColumn> buttons = FindButtons(room);
+  if (!island || !title || !buttons) return;
+  float bottom = buttons->Top() + ButtonsGap;
+  if (room.GetComponentInChildren<TournamentsBanner>(Search::IncludeInactive))
+    bottom += TournamentsBannerHeight + ButtonsGap;
+  const Ref<RectTransform> rect = island->GetComponent<RectTransform>();
+  const float titleBottom = title->GetComponent<RectTransform>()->AnchorMin().y;
+  rect->SetAnchors({{rect->AnchorMin().x, buttons->Rect->AnchorMin().y}, {rect->AnchorMax().x, titleBottom}});
+  rect->SetOffsets({0, bottom}, {0, -DailyBannerDepth(*title) - ButtonsGap});
 }
 
 }  // namespace
@@ -81,9 +163,14 @@ void PlaceEventBanner(const Ref<SceneObject>& room) {
 void PlaceFeatureBanners(IWindowController& mainScreen, WindowsManager& windows) {
   const Ref<SceneObject> room = BannerRoom(mainScreen);
   if (!room) return;
+  bool placed = false;
   if (!room->GetComponentInChildren<DailyChallengeAbstractBanner>(Search::IncludeInactive))
-    PlaceDailyBanner(room, windows);
-  if (!room->GetComponentInChildren<LiveOpsBanner>(Search::IncludeInactive)) PlaceEventBanner(room);
+    placed |= PlaceDailyBanner(room, windows);
+  if (!room->GetComponentInChildren<LiveOpsBanner>(Search::IncludeInactive)) placed |= PlaceEventBanner(room);
+  // After the event banner, which may lift the buttons that it stands on.
+  if (!room->GetComponentInChildren<TournamentsBanner>(Search::IncludeInactive))
+    placed |= PlaceTournamentsBanner(room);
+  if (placed) FitIsland(*room);
 }
 
 }  // namespace plumbay

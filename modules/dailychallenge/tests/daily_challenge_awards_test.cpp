@@ -258,6 +258,7 @@ TEST_F(DailyCupImage, AShownCupIsHandedBackWhenAnotherMonthIsAsked) {
   EXPECT_TRUE(image->IsLoading());
   EXPECT_TRUE(RunNetworkUntilQuiet());
   ASSERT_TRUE(image->HasSprite());
+  EXPECT_EQ(image->CupImage()->GetSprite()->Name(), "dc_sprite_2024_03");
   EXPECT_EQ(MarchUsers(), 1);
   image->LoadCupSprite({2024, 3, 5});  // The same month: nothing to do.
   EXPECT_FALSE(image->IsLoading());

@@ -7,69 +7,58 @@
 #include "engine/base/type_table.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
-#include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/localization/localization_controller.h"
 
 namespace plumbay {
 namespace {
 
-// A full bar would read as a finished day.
-constexpr float MaxShownProgress = 0.975F;
+using DailyChallengeConstants::ProgressBarMaxProgressValue;
+
+// One turn of the knob for a full ring; negative turns clockwise, the way the ring fills.
+constexpr float KnobDegreesPerProgress = -360;
+// The win pulse goes out and comes back.
+constexpr int PulseLoops = 2;
+constexpr float SelectionBackFadeSeconds = 0.2F;
 
 }  // namespace
+
+void DailyChallengeCalendarDayProgressBar::Describe(TypeBuilder<DailyChallengeCalendarDayProgressBar>& type) {
+  type.Base<Behaviour>()
+      .OptionalField("progressBarGraphics", &DailyChallengeCalendarDayProgressBar::ProgressBarGraphics)
+      .Field("contentProgressBar", &DailyChallengeCalendarDayProgressBar::ContentProgressBar)
+      .Field("imageProgressCircle", &DailyChallengeCalendarDayProgressBar::ImageProgressCircle)
+      .Field("imageProgressBar", &DailyChallengeCalendarDayProgressBar::ImageProgressBar)
+      .Field("imageProgressBarBack", &DailyChallengeCalendarDayProgressBar::ImageProgressBarBack);
+}
+
+void DailyChallengeCalendarDayProgressBar::SetProgress(float progress) const {
+  if (!ContentProgressBar->IsActiveSelf()) return;
+  const float fill = std::max(std::min(progress, ProgressBarMaxProgressValue), 0.0F);
+  ImageProgressBar->SetFillAmount(fill);
+  ImageProgressCircle->Owner().SetLocalEulerAngles({0, 0, KnobDegreesPerProgress * fill});
+}
+
+void DailyChallengeCalendarDayProgressBar::SetColors(Color bar, Color back) const {
+  ImageProgressBarBack->SetColor(back);
+  for (const Ref<Graphic>& graphic : ProgressBarGraphics) {
+    if (graphic) graphic->SetColor(bar);
+  }
+}
+
+void DailyChallengeCalendarDayShortBehaviour::Describe(
+    TypeBuilder<DailyChallengeCalendarDayShortBehaviour>& type) {
+  type.Base<Behaviour>().Field("text", &DailyChallengeCalendarDayShortBehaviour::Text);
+}
 
 void DailyChallengeCalendarDayView::Describe(TypeBuilder<DailyChallengeCalendarDayView>& type) {
   type.Base<Behaviour>()
       .Field("button", &DailyChallengeCalendarDayView::_button)
       .Field("canvasGroup", &DailyChallengeCalendarDayView::_canvasGroup)
-      .Field("selection", &DailyChallengeCalendarDayView::_selection)
       .Field("number", &DailyChallengeCalendarDayView::_number)
-      .Field("star", &DailyChallengeCalendarDayView::_star)
-      .Field("progressBar", &DailyChallengeCalendarDayView::_progressBar)
-      .Field("progressFill", &DailyChallengeCalendarDayView::_progressFill)
+      .OptionalField("progressBarTemplate", &DailyChallengeCalendarDayView::_progressBarTemplate)
       .OptionalField("numberTemplate", &DailyChallengeCalendarDayView::_numberTemplate)
       .OptionalField("numbers", &DailyChallengeCalendarDayView::_numbers)
-      .OptionalField("numbersParent", &DailyChallengeCalendarDayView::_numbersParent)
-      .OptionalField("imageCompleted", &DailyChallengeCalendarDayView::_imageCompleted);
-}
-
-Ref<Sprite> DailyChallengeCalendarDayView::ShownPicture() const {
-  return _isSpriteSet ? _imageCompleted->GetSprite() : nullptr;
-}
-
-bool DailyChallengeCalendarDayView::UsesPictures() const {
-  if (!_imageCompleted) return false;
-  const Service<DailyChallengeSettingsValues> settings =
-      DailyChallengeContext::GetInstance<DailyChallengeSettingsValues>();
-  return settings && settings->UseCustomImagesForDays;
-}
-
-// Only for a day shown as won whose picture is not there yet; the answer may come at once or later.
-void DailyChallengeCalendarDayView::LoadDayPreviewTexture() {
-  if (!UsesPictures() || !IsShownCompleted() || _isLocked || _isSpriteSet) return;
-  if (!_previewProvider)
-    _previewProvider = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
-  if (!_previewProvider) return;
-  const DateTime date = _data->Date;
-  _previewProvider->GetCalendarDayLevelPreview(date, Guarded(this, [this, date](const Ref<Sprite>& sprite) {
-                                                 if (!_data || _data->Date != date || _isSpriteSet || !sprite)
-                                                   return;
-                                                 _imageCompleted->SetSprite(sprite);
-                                                 _isSpriteSet = true;
-                                                 UpdateState();
-                                               }));
-}
-
-void DailyChallengeCalendarDayView::UnloadDayPreviewTexture() {
-  if (!_isSpriteSet) return;
-  _isSpriteSet = false;
-  if (_previewProvider && _data) _previewProvider->UnloadSprite(_data->Date, _imageCompleted);
-  _imageCompleted->SetSprite(nullptr);
-}
-
-void DailyChallengeCalendarDayView::OnDestroyed() {
-  UnloadDayPreviewTexture();
-  Behaviour::OnDestroyed();
+      .OptionalField("numbersParent", &DailyChallengeCalendarDayView::_numbersParent);
 }
 
 std::vector<Ref<Sprite>> DailyChallengeCalendarDayView::ShownDigits() const {
@@ -78,6 +67,96 @@ std::vector<Ref<Sprite>> DailyChallengeCalendarDayView::ShownDigits() const {
     if (digit && digit->IsEnabled()) shown.push_back(digit->GetSprite());
   }
   return shown;
+}
+
+bool DailyChallengeCalendarDayView::IsShownCompleted() const {
+  return _data && std::abs(1.0F - _data->Progress) < DailyChallengeConstants::Epsilon &&
+         !_data->IgnoreProgressForAnimation;
+}
+
+bool DailyChallengeCalendarDayView::IsInProgress() const {
+  return _data && _data->Progress > 0 && _data->Progress < 1;
+}
+
+void DailyChallengeCalendarDayView::OnEnabled() {
+  _button->Clicked.Add(this, &DailyChallengeCalendarDayView::OnClick);
+}
+
+void DailyChallengeCalendarDayView::OnDisabled() { _button->Clicked.RemoveAll(this); }
+
+void DailyChallengeCalendarDayView::TakeData(std::shared_ptr<DailyChallengeCalendarDayData> data,
+                                             DateTime today, bool isSelected) {
+  _canvasGroup->SetAlpha(0);
+  _canvasGroup->SetInteractable(false);
+  _data = std::move(data);
+  _isLocked = _data->Date.Date() > today.Date();
+  // The page selects it, without the click's sound.
+  if (isSelected && _data->OnClick) _data->OnClick(*this, false);
+  _isSelected = isSelected;
+}
+
+void DailyChallengeCalendarDayView::OnClick() {
+  if (!_data || _isLocked || _isSelected || _data->State != DailyChallengeDayState::Day) return;
+  if (_data->IsSubscribe && !_data->IsSubscribe()) return;
+  if (_data->OnClick) _data->OnClick(*this, true);
+  _isSelected = true;
+  UpdateState();
+}
+
+void DailyChallengeCalendarDayView::DisableSelection() {
+  _isSelected = false;
+  UpdateState();
+}
+
+void DailyChallengeCalendarDayView::UpdateCell() {
+  const bool isDay = _data->State == DailyChallengeDayState::Day;
+  _canvasGroup->SetAlpha(isDay ? 1.0F : 0.0F);
+  _canvasGroup->SetInteractable(isDay && !_isLocked);
+  _canvasGroup->SetBlocksRaycasts(isDay);
+  const int day = _data->Date.Day();
+  if (DrawsDigits()) {
+    _number->Owner().SetActive(false);
+    SetDate(day);
+    SetDateStyle(day, /*bold=*/!_isLocked);
+    CalculateDatePosition(day);
+    KeepDigitsReadable();
+  } else {
+    _number->SetText(Format("{0}", day));
+  }
+}
+
+void DailyChallengeCalendarDayView::SetDigitsActive(bool active) const {
+  (DrawsDigits() ? _numbersParent->Owner() : _number->Owner()).SetActive(active);
+}
+
+Ref<DailyChallengeCalendarDayProgressBar> DailyChallengeCalendarDayView::EnsureProgressBar() {
+  if (_progressBarInstance || !_progressBarTemplate) return _progressBarInstance;
+  if (const Ref<DailyChallengeCalendarDayProgressBar> bar = _progressBarTemplate.Load()) {
+    _progressBarInstance = Instantiate(bar, Ref<SceneObject>(&Owner()));
+    // Under the number, over the cell's back.
+    _progressBarInstance->Owner().SetSiblingIndex(1);
+  }
+  return _progressBarInstance;
+}
+
+// Shown, the ring takes the selected or the plain colours of the calendar's theme.
+void DailyChallengeCalendarDayView::ShowProgressBar(bool shown) {
+  if (!shown) {
+    if (_progressBarInstance) _progressBarInstance->ContentProgressBar->SetActive(false);
+    return;
+  }
+  const Ref<DailyChallengeCalendarDayProgressBar> bar = EnsureProgressBar();
+  if (!bar) return;
+  bar->ContentProgressBar->SetActive(true);
+  const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
+  bar->SetColors(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault,
+                 _isSelected ? colors.ColorProgressBarBackSelected : colors.ColorProgressBarBackDefault);
+}
+
+void DailyChallengeCalendarDayView::UpdateProgress() {
+  if (!IsInProgress() || _isLocked) return;
+  if (const Ref<DailyChallengeCalendarDayProgressBar> bar = EnsureProgressBar())
+    bar->SetProgress(_data->Progress);
 }
 
 void DailyChallengeCalendarDayView::SetDate(int day) {
@@ -131,79 +210,150 @@ void DailyChallengeCalendarDayView::KeepDigitsReadable() const {
   digits.SetLocalScale({std::abs(scale.x) * turn, scale.y, scale.z});
 }
 
-void DailyChallengeCalendarDayView::SetDateColor(Color color) const {
+void DailyChallengeCalendarDayView::SetDateColor() const {
+  const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
+  const Color color = _isSelected ? colors.ColorDaySelected
+                      : _isLocked ? colors.ColorDayLocked
+                                  : colors.ColorDayUnlocked;
   if (!DrawsDigits()) return _number->SetColor(color);
   for (const Ref<Image>& digit : {_num1, _num2}) {
     if (digit) digit->SetColor(color);
   }
 }
 
-void DailyChallengeCalendarDayView::OnEnabled() {
-  _button->Clicked.Add(this, &DailyChallengeCalendarDayView::OnClick);
+void DailyChallengeCalendarDayStarBehaviour::Describe(
+    TypeBuilder<DailyChallengeCalendarDayStarBehaviour>& type) {
+  type.Base<DailyChallengeCalendarDayView>()
+      .Field("imageCompletedStar", &DailyChallengeCalendarDayStarBehaviour::_imageCompletedStar)
+      .Field("imageCompletedStarForWinAnimationTemplate",
+             &DailyChallengeCalendarDayStarBehaviour::_imageCompletedStarForWinAnimationTemplate)
+      .Field("imageCompletedBack", &DailyChallengeCalendarDayStarBehaviour::_imageCompletedBack)
+      .OptionalField("colorCompletedStar", &DailyChallengeCalendarDayStarBehaviour::_colorCompletedStar)
+      .OptionalField("winAnimationDaySize", &DailyChallengeCalendarDayStarBehaviour::_winAnimationDaySize);
 }
 
-void DailyChallengeCalendarDayView::OnDisabled() { _button->Clicked.RemoveAll(this); }
-
-void DailyChallengeCalendarDayView::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
-                                            DateTime today, bool isSelected) {
-  if (_data && data && _data->Date != data->Date) UnloadDayPreviewTexture();
-  _data = std::move(data);
-  _isLocked = _data->Date.Date() > today.Date();
-  _isSelected = isSelected;
+void DailyChallengeCalendarDayStarBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
+                                                     DateTime today, bool isSelected) {
+  TakeData(std::move(data), today, isSelected);
   UpdateState();
-  LoadDayPreviewTexture();
+  UpdateProgress();
 }
 
-void DailyChallengeCalendarDayView::SetSelected(bool isSelected) {
-  _isSelected = isSelected;
-  UpdateState();
-}
-
-bool DailyChallengeCalendarDayView::IsShownCompleted() const {
-  return _data && std::abs(1.0F - _data->Progress) < DailyChallengeConstants::Epsilon &&
-         !_data->IgnoreProgressForAnimation;
-}
-
-void DailyChallengeCalendarDayView::OnClick() {
-  if (!_data || _isLocked || _isSelected || _data->State != DailyChallengeDayState::Day) return;
-  if (_data->IsSubscribe && !_data->IsSubscribe()) return;
-  Tapped(*this);
-}
-
-void DailyChallengeCalendarDayView::UpdateState() {
-  const bool isDay = _data->State == DailyChallengeDayState::Day;
-  _canvasGroup->SetAlpha(isDay ? 1.0F : 0.0F);
-  _canvasGroup->SetInteractable(isDay && !_isLocked);
-  _canvasGroup->SetBlocksRaycasts(isDay);
-  const int day = _data->Date.Day();
-  if (DrawsDigits()) {
-    _number->Owner().SetActive(false);
-    SetDate(day);
-    SetDateStyle(day, /*bold=*/!_isLocked);
-    CalculateDatePosition(day);
-    KeepDigitsReadable();
-  } else {
-    _number->SetText(Format("{0}", day));
-  }
-
+void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
+  UpdateCell();
   const bool completed = IsShownCompleted() && !_isLocked;
-  const bool inProgress = !_isLocked && _data->Progress > 0 && _data->Progress < 1;
-  (DrawsDigits() ? _numbersParent->Owner() : _number->Owner()).SetActive(!completed);
-  // The star stands in for a picture that has not come.
-  const bool picture = completed && _isSpriteSet;
-  _star->Owner().SetActive(completed && !picture);
-  if (_imageCompleted) _imageCompleted->Owner().SetActive(picture);
-  _progressBar->SetActive(inProgress);
-  _selection->Owner().SetActive(_isSelected);
-
-  const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
-  if (inProgress) {
-    _progressFill->SetFillAmount(std::clamp(_data->Progress, 0.0F, MaxShownProgress));
-    _progressFill->SetColor(_isSelected ? colors.ColorProgressBarSelected : colors.ColorProgressBarDefault);
+  if (IsInProgress() && !_isLocked) {
+    _imageCompletedBack->Owner().SetActive(false);
+    ShowProgressBar(true);
+  } else {
+    _imageCompletedBack->Owner().SetActive(completed);
+    _imageCompletedStar->SetColor(_colorCompletedStar);
+    ShowProgressBar(false);
   }
-  SetDateColor(_isSelected ? colors.ColorDaySelected
-               : _isLocked ? colors.ColorDayLocked
-                           : colors.ColorDayUnlocked);
+  SetDigitsActive(!completed);
+  _imageCompletedStar->Owner().SetActive(completed);
+  SetDateColor();
+}
+
+// The back swells and comes back while a glowing copy of the star brightens and fades, then goes.
+void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
+  const float half = duration / 2;
+  const Ref<Image> glow = Instantiate(_imageCompletedStarForWinAnimationTemplate, Ref<SceneObject>(&Owner()));
+  glow->Owner().SetSiblingIndex(1);
+  glow->SetAlpha(0);
+  glow->Owner().SetActive(true);
+  (void)_imageCompletedBack->Rectangle()
+      .SizeDeltaTo(_winAnimationDaySize, half)
+      .SetLoops(PulseLoops, Loop::ThereAndBack)
+      .SetEase(Ease::InOutCubic);
+  (void)glow->FadeTo(1, half)
+      .SetLoops(PulseLoops, Loop::ThereAndBack)
+      .SetEase(Ease::InOutCubic)
+      .OnComplete([glow] {
+        if (glow) glow->Owner().SetActive(false);
+      });
+}
+
+void DailyChallengeCalendarDayImageBehaviour::Describe(
+    TypeBuilder<DailyChallengeCalendarDayImageBehaviour>& type) {
+  type.Base<DailyChallengeCalendarDayView>()
+      .Field("imageCompleted", &DailyChallengeCalendarDayImageBehaviour::_imageCompleted)
+      .Field("starPreviewRect", &DailyChallengeCalendarDayImageBehaviour::_starPreviewRect)
+      .Field("completedImageRect", &DailyChallengeCalendarDayImageBehaviour::_completedImageRect)
+      .Field("imageSelectionBackCenter", &DailyChallengeCalendarDayImageBehaviour::_imageSelectionBackCenter)
+      .OptionalField("winAnimationDaySelectSize",
+                     &DailyChallengeCalendarDayImageBehaviour::_winAnimationDaySelectSize);
+}
+
+Ref<Sprite> DailyChallengeCalendarDayImageBehaviour::ShownPicture() const {
+  return _isSpriteSeted ? _imageCompleted->GetSprite() : nullptr;
+}
+
+void DailyChallengeCalendarDayImageBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
+                                                      DateTime today, bool isSelected) {
+  if (_data && data && _data->Date != data->Date) UnloadDayPreviewTexture();
+  TakeData(std::move(data), today, isSelected);
+  UpdateProgress();
+  LoadDayPreviewTexture();
+  UpdateState();
+}
+
+// Only for a day shown as won whose picture is not there yet; the answer may come at once or later.
+void DailyChallengeCalendarDayImageBehaviour::LoadDayPreviewTexture() {
+  if (!IsShownCompleted() || _isSpriteSeted) {
+    _starPreviewRect->Owner().SetActive(false);
+    return;
+  }
+  _imageCompleted->Owner().SetActive(false);
+  _starPreviewRect->Owner().SetActive(true);
+  if (!_previewProvider)
+    _previewProvider = DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
+  if (!_previewProvider) return;
+  const DateTime date = _data->Date;
+  _previewProvider->GetCalendarDayLevelPreview(
+      date, Guarded(this, [this, date](const Ref<Sprite>& sprite) {
+        if (!_data || _data->Date != date || _isSpriteSeted || !sprite) return;
+        _imageCompleted->SetSprite(sprite);
+        _starPreviewRect->Owner().SetActive(false);
+        _imageCompleted->Owner().SetActive(true);
+        _isSpriteSeted = true;
+        UpdateState();
+        // The page moves its marker on top of the picture.
+        if (_isSelected && _data->OnUpdateSelection) _data->OnUpdateSelection(*this, false);
+      }));
+}
+
+void DailyChallengeCalendarDayImageBehaviour::UnloadDayPreviewTexture() {
+  if (!_isSpriteSeted) return;
+  _isSpriteSeted = false;
+  if (_previewProvider && _data) _previewProvider->UnloadSprite(_data->Date, _imageCompleted);
+  _imageCompleted->SetSprite(nullptr);
+}
+
+void DailyChallengeCalendarDayImageBehaviour::OnDestroyed() {
+  UnloadDayPreviewTexture();
+  DailyChallengeCalendarDayView::OnDestroyed();
+}
+
+void DailyChallengeCalendarDayImageBehaviour::UpdateState() {
+  UpdateCell();
+  const bool completed = IsShownCompleted();
+  SetDigitsActive(!completed || _isLocked);
+  _imageSelectionBackCenter->Owner().SetActive(!completed || !_isSpriteSeted);
+  _completedImageRect->Owner().SetActive(completed && !_isLocked && _isSpriteSeted);
+  ShowProgressBar(IsInProgress() && !_isLocked);
+  const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
+  _selectionBackTween.Kill();
+  _selectionBackTween = _imageSelectionBackCenter->ColorTo(
+      _isSelected ? colors.ColorProgressBarDefault : colors.ColorCalendarBackground,
+      SelectionBackFadeSeconds);
+  SetDateColor();
+}
+
+void DailyChallengeCalendarDayImageBehaviour::ShowWinAnimation(float duration) {
+  (void)_completedImageRect->SizeDeltaTo(_winAnimationDaySelectSize, duration / 2)
+      .SetLoops(PulseLoops, Loop::ThereAndBack)
+      .SetEase(Ease::InOutCubic);
 }
 
 }  // namespace plumbay

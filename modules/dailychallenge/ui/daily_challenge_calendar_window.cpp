@@ -47,9 +47,6 @@ constexpr float FlaresFadeSeconds = 0.2F;
 
 void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWindow>& type) {
   type.Base<AbstractWindowViewController>()
-      .Field("title", &DailyChallengeCalendarWindow::_title)
-      .Field("progress", &DailyChallengeCalendarWindow::_progress)
-      .Field("weekdays", &DailyChallengeCalendarWindow::_weekdays)
       .Field("previous", &DailyChallengeCalendarWindow::_previous)
       .Field("next", &DailyChallengeCalendarWindow::_next)
       .Field("previousGroup", &DailyChallengeCalendarWindow::_previousGroup)
@@ -104,10 +101,7 @@ void DailyChallengeCalendarWindow::OnInit() {
 void DailyChallengeCalendarWindow::OnPageMade(RecyclingCellView& cell) {
   auto* page = dynamic_cast<DailyChallengeCalendarMonthBehaviour*>(&cell);
   if (!page) return;
-  page->SelectedDate = [self = Ref<DailyChallengeCalendarWindow>(this)] {
-    return self ? self->_selectedDate : DateTime();
-  };
-  page->DayTapped.Add(this, &DailyChallengeCalendarWindow::OnDayTapped);
+  page->DaySelected.Add(this, &DailyChallengeCalendarWindow::OnDaySelected);
 }
 
 void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
@@ -154,6 +148,11 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
     _calendarData->CalendarDataChanged.RemoveAll(this);
     _sender->AppPopupStateChanged.RemoveAll(this);
     _isSubscribedOnDataChanged = false;
+  }
+  // A hidden calendar holds no cup picture.
+  for (int index = 0; index < MonthCount(); ++index) {
+    if (const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(index))
+      if (const auto page = cell.As<DailyChallengeCalendarMonthBehaviour>()) page->UnloadCupSprite();
   }
   HideLoadingAnimation();
   CompletedStarFlyAnimation();
@@ -277,29 +276,9 @@ void DailyChallengeCalendarWindow::Refresh() {
       day->IsSubscribe = subscribed;
     }
   }
-  if (_selectedDate.Year() != month->Month.Year() || _selectedDate.Month() != month->Month.Month())
-    SelectDefaultDay();
+  // The pages choose their days again, and the shown one reports its choice.
   _pager->Scroller()->RefreshActiveCellViews();
   WriteTexts();
-}
-
-// The day of the level last played in this month, else the latest open day that is not won, else the latest
-// open day.
-void DailyChallengeCalendarWindow::SelectDefaultDay() {
-  const std::shared_ptr<DailyChallengeCalendarMonthData> month = ShownMonth();
-  const DateTime today = DailyChallengeTimeManager::Today().Date();
-  const DateTime played = _calendarData->CurrentLevelDate.Date();
-  std::optional<DateTime> latestOpen, latestUnwon;
-  for (const std::shared_ptr<DailyChallengeCalendarDayData>& day : month->Days) {
-    if (day->State != DailyChallengeDayState::Day || day->Date.Date() > today) continue;
-    if (day->Date.Date() == played) {
-      _selectedDate = played;
-      return;
-    }
-    latestOpen = day->Date.Date();
-    if (day->Progress < 1) latestUnwon = day->Date.Date();
-  }
-  _selectedDate = latestUnwon.value_or(latestOpen.value_or(month->Month));
 }
 
 std::string DailyChallengeCalendarWindow::Localized(const std::string& key) const {
@@ -312,25 +291,6 @@ std::string DailyChallengeCalendarWindow::Localized(const std::string& key) cons
 void DailyChallengeCalendarWindow::WriteTexts() {
   const std::shared_ptr<DailyChallengeCalendarMonthData> month = ShownMonth();
   if (!month) return;
-  const bool arabic = _localizationController && _localizationController->IsArabic();
-  std::string title =
-      _localizationController
-          ? Format(_localizationController->GetValueByKey(Format("month_{0:00}_year", month->Month.Month())),
-                   month->Month.Year())
-          : "";
-  if (arabic) title = ArabicSupport::Fix(title, false, _localizationController->UseHindu());
-  _title->SetText(title);
-  const int length = DateTime::DaysInMonth(month->Month.Year(), month->Month.Month());
-  const int completed = std::clamp(_calendarData->GetCompletedDaysForMonth(month->Month), 0, length);
-  _progress->SetText(Format("{0}/{1}", completed, length));
-
-  int weekday = static_cast<int>(_calendarData->GetFirstDayOfWeek());
-  for (const Ref<Text>& label : _weekdays) {
-    // The Arabic texts are kept in the reverse order of the week.
-    label->SetText(Localized(Format("dc_short_{0}", arabic ? 7 - weekday : weekday + 1)));
-    weekday = (weekday + 1) % 7;
-  }
-
   const float progress = _controller ? _controller->GetProgressForDay(_selectedDate) : 0.0F;
   _playLabel->SetText(Localized(progress >= 1  ? "dc_calendar_replay"
                                 : progress > 0 ? "dc_calendar_continue"
@@ -422,7 +382,6 @@ void DailyChallengeCalendarWindow::JumpTo(int target, CalendarMoving by) {
   // The heading turns with the slide.
   const bool jumping = _isJumpActive;
   _isJumpActive = true;
-  SelectDefaultDay();
   _pager->Scroller()->RefreshActiveCellViews();
   WriteTexts();
   _isJumpActive = jumping;
@@ -557,24 +516,15 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   co_await EndOfFrame();
   const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(monthIndex);
   const auto page = cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
-  Ref<DailyChallengeCalendarDayView> day;
-  if (page) {
-    for (const Ref<DailyChallengeCalendarDayView>& each : page->Days()) {
-      if (each->Owner().IsActiveSelf() && each->Data() && each->Data()->Date.Date() == date.Date())
-        day = each;
-    }
-  }
-  if (!day || !_settings.StarCorners) {
+  if (!page || !_settings.StarCorners) {
     CompletedStarFlyAnimation();
     co_return;
   }
   if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
-  const bool arabic = _localizationController && _localizationController->IsArabic();
   const RectTransform& root = *GetComponent<RectTransform>();
   const auto [start, startSize] = DailyChallengeUiUtils::SetRectByCorners(
       {_settings.StarCorners->first, _settings.StarCorners->second}, root);
-  const auto [end, endSize] = DailyChallengeUiUtils::SetRectByCorners(
-      DailyChallengeUiUtils::GetRectCorners(*day->GetComponent<RectTransform>(), nullptr, arabic), root);
+  const auto [end, endSize] = DailyChallengeUiUtils::SetRectByCorners(page->GetDayCorners(date), root);
   const Ref<RectTransform> flying = FlyingRect();
   if (flying == _levelImageBorderRect) ShowFlyingPicture(date);
   flying->SetAnchoredPosition(start);
@@ -649,14 +599,20 @@ void DailyChallengeCalendarWindow::UpdateDayStateAfterStarAnimation(DateTime dat
       if (day->Date.Date() == date.Date()) day->IgnoreProgressForAnimation = false;
     }
   }
-  _pager->Scroller()->RefreshActiveCellViews();
+  if (const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage()) {
+    page->UpdateDayStateAfterStarAnimation(date);
+  } else {
+    _pager->Scroller()->RefreshActiveCellViews();
+  }
 }
 
-void DailyChallengeCalendarWindow::OnDayTapped(DailyChallengeCalendarDayView& day) {
-  PlayClick();
+// Every page chooses its day; the play button follows the month shown, or the one a slide goes to.
+void DailyChallengeCalendarWindow::OnDaySelected(DailyChallengeCalendarDayView& day) {
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month = ShownMonth();
+  if (!month || !day.Data() || day.Data()->Date.Year() != month->Month.Year() ||
+      day.Data()->Date.Month() != month->Month.Month())
+    return;
   _selectedDate = day.Data()->Date.Date();
-  if (const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage())
-    page->SetSelectedDate(_selectedDate);
   WriteTexts();
 }
 
@@ -781,17 +737,23 @@ Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
       while (_isJumpActive) co_await NextFrame();
     }
     const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage();
-    if (!page || !page->Grid()) continue;
+    if (!page) continue;
     if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
-    // No toast while the cup is handed over, and no way out before the calendar takes input again.
+    // No toast while the cup is handed over; the back key waits for the cup window, or for the calendar's
+    // next subscription.
     _toast.SetAvailable(false);
     _manager->SetOnEscape([] {});
     _isCloseCupScreen = false;
-    // The calendar shows no cup of its own, so the cup rises out of the month's grid.
-    OpenCupWindow(
-        *month, DailyChallengeUiUtils::GetRectCorners(
-                    *page->Grid(), nullptr, _localizationController && _localizationController->IsArabic()));
+    _isOpenCupScreenAndLoadCup = false;
+    // The month's days pulse, then its cup rises out of the page into the cup window.
+    const RoutineHandle ceremony = page->StartRoutine(page->CupAnimation(
+        nullptr, Guarded(this, [this](const DailyChallengeCalendarMonthData& shown,
+                                      std::array<Vector2, 2> corners) { OpenCupWindow(shown, corners); })));
+    while (ceremony.IsRunning()) co_await NextFrame();
+    while (!_isOpenCupScreenAndLoadCup && !_isCloseCupScreen) co_await NextFrame();
+    if (page) page->DisableCupForCupAnimation();
     while (!_isCloseCupScreen) co_await NextFrame();
+    if (page) page->EnableCupAfterCupAnimation();
     co_await NextFrame();
   }
 }
@@ -803,14 +765,15 @@ void DailyChallengeCalendarWindow::OpenCupWindow(const DailyChallengeCalendarMon
       DailyChallengeContext::GetInstance<DailyChallengeDataController>();
   data->UpdateAwardStateForMonth(month.Month, true);
   SendCupGotEvent(month.Month);
-  _manager->Open<DailyChallengeCupWindow>(DailyChallengeCupWindowSettings(month.Month, cupCorners, nullptr,
-                                                                          Guarded(this,
-                                                                                  [this] {
-                                                                                    _isCloseCupScreen = true;
-                                                                                    if (!IsSubscribed())
-                                                                                      Subscribe();
-                                                                                  })),
-                                          /*isPopup=*/true);
+  _manager->Open<DailyChallengeCupWindow>(
+      DailyChallengeCupWindowSettings(month.Month, cupCorners,
+                                      Guarded(this, [this] { _isOpenCupScreenAndLoadCup = true; }),
+                                      Guarded(this,
+                                              [this] {
+                                                _isCloseCupScreen = true;
+                                                if (!IsSubscribed()) Subscribe();
+                                              })),
+      /*isPopup=*/true);
 }
 
 // Counted after the month's award is marked received; earlier months differ by a negative count.

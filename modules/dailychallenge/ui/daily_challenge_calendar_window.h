@@ -96,7 +96,6 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   int MonthCount() const;
   void Refresh();
   void WriteTexts();
-  void SelectDefaultDay();
   void SetDataToScroll(bool clearScroll);
   float CalendarWidth() const;
   float PageWidth() const;
@@ -123,7 +122,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void GiveBackPicture(DateTime date, const Ref<Sprite>& sprite);
   static Service<IDailyChallengeLevelPreviewProvider> Previews();
   void OnPageMade(RecyclingCellView& cell);
-  void OnDayTapped(DailyChallengeCalendarDayView& day);
+  void OnDaySelected(DailyChallengeCalendarDayView& day);
   void OnTabBarClick(TabBarButtonType button);
   void ShowLoadingAnimation(bool needAnimation);
   void HideLoadingAnimation();
@@ -145,8 +144,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   std::string Localized(const std::string& key) const;
   void PlayClick() const;
 
-  Ref<Text> _title, _progress, _playLabel;
-  std::vector<Ref<Text>> _weekdays;
+  Ref<Text> _playLabel;
   Ref<Button> _previous, _next, _play;
   // The game's content beside the play button's label.
   Ref<DailyChallengePlayButton> _playButtonExtension;
@@ -211,6 +209,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   bool _isSubscribedOnDataChanged = false;
   bool _wasSubscribedBeforePopup = false;
   bool _isCloseCupScreen = false;
+  // The cup window has taken the month's cup from its page.
+  bool _isOpenCupScreenAndLoadCup = false;
   RoutineHandle _cupCeremonies;
 };
 

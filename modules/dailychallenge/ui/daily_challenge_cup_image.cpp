@@ -1,5 +1,6 @@
 #include "modules/dailychallenge/ui/daily_challenge_cup_image.h"
 
+#include "engine/base/format.h"
 #include "engine/base/type_table.h"
 #include "engine/scene/frame_time.h"
 #include "modules/core/application/application_utils.h"
@@ -30,7 +31,7 @@ void DailyChallengeCupImage::Describe(TypeBuilder<DailyChallengeCupImage>& type)
 void DailyChallengeCupImage::OnCreated() {
   _resourceManager = DailyChallengeContext::GetInstance<DailyChallengeResourceManager>();
   _cupsProvider = DailyChallengeContext::GetInstance<DailyChallengeCupsProvider>();
-  _actualReachability = ApplicationUtils::IsInternetConnection();
+  _actualReachbility = ApplicationUtils::IsInternetConnection();
 }
 
 void DailyChallengeCupImage::OnEnabled() {
@@ -55,9 +56,9 @@ void DailyChallengeCupImage::OnDestroyed() {
 
 void DailyChallengeCupImage::OnUpdate() {
   const bool reachable = ApplicationUtils::IsInternetConnection();
-  if (reachable != _actualReachability) {
-    _actualReachability = reachable;
-    UpdateInternetReachabilityUi(reachable, /*animated=*/true);
+  if (reachable != _actualReachbility) {
+    _actualReachbility = reachable;
+    UpdateInternetReachbilityUi(reachable, /*animated=*/true);
   }
   _stateChangeTimer += Time::Delta();
 }
@@ -110,6 +111,8 @@ void DailyChallengeCupImage::OnLoaded(Ref<Sprite> sprite, DateTime date) {
     LoadCupSprite();
     return;
   }
+  // Named by its month, as the calendar's pictures are.
+  if (sprite) sprite->SetName(Format("dc_sprite_{0:0000}_{1:00}", date.Year(), date.Month()));
   _image->SetSprite(sprite);
   SetLoadingCupState(false);
 }
@@ -169,7 +172,7 @@ void DailyChallengeCupImage::SetLoadingCupState(bool loading) {
     _cupPlaceholder->Owner().SetActive(true);
     _cupPlaceholder->SetAlpha(1);
     _image->SetEnabled(false);
-    UpdateInternetReachabilityUi(_actualReachability, /*animated=*/true);
+    UpdateInternetReachbilityUi(_actualReachbility, /*animated=*/true);
   } else {
     // A picture that comes at once needs no fade.
     const float fade = _previousState && _stateChangeTimer < PlaceholderToCupTransitionDuration
@@ -196,7 +199,7 @@ void DailyChallengeCupImage::SetLoadingCupState(bool loading) {
   CupImageStateChanged(!loading, false);
 }
 
-void DailyChallengeCupImage::UpdateInternetReachabilityUi(bool reachable, bool animated) {
+void DailyChallengeCupImage::UpdateInternetReachbilityUi(bool reachable, bool animated) {
   StopAnimations();
   if (!_cupPlaceholder->Owner().IsActiveInHierarchy()) return;
   if (!reachable) {

@@ -59,7 +59,7 @@ class DailyChallengeCupImage : public Behaviour {
   void Purge();
   void StopWaitingForContent();
   void SetLoadingCupState(bool loading);
-  void UpdateInternetReachabilityUi(bool reachable, bool animated);
+  void UpdateInternetReachbilityUi(bool reachable, bool animated);
   void ShowOfflineLook(bool animated);
   void StopAnimations();
 
@@ -80,7 +80,7 @@ class DailyChallengeCupImage : public Behaviour {
   bool _destroyed = false;
   bool _loading = false;
   bool _isSubscribed = false;
-  bool _actualReachability = true;
+  bool _actualReachbility = true;
 };
 
 }  // namespace plumbay

@@ -141,6 +141,23 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   EXPECT_FALSE(events.content->at(1)->banner_pack);
 }
 
+TEST_F(SampleServersTest, ACalibratedTournamentWantsNoMoreGamesAndKeepsItsBoards) {
+  const std::string content = "../../../content/sample_servers";
+  SampleServers wanting(content, {});
+  SampleServers calibrated(content, {.Calibrated = true});
+  const Json before = Json::parse(Post(UrlOf(wanting, "Tournaments", "/2.0"), "").Text());
+  const Json after = Json::parse(Post(UrlOf(calibrated, "Tournaments", "/2.0"), "").Text());
+  EXPECT_GT(before.at("tournament").at("games_left").get<int>(), 0);
+  EXPECT_EQ(after.at("tournament").at("games_left"), 0);
+  Json unchanged = after;
+  unchanged["tournament"]["games_left"] = before.at("tournament").at("games_left");
+  EXPECT_EQ(unchanged, before);
+
+  Write("tournaments/state.json", R"({"tournament": null})");
+  EXPECT_THROW(SampleServers(Folder().Path(), {.Calibrated = true}), std::runtime_error)
+      << "A state without a tournament cannot be calibrated";
+}
+
 TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {
   Write("daily_challenge/months.json", R"([{"date": "3_2024"}])");
   try {

@@ -350,14 +350,17 @@ bool PostcardScreenVc::TryShowRewardPopup(bool& moveByReward) {
 
 void PostcardScreenVc::OpenRewardPopup(const std::vector<LiveOpsRewardItem_v3>& rewards, Action onClose) {
   if (!_manager) return;
-  _manager->Open<EventRewardPopUpVc>(
-      EventRewardPopupSettings{.Rewards = rewards,
-                               .EventId = _gameEvent->Id(),
-                               .EventName = _eventAnalyticsId,
-                               .SegmentId = _gameEvent->Progress()->Segment,
-                               .Placement = LiveOpsAnalytics::OpenPlacement::ge_screen,
-                               .OnCloseCallback = std::move(onClose)},
-      true);
+  EventRewardPopupSettings settings{.Rewards = rewards,
+                                    .EventId = _gameEvent->Id(),
+                                    .EventName = _eventAnalyticsId,
+                                    .SegmentId = _gameEvent->Progress()->Segment,
+                                    .Placement = LiveOpsAnalytics::OpenPlacement::ge_screen,
+                                    .OnCloseCallback = std::move(onClose)};
+  // A frame later, as the tutorial: a screen that is still showing comes to the front when its show ends,
+  // and would cover a popup opened from its own show.
+  StartRoutine(CallAfterFrames(1, [this, settings = std::move(settings)] {
+    if (_manager) _manager->Open<EventRewardPopUpVc>(settings, true);
+  }));
 }
 
 void PostcardScreenVc::ShowRewardAnimation(int cardIndex, Action callback) {
