@@ -19,6 +19,7 @@
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/data/settings/settings_wrapper.h"
+#include "game/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
@@ -40,6 +41,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
 #include "modules/localization/localization_controller.h"
+#include "modules/themes/theme_manager.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
@@ -408,6 +410,23 @@ TEST_F(DailyChallengeGameTest, TheCalendarSaysInOneToastOfEachKindThatTheShownMo
   EXPECT_FALSE(calendar->IsToastShown());
 }
 
+// A new day or theme rebuilds the months while the calendar shows: its page takes the new month, and the
+// calendar shows itself again before it takes input once more.
+TEST_F(DailyChallengeGameTest, TheCalendarShowsTheRebuiltMonthsWhenTheirDataChange) {
+  PlugIn();
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const auto months = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> before = calendar->ShownPage()->Data();
+  const std::size_t shows = Native().Events("dc_calendar_month_show").size();
+  ThemeManager::InvokeThemeChange();
+  EXPECT_FALSE(Player.TakesInput("dc_calendar"));
+  Player.Await("dc_calendar");
+  EXPECT_NE(calendar->ShownPage()->Data(), before);
+  EXPECT_EQ(calendar->ShownPage()->Data(), months->GetMonthByIndex(calendar->MonthIndex()));
+  EXPECT_EQ(Native().Events("dc_calendar_month_show").size(), shows + 1);
+}
+
 // A shown banner follows a change of language at once: its label and its date.
 TEST_F(DailyChallengeGameTest, TheBannerFollowsAChangeOfLanguageWhileItShows) {
   PlugIn();
@@ -515,7 +534,9 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
   const Connection watching = WindowsManager::OpenWindowStatic().Connect(
       [&](IWindowController& window, WindowsManager&) { cupWindows += window.ScreenId() == "dc_get_award"; });
 
-  // December's open day is the one its page selects.
+  // December's open day is the one its page selects. The calendar shows itself again for the new progress
+  // before it takes the back key.
+  Player.Await("dc_calendar");
   Player.Back();
   Player.Await("main_screen");
   OpenCalendar();
@@ -608,6 +629,7 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
   EXPECT_EQ(screen->CustomSettings().ImageSprite, frame->Find("Picture")->GetComponent<Image>()->GetSprite());
   EXPECT_THAT(Native().Events("dc_win_screen"), testing::IsEmpty());
   const Rect framed = ScreenSpace::BoundsOf(*frame->GetComponent<RectTransform>());
+  const Ref<Sprite> won = screen->CustomSettings().ImageSprite;
 
   Player.Tap("calendar");
   Ref<DailyChallengeCalendarWindow> calendar;
@@ -615,23 +637,34 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
     calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
     return calendar && calendar->IsStarFlyAnimationPlaying();
   });
-  // It hops up before it flies, keeping its width.
-  const Rect flying =
-      ScreenSpace::BoundsOf(*calendar->Owner().FindDescendant("FlyingStar")->GetComponent<RectTransform>());
+  // The picture, not a star, hops up before it flies, keeping its width; it is handed back once landed.
+  const Ref<SceneObject> picture = calendar->Owner().FindDescendant("FlyingPicture");
+  Player.Wait(0.1);
+  EXPECT_FALSE(calendar->Owner().FindDescendant("FlyingStar")->IsActiveSelf());
+  ASSERT_TRUE(picture->IsActiveSelf());
+  const Rect flying = ScreenSpace::BoundsOf(*picture->GetComponent<RectTransform>());
   EXPECT_NEAR(flying.Center().x, framed.Center().x, 1);
   EXPECT_NEAR(flying.Size().x, framed.Size().x, 1);
+  EXPECT_EQ(picture->Find("Picture")->GetComponent<Image>()->GetSprite(), won);
   Player.Await("dc_calendar");
+  EXPECT_FALSE(picture->IsActiveSelf());
+  EXPECT_FALSE(picture->Find("Picture")->GetComponent<Image>()->GetSprite());
 
   // Landed, the day shows the level's picture in place of its star.
   const DateTime today = DailyChallengeTimeManager::Today();
-  Ref<DailyChallengeCalendarDayView> won;
-  for (const Ref<DailyChallengeCalendarDayView>& cell : calendar->ShownPage()->Days()) {
-    if (cell->Owner().IsActiveSelf() && cell->Data()->Date.Date() == today.Date()) won = cell;
+  Ref<DailyChallengeCalendarDayView> cell;
+  for (const Ref<DailyChallengeCalendarDayView>& each : calendar->ShownPage()->Days()) {
+    if (each->Owner().IsActiveSelf() && each->Data()->Date.Date() == today.Date()) cell = each;
   }
-  ASSERT_TRUE(won);
-  ASSERT_TRUE(won->ShownPicture());
-  EXPECT_EQ(won->ShownPicture()->Name(), fmt::format("level_preview{}", today.Day() % 3));
-  EXPECT_FALSE(won->Owner().Find("Star")->IsActiveSelf());
+  ASSERT_TRUE(cell);
+  ASSERT_TRUE(cell->ShownPicture());
+  EXPECT_EQ(cell->ShownPicture()->Name(), fmt::format("level_preview{}", today.Day() % 3));
+  EXPECT_FALSE(cell->Owner().Find("Star")->IsActiveSelf());
+  const auto* previews = dynamic_cast<const DailyChallengeLevelPreviewProvider*>(
+      &*DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>());
+  ASSERT_TRUE(previews);
+  EXPECT_EQ(previews->Usages(DailyChallengeLevelPreviewProvider::PictureName(today)), 1)
+      << "the cell's alone";
 }
 
 // The game's tab bar along the calendar's foot: its own tab stays, the game's leads to the menu.
@@ -1120,6 +1153,12 @@ TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
         << description->GetText();
   }
   Player.Tap("calendar");
+  Player.WaitFor("the picture", [] {
+    const auto calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    return calendar && calendar->IsStarFlyAnimationPlaying();
+  });
+  Player.Wait(0.5);
+  TakeShot("dc_calendar_picture_flight");
   Player.Await("dc_calendar");
   Player.Wait(0.5);
   TakeShot("dc_calendar_pictures");

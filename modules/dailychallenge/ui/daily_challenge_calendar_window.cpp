@@ -13,6 +13,7 @@
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/controller/daily_challenge_level_preview_provider.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
@@ -63,6 +64,8 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .OptionalField("content", &DailyChallengeCalendarWindow::_content)
       .OptionalField("toastControllerTemplate", &DailyChallengeCalendarWindow::_toastControllerTemplate)
       .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
+      .OptionalField("levelImageBorderRect", &DailyChallengeCalendarWindow::_levelImageBorderRect)
+      .OptionalField("levelImage", &DailyChallengeCalendarWindow::_levelImage)
       .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
       .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait)
@@ -526,15 +529,16 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   const auto [start, startSize] = DailyChallengeUiUtils::SetRectByCorners(
       {_settings.StarCorners->first, _settings.StarCorners->second}, root);
   const auto [end, endSize] = DailyChallengeUiUtils::SetRectByCorners(page->GetDayCorners(date), root);
-  _flyingStar->SetAnchoredPosition(start);
-  _flyingStar->SetSizeDelta(startSize);
-  _flyingStar->Owner().SetActive(true);
-  _flyingStar->Owner().SetAsLastSibling();
-  _starHop =
-      _flyingStar->AnchoredMoveTo(start + Vector2(0, startSize.y / 2), HopSeconds).SetEase(Ease::OutCubic);
+  const Ref<RectTransform> flying = FlyingRect();
+  if (flying == _levelImageBorderRect) ShowFlyingPicture(date);
+  flying->SetAnchoredPosition(start);
+  flying->SetSizeDelta(startSize);
+  flying->Owner().SetActive(true);
+  flying->Owner().SetAsLastSibling();
+  _starHop = flying->AnchoredMoveTo(start + Vector2(0, startSize.y / 2), HopSeconds).SetEase(Ease::OutCubic);
   co_await _starHop;
-  _starMove = _flyingStar->AnchoredMoveTo(end, FlightSeconds).SetEase(Ease::InSine);
-  _starSize = _flyingStar->SizeDeltaTo(endSize, FlightSeconds).SetEase(Ease::InSine);
+  _starMove = flying->AnchoredMoveTo(end, FlightSeconds).SetEase(Ease::InSine);
+  _starSize = flying->SizeDeltaTo(endSize, FlightSeconds).SetEase(Ease::InSine);
   co_await _starMove;
   CompletedStarFlyAnimation();
 }
@@ -544,7 +548,53 @@ void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
   if (!_isStarFlyAnimationPlaying) return;
   _isStarFlyAnimationPlaying = false;
   if (_flyingStar) _flyingStar->Owner().SetActive(false);
+  HideFlyingPicture();
   UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
+}
+
+// A game that draws its daily levels sees the picture it won fly in, not a star.
+Ref<RectTransform> DailyChallengeCalendarWindow::FlyingRect() const {
+  const bool pictures =
+      _controller && _controller->UseCustomImageForDays() && _levelImageBorderRect && _levelImage;
+  return pictures ? _levelImageBorderRect : _flyingStar;
+}
+
+void DailyChallengeCalendarWindow::ShowFlyingPicture(DateTime date) {
+  HideFlyingPicture();
+  _levelImageBorderRect->Owner().SetActive(true);
+  const Service<IDailyChallengeLevelPreviewProvider> previews = Previews();
+  if (!previews) return;
+  _flyingPictureDate = date;
+  previews->GetWinScreenLevelPreview(
+      date, Guarded(this, [this, date](const Ref<Sprite>& sprite) {
+        if (!sprite) return;
+        if (_flyingPictureDate == date && _levelImageBorderRect->Owner().IsActiveSelf()) {
+          _levelImage->SetSprite(sprite);
+        } else {
+          GiveBackPicture(date, sprite);
+        }
+      }));
+}
+
+void DailyChallengeCalendarWindow::HideFlyingPicture() {
+  if (!_levelImageBorderRect || !_levelImage) return;
+  _levelImageBorderRect->Owner().SetActive(false);
+  if (const Ref<Sprite> shown = _levelImage->GetSprite()) GiveBackPicture(_flyingPictureDate, shown);
+  _levelImage->SetSprite(nullptr);
+}
+
+// The provider knows a picture by the image that shows it.
+void DailyChallengeCalendarWindow::GiveBackPicture(DateTime date, const Ref<Sprite>& sprite) {
+  const Service<IDailyChallengeLevelPreviewProvider> previews = Previews();
+  if (!previews) return;
+  const Ref<Sprite> shown = _levelImage->GetSprite();
+  _levelImage->SetSprite(sprite);
+  previews->UnloadSprite(date, _levelImage);
+  _levelImage->SetSprite(shown);
+}
+
+Service<IDailyChallengeLevelPreviewProvider> DailyChallengeCalendarWindow::Previews() {
+  return DailyChallengeContext::GetInstance<IDailyChallengeLevelPreviewProvider>();
 }
 
 void DailyChallengeCalendarWindow::UpdateDayStateAfterStarAnimation(DateTime date) {
@@ -630,7 +680,17 @@ void DailyChallengeCalendarWindow::HideLoadingAnimation() {
   }
 }
 
-void DailyChallengeCalendarWindow::OnCalendarDataChanged() { Refresh(); }
+// A new day or theme rebuilds the months: the pages take the new records, and a calendar that takes input
+// shows itself again, with whatever a won month brings, before it takes input once more.
+void DailyChallengeCalendarWindow::OnCalendarDataChanged() {
+  SetDataToScroll(/*clearScroll=*/false);
+  Refresh();
+  if (!IsSubscribed()) return;
+  Unsubscribe();
+  PlayShow(nullptr, Guarded(this, [this] {
+             if (!IsSubscribed()) Subscribe();
+           }));
+}
 
 void DailyChallengeCalendarWindow::OnZorDownloaded(const std::string& monthKey) {
   if (!_isLoading || monthKey != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
@@ -683,10 +743,10 @@ Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
     const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage();
     if (!page) continue;
     if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
-    // The back key waits for the cup window, or for the calendar's next subscription.
-    _manager->SetOnEscape([] {});
-    // No toast while the cup is handed over.
+    // No toast while the cup is handed over; the back key waits for the cup window, or for the calendar's
+    // next subscription.
     _toast.SetAvailable(false);
+    _manager->SetOnEscape([] {});
     _isCloseCupScreen = false;
     _isOpenCupScreenAndLoadCup = false;
     // The month's days pulse, then its cup rises out of the page into the cup window.

@@ -14,6 +14,7 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/text/text.h"
 #include "modules/core/context/service.h"
 #include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
@@ -41,6 +42,8 @@ class RecyclingCellView;
 class DailyChallengeResourceManager;
 class DailyChallengeSoundController;
 class IDailyChallengeAppStateSender;
+class IDailyChallengeLevelPreviewProvider;
+class Sprite;
 class IFallbackData;
 class ILocalizationController;
 struct DailyChallengeSettingsValues;
@@ -113,6 +116,11 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Routine StarFlyAnimationRoutine(DateTime date, bool isLevelCompleted, int monthIndex);
   void CompletedStarFlyAnimation();
   void UpdateDayStateAfterStarAnimation(DateTime date);
+  Ref<RectTransform> FlyingRect() const;
+  void ShowFlyingPicture(DateTime date);
+  void HideFlyingPicture();
+  void GiveBackPicture(DateTime date, const Ref<Sprite>& sprite);
+  static Service<IDailyChallengeLevelPreviewProvider> Previews();
   void OnPageMade(RecyclingCellView& cell);
   void OnDaySelected(DailyChallengeCalendarDayView& day);
   void OnTabBarClick(TabBarButtonType button);
@@ -164,8 +172,12 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   bool _needToShowToastAfterSubscribe = false;
   DateTime _toastRequestActualMonth;
   RoutineHandle _showToastAfterSubscribeRoutine;
-  // Flies from the win screen's star into the day just won.
+  // Flies from the win screen's star into the day just won; with pictures for days, the picture in its
+  // border flies instead.
   Ref<RectTransform> _flyingStar;
+  Ref<RectTransform> _levelImageBorderRect;
+  Ref<Image> _levelImage;
+  DateTime _flyingPictureDate;
   // Covers the window while it shows or hides.
   Ref<Graphic> _fadeImage;
   // Of a page; 0 takes the calendar area's width.
