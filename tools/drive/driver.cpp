@@ -27,6 +27,14 @@ constexpr int LargestWindowSide = 4096;     // Pixels.
 
 int DepthOf(const SceneObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
+// A button that takes taps and that a press on its centre reaches, rather than a cover over it.
+bool Answers(const ScreenSpace::VisibleObject& candidate) {
+  const Ref<Button> button = candidate.Object->GetComponent<Button>();
+  if (!button || !button->IsInteractable()) return false;
+  const Ref<Graphic> hit = ScreenSpace::GraphicAt(candidate.Bounds.Center());
+  return hit && hit->Owner().IsInside(*candidate.Object);
+}
+
 }  // namespace
 
 void Driver::Wait(double seconds) {
@@ -46,11 +54,7 @@ void Driver::Tap(const std::string& name) {
   // Of several of that name, such as the levels of a map, the one that would answer: a button that takes taps
   // and that a press on its centre reaches.
   for (const ScreenSpace::VisibleObject& candidate : ScreenSpace::VisibleObjects()) {
-    if (candidate.Object->Name() != name) continue;
-    const Ref<Button> button = candidate.Object->GetComponent<Button>();
-    const Ref<Graphic> hit = ScreenSpace::GraphicAt(candidate.Bounds.Center());
-    if (button && button->IsInteractable() && hit && hit->Owner().IsInside(*candidate.Object))
-      return TapAt(candidate.Bounds.Center());
+    if (candidate.Object->Name() == name && Answers(candidate)) return TapAt(candidate.Bounds.Center());
   }
   const auto target = ScreenSpace::FindVisible(name);
   if (!target) throw DriveError("Nothing visible is named " + name);
@@ -179,11 +183,12 @@ void Driver::DeliverInput() {
 
 Vector2 Driver::RandomPoint() { return Vector2{_random.Value(), _random.Value()} * Screen::Size(); }
 
-// Blind taps would hardly ever leave the first screen.
+// Blind taps would hardly ever leave the first screen, and taps on buttons under a pop-up's cover would
+// seldom get past a pop-up of several pages.
 Vector2 Driver::RandomButtonOrPoint() {
   std::vector<Vector2> points{RandomPoint()};
-  for (const auto& [object, bounds] : ScreenSpace::VisibleObjects()) {
-    if (object->GetComponent<Button>()) points.push_back(bounds.Center());
+  for (const ScreenSpace::VisibleObject& candidate : ScreenSpace::VisibleObjects()) {
+    if (Answers(candidate)) points.push_back(candidate.Bounds.Center());
   }
   return points[_random.Next(static_cast<int>(points.size()))];
 }
