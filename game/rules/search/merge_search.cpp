@@ -45,7 +45,12 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
     if (!_visited.AddIfNotPresent(move.Hash)) continue;
     ++_expanded;
     Advance(board, move);
-    if (IsCurrentBest(dropped)) _best = _current;
+    if (IsCurrentBest(dropped)) {
+      _best.Steps.resize(_depth);
+      for (size_t i = 0; i < _depth; ++i) _best.Steps[i] = _trail[i].Step;
+      _best.Destructions = _destructions;
+      _best.EmptiedCells = _emptiedCells;
+    }
     PushMoves(board, move.Hash);
     if (_visited.IsFull() && !_visited.Grow(stop)) break;
   }
@@ -56,9 +61,10 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
 void MergeSearch::Start(const PackedBoard& board) {
   _visited.Clear();
   _pendingCount = 0;
-  _current.Steps.clear();
-  _current.Destructions = _current.EmptiedCells = 0;
-  _best = _current;
+  _depth = 0;
+  _destructions = _emptiedCells = 0;
+  _best.Steps.clear();
+  _best.Destructions = _best.EmptiedCells = 0;
   _targets.resize(board.CellsCount());
   _movers.resize(board.CellsCount());
   _ranks.resize(board.CellsCount());
@@ -132,7 +138,7 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   if (_pending.size() < _pendingCount + targetsCount * MostMovesPerCell)
     _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
   Candidate* pending = _pending.data() + _pendingCount;
-  const auto depth = static_cast<std::uint32_t>(_current.Steps.size());
+  const auto depth = static_cast<std::uint32_t>(_depth);
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
     _visited.Prefetch(next);
     *pending++ = {next, depth, from, to};
@@ -162,25 +168,43 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   _pendingCount = static_cast<size_t>(kept - _pending.data());
 }
 
+// The terms of a move's two cells are kept with it, so that taking it back restores them.
 inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   BackUpTo(board, move.Depth);
-  const PackedBoard::Step step = board.Apply(move.From, move.To);
-  Refresh(board, step.From);
-  Refresh(board, step.To);
-  _current.Steps.push_back(step);
-  _current.Destructions += step.IsDestruction();
-  _current.EmptiedCells += step.Source.GroupsCount == 1;
+  if (_depth == _trail.size()) _trail.resize(2 * _depth + 1);
+  Made& made = _trail[_depth++];
+  std::uint32_t* const terms = _shares.Terms.data();
+  const std::uint32_t fromRank = _ranks[move.From];
+  const std::uint32_t toRank = _ranks[move.To];
+  made.FromTerm = terms[fromRank];
+  made.ToTerm = terms[toRank];
+  board.SaveAround(move.From, made.Around);
+  made.Step = board.Apply(move.From, move.To);
+  const PackedBoard::Step& step = made.Step;
+  if (!step.IsDestruction()) {
+    const std::uint32_t grown = board[step.To].Amount;
+    terms[toRank] += (grown - static_cast<std::uint8_t>(grown - step.Source.Amount)) << AmountShift;
+  }
+  const Stack& rest = board[step.From];
+  terms[fromRank] = Term(rest, fromRank);
+  _shares.Factors[fromRank] = Factor(rest);
+  _destructions += step.IsDestruction();
+  _emptiedCells += step.Source.GroupsCount == 1;
 }
 
 inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
-  while (_current.Steps.size() > depth) {
-    const PackedBoard::Step& step = _current.Steps.back();
-    board.Undo(step);
-    Refresh(board, step.From);
-    Refresh(board, step.To);
-    _current.Destructions -= step.IsDestruction();
-    _current.EmptiedCells -= step.Source.GroupsCount == 1;
-    _current.Steps.pop_back();
+  std::uint32_t* const terms = _shares.Terms.data();
+  std::uint32_t* const factors = _shares.Factors.data();
+  while (_depth > depth) {
+    const Made& made = _trail[--_depth];
+    const PackedBoard::Step& step = made.Step;
+    board.Undo(step, made.Around);
+    const std::uint32_t fromRank = _ranks[step.From];
+    terms[_ranks[step.To]] = made.ToTerm;
+    terms[fromRank] = made.FromTerm;
+    factors[fromRank] = StackFactor;
+    _destructions -= step.IsDestruction();
+    _emptiedCells -= step.Source.GroupsCount == 1;
   }
 }
 
@@ -191,8 +215,8 @@ inline bool MergeSearch::IsCurrentBest(Cell dropped) const {
   const auto merit = [](const Path& path) {
     return std::tuple(path.Destructions, path.Steps.size(), -path.EmptiedCells);
   };
-  const auto order = merit(_current) <=> merit(_best);
-  return order > 0 || (order == 0 && _current.Steps.front().To == dropped);
+  const auto order = std::tuple(_destructions, _depth, -_emptiedCells) <=> merit(_best);
+  return order > 0 || (order == 0 && _trail[0].Step.To == dropped);
 }
 
 }  // namespace plumbay

@@ -17,7 +17,7 @@ void PackedBoard::Load(const FieldState& field) {
                          [this](Vector2SByte step) { return step.y * _stride + step.x; });
   const int cellsCount = (field.ColumnsCount() + 2) * _stride + 1;
   _stacks.assign(cellsCount, Stack());
-  _matches.assign(cellsCount, 0);
+  _matches.assign(cellsCount + 1, 0);  // The last run around the last cell reaches one past the border.
   _buried.clear();
   size_t groupsCount = 0;
   for (const auto& row : field.FieldCells) {

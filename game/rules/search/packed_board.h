@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "game/rules/model/field_state.h"
@@ -88,6 +89,25 @@ class PackedBoard {
   }
 
   static constexpr int Directions = static_cast<int>(NeighbourSteps.size());
+
+  // The matches of a cell and its neighbours: three runs of four cells along the array, the cell second in
+  // the middle one. A move changes matches only among these, so a search that takes its moves back in the
+  // reverse order can take one back by restoring them.
+  using Around = std::array<unsigned, 12>;
+  void SaveAround(Cell cell, Around& around) const {
+    const unsigned* const matches = &_matches[cell];
+    std::memcpy(&around[0], matches - Reach(), 4 * sizeof(unsigned));
+    std::memcpy(&around[4], matches - 1, 4 * sizeof(unsigned));
+    std::memcpy(&around[8], matches + Reach() - 2, 4 * sizeof(unsigned));
+  }
+  void Undo(const Step& step, const Around& around) {
+    if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
+    _stacks[step.From] = step.Source;
+    unsigned* const matches = &_matches[step.From];
+    std::memcpy(matches - Reach(), &around[0], 4 * sizeof(unsigned));
+    std::memcpy(matches - 1, &around[4], 4 * sizeof(unsigned));
+    std::memcpy(matches + Reach() - 2, &around[8], 4 * sizeof(unsigned));
+  }
 
  private:
   int _stride = 0;
