@@ -10,6 +10,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "game/rules/model/field_state.h"
 
 namespace plumbay {
@@ -78,6 +82,7 @@ class PackedBoard {
   void Undo(const Step& step) {
     if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
     _stacks[step.From] = step.Source;
+    _colors[step.From] = step.Source.Color;
     _matches[step.From] = step.Matches;
     unsigned* const matches = &_matches[step.From];
 #pragma GCC unroll 8
@@ -103,6 +108,7 @@ class PackedBoard {
   void Undo(const Step& step, const Around& around) {
     if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
     _stacks[step.From] = step.Source;
+    _colors[step.From] = step.Source.Color;
     unsigned* const matches = &_matches[step.From];
     std::memcpy(matches - Reach(), &around[0], 4 * sizeof(unsigned));
     std::memcpy(matches - 1, &around[4], 4 * sizeof(unsigned));
@@ -114,24 +120,75 @@ class PackedBoard {
   std::array<int, Directions> _offsets{};
   std::vector<Stack> _stacks;
   std::vector<unsigned> _matches;
+  // Of the tops, NoColor on empty cells: what Put compares, four at a time.
+  std::vector<std::uint8_t> _colors;
   std::vector<Stack> _buried;
 };
 
-inline void PackedBoard::Put(Cell cell, Stack stack) {
+namespace PackedBoardRuns {
+
+// For each run around a cell, as SaveAround takes them, and each of its four places: the bit of the
+// direction in which that place lies, and the bit by which the cell there sees the one in the middle.
+struct Bits {
+  std::array<std::array<unsigned, 4>, 3> Direction{};
+  std::array<std::array<unsigned, 4>, 3> Back{};
+};
+
+inline constexpr Bits RunBits = [] {
+  Bits bits;
+  for (size_t direction = 0; direction < NeighbourSteps.size(); ++direction) {
+    const Vector2SByte step = NeighbourSteps[direction];
+    bits.Direction[step.y + 1][step.x + 1] = 1U << direction;
+    bits.Back[step.y + 1][step.x + 1] = 1U << (NeighbourSteps.size() - 1 - direction);
+  }
+  return bits;
+}();
+
+}  // namespace PackedBoardRuns
+
+inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack stack) {
+  const std::uint8_t color = stack.IsEmpty() ? Stack::NoColor : stack.Color;
+#if defined(__SSE2__)
+  using PackedBoardRuns::RunBits;
+  // Empty cells do not match each other, so an empty one compares with a value that no byte has.
+  const __m128i own = _mm_set1_epi32(stack.IsEmpty() ? 0x100 : color);
+  const std::array<int, 3> starts{-Reach(), -1, Reach() - 2};
+  __m128i found = _mm_setzero_si128();
+#pragma GCC unroll 3
+  for (size_t run = 0; run < starts.size(); ++run) {
+    std::uint32_t colors = 0;
+    std::memcpy(&colors, &_colors[cell + starts[run]], sizeof(colors));
+    const __m128i wide = _mm_unpacklo_epi16(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(colors)), _mm_setzero_si128()),
+        _mm_setzero_si128());
+    const __m128i same = _mm_cmpeq_epi32(wide, own);
+    auto* const place = reinterpret_cast<__m128i*>(&_matches[cell + starts[run]]);
+    const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Back[run].data()));
+    const __m128i theirs = _mm_loadu_si128(place);
+    _mm_storeu_si128(place, _mm_or_si128(_mm_andnot_si128(back, theirs), _mm_and_si128(same, back)));
+    const __m128i direction =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Direction[run].data()));
+    found = _mm_or_si128(found, _mm_and_si128(same, direction));
+  }
+  found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0x4E));
+  found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0xB1));
+  _matches[cell] = static_cast<unsigned>(_mm_cvtsi128_si32(found));
+#else
   Stack* const stacks = &_stacks[cell];
   unsigned* const matches = &_matches[cell];
-  const int color = stack.IsEmpty() ? -1 : stack.Color;  // Empty cells do not match each other.
+  const int compared = stack.IsEmpty() ? -1 : color;  // Empty cells do not match each other.
   unsigned own = 0;
-#pragma GCC unroll 8
   for (int direction = 0; direction < Directions; ++direction) {
     const int offset = _offsets[direction];
     const int back = Directions - 1 - direction;
-    const unsigned same = stacks[offset].Color == color;
+    const unsigned same = stacks[offset].Color == compared;
     own |= same << direction;
     matches[offset] = (matches[offset] & ~(1U << back)) | same << back;
   }
   *matches = own;
-  *stacks = stack;
+#endif
+  _colors[cell] = color;
+  _stacks[cell] = stack;
 }
 
 }  // namespace plumbay
