@@ -112,7 +112,7 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   for (auto rank = static_cast<std::uint32_t>(_occupied.size()); rank-- != 0;) {
     const Cell cell = _occupied[rank];
     targets[targetsCount] = cell;  // Written either way, because a branch here is unpredictable.
-    targetsCount += (board.Matches(cell) | unsigned{board[cell].Amount >= TilesThreshold}) != 0;
+    targetsCount += board.Stirs(cell);
     weights[rank] = weight;
     laterCells[rank] = sum;
     sum += terms[rank] * weight;

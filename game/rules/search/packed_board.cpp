@@ -40,6 +40,7 @@ void PackedBoard::Load(const FieldState& field) {
       const int neighbour = cell + _offsets[direction];
       _matches[cell] |= unsigned{_stacks[neighbour].Color == _stacks[cell].Color} << direction;
     }
+    _matches[cell] |= ClearBit(_stacks[cell].Amount);
   }
 }
 

@@ -14,6 +14,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "game/rules/constants.h"
 #include "game/rules/model/field_state.h"
 
 namespace plumbay {
@@ -61,7 +62,9 @@ class PackedBoard {
   // No neighbour of a cell lies further than this from it in the array.
   int Reach() const { return _stride + 1; }
   // Bit d is set when the neighbour in direction d, counted as in NeighbourSteps, shows this cell's colour.
-  unsigned Matches(Cell cell) const { return _matches[cell]; }
+  unsigned Matches(Cell cell) const { return _matches[cell] & DirectionBits; }
+  // Whether a move starts or ends on this cell: it matches a neighbour or can be cleared.
+  bool Stirs(Cell cell) const { return _matches[cell] != 0; }
 
   // Whether a move starts or ends on this cell, were `stack` standing there.
   bool WouldStir(Cell cell, const Stack& stack) const;
@@ -70,9 +73,9 @@ class PackedBoard {
 
   void Put(Cell cell, Stack stack);
 
-  Step Apply(Cell from, Cell to) {
+  __attribute__((always_inline)) Step Apply(Cell from, Cell to) {
     const Step step{from, to, _stacks[from], _matches[from]};
-    if (!step.IsDestruction()) _stacks[to].Amount += step.Source.Amount;
+    if (!step.IsDestruction()) Grow(to, step.Source.Amount);
     Put(from, Below(step.Source));
     return step;
   }
@@ -80,7 +83,7 @@ class PackedBoard {
   // A neighbour matches a cell when the cell matches it, so the matches that the move changed follow from the
   // ones it kept.
   void Undo(const Step& step) {
-    if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
+    if (!step.IsDestruction()) Grow(step.To, -step.Source.Amount);
     _stacks[step.From] = step.Source;
     _colors[step.From] = step.Source.Color;
     _matches[step.From] = step.Matches;
@@ -94,6 +97,12 @@ class PackedBoard {
   }
 
   static constexpr int Directions = static_cast<int>(NeighbourSteps.size());
+  static constexpr unsigned DirectionBits = (1U << Directions) - 1;
+  // Kept beside the matches, so that one look tells whether a move starts or ends on a cell.
+  static constexpr unsigned CanClear = 1U << Directions;
+  static unsigned ClearBit(std::uint8_t amount) {
+    return unsigned{amount >= Constants::Plumbay::TilesThreshold} << Directions;
+  }
 
   // The matches of a cell and its neighbours: three runs of four cells along the array, the cell second in
   // the middle one. A move changes matches only among these, so a search that takes its moves back in the
@@ -116,6 +125,13 @@ class PackedBoard {
   }
 
  private:
+  // Adds to the top amount of a cell, which wraps as a byte does.
+  void Grow(Cell cell, int amount) {
+    const auto grown = static_cast<std::uint8_t>(_stacks[cell].Amount + amount);
+    _stacks[cell].Amount = grown;
+    _matches[cell] = (_matches[cell] & ~CanClear) | ClearBit(grown);
+  }
+
   int _stride = 0;
   std::array<int, Directions> _offsets{};
   std::vector<Stack> _stacks;
@@ -172,7 +188,7 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
   }
   found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0x4E));
   found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0xB1));
-  _matches[cell] = static_cast<unsigned>(_mm_cvtsi128_si32(found));
+  _matches[cell] = static_cast<unsigned>(_mm_cvtsi128_si32(found)) | ClearBit(stack.Amount);
 #else
   Stack* const stacks = &_stacks[cell];
   unsigned* const matches = &_matches[cell];
@@ -185,7 +201,7 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
     own |= same << direction;
     matches[offset] = (matches[offset] & ~(1U << back)) | same << back;
   }
-  *matches = own;
+  *matches = own | ClearBit(stack.Amount);
 #endif
   _colors[cell] = color;
   _stacks[cell] = stack;

@@ -64,14 +64,16 @@ TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) 
 // A search takes its moves back by restoring the matches around each: on one row the runs around a cell
 // overlap, and around the last cell they reach past the border.
 TEST(PackedBoardTest, EveryOrderOfMovesTakenBackLeavesEveryCellAsItWas) {
-  for (const char* text : {"a1 a2 a1 a4", "a1 / a2 / b3 / b4", "a1b1 b2 a3 / b1 a1 b4 / a2 b1 a11"}) {
+  for (const char* text : {"a1 a2 a1 a9", "a1 / a2 / b3 / b7", "a1b1 b2 a3 / b1 a1 b4 / a2 b1 a11"}) {
     PackedBoard board;
     board.Load(ParseBoard(text));
     const auto cells = [&] {
-      std::vector<std::tuple<int, int, int, unsigned>> all;
+      std::vector<std::tuple<int, int, int, unsigned, bool>> all;
       for (int cell = 0; cell < board.CellsCount(); ++cell) {
-        const auto& stack = board[static_cast<PackedBoard::Cell>(cell)];
-        all.emplace_back(stack.Color, stack.Amount, stack.GroupsCount, board.Matches(cell));
+        const auto place = static_cast<PackedBoard::Cell>(cell);
+        const auto& stack = board[place];
+        all.emplace_back(stack.Color, stack.Amount, stack.GroupsCount, board.Matches(place),
+                         board.Stirs(place));
       }
       return all;
     };
