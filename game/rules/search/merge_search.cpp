@@ -137,14 +137,33 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
   if (_pending.size() < _pendingCount + targetsCount * MostMovesPerCell)
     _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
-  Candidate* pending = _pending.data() + _pendingCount;
+  Candidate* const first = _pending.data() + _pendingCount;
+  Candidate* const last = _visited.IsLarge() ? WriteMoves<true>(board, targetsCount, first)
+                                             : WriteMoves<false>(board, targetsCount, first);
+  _pendingCount = static_cast<size_t>(last - _pending.data());
+}
+
+// A board that is known now is known when its turn comes, so its move is dropped now: at once while the
+// visited set fits in the cache, after all are written once it does not, so that the memory they need is
+// fetched meanwhile. Whether a board is known is a toss-up, so a move is written either way. Answers the end
+// of the moves kept.
+template <bool IsLarge>
+MergeSearch::Candidate* MergeSearch::WriteMoves(const PackedBoard& board, size_t targetsCount,
+                                                Candidate* pending) {
+  Candidate* const first = pending;
   const auto depth = static_cast<std::uint32_t>(_depth);
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
-    _visited.Prefetch(next);
-    *pending++ = {next, depth, from, to};
+    *pending = {next, depth, from, to};
+    if constexpr (IsLarge) {
+      _visited.Prefetch(next);
+      ++pending;
+    } else {
+      pending += !_visited.Contains(next);
+    }
   };
+  const Mover* const movers = _movers.data();
   for (size_t i = 0; i < targetsCount; ++i) {
-    const Cell to = targets[i];
+    const Cell to = _targets[i];
     const Mover target = movers[to];
     for (unsigned matches = board.Matches(to); matches != 0;) {
       const int direction = static_cast<int>(std::bit_width(matches)) - 1;
@@ -158,17 +177,17 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
     }
     if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
   }
-  // A board that is known now is known when its turn comes, so its move is dropped now. By this time the
-  // memory for the first of them has arrived.
-  Candidate* kept = _pending.data() + _pendingCount;
-  for (const Candidate* move = kept; move != pending; ++move) {
-    *kept = *move;
-    kept += !_visited.Contains(move->Hash);
+  if constexpr (IsLarge) {
+    Candidate* kept = first;
+    for (const Candidate* move = first; move != pending; ++move) {
+      *kept = *move;
+      kept += !_visited.Contains(move->Hash);
+    }
+    pending = kept;
   }
-  _pendingCount = static_cast<size_t>(kept - _pending.data());
+  return pending;
 }
 
-// The terms of a move's two cells are kept with it, so that taking it back restores them.
 inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   BackUpTo(board, move.Depth);
   if (_depth == _trail.size()) _trail.resize(2 * _depth + 1);

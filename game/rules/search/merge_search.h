@@ -71,6 +71,8 @@ class MergeSearch {
   void Start(const PackedBoard& board);
   std::uint32_t HashOf() const;
   void PushMoves(const PackedBoard& board, std::uint32_t hash);
+  template <bool IsLarge>
+  Candidate* WriteMoves(const PackedBoard& board, size_t targetsCount, Candidate* pending);
   void Refresh(const PackedBoard& board, PackedBoard::Cell cell);
   void Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
