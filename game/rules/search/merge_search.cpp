@@ -45,7 +45,12 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
     if (!_visited.AddIfNotPresent(move.Hash)) continue;
     ++_expanded;
     Advance(board, move);
-    if (IsCurrentBest(dropped)) _best = _current;
+    if (IsCurrentBest(dropped)) {
+      _best.Steps.resize(_depth);
+      for (size_t i = 0; i < _depth; ++i) _best.Steps[i] = _trail[i].Step;
+      _best.Destructions = _destructions;
+      _best.EmptiedCells = _emptiedCells;
+    }
     PushMoves(board, move.Hash);
     if (_visited.IsFull() && !_visited.Grow(stop)) break;
   }
@@ -56,9 +61,10 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
 void MergeSearch::Start(const PackedBoard& board) {
   _visited.Clear();
   _pendingCount = 0;
-  _current.Steps.clear();
-  _current.Destructions = _current.EmptiedCells = 0;
-  _best = _current;
+  _depth = 0;
+  _destructions = _emptiedCells = 0;
+  _best.Steps.clear();
+  _best.Destructions = _best.EmptiedCells = 0;
   _targets.resize(board.CellsCount());
   _movers.resize(board.CellsCount());
   _ranks.resize(board.CellsCount());
@@ -106,7 +112,7 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   for (auto rank = static_cast<std::uint32_t>(_occupied.size()); rank-- != 0;) {
     const Cell cell = _occupied[rank];
     targets[targetsCount] = cell;  // Written either way, because a branch here is unpredictable.
-    targetsCount += (board.Matches(cell) | unsigned{board[cell].Amount >= TilesThreshold}) != 0;
+    targetsCount += board.Stirs(cell);
     weights[rank] = weight;
     laterCells[rank] = sum;
     sum += terms[rank] * weight;
@@ -131,14 +137,33 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
   if (_pending.size() < _pendingCount + targetsCount * MostMovesPerCell)
     _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
-  Candidate* pending = _pending.data() + _pendingCount;
-  const auto depth = static_cast<std::uint32_t>(_current.Steps.size());
+  Candidate* const first = _pending.data() + _pendingCount;
+  Candidate* const last = _visited.IsLarge() ? WriteMoves<true>(board, targetsCount, first)
+                                             : WriteMoves<false>(board, targetsCount, first);
+  _pendingCount = static_cast<size_t>(last - _pending.data());
+}
+
+// A board that is known now is known when its turn comes, so its move is dropped now: at once while the
+// visited set fits in the cache, after all are written once it does not, so that the memory they need is
+// fetched meanwhile. Whether a board is known is a toss-up, so a move is written either way. Answers the end
+// of the moves kept.
+template <bool IsLarge>
+MergeSearch::Candidate* MergeSearch::WriteMoves(const PackedBoard& board, size_t targetsCount,
+                                                Candidate* pending) {
+  Candidate* const first = pending;
+  const auto depth = static_cast<std::uint32_t>(_depth);
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
-    _visited.Prefetch(next);
-    *pending++ = {next, depth, from, to};
+    *pending = {next, depth, from, to};
+    if constexpr (IsLarge) {
+      _visited.Prefetch(next);
+      ++pending;
+    } else {
+      pending += !_visited.Contains(next);
+    }
   };
+  const Mover* const movers = _movers.data();
   for (size_t i = 0; i < targetsCount; ++i) {
-    const Cell to = targets[i];
+    const Cell to = _targets[i];
     const Mover target = movers[to];
     for (unsigned matches = board.Matches(to); matches != 0;) {
       const int direction = static_cast<int>(std::bit_width(matches)) - 1;
@@ -152,35 +177,53 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
     }
     if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
   }
-  // A board that is known now is known when its turn comes, so its move is dropped now. By this time the
-  // memory for the first of them has arrived.
-  Candidate* kept = _pending.data() + _pendingCount;
-  for (const Candidate* move = kept; move != pending; ++move) {
-    *kept = *move;
-    kept += !_visited.Contains(move->Hash);
+  if constexpr (IsLarge) {
+    Candidate* kept = first;
+    for (const Candidate* move = first; move != pending; ++move) {
+      *kept = *move;
+      kept += !_visited.Contains(move->Hash);
+    }
+    pending = kept;
   }
-  _pendingCount = static_cast<size_t>(kept - _pending.data());
+  return pending;
 }
 
 inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   BackUpTo(board, move.Depth);
-  const PackedBoard::Step step = board.Apply(move.From, move.To);
-  Refresh(board, step.From);
-  Refresh(board, step.To);
-  _current.Steps.push_back(step);
-  _current.Destructions += step.IsDestruction();
-  _current.EmptiedCells += step.Source.GroupsCount == 1;
+  if (_depth == _trail.size()) _trail.resize(2 * _depth + 1);
+  Made& made = _trail[_depth++];
+  std::uint32_t* const terms = _shares.Terms.data();
+  const std::uint32_t fromRank = _ranks[move.From];
+  const std::uint32_t toRank = _ranks[move.To];
+  made.FromTerm = terms[fromRank];
+  made.ToTerm = terms[toRank];
+  board.SaveAround(move.From, made.Around);
+  made.Step = board.Apply(move.From, move.To);
+  const PackedBoard::Step& step = made.Step;
+  if (!step.IsDestruction()) {
+    const std::uint32_t grown = board[step.To].Amount;
+    terms[toRank] += (grown - static_cast<std::uint8_t>(grown - step.Source.Amount)) << AmountShift;
+  }
+  const Stack& rest = board[step.From];
+  terms[fromRank] = Term(rest, fromRank);
+  _shares.Factors[fromRank] = Factor(rest);
+  _destructions += step.IsDestruction();
+  _emptiedCells += step.Source.GroupsCount == 1;
 }
 
 inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
-  while (_current.Steps.size() > depth) {
-    const PackedBoard::Step& step = _current.Steps.back();
-    board.Undo(step);
-    Refresh(board, step.From);
-    Refresh(board, step.To);
-    _current.Destructions -= step.IsDestruction();
-    _current.EmptiedCells -= step.Source.GroupsCount == 1;
-    _current.Steps.pop_back();
+  std::uint32_t* const terms = _shares.Terms.data();
+  std::uint32_t* const factors = _shares.Factors.data();
+  while (_depth > depth) {
+    const Made& made = _trail[--_depth];
+    const PackedBoard::Step& step = made.Step;
+    board.Undo(step, made.Around);
+    const std::uint32_t fromRank = _ranks[step.From];
+    terms[_ranks[step.To]] = made.ToTerm;
+    terms[fromRank] = made.FromTerm;
+    factors[fromRank] = StackFactor;
+    _destructions -= step.IsDestruction();
+    _emptiedCells -= step.Source.GroupsCount == 1;
   }
 }
 
@@ -191,8 +234,8 @@ inline bool MergeSearch::IsCurrentBest(Cell dropped) const {
   const auto merit = [](const Path& path) {
     return std::tuple(path.Destructions, path.Steps.size(), -path.EmptiedCells);
   };
-  const auto order = merit(_current) <=> merit(_best);
-  return order > 0 || (order == 0 && _current.Steps.front().To == dropped);
+  const auto order = std::tuple(_destructions, _depth, -_emptiedCells) <=> merit(_best);
+  return order > 0 || (order == 0 && _trail[0].Step.To == dropped);
 }
 
 }  // namespace plumbay

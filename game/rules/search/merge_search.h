@@ -60,9 +60,19 @@ class MergeSearch {
     std::uint32_t Amount;       // Of the top group.
   };
 
+  // A step of the current path with what taking it back needs.
+  struct Made {
+    PackedBoard::Step Step;
+    PackedBoard::Around Around;
+    std::uint32_t FromTerm;
+    std::uint32_t ToTerm;
+  };
+
   void Start(const PackedBoard& board);
   std::uint32_t HashOf() const;
   void PushMoves(const PackedBoard& board, std::uint32_t hash);
+  template <bool IsLarge>
+  Candidate* WriteMoves(const PackedBoard& board, size_t targetsCount, Candidate* pending);
   void Refresh(const PackedBoard& board, PackedBoard::Cell cell);
   void Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
@@ -77,7 +87,10 @@ class MergeSearch {
   std::vector<Candidate> _pending;           // The next to try is last of the first _pendingCount.
   size_t _pendingCount = 0;
   std::uint64_t _expanded = 0;
-  Path _current;
+  std::vector<Made> _trail;  // The current path is its first _depth steps.
+  size_t _depth = 0;
+  int _destructions = 0;  // Of the current path.
+  int _emptiedCells = 0;
   Path _best;
 };
 

@@ -17,7 +17,9 @@ void PackedBoard::Load(const FieldState& field) {
                          [this](Vector2SByte step) { return step.y * _stride + step.x; });
   const int cellsCount = (field.ColumnsCount() + 2) * _stride + 1;
   _stacks.assign(cellsCount, Stack());
-  _matches.assign(cellsCount, 0);
+  // The last run around the last cell reaches one past the border.
+  _matches.assign(cellsCount + 1, 0);
+  _colors.assign(cellsCount + 1, Stack::NoColor);
   _buried.clear();
   size_t groupsCount = 0;
   for (const auto& row : field.FieldCells) {
@@ -25,8 +27,11 @@ void PackedBoard::Load(const FieldState& field) {
   }
   _buried.reserve(groupsCount);
   for (int row = 0; row < field.RowsCount(); ++row) {
-    for (int column = 0; column < field.ColumnsCount(); ++column)
-      _stacks[ToCell({row, column})] = Pack(field.FieldCells[row][column].StackData);
+    for (int column = 0; column < field.ColumnsCount(); ++column) {
+      const Cell cell = ToCell({row, column});
+      _stacks[cell] = Pack(field.FieldCells[row][column].StackData);
+      if (!_stacks[cell].IsEmpty()) _colors[cell] = _stacks[cell].Color;
+    }
   }
   // With every stack in place, each cell can look at its neighbours alone.
   for (int cell = 0; cell < cellsCount; ++cell) {
@@ -35,6 +40,7 @@ void PackedBoard::Load(const FieldState& field) {
       const int neighbour = cell + _offsets[direction];
       _matches[cell] |= unsigned{_stacks[neighbour].Color == _stacks[cell].Color} << direction;
     }
+    _matches[cell] |= ClearBit(_stacks[cell].Amount);
   }
 }
 

@@ -7,8 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "game/rules/constants.h"
 #include "game/rules/model/field_state.h"
 
 namespace plumbay {
@@ -56,7 +62,9 @@ class PackedBoard {
   // No neighbour of a cell lies further than this from it in the array.
   int Reach() const { return _stride + 1; }
   // Bit d is set when the neighbour in direction d, counted as in NeighbourSteps, shows this cell's colour.
-  unsigned Matches(Cell cell) const { return _matches[cell]; }
+  unsigned Matches(Cell cell) const { return _matches[cell] & DirectionBits; }
+  // Whether a move starts or ends on this cell: it matches a neighbour or can be cleared.
+  bool Stirs(Cell cell) const { return _matches[cell] != 0; }
 
   // Whether a move starts or ends on this cell, were `stack` standing there.
   bool WouldStir(Cell cell, const Stack& stack) const;
@@ -65,9 +73,9 @@ class PackedBoard {
 
   void Put(Cell cell, Stack stack);
 
-  Step Apply(Cell from, Cell to) {
+  __attribute__((always_inline)) Step Apply(Cell from, Cell to) {
     const Step step{from, to, _stacks[from], _matches[from]};
-    if (!step.IsDestruction()) _stacks[to].Amount += step.Source.Amount;
+    if (!step.IsDestruction()) Grow(to, step.Source.Amount);
     Put(from, Below(step.Source));
     return step;
   }
@@ -75,8 +83,9 @@ class PackedBoard {
   // A neighbour matches a cell when the cell matches it, so the matches that the move changed follow from the
   // ones it kept.
   void Undo(const Step& step) {
-    if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
+    if (!step.IsDestruction()) Grow(step.To, -step.Source.Amount);
     _stacks[step.From] = step.Source;
+    _colors[step.From] = step.Source.Color;
     _matches[step.From] = step.Matches;
     unsigned* const matches = &_matches[step.From];
 #pragma GCC unroll 8
@@ -88,30 +97,114 @@ class PackedBoard {
   }
 
   static constexpr int Directions = static_cast<int>(NeighbourSteps.size());
+  static constexpr unsigned DirectionBits = (1U << Directions) - 1;
+  // Kept beside the matches, so that one look tells whether a move starts or ends on a cell.
+  static constexpr unsigned CanClear = 1U << Directions;
+  static unsigned ClearBit(std::uint8_t amount) {
+    return unsigned{amount >= Constants::Plumbay::TilesThreshold} << Directions;
+  }
+
+  // The matches of a cell and its neighbours: three runs of four cells along the array, the cell second in
+  // the middle one. A move changes matches only among these, so a search that takes its moves back in the
+  // reverse order can take one back by restoring them.
+  using Around = std::array<unsigned, 12>;
+  void SaveAround(Cell cell, Around& around) const {
+    const unsigned* const matches = &_matches[cell];
+    std::memcpy(&around[0], matches - Reach(), 4 * sizeof(unsigned));
+    std::memcpy(&around[4], matches - 1, 4 * sizeof(unsigned));
+    std::memcpy(&around[8], matches + Reach() - 2, 4 * sizeof(unsigned));
+  }
+  void Undo(const Step& step, const Around& around) {
+    if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
+    _stacks[step.From] = step.Source;
+    _colors[step.From] = step.Source.Color;
+    unsigned* const matches = &_matches[step.From];
+    std::memcpy(matches - Reach(), &around[0], 4 * sizeof(unsigned));
+    std::memcpy(matches - 1, &around[4], 4 * sizeof(unsigned));
+    std::memcpy(matches + Reach() - 2, &around[8], 4 * sizeof(unsigned));
+  }
 
  private:
+  // Adds to the top amount of a cell, which wraps as a byte does.
+  void Grow(Cell cell, int amount) {
+    const auto grown = static_cast<std::uint8_t>(_stacks[cell].Amount + amount);
+    _stacks[cell].Amount = grown;
+    _matches[cell] = (_matches[cell] & ~CanClear) | ClearBit(grown);
+  }
+
   int _stride = 0;
   std::array<int, Directions> _offsets{};
   std::vector<Stack> _stacks;
   std::vector<unsigned> _matches;
+  // Of the tops, NoColor on empty cells: what Put compares, four at a time.
+  std::vector<std::uint8_t> _colors;
   std::vector<Stack> _buried;
 };
 
-inline void PackedBoard::Put(Cell cell, Stack stack) {
+namespace PackedBoardRuns {
+
+// For each run around a cell, as SaveAround takes them, and each of its four places: the bit of the
+// direction in which that place lies, and the bit by which the cell there sees the one in the middle.
+struct Bits {
+  std::array<std::array<unsigned, 4>, 3> Direction{};
+  std::array<std::array<unsigned, 4>, 3> Back{};
+};
+
+inline constexpr Bits RunBits = [] {
+  Bits bits;
+  for (size_t direction = 0; direction < NeighbourSteps.size(); ++direction) {
+    const Vector2SByte step = NeighbourSteps[direction];
+    bits.Direction[step.y + 1][step.x + 1] = 1U << direction;
+    bits.Back[step.y + 1][step.x + 1] = 1U << (NeighbourSteps.size() - 1 - direction);
+  }
+  return bits;
+}();
+
+}  // namespace PackedBoardRuns
+
+inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack stack) {
+  const std::uint8_t color = stack.IsEmpty() ? Stack::NoColor : stack.Color;
+#if defined(__SSE2__)
+  using PackedBoardRuns::RunBits;
+  // Empty cells do not match each other, so an empty one compares with a value that no byte has.
+  const __m128i own = _mm_set1_epi32(stack.IsEmpty() ? 0x100 : color);
+  const std::array<int, 3> starts{-Reach(), -1, Reach() - 2};
+  __m128i found = _mm_setzero_si128();
+#pragma GCC unroll 3
+  for (size_t run = 0; run < starts.size(); ++run) {
+    std::uint32_t colors = 0;
+    std::memcpy(&colors, &_colors[cell + starts[run]], sizeof(colors));
+    const __m128i wide = _mm_unpacklo_epi16(
+        _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(colors)), _mm_setzero_si128()),
+        _mm_setzero_si128());
+    const __m128i same = _mm_cmpeq_epi32(wide, own);
+    auto* const place = reinterpret_cast<__m128i*>(&_matches[cell + starts[run]]);
+    const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Back[run].data()));
+    const __m128i theirs = _mm_loadu_si128(place);
+    _mm_storeu_si128(place, _mm_or_si128(_mm_andnot_si128(back, theirs), _mm_and_si128(same, back)));
+    const __m128i direction =
+        _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Direction[run].data()));
+    found = _mm_or_si128(found, _mm_and_si128(same, direction));
+  }
+  found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0x4E));
+  found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0xB1));
+  _matches[cell] = static_cast<unsigned>(_mm_cvtsi128_si32(found)) | ClearBit(stack.Amount);
+#else
   Stack* const stacks = &_stacks[cell];
   unsigned* const matches = &_matches[cell];
-  const int color = stack.IsEmpty() ? -1 : stack.Color;  // Empty cells do not match each other.
+  const int compared = stack.IsEmpty() ? -1 : color;  // Empty cells do not match each other.
   unsigned own = 0;
-#pragma GCC unroll 8
   for (int direction = 0; direction < Directions; ++direction) {
     const int offset = _offsets[direction];
     const int back = Directions - 1 - direction;
-    const unsigned same = stacks[offset].Color == color;
+    const unsigned same = stacks[offset].Color == compared;
     own |= same << direction;
     matches[offset] = (matches[offset] & ~(1U << back)) | same << back;
   }
-  *matches = own;
-  *stacks = stack;
+  *matches = own | ClearBit(stack.Amount);
+#endif
+  _colors[cell] = color;
+  _stacks[cell] = stack;
 }
 
 }  // namespace plumbay

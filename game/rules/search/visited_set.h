@@ -31,6 +31,8 @@ class VisitedSet {
   void Prefetch(std::uint32_t key) const { __builtin_prefetch(&_slots.Slots[Home(key | Used)]); }
 
   bool IsFull() const { return _count * SlotsPerKey >= Size(); }
+  // Whether the table has outgrown the cache of one core, so that looking up a key waits for memory.
+  bool IsLarge() const { return Size() >= LargeSize; }
   // A large table takes many milliseconds to grow, so a stop gives up, answering false and leaving the set
   // fit only for Clear.
   bool Grow(const std::stop_token& stop);
@@ -38,6 +40,7 @@ class VisitedSet {
  private:
   static constexpr std::uint32_t Used = 1U << 31;  // Tells the key 0 from an empty slot.
   static constexpr size_t SlotsPerKey = 2;
+  static constexpr size_t LargeSize = size_t{1} << 18;  // Slots: a megabyte.
 
   // The storage keeps its largest size from search to search; the table uses the first Size() slots.
   struct Storage {

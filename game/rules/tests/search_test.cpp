@@ -1,11 +1,14 @@
 // The sets of known answers are in tools/solve/tests. These are the cases that they do not reach.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <set>
 #include <thread>
+#include <tuple>
 
 #include "engine/base/random.h"
 #include "game/rules/model/board_notation.h"
+#include "game/rules/search/packed_board.h"
 #include "game/rules/search/path_finder_bot.h"
 #include "game/rules/search/path_finder_simple.h"
 
@@ -56,6 +59,46 @@ TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) 
   worker.request_stop();
   worker.join();
   EXPECT_EQ(ToText(finder.GetBestMoves(ParseBoard("d6 d4"), {0, 0}).Moves), "0,1>0,0:d4 0,0>0,0:d10");
+}
+
+// A search takes its moves back by restoring the matches around each: on one row the runs around a cell
+// overlap, and around the last cell they reach past the border.
+TEST(PackedBoardTest, EveryOrderOfMovesTakenBackLeavesEveryCellAsItWas) {
+  for (const char* text : {"a1 a2 a1 a9", "a1 / a2 / b3 / b7", "a1b1 b2 a3 / b1 a1 b4 / a2 b1 a11"}) {
+    PackedBoard board;
+    board.Load(ParseBoard(text));
+    const auto cells = [&] {
+      std::vector<std::tuple<int, int, int, unsigned, bool>> all;
+      for (int cell = 0; cell < board.CellsCount(); ++cell) {
+        const auto place = static_cast<PackedBoard::Cell>(cell);
+        const auto& stack = board[place];
+        all.emplace_back(stack.Color, stack.Amount, stack.GroupsCount, board.Matches(place),
+                         board.Stirs(place));
+      }
+      return all;
+    };
+    int moves = 0;
+    const auto tryAll = [&](const auto& self, int depth) -> void {
+      const auto before = cells();
+      for (int cell = 0; cell < board.CellsCount(); ++cell) {
+        const auto from = static_cast<PackedBoard::Cell>(cell);
+        unsigned targets = board.Matches(from) << 1 | unsigned{board[from].Amount >= 10};  // Bit 0: a clear.
+        for (; targets != 0; targets &= targets - 1) {
+          const int target = std::countr_zero(targets);
+          PackedBoard::Around around;
+          board.SaveAround(from, around);
+          const PackedBoard::Step step =
+              board.Apply(from, target == 0 ? from : board.Neighbour(from, target - 1));
+          ++moves;
+          if (depth > 1) self(self, depth - 1);
+          board.Undo(step, around);
+          ASSERT_EQ(cells(), before) << text << " " << cell << ">" << target;
+        }
+      }
+    };
+    tryAll(tryAll, 3);
+    EXPECT_GT(moves, 10) << text;
+  }
 }
 
 TEST(PathFinderSimpleTest, AFamilyTotalWrapsAt256) {
