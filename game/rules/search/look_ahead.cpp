@@ -21,8 +21,6 @@ std::uint64_t Mix(std::uint64_t fingerprint, std::uint64_t value) {
   return fingerprint ^ (fingerprint >> 29);
 }
 
-// Colours beyond these are not bounded, and the drop is searched.
-constexpr unsigned BoundedColors = 64;
 std::uint64_t ColorBit(unsigned color) { return std::uint64_t{1} << color; }
 constexpr int Unbounded = std::numeric_limits<int>::max() / 2;
 
@@ -33,8 +31,11 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
   if (depth <= 0) return {};
   _board.Load(field);
   _openCells.clear();
+  _isOpen.assign(_board.CellsCount(), 0);
   for (const Vector2SByte place : field.AllCoordinates()) {
-    if (field.At(place).State() == FieldCellState::Unlocked) _openCells.push_back(_board.ToCell(place));
+    if (field.At(place).State() != FieldCellState::Unlocked) continue;
+    _openCells.push_back(_board.ToCell(place));
+    _isOpen[_openCells.back()] = 1;
   }
   _hand.clear();
   for (int index = 0; index < std::ssize(hand); ++index) _hand.push_back({_board.Pack(hand[index]), index});
@@ -56,12 +57,18 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
   for (Slot& slot : _hand) {
     if (slot.Stack.IsEmpty()) continue;
     const PackedBoard::Stack stack = std::exchange(slot.Stack, {});
+    const Rest rest = RestOfHand();
     for (const PackedBoard::Cell cell : _openCells) {
       if (!_board[cell].IsEmpty() || stop.stop_requested()) continue;
       const bool isQuiet = isSettled && !_board.WouldStir(cell, stack);
       _current[depth].Slot = slot.Index;
       _current[depth].Cell = cell;
       _board.Put(cell, stack);
+      // Only a sequence with more than the best so far takes its place.
+      if (!rest.IsUnbounded && !(merit + MostReachable(rest) > _bestMerit)) {
+        _board.Put(cell, {});
+        continue;
+      }
       const MergeSearch::Path* path = isQuiet ? &nothingMoves : _search.Run(_board, cell, stop);
       if (path) Follow(depth, merit, *path, stop);
       _board.Put(cell, {});
@@ -85,7 +92,7 @@ void LookAhead::TryLastDrops(Merit merit, const std::stop_token& stop) {
           _lastDrops.emplace_back(LastDrop{.Order = _lastDrops.size(), .Hand = &slot, .Cell = cell});
       if (isSettled && !_board.WouldStir(cell, slot.Stack)) continue;  // Nothing moves: the bound is exact.
       _board.Put(cell, slot.Stack);
-      drop.Most = MostReachable();
+      drop.Most = MostReachable({});
       _board.Put(cell, {});
     }
   }
@@ -129,35 +136,63 @@ void LookAhead::Follow(size_t depth, Merit merit, const MergeSearch::Path& path,
 // leaves its cell only onto a neighbour that shows its colour, or as a clear, and it can gather tiles only
 // from such neighbours; so the groups that can ever come to the top follow from the tops alone. Tiles of a
 // colour travel only among joined cells where that colour can show, and every move takes one group off.
-LookAhead::Merit LookAhead::MostReachable() {
+// A stack still in hand lands later on an open cell that is empty then: at most its groups join those of
+// the cell, and any of its colours may show there.
+LookAhead::Merit LookAhead::MostReachable(const Rest& rest) {
   const int cellsCount = _board.CellsCount();
   _lowestShown.resize(cellsCount);
   _canShow.assign(cellsCount, 0);
+  _mayReceive.assign(cellsCount, 0);
+  _shownCells.clear();
+  _growing.clear();
   for (int cell = 0; cell < cellsCount; ++cell) {
-    const PackedBoard::Stack& top = _board[static_cast<PackedBoard::Cell>(cell)];
+    const auto place = static_cast<PackedBoard::Cell>(cell);
+    const PackedBoard::Stack& top = _board[place];
     _lowestShown[cell] = top;
-    if (top.IsEmpty()) continue;
-    if (top.Color >= BoundedColors) return {Unbounded, Unbounded};
-    _canShow[cell] = ColorBit(top.Color);
+    if (top.IsEmpty()) {
+      if (rest.Colors == 0 || !_isOpen[cell]) continue;
+      _mayReceive[cell] = 1;
+      _canShow[cell] = rest.Colors;
+    } else {
+      if (top.Color >= BoundedColors) return {Unbounded, Unbounded};
+      _canShow[cell] = ColorBit(top.Color);
+      _growing.push_back(place);
+    }
+    _shownCells.push_back(place);
   }
-  for (bool grew = true; grew;) {
-    grew = false;
-    for (int cell = 0; cell < cellsCount; ++cell) {
-      PackedBoard::Stack& lowest = _lowestShown[cell];
-      const auto place = static_cast<PackedBoard::Cell>(cell);
-      while (lowest.GroupsCount > 1 && CanLeave(place, lowest)) {
-        lowest = _board.Below(lowest);
-        if (lowest.Color >= BoundedColors) return {Unbounded, Unbounded};
-        _canShow[cell] |= ColorBit(lowest.Color);
-        grew = true;
-      }
+  // A cell is looked at again only when a neighbour can show more than before.
+  _isGrowing.assign(cellsCount, 0);
+  for (const PackedBoard::Cell cell : _growing) _isGrowing[cell] = 1;
+  while (!_growing.empty()) {
+    const PackedBoard::Cell cell = _growing.back();
+    _growing.pop_back();
+    _isGrowing[cell] = 0;
+    PackedBoard::Stack& lowest = _lowestShown[cell];
+    const std::uint64_t before = _canShow[cell];
+    while (lowest.GroupsCount > 1 && CanLeave(cell, lowest)) {
+      lowest = _board.Below(lowest);
+      if (lowest.Color >= BoundedColors) return {Unbounded, Unbounded};
+      _canShow[cell] |= ColorBit(lowest.Color);
+    }
+    // The last group can leave too: the cell may empty and take a stack from the hand.
+    if (rest.Colors != 0 && _mayReceive[cell] == 0 && _isOpen[cell] && lowest.GroupsCount == 1 &&
+        CanLeave(cell, lowest)) {
+      _mayReceive[cell] = 1;
+      _canShow[cell] |= rest.Colors;
+    }
+    if (_canShow[cell] == before) continue;
+    for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+      const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
+      if (_isGrowing[neighbour] != 0 || _board[neighbour].IsEmpty()) continue;
+      _isGrowing[neighbour] = 1;
+      _growing.push_back(neighbour);
     }
   }
   std::uint64_t colors = 0;
-  for (const std::uint64_t cellColors : _canShow) colors |= cellColors;
+  for (const PackedBoard::Cell cell : _shownCells) colors |= _canShow[cell];
   Merit most;
   for (; colors != 0; colors &= colors - 1) {
-    const Merit ofColor = MostOfColor(static_cast<unsigned>(std::countr_zero(colors)));
+    const Merit ofColor = MostOfColor(static_cast<unsigned>(std::countr_zero(colors)), rest);
     most.Destructions += ofColor.Destructions;
     most.Moves += ofColor.Moves;
   }
@@ -173,19 +208,22 @@ bool LookAhead::CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group
   return false;
 }
 
-// Each set of joined cells where the colour can show gathers at most its groups of that colour that can show.
-LookAhead::Merit LookAhead::MostOfColor(unsigned color) {
+// Each set of joined cells where the colour can show gathers at most its groups of that colour that can show,
+// and the groups of that colour still in hand if one of its cells may take a stack.
+LookAhead::Merit LookAhead::MostOfColor(unsigned color, const Rest& rest) {
   const std::uint64_t bit = ColorBit(color);
   const unsigned round = ++_round;
   Merit most;
-  for (int start = 0; start < _board.CellsCount(); ++start) {
+  for (const PackedBoard::Cell start : _shownCells) {
     if ((_canShow[start] & bit) == 0 || _seen[start] == round) continue;
     _seen[start] = round;
-    _colorReached.assign(1, static_cast<PackedBoard::Cell>(start));
+    _colorReached.assign(1, start);
     int tiles = 0;
     int groups = 0;
+    bool mayReceive = false;
     for (size_t next = 0; next < _colorReached.size(); ++next) {
       const PackedBoard::Cell cell = _colorReached[next];
+      mayReceive = mayReceive || _mayReceive[cell] != 0;
       const PackedBoard::Stack& lowest = _lowestShown[cell];
       for (PackedBoard::Stack stack = _board[cell];; stack = _board.Below(stack)) {
         if (stack.Color == color) {
@@ -201,11 +239,31 @@ LookAhead::Merit LookAhead::MostOfColor(unsigned color) {
         _colorReached.push_back(neighbour);
       }
     }
+    if (mayReceive) {
+      tiles += rest.Tiles[color];
+      groups += rest.Groups[color];
+    }
     const int clears = std::min(groups, tiles / Constants::Plumbay::TilesThreshold);
     most.Destructions += clears;
     most.Moves += groups - 1 + std::min(1, clears);
   }
   return most;
+}
+
+LookAhead::Rest LookAhead::RestOfHand() const {
+  Rest rest;
+  for (const Slot& slot : _hand) {
+    for (PackedBoard::Stack group = slot.Stack; !group.IsEmpty(); group = _board.Below(group)) {
+      if (group.Color >= BoundedColors) {
+        rest.IsUnbounded = true;
+        return rest;
+      }
+      rest.Colors |= ColorBit(group.Color);
+      ++rest.Groups[group.Color];
+      rest.Tiles[group.Color] += group.Amount;
+    }
+  }
+  return rest;
 }
 
 // A second visit could only tie with the first, and a tie goes to the first.
