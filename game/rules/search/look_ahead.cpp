@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -37,6 +38,9 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
     _openCells.push_back(_board.ToCell(place));
     _isOpen[_openCells.back()] = 1;
   }
+  // Every direction has its opposite, so half of them give the distances to all neighbours.
+  for (int direction = 0; direction < PackedBoard::Directions / 2; ++direction)
+    _forwardOffsets[direction] = std::abs(_board.Neighbour(_board.Reach(), direction) - _board.Reach());
   _hand.clear();
   for (int index = 0; index < std::ssize(hand); ++index) _hand.push_back({_board.Pack(hand[index]), index});
   _positions.clear();
@@ -84,6 +88,7 @@ void LookAhead::TryLastDrops(Merit merit, const std::stop_token& stop) {
   const size_t depth = _current.size() - 1;
   const bool isSettled = _board.IsSettled();
   _lastDrops.clear();
+  const bool hasBase = KeepAsBase();
   for (Slot& slot : _hand) {
     if (slot.Stack.IsEmpty()) continue;
     for (const PackedBoard::Cell cell : _openCells) {
@@ -92,7 +97,7 @@ void LookAhead::TryLastDrops(Merit merit, const std::stop_token& stop) {
           _lastDrops.emplace_back(LastDrop{.Order = _lastDrops.size(), .Hand = &slot, .Cell = cell});
       if (isSettled && !_board.WouldStir(cell, slot.Stack)) continue;  // Nothing moves: the bound is exact.
       _board.Put(cell, slot.Stack);
-      drop.Most = MostReachable({});
+      drop.Most = hasBase ? MostReachableAfterDrop(cell, slot.Stack) : MostReachable({});
       _board.Put(cell, {});
     }
   }
@@ -160,9 +165,48 @@ LookAhead::Merit LookAhead::MostReachable(const Rest& rest) {
     }
     _shownCells.push_back(place);
   }
-  // A cell is looked at again only when a neighbour can show more than before.
   _isGrowing.assign(cellsCount, 0);
   for (const PackedBoard::Cell cell : _growing) _isGrowing[cell] = 1;
+  std::uint64_t revealed = 0;
+  if (!Spread(rest, revealed)) return {Unbounded, Unbounded};
+  std::uint64_t colors = 0;
+  for (const PackedBoard::Cell cell : _shownCells) colors |= _canShow[cell];
+  return SumOfColors(colors, colors, rest);
+}
+
+// The same for the board as it was at the last KeepAsBase with `stack` dropped on the empty `cell`. A stack
+// only adds to what can show, so the search goes on from the board without it, and the colours of which no
+// group came to light keep their share.
+LookAhead::Merit LookAhead::MostReachableAfterDrop(PackedBoard::Cell cell, const PackedBoard::Stack& stack) {
+  if (stack.Color >= BoundedColors) return {Unbounded, Unbounded};
+  std::ranges::copy(_base.CanShow, _canShow.begin());
+  std::ranges::copy(_base.LowestShown, _lowestShown.begin());
+  _shownCells = _base.ShownCells;
+  _shownCells.push_back(cell);
+  _canShow[cell] = ColorBit(stack.Color);
+  _lowestShown[cell] = stack;
+  std::uint64_t revealed = ColorBit(stack.Color);
+  _isGrowing[cell] = 1;
+  _growing.push_back(cell);
+  LookAgainAround(cell);
+  if (!Spread({}, revealed)) return {Unbounded, Unbounded};
+  return SumOfColors(_base.Colors | revealed, revealed, {});
+}
+
+// Keeps what MostReachable found, for MostReachableAfterDrop; false if it found no bound.
+bool LookAhead::KeepAsBase() {
+  if (MostReachable({}).Moves == Unbounded) return false;
+  _base.CanShow = _canShow;
+  _base.LowestShown = _lowestShown;
+  _base.ShownCells = _shownCells;
+  _base.Colors = 0;
+  for (const PackedBoard::Cell cell : _shownCells) _base.Colors |= _canShow[cell];
+  _base.OfColor = _ofColor;
+  return true;
+}
+
+// Until no cell can show more. A cell is looked at again only when a neighbour can show more than before.
+bool LookAhead::Spread(const Rest& rest, std::uint64_t& revealed) {
   while (!_growing.empty()) {
     const PackedBoard::Cell cell = _growing.back();
     _growing.pop_back();
@@ -171,7 +215,8 @@ LookAhead::Merit LookAhead::MostReachable(const Rest& rest) {
     const std::uint64_t before = _canShow[cell];
     while (lowest.GroupsCount > 1 && CanLeave(cell, lowest)) {
       lowest = _board.Below(lowest);
-      if (lowest.Color >= BoundedColors) return {Unbounded, Unbounded};
+      if (lowest.Color >= BoundedColors) return false;
+      revealed |= ColorBit(lowest.Color);
       _canShow[cell] |= ColorBit(lowest.Color);
     }
     // The last group can leave too: the cell may empty and take a stack from the hand.
@@ -180,23 +225,38 @@ LookAhead::Merit LookAhead::MostReachable(const Rest& rest) {
       _mayReceive[cell] = 1;
       _canShow[cell] |= rest.Colors;
     }
-    if (_canShow[cell] == before) continue;
-    for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
-      const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
-      if (_isGrowing[neighbour] != 0 || _board[neighbour].IsEmpty()) continue;
-      _isGrowing[neighbour] = 1;
-      _growing.push_back(neighbour);
+    if (_canShow[cell] != before) LookAgainAround(cell);
+  }
+  return true;
+}
+
+// The shares of `colors`, worked out anew for `fresh` and taken from the base for the others.
+LookAhead::Merit LookAhead::SumOfColors(std::uint64_t colors, std::uint64_t fresh, const Rest& rest) {
+  if (_board.CellsCount() <= BoardBits) {
+    for (std::uint64_t left = fresh; left != 0; left &= left - 1) _showing[std::countr_zero(left)] = 0;
+    for (const PackedBoard::Cell cell : _shownCells) {
+      for (std::uint64_t shown = _canShow[cell] & fresh; shown != 0; shown &= shown - 1)
+        _showing[std::countr_zero(shown)] |= std::uint64_t{1} << cell;
     }
   }
-  std::uint64_t colors = 0;
-  for (const PackedBoard::Cell cell : _shownCells) colors |= _canShow[cell];
   Merit most;
   for (; colors != 0; colors &= colors - 1) {
-    const Merit ofColor = MostOfColor(static_cast<unsigned>(std::countr_zero(colors)), rest);
+    const auto color = static_cast<unsigned>(std::countr_zero(colors));
+    if ((fresh & ColorBit(color)) != 0) _ofColor[color] = MostOfColor(color, rest);
+    const Merit& ofColor = (fresh & ColorBit(color)) != 0 ? _ofColor[color] : _base.OfColor[color];
     most.Destructions += ofColor.Destructions;
     most.Moves += ofColor.Moves;
   }
   return most;
+}
+
+void LookAhead::LookAgainAround(PackedBoard::Cell cell) {
+  for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+    const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
+    if (_isGrowing[neighbour] != 0 || _board[neighbour].IsEmpty()) continue;
+    _isGrowing[neighbour] = 1;
+    _growing.push_back(neighbour);
+  }
 }
 
 bool LookAhead::CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group) const {
@@ -212,26 +272,44 @@ bool LookAhead::CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group
 // and the groups of that colour still in hand if one of its cells may take a stack.
 LookAhead::Merit LookAhead::MostOfColor(unsigned color, const Rest& rest) {
   const std::uint64_t bit = ColorBit(color);
-  const unsigned round = ++_round;
   Merit most;
+  const auto addGathered = [&](const Gathering& gathered) {
+    int tiles = gathered.Tiles;
+    int groups = gathered.Groups;
+    if (gathered.MayReceive) {
+      tiles += rest.Tiles[color];
+      groups += rest.Groups[color];
+    }
+    const int clears = std::min(groups, tiles / Constants::Plumbay::TilesThreshold);
+    most.Destructions += clears;
+    most.Moves += groups - 1 + std::min(1, clears);
+  };
+  if (_board.CellsCount() <= BoardBits) {
+    // Each cell a bit: a set of joined cells grows by its neighbours until it stops.
+    std::uint64_t left = _showing[color];
+    while (left != 0) {
+      std::uint64_t joined = left & (~left + 1);
+      for (std::uint64_t grown = 0; grown != joined;) {
+        grown = joined;
+        joined = WithNeighbours(joined) & left;
+      }
+      left &= ~joined;
+      Gathering gathered;
+      for (; joined != 0; joined &= joined - 1)
+        Gather(static_cast<PackedBoard::Cell>(std::countr_zero(joined)), color, gathered);
+      addGathered(gathered);
+    }
+    return most;
+  }
+  const unsigned round = ++_round;
   for (const PackedBoard::Cell start : _shownCells) {
     if ((_canShow[start] & bit) == 0 || _seen[start] == round) continue;
     _seen[start] = round;
     _colorReached.assign(1, start);
-    int tiles = 0;
-    int groups = 0;
-    bool mayReceive = false;
+    Gathering gathered;
     for (size_t next = 0; next < _colorReached.size(); ++next) {
       const PackedBoard::Cell cell = _colorReached[next];
-      mayReceive = mayReceive || _mayReceive[cell] != 0;
-      const PackedBoard::Stack& lowest = _lowestShown[cell];
-      for (PackedBoard::Stack stack = _board[cell];; stack = _board.Below(stack)) {
-        if (stack.Color == color) {
-          tiles += stack.Amount;
-          ++groups;
-        }
-        if (stack.GroupsCount == lowest.GroupsCount) break;
-      }
+      Gather(cell, color, gathered);
       for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
         const PackedBoard::Cell neighbour = _board.Neighbour(cell, direction);
         if ((_canShow[neighbour] & bit) == 0 || _seen[neighbour] == round) continue;
@@ -239,15 +317,28 @@ LookAhead::Merit LookAhead::MostOfColor(unsigned color, const Rest& rest) {
         _colorReached.push_back(neighbour);
       }
     }
-    if (mayReceive) {
-      tiles += rest.Tiles[color];
-      groups += rest.Groups[color];
-    }
-    const int clears = std::min(groups, tiles / Constants::Plumbay::TilesThreshold);
-    most.Destructions += clears;
-    most.Moves += groups - 1 + std::min(1, clears);
+    addGathered(gathered);
   }
   return most;
+}
+
+// The groups of the colour from the top of the cell down to the lowest that can show.
+void LookAhead::Gather(PackedBoard::Cell cell, unsigned color, Gathering& gathered) const {
+  gathered.MayReceive = gathered.MayReceive || _mayReceive[cell] != 0;
+  const PackedBoard::Stack& lowest = _lowestShown[cell];
+  for (PackedBoard::Stack stack = _board[cell];; stack = _board.Below(stack)) {
+    if (stack.Color == color) {
+      gathered.Tiles += stack.Amount;
+      ++gathered.Groups;
+    }
+    if (stack.GroupsCount == lowest.GroupsCount) break;
+  }
+}
+
+std::uint64_t LookAhead::WithNeighbours(std::uint64_t cells) const {
+  std::uint64_t grown = cells;
+  for (const int offset : _forwardOffsets) grown |= cells << offset | cells >> offset;
+  return grown;
 }
 
 LookAhead::Rest LookAhead::RestOfHand() const {

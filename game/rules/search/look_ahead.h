@@ -70,6 +70,16 @@ class LookAhead {
     bool IsUnbounded = false;
   };
 
+  // The groups of one colour that a set of joined cells can gather.
+  struct Gathering {
+    int Tiles = 0;
+    int Groups = 0;
+    bool MayReceive = false;  // A stack from the hand may land on one of the cells.
+  };
+
+  // Boards of up to this many cells find their joined cells a word at a time.
+  static constexpr int BoardBits = 64;
+
   // A last drop waiting to be searched.
   struct LastDrop {
     size_t Order = 0;  // Among the last drops, by slot and then cell.
@@ -83,15 +93,23 @@ class LookAhead {
   void Follow(size_t depth, Merit merit, const MergeSearch::Path& path, const std::stop_token& stop);
   Rest RestOfHand() const;
   Merit MostReachable(const Rest& rest);
+  Merit MostReachableAfterDrop(PackedBoard::Cell cell, const PackedBoard::Stack& stack);
+  bool KeepAsBase();
+  bool Spread(const Rest& rest, std::uint64_t& revealed);
+  Merit SumOfColors(std::uint64_t colors, std::uint64_t fresh, const Rest& rest);
+  void LookAgainAround(PackedBoard::Cell cell);
   bool CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group) const;
   Merit MostOfColor(unsigned color, const Rest& rest);
+  void Gather(PackedBoard::Cell cell, unsigned color, Gathering& gathered) const;
+  std::uint64_t WithNeighbours(std::uint64_t cells) const;
   bool IsNewPosition(Merit merit);
   std::vector<BotMove> UnpackBest(std::span<const TileStackData> hand, FieldState field) const;
 
   PackedBoard _board;
   MergeSearch _search;
-  std::vector<PackedBoard::Cell> _openCells;  // Row by row, taken or not.
-  std::vector<std::uint8_t> _isOpen;          // By cell.
+  std::array<int, PackedBoard::Directions / 2> _forwardOffsets{};  // From a cell to half its neighbours.
+  std::vector<PackedBoard::Cell> _openCells;                       // Row by row, taken or not.
+  std::vector<std::uint8_t> _isOpen;                               // By cell.
   std::vector<Slot> _hand;
   std::unordered_set<std::uint64_t> _positions;
   std::vector<PackedBoard::Stack> _lowestShown;  // By cell: the lowest group that can come to the top.
@@ -100,6 +118,15 @@ class LookAhead {
   std::vector<PackedBoard::Cell> _shownCells;    // The cells where any colour can show.
   std::vector<PackedBoard::Cell> _growing;       // The cells to look at again, and a flag by cell.
   std::vector<std::uint8_t> _isGrowing;
+  std::array<std::uint64_t, BoundedColors> _showing{};  // By colour, on a small board: its cells, a bit each.
+  std::array<Merit, BoundedColors> _ofColor{};  // The share of each colour in the bound worked out last.
+  struct {
+    std::vector<std::uint64_t> CanShow;
+    std::vector<PackedBoard::Stack> LowestShown;
+    std::vector<PackedBoard::Cell> ShownCells;
+    std::uint64_t Colors = 0;
+    std::array<Merit, BoundedColors> OfColor{};
+  } _base;                                       // The bound's state for the board before the last drop.
   std::vector<PackedBoard::Cell> _colorReached;  // Joined cells where a colour can show.
   std::vector<unsigned> _seen;                   // By cell: the round that reached it last.
   unsigned _round = 0;
