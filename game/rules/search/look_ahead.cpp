@@ -47,6 +47,7 @@ std::vector<BotMove> LookAhead::GetBestMoves(std::span<const TileStackData> hand
   _seen.assign(_board.CellsCount(), 0);
   _round = 0;
   _current.resize(depth);
+  _bases.resize(depth);
   _best.clear();
   _bestMerit = {};
 
@@ -62,6 +63,9 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
     if (slot.Stack.IsEmpty()) continue;
     const PackedBoard::Stack stack = std::exchange(slot.Stack, {});
     const Rest rest = RestOfHand();
+    // The drop's cell stays one where the rest may land too, which only loosens the bound.
+    Base& base = _bases[depth];
+    const bool hasBase = !rest.IsUnbounded && KeepAsBase(base, rest);
     for (const PackedBoard::Cell cell : _openCells) {
       if (!_board[cell].IsEmpty() || stop.stop_requested()) continue;
       const bool isQuiet = isSettled && !_board.WouldStir(cell, stack);
@@ -69,7 +73,9 @@ void LookAhead::TryDrops(size_t depth, Merit merit, const std::stop_token& stop)
       _current[depth].Cell = cell;
       _board.Put(cell, stack);
       // Only a sequence with more than the best so far takes its place.
-      if (!rest.IsUnbounded && !(merit + MostReachable(rest) > _bestMerit)) {
+      if (!rest.IsUnbounded &&
+          !(merit + (hasBase ? MostReachableAfterDrop(base, cell, stack, rest) : MostReachable(rest)) >
+            _bestMerit)) {
         _board.Put(cell, {});
         continue;
       }
@@ -88,7 +94,8 @@ void LookAhead::TryLastDrops(Merit merit, const std::stop_token& stop) {
   const size_t depth = _current.size() - 1;
   const bool isSettled = _board.IsSettled();
   _lastDrops.clear();
-  const bool hasBase = KeepAsBase();
+  Base& base = _bases[depth];
+  const bool hasBase = KeepAsBase(base, {});
   for (Slot& slot : _hand) {
     if (slot.Stack.IsEmpty()) continue;
     for (const PackedBoard::Cell cell : _openCells) {
@@ -97,7 +104,7 @@ void LookAhead::TryLastDrops(Merit merit, const std::stop_token& stop) {
           _lastDrops.emplace_back(LastDrop{.Order = _lastDrops.size(), .Hand = &slot, .Cell = cell});
       if (isSettled && !_board.WouldStir(cell, slot.Stack)) continue;  // Nothing moves: the bound is exact.
       _board.Put(cell, slot.Stack);
-      drop.Most = hasBase ? MostReachableAfterDrop(cell, slot.Stack) : MostReachable({});
+      drop.Most = hasBase ? MostReachableAfterDrop(base, cell, slot.Stack, {}) : MostReachable({});
       _board.Put(cell, {});
     }
   }
@@ -171,37 +178,42 @@ LookAhead::Merit LookAhead::MostReachable(const Rest& rest) {
   if (!Spread(rest, revealed)) return {Unbounded, Unbounded};
   std::uint64_t colors = 0;
   for (const PackedBoard::Cell cell : _shownCells) colors |= _canShow[cell];
-  return SumOfColors(colors, colors, rest);
+  return SumOfColors(colors, colors, rest, nullptr);
 }
 
-// The same for the board as it was at the last KeepAsBase with `stack` dropped on the empty `cell`. A stack
-// only adds to what can show, so the search goes on from the board without it, and the colours of which no
-// group came to light keep their share.
-LookAhead::Merit LookAhead::MostReachableAfterDrop(PackedBoard::Cell cell, const PackedBoard::Stack& stack) {
+// The same for the board as it was at KeepAsBase with `stack` dropped on the empty `cell`. A stack only
+// adds to what can show, so the search goes on from the board without it, and the colours of which no group
+// came to light keep their share.
+LookAhead::Merit LookAhead::MostReachableAfterDrop(const Base& base, PackedBoard::Cell cell,
+                                                   const PackedBoard::Stack& stack, const Rest& rest) {
   if (stack.Color >= BoundedColors) return {Unbounded, Unbounded};
-  std::ranges::copy(_base.CanShow, _canShow.begin());
-  std::ranges::copy(_base.LowestShown, _lowestShown.begin());
-  _shownCells = _base.ShownCells;
-  _shownCells.push_back(cell);
-  _canShow[cell] = ColorBit(stack.Color);
+  for (const PackedBoard::Cell stale : _growing) _isGrowing[stale] = 0;  // Left by a bound given up.
+  _growing.clear();
+  std::ranges::copy(base.CanShow, _canShow.begin());
+  std::ranges::copy(base.LowestShown, _lowestShown.begin());
+  std::ranges::copy(base.MayReceive, _mayReceive.begin());
+  _shownCells = base.ShownCells;
+  if (_canShow[cell] == 0) _shownCells.push_back(cell);
+  _canShow[cell] |= ColorBit(stack.Color);
   _lowestShown[cell] = stack;
   std::uint64_t revealed = ColorBit(stack.Color);
   _isGrowing[cell] = 1;
   _growing.push_back(cell);
   LookAgainAround(cell);
-  if (!Spread({}, revealed)) return {Unbounded, Unbounded};
-  return SumOfColors(_base.Colors | revealed, revealed, {});
+  if (!Spread(rest, revealed)) return {Unbounded, Unbounded};
+  return SumOfColors(base.Colors | revealed, revealed, rest, &base);
 }
 
-// Keeps what MostReachable found, for MostReachableAfterDrop; false if it found no bound.
-bool LookAhead::KeepAsBase() {
-  if (MostReachable({}).Moves == Unbounded) return false;
-  _base.CanShow = _canShow;
-  _base.LowestShown = _lowestShown;
-  _base.ShownCells = _shownCells;
-  _base.Colors = 0;
-  for (const PackedBoard::Cell cell : _shownCells) _base.Colors |= _canShow[cell];
-  _base.OfColor = _ofColor;
+// Keeps what MostReachable finds for the board as it stands; false if it finds no bound.
+bool LookAhead::KeepAsBase(Base& base, const Rest& rest) {
+  if (MostReachable(rest).Moves == Unbounded) return false;
+  base.CanShow = _canShow;
+  base.LowestShown = _lowestShown;
+  base.MayReceive = _mayReceive;
+  base.ShownCells = _shownCells;
+  base.Colors = 0;
+  for (const PackedBoard::Cell cell : _shownCells) base.Colors |= _canShow[cell];
+  base.OfColor = _ofColor;
   return true;
 }
 
@@ -224,6 +236,7 @@ bool LookAhead::Spread(const Rest& rest, std::uint64_t& revealed) {
         CanLeave(cell, lowest)) {
       _mayReceive[cell] = 1;
       _canShow[cell] |= rest.Colors;
+      revealed |= rest.Colors;
     }
     if (_canShow[cell] != before) LookAgainAround(cell);
   }
@@ -231,7 +244,8 @@ bool LookAhead::Spread(const Rest& rest, std::uint64_t& revealed) {
 }
 
 // The shares of `colors`, worked out anew for `fresh` and taken from the base for the others.
-LookAhead::Merit LookAhead::SumOfColors(std::uint64_t colors, std::uint64_t fresh, const Rest& rest) {
+LookAhead::Merit LookAhead::SumOfColors(std::uint64_t colors, std::uint64_t fresh, const Rest& rest,
+                                        const Base* base) {
   if (_board.CellsCount() <= BoardBits) {
     for (std::uint64_t left = fresh; left != 0; left &= left - 1) _showing[std::countr_zero(left)] = 0;
     for (const PackedBoard::Cell cell : _shownCells) {
@@ -243,7 +257,7 @@ LookAhead::Merit LookAhead::SumOfColors(std::uint64_t colors, std::uint64_t fres
   for (; colors != 0; colors &= colors - 1) {
     const auto color = static_cast<unsigned>(std::countr_zero(colors));
     if ((fresh & ColorBit(color)) != 0) _ofColor[color] = MostOfColor(color, rest);
-    const Merit& ofColor = (fresh & ColorBit(color)) != 0 ? _ofColor[color] : _base.OfColor[color];
+    const Merit& ofColor = (fresh & ColorBit(color)) != 0 ? _ofColor[color] : base->OfColor[color];
     most.Destructions += ofColor.Destructions;
     most.Moves += ofColor.Moves;
   }

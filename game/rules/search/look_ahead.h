@@ -80,6 +80,16 @@ class LookAhead {
   // Boards of up to this many cells find their joined cells a word at a time.
   static constexpr int BoardBits = 64;
 
+  // What the bound found for a board, to go on from once a stack is dropped on it.
+  struct Base {
+    std::vector<std::uint64_t> CanShow;
+    std::vector<PackedBoard::Stack> LowestShown;
+    std::vector<std::uint8_t> MayReceive;
+    std::vector<PackedBoard::Cell> ShownCells;
+    std::uint64_t Colors = 0;
+    std::array<Merit, BoundedColors> OfColor{};
+  };
+
   // A last drop waiting to be searched.
   struct LastDrop {
     size_t Order = 0;  // Among the last drops, by slot and then cell.
@@ -93,10 +103,11 @@ class LookAhead {
   void Follow(size_t depth, Merit merit, const MergeSearch::Path& path, const std::stop_token& stop);
   Rest RestOfHand() const;
   Merit MostReachable(const Rest& rest);
-  Merit MostReachableAfterDrop(PackedBoard::Cell cell, const PackedBoard::Stack& stack);
-  bool KeepAsBase();
+  Merit MostReachableAfterDrop(const Base& base, PackedBoard::Cell cell, const PackedBoard::Stack& stack,
+                               const Rest& rest);
+  bool KeepAsBase(Base& base, const Rest& rest);
   bool Spread(const Rest& rest, std::uint64_t& revealed);
-  Merit SumOfColors(std::uint64_t colors, std::uint64_t fresh, const Rest& rest);
+  Merit SumOfColors(std::uint64_t colors, std::uint64_t fresh, const Rest& rest, const Base* base);
   void LookAgainAround(PackedBoard::Cell cell);
   bool CanLeave(PackedBoard::Cell cell, const PackedBoard::Stack& group) const;
   Merit MostOfColor(unsigned color, const Rest& rest);
@@ -120,13 +131,7 @@ class LookAhead {
   std::vector<std::uint8_t> _isGrowing;
   std::array<std::uint64_t, BoundedColors> _showing{};  // By colour, on a small board: its cells, a bit each.
   std::array<Merit, BoundedColors> _ofColor{};  // The share of each colour in the bound worked out last.
-  struct {
-    std::vector<std::uint64_t> CanShow;
-    std::vector<PackedBoard::Stack> LowestShown;
-    std::vector<PackedBoard::Cell> ShownCells;
-    std::uint64_t Colors = 0;
-    std::array<Merit, BoundedColors> OfColor{};
-  } _base;                                       // The bound's state for the board before the last drop.
+  std::vector<Base> _bases;                     // By depth: the bound's state for the board before that drop.
   std::vector<PackedBoard::Cell> _colorReached;  // Joined cells where a colour can show.
   std::vector<unsigned> _seen;                   // By cell: the round that reached it last.
   unsigned _round = 0;
