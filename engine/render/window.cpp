@@ -202,6 +202,10 @@ Window::Window(WindowOptions options) : _options(std::move(options)), _size(_opt
     _size = {OffscreenWidth, OffscreenWidth * _options.Device.Height / _options.Device.Width};
   }
   Attach();
+  if (_options.Opening && !_options.IsOffscreen) {
+    _device->ShowOpening(*_options.Opening, _size, _picture);
+    SDL_GL_SwapWindow(_native->Handle());
+  }
 }
 
 Window::~Window() = default;
@@ -292,6 +296,10 @@ Bitmap Window::Capture() {
 Bitmap Window::CaptureWindow() {
   DrawForCapture();
   return _device->ReadWindow(_size, _picture);
+}
+
+Bitmap Window::CaptureOpening() {
+  return _options.Opening ? Device().ReadOpening(*_options.Opening, _size, _picture) : Bitmap();
 }
 
 bool Window::PollEvents(std::chrono::milliseconds wait) {
