@@ -36,8 +36,8 @@ struct OpeningPicture {
 
 struct WindowOptions {
   std::string Title;
-  // Asked for in the first frame that has nothing new to show, since decoding it would delay a picture. May
-  // be empty, and may give an empty picture.
+  // Asked for by a worker once the window is open, since decoding it would delay a picture. May be empty,
+  // and may give an empty picture.
   std::function<Bitmap()> Icon;
   ScreenMetrics Device;
   // The shapes that the game can lay itself out for. Within them the virtual screen takes the window's shape,
@@ -111,6 +111,7 @@ class Window : public virtual Tracked {
   class Native;
 
   void Open();
+  void DecodeIcon();
   void FitScreen();
   void DrawForCapture();
   void Handle(const SDL_Event& event);
