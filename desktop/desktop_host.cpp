@@ -4,9 +4,11 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <nlohmann/json.hpp>
 
 #include "desktop/shipped_files.h"
 #include "desktop/start_error.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/threads.h"
@@ -16,6 +18,29 @@
 
 namespace plumbay {
 namespace {
+
+// The splash's backdrop, which its first scene shows while it waits for the answer about consent. None unless
+// its template shades from one colour at the bottom to another at the top, which is all that the window can
+// paint before its first frame.
+std::optional<OpeningPicture> SplashBackdrop() {
+  const std::optional<std::string> text = ReadTextFile(ShippedFolder() / "ui/kit/backdrop.json");
+  if (!text) return std::nullopt;
+  try {
+    const Json backdrop = ParseJson(*text);
+    const Json& keys = backdrop.at("components").at("AdvancedUIGradient").at("gradient");
+    const auto colorAt = [&](size_t index, double time) -> std::optional<Color> {
+      const Json& key = keys.at(index);
+      if (key.at("time").get<double>() != time) return std::nullopt;
+      return Color::Parse(key.at("color").get<std::string>());
+    };
+    if (keys.size() != 2) return std::nullopt;
+    const std::optional<Color> bottom = colorAt(0, 0), top = colorAt(1, 1);
+    if (!bottom || !top) return std::nullopt;
+    return OpeningPicture{*bottom, *top};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
 
 Bitmap ShippedIcon() {
   const std::optional<Bytes> file = ReadFile(ShippedFolder() / "art/icon.png");
@@ -41,7 +66,8 @@ WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
           .Aspects = options.IsTablet ? TabletAspects : PhoneAspects,
           .CanRotate = options.IsTablet,
           .IsOffscreen = display == DesktopHost::Display::Offscreen,
-          .ProgramFolder = ProgramFolder(display)};
+          .ProgramFolder = ProgramFolder(display),
+          .Opening = SplashBackdrop()};
 }
 
 void BringWindowToFront() {

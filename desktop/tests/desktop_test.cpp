@@ -84,6 +84,22 @@ TEST_F(DesktopTest, AFeaturesFileNotAsTheReadmeDescribesRefusesTheStart) {
   }
 }
 
+TEST_F(DesktopTest, TheWindowOpensOnThePictureThatTheGameThenStartsFrom) {
+  std::ostringstream out;
+  const Options options = ParseOptions({}, {"--data-dir", Folder() / "data"}, out).value();
+  DesktopHost host(options, DesktopHost::Display::Offscreen);
+  const Bitmap opening = host.GetWindow().CaptureOpening();
+  ASSERT_FALSE(opening.Rgba.empty()) << "The splash's backdrop is a gradient that the window can paint";
+  const Connection features = StartGame(options);
+  RunFrames();
+  const Bitmap drawn = host.GetWindow().CaptureWindow();
+  ASSERT_EQ(drawn.Rgba.size(), opening.Rgba.size());
+  int farthest = 0;
+  for (size_t at = 0; at < drawn.Rgba.size(); ++at)
+    farthest = std::max(farthest, std::abs(drawn.Rgba[at] - opening.Rgba[at]));
+  EXPECT_LE(farthest, 1) << "Steps of 255 between the opening picture and the first frame";
+}
+
 TEST(OptionsTest, AVirtualClockStartsAtNoonOfTheDayGiven) {
   std::ostringstream out;
   const ProgramInfo driver{.Name = "driver", .HasVirtualClock = true};

@@ -13,6 +13,7 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/threads.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/device/graphics_device.h"
@@ -180,10 +181,12 @@ class Window::Native {
     return glm::max(size, 1);
   }
 
-  void SetIcon(Bitmap icon) const {
+  void SetIcon(const Bitmap& icon) const {
     if (icon.Rgba.empty()) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.Rgba.data(), icon.Width, icon.Height, 32,
-                                                              icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
+    // The library only reads the pixels.
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.Rgba.data()), icon.Width, icon.Height,
+                                           32, icon.Width * 4, SDL_PIXELFORMAT_RGBA32);
     SDL_SetWindowIcon(Handle(), surface);
     SDL_FreeSurface(surface);
   }
@@ -202,6 +205,20 @@ Window::Window(WindowOptions options) : _options(std::move(options)), _size(_opt
     _size = {OffscreenWidth, OffscreenWidth * _options.Device.Height / _options.Device.Width};
   }
   Attach();
+  if (_options.IsOffscreen) return;
+  if (_options.Opening) {
+    _device->ShowOpening(*_options.Opening, _size, _picture);
+    SDL_GL_SwapWindow(_native->Handle());
+  }
+  if (_options.Icon) DecodeIcon();
+}
+
+void Window::DecodeIcon() {
+  // Meanwhile the main thread draws: decoding on it held the splash up by a frame.
+  Workers::Run([decode = std::exchange(_options.Icon, nullptr),
+                show = Guarded(this, [this](const Bitmap& icon) { _native->SetIcon(icon); })] {
+    MainThread::Post([icon = decode(), show]() mutable { show(icon); });
+  });
 }
 
 Window::~Window() = default;
@@ -272,9 +289,6 @@ DrawReport Window::Draw() {
     _device->CopyToWindow(_size, _picture);
     SDL_GL_SwapWindow(_native->Handle());
   }
-  // Decoding the icon waits for a frame with nothing new to show, so that it holds up no picture.
-  if (_options.Icon && report.Area.IsEmpty() && !_options.IsOffscreen)
-    _native->SetIcon(std::exchange(_options.Icon, nullptr)());
   return report;
 }
 
@@ -292,6 +306,10 @@ Bitmap Window::Capture() {
 Bitmap Window::CaptureWindow() {
   DrawForCapture();
   return _device->ReadWindow(_size, _picture);
+}
+
+Bitmap Window::CaptureOpening() {
+  return _options.Opening ? Device().ReadOpening(*_options.Opening, _size, _picture) : Bitmap();
 }
 
 bool Window::PollEvents(std::chrono::milliseconds wait) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -26,10 +27,17 @@ struct AspectRange {
   float Greatest = 0;
 };
 
+// What a window shows the moment it opens, before the game has drawn a frame: the vertical gradient that the
+// first scene starts from, over the virtual screen.
+struct OpeningPicture {
+  Color Bottom;
+  Color Top;
+};
+
 struct WindowOptions {
   std::string Title;
-  // Asked for in the first frame that has nothing new to show, since decoding it would delay a picture. May
-  // be empty, and may give an empty picture.
+  // Asked for by a worker once the window is open, since decoding it would delay a picture. May be empty,
+  // and may give an empty picture.
   std::function<Bitmap()> Icon;
   ScreenMetrics Device;
   // The shapes that the game can lay itself out for. Within them the virtual screen takes the window's shape,
@@ -43,6 +51,8 @@ struct WindowOptions {
   Vector2Int Size{0};
   // Where the driver's compiled programs are kept between runs; empty: nowhere.
   std::filesystem::path ProgramFolder;
+  // None: the window stays black until the first frame.
+  std::optional<OpeningPicture> Opening;
 };
 
 // What drawing a frame took.
@@ -75,6 +85,8 @@ class Window : public virtual Tracked {
   Bitmap Capture();
   // All that the window shows: the same with what fills the window round it.
   Bitmap CaptureWindow();
+  // All that the window shows as it opens, before the first frame; empty without an opening picture.
+  Bitmap CaptureOpening();
 
   // Passes the system's events on to Input, FrameLoop and Application, and follows the game's wishes for the
   // Screen. Returns whether there were any events. With a wait, sleeps until the first event or WakeUp, for
@@ -99,6 +111,7 @@ class Window : public virtual Tracked {
   class Native;
 
   void Open();
+  void DecodeIcon();
   void FitScreen();
   void DrawForCapture();
   void Handle(const SDL_Event& event);

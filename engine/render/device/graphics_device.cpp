@@ -7,6 +7,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/device/mip_levels.h"
+#include "engine/render/device/opening_picture.h"
 #include "engine/render/device/texture_formats.h"
 #include "engine/render/render_texture.h"
 
@@ -76,10 +77,26 @@ Bitmap GraphicsDevice::ReadWindow(Vector2Int windowSize, const PixelRect& place)
   if (!_windowCopy) _windowCopy.emplace(_programCache);
   const FlatSurface window(windowSize);
   _windowCopy->Draw(_screen.value().Surface, window.Framebuffer, windowSize, place);
-  Bitmap bitmap = Read(window);
+  return ReadAsWindow(window);
+}
+
+void GraphicsDevice::ShowOpening(const OpeningPicture& picture, Vector2Int windowSize,
+                                 const PixelRect& place) {
+  PaintOpening(picture, 0, windowSize, place);
+}
+
+Bitmap GraphicsDevice::ReadOpening(const OpeningPicture& picture, Vector2Int windowSize,
+                                   const PixelRect& place) {
+  const FlatSurface window(windowSize);
+  PaintOpening(picture, window.Framebuffer, windowSize, place);
+  return ReadAsWindow(window);
+}
+
+Bitmap GraphicsDevice::ReadAsWindow(const FlatSurface& surface) {
+  Bitmap bitmap = Read(surface);
   // The window's first row is its bottom.
-  const size_t row = static_cast<size_t>(windowSize.x) * 4;
-  for (int y = 0; y < windowSize.y / 2; ++y) {
+  const size_t row = static_cast<size_t>(surface.Size.x) * 4;
+  for (int y = 0; y < surface.Size.y / 2; ++y) {
     std::swap_ranges(bitmap.Rgba.begin() + static_cast<ptrdiff_t>(y * row),
                      bitmap.Rgba.begin() + static_cast<ptrdiff_t>((y + 1) * row),
                      bitmap.Rgba.end() - static_cast<ptrdiff_t>((y + 1) * row));

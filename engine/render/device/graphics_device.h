@@ -31,11 +31,16 @@ class GraphicsDevice {
   Bitmap ReadScreen() const;
   // What CopyToWindow would show.
   Bitmap ReadWindow(Vector2Int windowSize, const PixelRect& place);
+  // Paints the window's opening picture, and what it would show.
+  void ShowOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);
+  Bitmap ReadOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);
 
  private:
   void DrawTargets();
   DrawReport Refresh(KeptPicture& picture, const RenderTexture* target, Color background);
   static Bitmap Read(const FlatSurface& surface);
+  // Of a surface drawn into as a window is, from its bottom row.
+  static Bitmap ReadAsWindow(const FlatSurface& surface);
 
   DeviceCopies _copies;
   ProgramCache _programCache;

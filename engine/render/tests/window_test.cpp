@@ -161,6 +161,31 @@ TEST_F(WindowTest, TheMarginsCarryTheBackdropAlongThePicturesSidesButNotWhatTouc
   }
 }
 
+TEST_F(WindowTest, OpensOnAGradientOverThePictureWithItsEndsAboveAndBelow) {
+  constexpr Color bottom = Color::FromBytes(0xDC, 0xEB, 0xFC), top = Color::FromBytes(0x18, 0x40, 0x80);
+  UseWindow({.Device = ScreenMetrics::Phone(),
+             .Aspects = PhoneShapes,
+             .Size = {400, 1200},
+             .Opening = OpeningPicture{bottom, top}});
+  // Longer than the longest phone: the picture is 936 high, between margins of 132.
+  const Bitmap shown = GetWindow().CaptureOpening();
+  ASSERT_EQ(shown.Width, 400);
+  ASSERT_EQ(shown.Height, 1200);
+  for (int y = 0; y < shown.Height; ++y) {
+    const Color32 row = shown.At(0, y);
+    for (const int x : {1, 199, 399}) ASSERT_EQ(shown.At(x, y), row) << x << ", " << y;
+    if (y > 0) {
+      EXPECT_GE(row.R, shown.At(0, y - 1).R) << "Redder towards the bottom: " << y;
+    }
+  }
+  for (const int y : {0, 131, 132}) EXPECT_THAT(shown.At(0, y), IsColor(top, 1)) << y;
+  for (const int y : {1067, 1068, 1199}) EXPECT_THAT(shown.At(0, y), IsColor(bottom, 1)) << y;
+  EXPECT_THAT(shown.At(0, 600), IsColor(Lerp(bottom, top, 0.5f), 1)) << "Halfway up the picture";
+
+  UseWindow({.Device = ScreenMetrics::Phone()});
+  EXPECT_TRUE(GetWindow().CaptureOpening().Rgba.empty()) << "Without one the window opens black";
+}
+
 TEST(WindowDeathTest, WithoutADisplayThereIsOneSentence) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto open = [] {
