@@ -965,7 +965,8 @@ TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTh
 }
 
 // A tablet that turns under a result screen lays its column out for the way it is now held, and back again:
-// the gap over the star is that way's share of the safe area, and the star's room that way's height.
+// the gap over the star is that way's share of the safe area, and the star's room that way's height. A widget
+// keeps a card's width in the middle of the column either way.
 TEST_F(DailyChallengeResultScreenTest, ATurningTabletLaysTheResultColumnOutForTheWayItIsHeld) {
   struct Held {
     int Width, Height;
@@ -984,6 +985,10 @@ TEST_F(DailyChallengeResultScreenTest, ATurningTabletLaysTheResultColumnOutForTh
     const float safeHeight = body->GetComponent<RectTransform>()->Height();
     EXPECT_NEAR(TopSpace(screen) / safeHeight, held.Share, 0.01F) << held.Width;
     EXPECT_EQ(room->GetComponent<LayoutElement>()->PreferredHeight(), held.Room) << held.Width;
+    const Rect card = ScreenSpace::BoundsOf(*screen->Widgets()[0]->GetComponent<RectTransform>());
+    const Rect column = ScreenSpace::BoundsOf(*room->GetComponent<RectTransform>());
+    EXPECT_NEAR(card.Center().x, column.Center().x, 1) << held.Width;
+    EXPECT_LT(card.width, column.width * 0.6F) << held.Width;
   }
 }
 
