@@ -933,11 +933,13 @@ TEST_F(DailyChallengeResultScreenTest, ASecondHideCutsTheFirstShortAndTheCalenda
 }
 
 // The game's widgets come to the daily screens as to its own win screen: whatever a feature registered, here
-// a card in the tournaments' place.
+// a card in the tournaments' place, whose waiting pop-up may show once a screen's widgets have risen.
 TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTheGamesWinScreen) {
   struct Lent : IWidgetProvider {
     Ref<AbstractWidgetController> Card;
+    int PendingPopUps = 0;
     Ref<AbstractWidgetController> ProvideTemplate() override { return Card; }
+    void ShowPendingPopUp() override { ++PendingPopUps; }
   };
   ToTheBoard();
   const auto lent = std::make_shared<Lent>();
@@ -950,8 +952,13 @@ TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTh
   };
 
   ShowLoseScreenAt(0.5F);
-  EXPECT_THAT(names(Scene::FindComponent<DailyChallengeLoseScreen>()->Widgets()),
-              testing::ElementsAre("Cups"));
+  const Ref<DailyChallengeLoseScreen> lose = Scene::FindComponent<DailyChallengeLoseScreen>();
+  EXPECT_THAT(names(lose->Widgets()), testing::ElementsAre("Cups"));
+  EXPECT_TRUE(lose->IsShowingWidgets());
+  EXPECT_EQ(lent->PendingPopUps, 0);
+  Player.WaitFor("the risen widgets", [&] { return !lose->IsShowingWidgets(); });
+  Player.Wait(0.1);
+  EXPECT_EQ(lent->PendingPopUps, 1);
   Player.Back();
   Player.Await("dc_calendar");
   Player.Tap("play");
@@ -962,6 +969,8 @@ TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTh
   EXPECT_THAT(names(Scene::FindComponent<DailyChallengeWinScreen>()->Widgets()),
               testing::ElementsAre("Cups"));
   EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("widgets"), "Cups");
+  Player.Wait(2);
+  EXPECT_EQ(lent->PendingPopUps, 2);
 }
 
 // A tablet that turns under a result screen lays its column out for the way it is now held, and back again:
