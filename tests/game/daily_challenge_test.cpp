@@ -21,6 +21,7 @@
 #include "game/data/settings/settings_wrapper.h"
 #include "game/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "game/features/tournaments/tournaments_adapters.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
 #include "modules/awards/awards_data_manager.h"
@@ -971,6 +972,18 @@ TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTh
   EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("widgets"), "Cups");
   Player.Wait(2);
   EXPECT_EQ(lent->PendingPopUps, 2);
+}
+
+// The tournament's card on a daily result screen leads to the tournament, whose play button starts the game's
+// own next level: an ordinary one, not a daily one.
+TEST_F(DailyChallengeResultScreenTest, TheTournamentsPlayFromADailyResultScreenStartsAnOrdinaryLevel) {
+  ToTheBoard();
+  ShowLoseScreenAt(0.5F);
+  ASSERT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::DailyChallenge);
+  TournamentsAppStateSender().PlayLevelRequested({});
+  Player.Await("game_screen");
+  EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
+  EXPECT_NE(Level()->LevelId, Board);
 }
 
 // A tablet that turns under a result screen lays its column out for the way it is now held, and back again:
