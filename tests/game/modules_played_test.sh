@@ -3,10 +3,10 @@
 # day of the sample's December, reaches each module the way a player does and plays it. The daily banner over
 # the menu starts today's board, which is won on the real board; the day's win screen opens the calendar, which
 # counts the day done, and the banner, now that the day is won, opens it too; the week's reminders are
-# scheduled. The awards screen lists the sample's cup, which opens its month in the calendar, and its medal. A
-# level won posts a tournament result and its win screen shows the tournament's card; the tournament's banner
-# on the menu opens the tournament. The event opens from a link tapped while the game runs, and one of its
-# levels is won; a month on, so is one of the postcard event's.
+# scheduled. The awards screen lists the sample's cup with the day counted, which opens its month in the
+# calendar, and its medal. A level won posts a tournament result and its win screen shows the tournament's
+# card; the tournament's banner on the menu opens the tournament. The event opens from a link tapped while the
+# game runs, and one of its levels is won; a month on, so is one of the postcard event's.
 set -euo pipefail
 servers_program=$1 drive=$2
 work=$(mktemp -d)
@@ -55,11 +55,13 @@ printf '%s\n' "await main_screen" "wait 1" "tap daily" "await dc_calendar" "wait
 last_tree
 shows "1/31"
 
-# The awards, which no button of the game opens, list the sample's cup for December and its event medal.
+# The awards, which no button of the game opens, list the sample's cup for December, one day of it won, and
+# its event medal.
 printf '%s\n' "await main_screen" "wait 5" "open AwardsScreenVc" "await awards_screen" "wait 2" tree | drive ||
   fail "The awards screen could not be shown"
 last_tree
 shows "December"
+shows "1/31"
 # The cup leads to its month in the calendar.
 printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "wait 2" "tap challenge_cell" \
   "await dc_calendar" "wait 1" tree | drive || fail "The cup does not open the calendar"

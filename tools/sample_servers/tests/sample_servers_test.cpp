@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/date_time.h"
 #include "engine/base/json.h"
 #include "modules/awards/wire_models.h"
 #include "modules/liveops/config/live_ops_config.h"
@@ -104,7 +107,7 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   std::vector<std::string> kinds;
   for (const auto& award : userAwards->Awards()) kinds.push_back(award->type);
   EXPECT_THAT(kinds, testing::UnorderedElementsAre("dc", "liveops"));
-  EXPECT_EQ(catalogue->Content().size(), 9);
+  EXPECT_EQ(catalogue->Content().size(), 10);
 
   // A month pack for each month of the catalogue, naming a board for each day.
   const Json months = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/dc-content")).Text());
@@ -123,6 +126,28 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
     ASSERT_TRUE(days.is_array());
     EXPECT_EQ(days.at(0).at("key"), fmt::format("01.{:02}.{}", monthNumber, year));
     EXPECT_TRUE(days.at(0).at("value").get<std::string>().starts_with("daily_"));
+  }
+
+  // A new player's folder has played none of the served months, so a cup the server says is already theirs
+  // is one of a month before them, won before they began; a served month's cup would show as complete.
+  const auto monthNumber = [](int year, int month) { return year * 12 + month - 1; };
+  int firstServed = std::numeric_limits<int>::max();
+  for (const Json& month : months) {
+    const std::string date = month.at("date").get<std::string>();
+    firstServed =
+        std::min(firstServed, monthNumber(std::stoi(date.substr(date.find('_') + 1)), std::stoi(date)));
+  }
+  for (const auto& award : userAwards->Awards()) {
+    if (award->type != "dc") continue;
+    SCOPED_TRACE(award->id);
+    const auto entry = std::ranges::find_if(catalogue->Content(), [&](const auto& listed) {
+      return listed->meta && listed->meta->AwardId() == award->id;
+    });
+    ASSERT_NE(entry, catalogue->Content().end());
+    const auto& params = (*entry)->meta->UiParams();
+    EXPECT_LT(monthNumber(std::stoi(params.at("dc_year")), std::stoi(params.at("dc_month"))), firstServed);
+    const DateTime obtained = DateTime::FromUnixSeconds(static_cast<double>(award->obtained_at));
+    EXPECT_LT(monthNumber(obtained.Year(), obtained.Month()), firstServed);
   }
 
   // One event, as the live-ops module takes it.
