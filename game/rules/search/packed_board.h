@@ -108,20 +108,23 @@ class PackedBoard {
   // the middle one. A move changes matches only among these, so a search that takes its moves back in the
   // reverse order can take one back by restoring them.
   using Around = std::array<unsigned, 12>;
+  // Copies may write anywhere as far as the compiler knows, so the places are worked out first.
   void SaveAround(Cell cell, Around& around) const {
     const unsigned* const matches = &_matches[cell];
-    std::memcpy(&around[0], matches - Reach(), 4 * sizeof(unsigned));
+    const int reach = Reach();
+    std::memcpy(&around[0], matches - reach, 4 * sizeof(unsigned));
     std::memcpy(&around[4], matches - 1, 4 * sizeof(unsigned));
-    std::memcpy(&around[8], matches + Reach() - 2, 4 * sizeof(unsigned));
+    std::memcpy(&around[8], matches + reach - 2, 4 * sizeof(unsigned));
   }
   void Undo(const Step& step, const Around& around) {
     if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
     _stacks[step.From] = step.Source;
     _colors[step.From] = step.Source.Color;
     unsigned* const matches = &_matches[step.From];
-    std::memcpy(matches - Reach(), &around[0], 4 * sizeof(unsigned));
+    const int reach = Reach();
+    std::memcpy(matches - reach, &around[0], 4 * sizeof(unsigned));
     std::memcpy(matches - 1, &around[4], 4 * sizeof(unsigned));
-    std::memcpy(matches + Reach() - 2, &around[8], 4 * sizeof(unsigned));
+    std::memcpy(matches + reach - 2, &around[8], 4 * sizeof(unsigned));
   }
 
  private:
@@ -168,17 +171,21 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
   using PackedBoardRuns::RunBits;
   // Empty cells do not match each other, so an empty one compares with a value that no byte has.
   const __m128i own = _mm_set1_epi32(stack.IsEmpty() ? 0x100 : color);
-  const std::array<int, 3> starts{-Reach(), -1, Reach() - 2};
+  // A store of a vector may write anywhere as far as the compiler knows, so the places are worked out first.
+  unsigned* const matches = &_matches[cell];
+  const std::uint8_t* const tops = &_colors[cell];
+  const int reach = Reach();
+  const std::array<int, 3> starts{-reach, -1, reach - 2};
   __m128i found = _mm_setzero_si128();
 #pragma GCC unroll 3
   for (size_t run = 0; run < starts.size(); ++run) {
     std::uint32_t colors = 0;
-    std::memcpy(&colors, &_colors[cell + starts[run]], sizeof(colors));
+    std::memcpy(&colors, tops + starts[run], sizeof(colors));
     const __m128i wide = _mm_unpacklo_epi16(
         _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(colors)), _mm_setzero_si128()),
         _mm_setzero_si128());
     const __m128i same = _mm_cmpeq_epi32(wide, own);
-    auto* const place = reinterpret_cast<__m128i*>(&_matches[cell + starts[run]]);
+    auto* const place = reinterpret_cast<__m128i*>(matches + starts[run]);
     const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Back[run].data()));
     const __m128i theirs = _mm_loadu_si128(place);
     _mm_storeu_si128(place, _mm_or_si128(_mm_andnot_si128(back, theirs), _mm_and_si128(same, back)));
@@ -188,7 +195,7 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
   }
   found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0x4E));
   found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0xB1));
-  _matches[cell] = static_cast<unsigned>(_mm_cvtsi128_si32(found)) | ClearBit(stack.Amount);
+  *matches = static_cast<unsigned>(_mm_cvtsi128_si32(found)) | ClearBit(stack.Amount);
 #else
   Stack* const stacks = &_stacks[cell];
   unsigned* const matches = &_matches[cell];
