@@ -30,7 +30,8 @@ struct OutlineEdge {
   Vector2 To;
 };
 
-class FontFace {
+// Shared, so that a worker may hold a face while it makes fields for it.
+class FontFace : public std::enable_shared_from_this<FontFace> {
  public:
   // Throws std::runtime_error unless the bytes are a TrueType or OpenType font.
   explicit FontFace(Bytes bytes);

@@ -3,14 +3,18 @@
 // less the time spent inside OpenGL calls, the glFinish that ends its drawing among them; the pause before a
 // frame, in which a busy worker gets up to a frame of real time, is no part of it. Counters are in
 // microseconds, over every frame of every merge; the spread is that of each merge's own 99th percentile. The
-// busy frames are those that began while a worker searched or saved.
+// busy frames are those that began while a worker searched or saved. The slow frames, those at or above their
+// merge's 99th percentile, are taken apart by the frame loop's phases: `slow_draw_us` is their mean own work
+// in drawing, and `slow_rest_us` what follows the last phase.
 #include "tests/game/driver_time.h"
 // The timed definitions come first, so that nothing else declares the OpenGL functions differently.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/base/threads.h"
@@ -36,8 +40,51 @@ constexpr int DroppedRow = 3, DroppedColumn = 3;
 constexpr int PointsOfTheMerge = 50;
 constexpr int LongestMergeFrames = 60 * 60;
 
+constexpr int PhaseCount = static_cast<int>(Phase::End) + 1;
+constexpr std::array<const char*, PhaseCount> PhaseNames{"begin",  "input",  "fixed_step", "update",
+                                                         "tweens", "layout", "draw",       "end"};
+
+// Each phase ends with the last of its handlers, and begins where the one before ended; one that did not run
+// this frame takes nothing.
+class PhaseClock {
+ public:
+  PhaseClock() {
+    for (int phase = 0; phase < PhaseCount; ++phase)
+      _connections.push_back(FrameLoop::On(static_cast<Phase>(phase)).Connect([this, phase] {
+        _ends[phase] = {std::chrono::steady_clock::now(), DriverTime::Spent()};
+      }));
+  }
+
+  void Start() {
+    _start = {std::chrono::steady_clock::now(), DriverTime::Spent()};
+    _ends.fill({});
+  }
+
+  // Own work by phase, the driver's time left out.
+  std::array<double, PhaseCount> OwnWork() const {
+    std::array<double, PhaseCount> own{};
+    Mark last = _start;
+    for (int phase = 0; phase < PhaseCount; ++phase) {
+      if (_ends[phase].At == std::chrono::steady_clock::time_point{}) continue;
+      own[phase] = Microseconds((_ends[phase].At - last.At) - (_ends[phase].Driver - last.Driver)).count();
+      last = _ends[phase];
+    }
+    return own;
+  }
+
+ private:
+  struct Mark {
+    std::chrono::steady_clock::time_point At;
+    std::chrono::steady_clock::duration Driver{0};
+  };
+  Mark _start;
+  std::array<Mark, PhaseCount> _ends;
+  std::vector<Connection> _connections;
+};
+
 struct FrameCost {
   Microseconds Own, Driver;
+  std::array<double, PhaseCount> PhaseOwn{};
   long DriverCalls = 0;
   bool IsWorkerBusy = false;  // As the frame began: a search or a save was under way.
 };
@@ -65,6 +112,7 @@ class MergeStage : public GameTest {
       Window::Attached()->Draw();
       glFinish();
     });
+    PhaseClock phases;
     Player.WaitForTurn();
     const int target = Level()->Scores + PointsOfTheMerge;
     Player.Drop(0, DroppedRow, DroppedColumn);
@@ -76,7 +124,7 @@ class MergeStage : public GameTest {
         fault = "The merge did not end: " + Standing();
         return {};
       }
-      frames.push_back(TimeOneFrame());
+      frames.push_back(TimeOneFrame(phases));
     }
     if (Level()->Scores != target) fault = "The merge scored otherwise: " + Standing();
     for (const std::string& exception : TakeExceptions()) fault += exception + "\n";
@@ -84,22 +132,25 @@ class MergeStage : public GameTest {
     return frames;
   }
 
-  static FrameCost TimeOneFrame() {
+  static FrameCost TimeOneFrame(PhaseClock& phases) {
     Driver::PaceWorkers();
     const bool isWorkerBusy = Workers::AreBusy();
     const auto driverBefore = DriverTime::Spent();
     const long callsBefore = DriverTime::Calls();
     const auto start = std::chrono::steady_clock::now();
+    phases.Start();
     FrameLoop::RunFrame(Driver::FrameSeconds);
     const auto whole = std::chrono::steady_clock::now() - start;
     const auto driver = DriverTime::Spent() - driverBefore;
-    return {whole - driver, driver, DriverTime::Calls() - callsBefore, isWorkerBusy};
+    return {whole - driver, driver, phases.OwnWork(), DriverTime::Calls() - callsBefore, isWorkerBusy};
   }
 };
 
 void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
   MergeStage stage;
   std::vector<double> own, driver, ownPerMerge99, ownWhileBusy, driverCalls;
+  std::array<double, PhaseCount + 1> slowPhases{};  // Summed over the slow frames; the last is the rest.
+  int slowFrames = 0;
   for ([[maybe_unused]] auto merge : state) {
     std::string fault;
     const std::vector<FrameCost> frames = stage.PlayMerge(fault);
@@ -118,6 +169,16 @@ void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
     }
     own.insert(own.end(), ownOfMerge.begin(), ownOfMerge.end());
     ownPerMerge99.push_back(Percentile(ownOfMerge, 0.99));
+    for (const FrameCost& frame : frames) {
+      if (frame.Own.count() < ownPerMerge99.back()) continue;
+      ++slowFrames;
+      double rest = frame.Own.count();
+      for (int phase = 0; phase < PhaseCount; ++phase) {
+        slowPhases[phase] += frame.PhaseOwn[phase];
+        rest -= frame.PhaseOwn[phase];
+      }
+      slowPhases[PhaseCount] += rest;
+    }
     state.SetIterationTime(std::chrono::duration<double>(total).count());
   }
   state.counters["frames"] = static_cast<double>(own.size());
@@ -131,6 +192,10 @@ void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
   state.counters["driver_calls_p50"] = Percentile(driverCalls, 0.5);
   state.counters["busy_frames"] = static_cast<double>(ownWhileBusy.size());
   state.counters["busy_own_p99_us"] = Percentile(ownWhileBusy, 0.99);
+  for (int phase = 0; phase <= PhaseCount; ++phase) {
+    const std::string name = phase < PhaseCount ? PhaseNames[phase] : "rest";
+    state.counters["slow_" + name + "_us"] = slowFrames > 0 ? slowPhases[phase] / slowFrames : 0;
+  }
 }
 // Each iteration is one merge, from a fresh launch; its time is the sum of its frames' own work.
 BENCHMARK(FramesOfALongMergeOnAFullBoard)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,7 @@
 #include "engine/text/atlas/glyph_atlas.h"
 
 #include <algorithm>
-
-#include "engine/text/atlas/distance_field.h"
+#include <string_view>
 
 namespace plumbay {
 namespace {
@@ -11,7 +10,17 @@ constexpr int LargestPageSide = 4096;
 constexpr float FieldChangePerTexel = 0.5f / DistanceField::Spread;
 constexpr int ShelfStep = 8;  // Glyphs of nearly one height share a shelf.
 
+constexpr std::u32string_view Figures = U"0123456789";
+
 }  // namespace
+
+GlyphAtlas::~GlyphAtlas() {
+  for (const Job& job : _jobs) job.RequestStop();
+}
+
+void GlyphAtlas::WaitForFiguresAhead() const {
+  for (const Job& job : _jobs) job.Wait();
+}
 
 TextMesh GlyphAtlas::MakeMesh(const TextLayout& layout, const Color& color) {
   if (layout.Glyphs.empty()) return {};
@@ -49,7 +58,7 @@ bool GlyphAtlas::TryAdd(const PlacedGlyph& glyph) {
   const std::pair key(glyph.Face->Id(), glyph.Glyph);
   if (_slots.contains(key)) return true;
 
-  const DistanceField field = MakeDistanceField(*glyph.Face, glyph.Glyph);
+  const DistanceField field = FieldOf(glyph);
   Slot slot;
   if (!field.Texels.empty()) {
     const std::optional<PixelRect> place = Allocate(field.Width, field.Height);
@@ -60,6 +69,40 @@ bool GlyphAtlas::TryAdd(const PlacedGlyph& glyph) {
   }
   _slots.emplace(key, slot);
   return true;
+}
+
+DistanceField GlyphAtlas::FieldOf(const PlacedGlyph& glyph) {
+  const GlyphKey key(glyph.Face->Id(), glyph.Glyph);
+  {
+    const std::scoped_lock lock(_fieldsAhead->Lock);
+    if (auto made = _fieldsAhead->Ready.extract(key)) return std::move(made.mapped());
+  }
+  MakeFiguresAhead(glyph);
+  return MakeDistanceField(*glyph.Face, glyph.Glyph);
+}
+
+void GlyphAtlas::MakeFiguresAhead(const PlacedGlyph& glyph) {
+  const FontFace& face = *glyph.Face;
+  const auto isFigure = [&](char32_t figure) { return face.GlyphOf(figure) == glyph.Glyph; };
+  if (glyph.Glyph == 0 || std::ranges::none_of(Figures, isFigure)) return;
+  std::shared_ptr<const FontFace> kept = face.weak_from_this().lock();
+  if (!kept || !_facesWithFiguresAhead.insert(face.Id()).second) return;
+
+  std::vector<GlyphId> others;
+  for (const char32_t figure : Figures) {
+    const GlyphId other = face.GlyphOf(figure);
+    if (other != 0 && other != glyph.Glyph && !_slots.contains({face.Id(), other})) others.push_back(other);
+  }
+  std::erase_if(_jobs, [](const Job& job) { return !job.IsRunning(); });
+  _jobs.push_back(Workers::Run(
+      [kept = std::move(kept), others = std::move(others), fields = _fieldsAhead](std::stop_token stop) {
+        for (const GlyphId other : others) {
+          if (stop.stop_requested()) return;
+          DistanceField field = MakeDistanceField(*kept, other);
+          const std::scoped_lock lock(fields->Lock);
+          fields->Ready.emplace(GlyphKey(kept->Id(), other), std::move(field));
+        }
+      }));
 }
 
 // Fields fade to nothing at their own edges, so they need no gap between them.
