@@ -5,6 +5,7 @@
 #include <cmath>
 #include <thread>
 
+#include "engine/assets/scenes.h"
 #include "engine/base/threads.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -68,10 +69,16 @@ void RunLoop(Window& window) {
     const auto period = SteadyClock::duration(1s) / FrameRate(window, quiet);
     const auto wanted = UntilWanted();
     // While nothing moves, the loop sleeps in the window system's wait until input, an answer or the next
-    // thing that is due, rather than turning frames that would show nothing new.
-    isAsleep = quiet >= QuietBeforeRest && wanted > period;
-    due = isAsleep ? SteadyClock::now() + std::min(wanted, SteadyClock::duration(LongestSleep))
-                   : std::max(due + period, SteadyClock::now());
+    // thing that is due, rather than turning frames that would show nothing new. A scene that waits to load
+    // shows nothing until it has, so its frame comes at once: waiting for the period would only hold up its
+    // first picture.
+    const bool isLoading = Scenes::IsLoadPending();
+    isAsleep = quiet >= QuietBeforeRest && wanted > period && !isLoading;
+    if (isAsleep) {
+      due = SteadyClock::now() + std::min(wanted, SteadyClock::duration(LongestSleep));
+    } else {
+      due = isLoading ? SteadyClock::now() : std::max(due + period, SteadyClock::now());
+    }
   }
   MainThread::SetWaker(nullptr);
 }

@@ -31,7 +31,8 @@ class GraphicsDevice {
   Bitmap ReadScreen() const;
   // What CopyToWindow would show.
   Bitmap ReadWindow(Vector2Int windowSize, const PixelRect& place);
-  // Paints the window's opening picture, and what it would show.
+
+  // These need no drawn screen: the window's opening picture, in the window, and what that would show.
   void ShowOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);
   Bitmap ReadOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);
 
