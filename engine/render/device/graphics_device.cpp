@@ -82,14 +82,23 @@ Bitmap GraphicsDevice::ReadWindow(Vector2Int windowSize, const PixelRect& place)
 
 void GraphicsDevice::ShowOpening(const OpeningPicture& picture, Vector2Int windowSize,
                                  const PixelRect& place) {
-  PaintOpening(picture, 0, windowSize, place);
+  KeepOpening(picture, place);
+  CopyToWindow(windowSize, place);
 }
 
 Bitmap GraphicsDevice::ReadOpening(const OpeningPicture& picture, Vector2Int windowSize,
                                    const PixelRect& place) {
-  const FlatSurface window(windowSize);
-  PaintOpening(picture, window.Framebuffer, windowSize, place);
-  return ReadAsWindow(window);
+  KeepOpening(picture, place);
+  return ReadWindow(windowSize, place);
+}
+
+void GraphicsDevice::KeepOpening(const OpeningPicture& picture, const PixelRect& place) {
+  const Vector2Int size(place.Width, place.Height);
+  if (!_screen || _screen->Surface.Size != size) _screen.emplace(size);
+  PaintOpening(picture, _screen->Surface);
+  // Nothing of a frame is in the picture now, so the next draws all of it.
+  _screen->Trace = {};
+  _screenPrint = 0;
 }
 
 Bitmap GraphicsDevice::ReadAsWindow(const FlatSurface& surface) {

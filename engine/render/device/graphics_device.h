@@ -39,6 +39,7 @@ class GraphicsDevice {
  private:
   void DrawTargets();
   DrawReport Refresh(KeptPicture& picture, const RenderTexture* target, Color background);
+  void KeepOpening(const OpeningPicture& picture, const PixelRect& place);
   static Bitmap Read(const FlatSurface& surface);
   // Of a surface drawn into as a window is, from its bottom row.
   static Bitmap ReadAsWindow(const FlatSurface& surface);

@@ -3,61 +3,40 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include "engine/render/device/surfaces.h"
+#include <cstring>
+#include <vector>
 
 namespace plumbay {
 namespace {
 
-using Bytes3 = std::array<int, 3>;
+constexpr size_t BytesPerPixel = 4;
 
-Bytes3 BytesOf(const Color& color) {
-  const auto byte = [](float value) {
-    return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-  };
-  return {byte(color.r), byte(color.g), byte(color.b)};
-}
+uint8_t ByteOf(float value) { return static_cast<uint8_t>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
 
 // At `share` of the way up, between the end colours' bytes, as a rasterizer interpolates them.
-Bytes3 ColorAt(const Bytes3& bottom, const Bytes3& top, float share) {
-  Bytes3 color{};
-  for (size_t channel = 0; channel < color.size(); ++channel) {
-    const float value = static_cast<float>(bottom[channel]) +
-                        static_cast<float>(top[channel] - bottom[channel]) * std::clamp(share, 0.0f, 1.0f);
-    color[channel] = static_cast<int>(std::lround(value));
-  }
-  return color;
-}
-
-// Rows [first, end) from the bottom, across the whole width.
-void PaintBand(int first, int end, int width, const Bytes3& color) {
-  if (end <= first) return;
-  SetScissor({0, first, width, end - first});
-  ClearSurface(GL_COLOR_BUFFER_BIT, Color::FromBytes(color[0], color[1], color[2]));
+std::array<uint8_t, BytesPerPixel> ColorAt(const OpeningPicture& picture, float share) {
+  const auto channel = [&](float bottom, float top) {
+    const float from = ByteOf(bottom), to = ByteOf(top);
+    return static_cast<uint8_t>(std::lround(from + (to - from) * share));
+  };
+  return {channel(picture.Bottom.r, picture.Top.r), channel(picture.Bottom.g, picture.Top.g),
+          channel(picture.Bottom.b, picture.Top.b), 255};
 }
 
 }  // namespace
 
-void PaintOpening(const OpeningPicture& picture, GLuint framebuffer, Vector2Int size,
-                  const PixelRect& place) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glEnable(GL_SCISSOR_TEST);
-  const Bytes3 bottom = BytesOf(picture.Bottom), top = BytesOf(picture.Top);
-  const int pictureBottom = size.y - place.Y - place.Height;
-  const auto colorOfRow = [&](int row) {
-    return ColorAt(bottom, top,
-                   (static_cast<float>(row - pictureBottom) + 0.5f) / static_cast<float>(place.Height));
-  };
-  int bandStart = 0;
-  Bytes3 bandColor = colorOfRow(0);
-  for (int row = 1; row < size.y; ++row) {
-    const Bytes3 color = colorOfRow(row);
-    if (color == bandColor) continue;
-    PaintBand(bandStart, row, size.x, bandColor);
-    bandStart = row;
-    bandColor = color;
+void PaintOpening(const OpeningPicture& picture, const FlatSurface& surface) {
+  const Vector2Int size = surface.Size;
+  const size_t rowBytes = static_cast<size_t>(size.x) * BytesPerPixel;
+  std::vector<uint8_t> pixels(rowBytes * size.y);
+  for (int row = 0; row < size.y; ++row) {
+    const auto color = ColorAt(picture, 1 - (static_cast<float>(row) + 0.5f) / static_cast<float>(size.y));
+    uint8_t* const start = pixels.data() + row * rowBytes;
+    for (size_t at = 0; at < rowBytes; at += BytesPerPixel)
+      std::memcpy(start + at, color.data(), BytesPerPixel);
   }
-  PaintBand(bandStart, size.y, size.x, bandColor);
+  glBindTexture(GL_TEXTURE_2D, surface.Pixels);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 }  // namespace plumbay

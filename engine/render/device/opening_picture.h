@@ -1,17 +1,15 @@
-// Paints a window's opening picture with clears alone, a band of rows for each colour, because a software
-// driver compiles each program at its first draw, and that would hold the picture up longer than all the rest
-// of the start.
+// Fills a window's kept picture with its opening picture, so that the window shows it by the copy that every
+// frame uses: a software driver compiles each program at its first draw, and the copy's is then compiled
+// once, for the opening and the frames alike, rather than a program of the opening's own.
 #pragma once
 
-#include <GLES3/gl3.h>
-
+#include "engine/render/device/surfaces.h"
 #include "engine/render/window.h"
 
 namespace plumbay {
 
-// Into the bound context's framebuffer of that size, which is the window's: the gradient over `place`, the
-// picture's rectangle from the top left, and its end colours above and below it. Rows take the colour at
-// their centre, rounded to bytes, as when the gradient is drawn.
-void PaintOpening(const OpeningPicture& picture, GLuint framebuffer, Vector2Int size, const PixelRect& place);
+// Over the whole surface, whose first row is its top. Rows take the colour at their centre, rounded to bytes,
+// as when the gradient is drawn.
+void PaintOpening(const OpeningPicture& picture, const FlatSurface& surface);
 
 }  // namespace plumbay

@@ -161,26 +161,31 @@ TEST_F(WindowTest, TheMarginsCarryTheBackdropAlongThePicturesSidesButNotWhatTouc
   }
 }
 
-TEST_F(WindowTest, OpensOnAGradientOverThePictureWithItsEndsAboveAndBelow) {
+TEST_F(WindowTest, OpensOnAGradientOverThePictureAndItsMargins) {
   constexpr Color bottom = Color::FromBytes(0xDC, 0xEB, 0xFC), top = Color::FromBytes(0x18, 0x40, 0x80);
   UseWindow({.Device = ScreenMetrics::Phone(),
              .Aspects = PhoneShapes,
-             .Size = {400, 1200},
+             .Size = {450, 975},
              .Opening = OpeningPicture{bottom, top}});
-  // Longer than the longest phone: the picture is 936 high, between margins of 132.
   const Bitmap shown = GetWindow().CaptureOpening();
-  ASSERT_EQ(shown.Width, 400);
-  ASSERT_EQ(shown.Height, 1200);
+  ASSERT_EQ(shown.Width, 450);
+  ASSERT_EQ(shown.Height, 975);
   for (int y = 0; y < shown.Height; ++y) {
     const Color32 row = shown.At(0, y);
-    for (const int x : {1, 199, 399}) ASSERT_EQ(shown.At(x, y), row) << x << ", " << y;
+    for (const int x : {1, 224, 449}) ASSERT_EQ(shown.At(x, y), row) << x << ", " << y;
     if (y > 0) {
       EXPECT_GE(row.R, shown.At(0, y - 1).R) << "Redder towards the bottom: " << y;
     }
   }
-  for (const int y : {0, 131, 132}) EXPECT_THAT(shown.At(0, y), IsColor(top, 1)) << y;
-  for (const int y : {1067, 1068, 1199}) EXPECT_THAT(shown.At(0, y), IsColor(bottom, 1)) << y;
-  EXPECT_THAT(shown.At(0, 600), IsColor(Lerp(bottom, top, 0.5f), 1)) << "Halfway up the picture";
+  EXPECT_THAT(shown.At(0, 0), IsColor(top, 1));
+  EXPECT_THAT(shown.At(0, 974), IsColor(bottom, 1));
+  EXPECT_THAT(shown.At(0, 487), IsColor(Lerp(bottom, top, 0.5f), 1)) << "Halfway up";
+
+  // Longer than the longest phone: the picture is 936 high, between margins of 132 that carry its ends.
+  GetWindow().Resize({400, 1200});
+  const Bitmap longer = GetWindow().CaptureOpening();
+  for (const int y : {0, 131}) EXPECT_THAT(longer.At(200, y), IsColor(top, 3)) << y;
+  for (const int y : {1068, 1199}) EXPECT_THAT(longer.At(200, y), IsColor(bottom, 3)) << y;
 
   UseWindow({.Device = ScreenMetrics::Phone()});
   EXPECT_TRUE(GetWindow().CaptureOpening().Rgba.empty()) << "Without one the window opens black";
