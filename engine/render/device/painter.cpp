@@ -53,9 +53,11 @@ int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect
   const std::span passes(plan.Passes);
   if (plan.SolidPassCount > 0) {
     if (!_solid) _solid.emplace(_size);
+    ForgetTarget();
     StartSurface(_solid->Framebuffer, plan, background);
     for (const PlanPass& pass : passes.first(plan.SolidPassCount)) PaintPass(plan, pass, true);
     _solid->ResolveInto(surface, area);
+    ForgetTarget();
     _framebuffer = surface.Framebuffer;
   } else {
     StartSurface(surface.Framebuffer, plan, background);
@@ -66,15 +68,15 @@ int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect
 
 void Painter::StartSurface(GLuint framebuffer, const Plan& plan, Color background) {
   _framebuffer = framebuffer;
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  SetScissor(_area);
+  BindTarget(framebuffer);
+  Scissor(_area);
   const bool firstPassClears = !plan.Passes.empty() && plan.Passes[0].View->Clear == CameraClear::Color;
   if (!firstPassClears) Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, background);
 }
 
 void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
-  SetScissor(_area);
+  BindTarget(_framebuffer);
+  Scissor(_area);
   if (pass.View->Clear == CameraClear::Color) {
     Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, pass.View->Background);
   } else if (pass.View->Clear == CameraClear::Depth && hasDepth) {
@@ -102,26 +104,32 @@ void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
 }
 
 void Painter::StartMask(int depth) {
-  while (std::ssize(_masks) <= depth) _masks.emplace_back(_size);
-  glBindFramebuffer(GL_FRAMEBUFFER, _masks[depth].Framebuffer);
-  SetScissor(_area);
+  while (std::ssize(_masks) <= depth) {
+    _masks.emplace_back(_size);
+    ForgetTarget();
+  }
+  BindTarget(_masks[depth].Framebuffer);
+  Scissor(_area);
   Clear(GL_COLOR_BUFFER_BIT);
 }
 
 // Only what the layer's shapes cover is cleared, and later laid over the rest.
 void Painter::StartLayer(const PlanStep& step) {
   const int depth = step.Shape->LayerDepth;
-  while (std::ssize(_layers) <= depth) _layers.emplace_back(_size);
-  glBindFramebuffer(GL_FRAMEBUFFER, _layers[depth].Framebuffer);
-  SetScissor(step.Covers.Intersected(_area));
+  while (std::ssize(_layers) <= depth) {
+    _layers.emplace_back(_size);
+    ForgetTarget();
+  }
+  BindTarget(_layers[depth].Framebuffer);
+  Scissor(step.Covers.Intersected(_area));
   Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void Painter::LayOver(const PlanStep& step) {
   constexpr ShaderVariant Variant{.IsLayer = true};
   const Frame::Shape& shape = *step.Shape;
-  glBindFramebuffer(GL_FRAMEBUFFER, TargetOf(shape));
-  SetScissor(step.Covers.Intersected(_area));
+  BindTarget(TargetOf(shape));
+  Scissor(step.Covers.Intersected(_area));
   SetSwitch(_switches.Culls, GL_CULL_FACE, false);
   SetSwitch(_switches.TestsDepth, GL_DEPTH_TEST, false);
   SetSwitch(_switches.Blends, GL_BLEND, true);
@@ -129,7 +137,7 @@ void Painter::LayOver(const PlanStep& step) {
   glBindTexture(GL_TEXTURE_2D, _layers[shape.LayerDepth].Pixels);
 
   ShaderProgram& program = _programs.try_emplace(Variant, Variant, _programCache).first->second;
-  program.Use(_plain);
+  Use(program, _plain);
   program.SetTransform(Matrix4(1), glm::mat3(1));
   program.SetMeshColors(shape.Look.Tint, Color::White());
   // One triangle over the whole target, cut down by the scissor.
@@ -202,8 +210,8 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
   }
   if (variant.IsTextured) _copies.Bind(*shape.Look.Image);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, TargetOf(shape));
-  SetScissor(step.Scissor.Intersected(_area));
+  BindTarget(TargetOf(shape));
+  Scissor(step.Scissor.Intersected(_area));
   SetSwitch(_switches.Culls, GL_CULL_FACE, shape.Solid != nullptr);
   SetSwitch(_switches.TestsDepth, GL_DEPTH_TEST, step.TestsDepth);
   if (std::exchange(_switches.WritesDepth, step.WritesDepth) != step.WritesDepth)
@@ -212,8 +220,27 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
   SetBlending(material.Blend());
 
   ShaderProgram& program = _programs.try_emplace(variant, variant, _programCache).first->second;
-  program.Use(material);
+  Use(program, material);
   return program;
+}
+
+void Painter::BindTarget(GLuint framebuffer) {
+  if (std::exchange(_switches.Framebuffer, framebuffer) != framebuffer)
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Painter::Scissor(const PixelRect& area) {
+  if (std::exchange(_switches.Scissor, area) != area) SetScissor(area);
+}
+
+void Painter::ForgetTarget() {
+  _switches.Framebuffer.reset();
+  _switches.Scissor.reset();
+}
+
+// Making a program puts it in use, and the one made is used at once: the one last used is still in use.
+void Painter::Use(ShaderProgram& program, const Material& material) {
+  program.Use(material, std::exchange(_switches.Program, &program) == &program);
 }
 
 void Painter::Clear(GLbitfield buffers, Color color) {

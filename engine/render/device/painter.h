@@ -44,6 +44,12 @@ class Painter {
   ShaderProgram& Prepare(const PlanStep& step);
   BatchKey KeyOf(const PlanStep& step) const;
   const Material& MaterialOf(const Frame::Shape& shape) const;
+  // These leave out what would change nothing.
+  void BindTarget(GLuint framebuffer);
+  void Scissor(const PixelRect& area);
+  void Use(ShaderProgram& program, const Material& material);
+  // After a surface has bound itself.
+  void ForgetTarget();
   void Clear(GLbitfield buffers, Color color = Color::Clear());
   void SetBlending(BlendMode mode);
 
@@ -70,6 +76,9 @@ class Painter {
   struct Switches {
     std::optional<bool> Culls, TestsDepth, WritesDepth, Blends, Adds;
     std::optional<GLenum> Front;
+    std::optional<GLuint> Framebuffer;
+    std::optional<PixelRect> Scissor;
+    const ShaderProgram* Program = nullptr;
   } _switches;
 };
 

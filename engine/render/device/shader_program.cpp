@@ -76,8 +76,8 @@ ShaderProgram::ShaderProgram(const ShaderVariant& variant, ProgramCache& cache)
 
 ShaderProgram::~ShaderProgram() { glDeleteProgram(_program); }
 
-void ShaderProgram::Use(const Material& material) {
-  glUseProgram(_program);
+void ShaderProgram::Use(const Material& material, bool isInUse) {
+  if (!isInUse) glUseProgram(_program);
   if (std::exchange(_materialRevision, material.Revision()) == material.Revision()) return;
   for (const Property& property : _properties) {
     if (property.IsColor) {

@@ -42,8 +42,8 @@ class ShaderProgram {
   ShaderProgram& operator=(const ShaderProgram&) = delete;
   ~ShaderProgram();
 
-  // The setters apply to the program in use.
-  void Use(const Material& material);
+  // The setters apply to the program in use. `isInUse` saves switching to it again.
+  void Use(const Material& material, bool isInUse = false);
   void SetTransform(const Matrix4& toClip, const glm::mat3& normalToView) const;
   void SetMeshColors(Color body, Color symbol) const;
 
