@@ -21,6 +21,7 @@
 #include "game/data/settings/settings_wrapper.h"
 #include "game/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
+#include "game/features/tournaments/tournaments_adapters.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
 #include "modules/awards/awards_data_manager.h"
@@ -934,11 +935,13 @@ TEST_F(DailyChallengeResultScreenTest, ASecondHideCutsTheFirstShortAndTheCalenda
 }
 
 // The game's widgets come to the daily screens as to its own win screen: whatever a feature registered, here
-// a card in the tournaments' place.
+// a card in the tournaments' place, whose waiting pop-up may show once a screen's widgets have risen.
 TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTheGamesWinScreen) {
   struct Lent : IWidgetProvider {
     Ref<AbstractWidgetController> Card;
+    int PendingPopUps = 0;
     Ref<AbstractWidgetController> ProvideTemplate() override { return Card; }
+    void ShowPendingPopUp() override { ++PendingPopUps; }
   };
   ToTheBoard();
   const auto lent = std::make_shared<Lent>();
@@ -951,8 +954,13 @@ TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTh
   };
 
   ShowLoseScreenAt(0.5F);
-  EXPECT_THAT(names(Scene::FindComponent<DailyChallengeLoseScreen>()->Widgets()),
-              testing::ElementsAre("Cups"));
+  const Ref<DailyChallengeLoseScreen> lose = Scene::FindComponent<DailyChallengeLoseScreen>();
+  EXPECT_THAT(names(lose->Widgets()), testing::ElementsAre("Cups"));
+  EXPECT_TRUE(lose->IsShowingWidgets());
+  EXPECT_EQ(lent->PendingPopUps, 0);
+  Player.WaitFor("the risen widgets", [&] { return !lose->IsShowingWidgets(); });
+  Player.Wait(0.1);
+  EXPECT_EQ(lent->PendingPopUps, 1);
   Player.Back();
   Player.Await("dc_calendar");
   Player.Tap("play");
@@ -963,10 +971,25 @@ TEST_F(DailyChallengeResultScreenTest, TheDailyModeHandsItsScreensTheWidgetsOfTh
   EXPECT_THAT(names(Scene::FindComponent<DailyChallengeWinScreen>()->Widgets()),
               testing::ElementsAre("Cups"));
   EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("widgets"), "Cups");
+  Player.Wait(2);
+  EXPECT_EQ(lent->PendingPopUps, 2);
+}
+
+// The tournament's card on a daily result screen leads to the tournament, whose play button starts the game's
+// own next level: an ordinary one, not a daily one.
+TEST_F(DailyChallengeResultScreenTest, TheTournamentsPlayFromADailyResultScreenStartsAnOrdinaryLevel) {
+  ToTheBoard();
+  ShowLoseScreenAt(0.5F);
+  ASSERT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::DailyChallenge);
+  TournamentsAppStateSender().PlayLevelRequested({});
+  Player.Await("game_screen");
+  EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
+  EXPECT_NE(Level()->LevelId, Board);
 }
 
 // A tablet that turns under a result screen lays its column out for the way it is now held, and back again:
-// the gap over the star is that way's share of the safe area, and the star's room that way's height.
+// the gap over the star is that way's share of the safe area, and the star's room that way's height. A widget
+// keeps a card's width in the middle of the column either way.
 TEST_F(DailyChallengeResultScreenTest, ATurningTabletLaysTheResultColumnOutForTheWayItIsHeld) {
   struct Held {
     int Width, Height;
@@ -985,6 +1008,10 @@ TEST_F(DailyChallengeResultScreenTest, ATurningTabletLaysTheResultColumnOutForTh
     const float safeHeight = body->GetComponent<RectTransform>()->Height();
     EXPECT_NEAR(TopSpace(screen) / safeHeight, held.Share, 0.01F) << held.Width;
     EXPECT_EQ(room->GetComponent<LayoutElement>()->PreferredHeight(), held.Room) << held.Width;
+    const Rect card = ScreenSpace::BoundsOf(*screen->Widgets()[0]->GetComponent<RectTransform>());
+    const Rect column = ScreenSpace::BoundsOf(*room->GetComponent<RectTransform>());
+    EXPECT_NEAR(card.Center().x, column.Center().x, 1) << held.Width;
+    EXPECT_LT(card.width, column.width * 0.6F) << held.Width;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/screens/win/win_screen_field.h"
 #include "modules/core/context/project_context.h"
+#include "modules/core/frame/routine_manager.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/rateus/rate_us_controller.h"
@@ -86,7 +87,7 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& windowsManage
     settings.Month = sender.CurrentDate;
     settings.OnOpenDailyChallengeCalendar = OpenCalendarWindow();
     settings.Widgets = ResultScreenWidgets();
-    windowsManager.Open<DailyChallengeWinScreen>(settings);
+    ShowPendingPopUpsAfter(*_pendingPopUps, windowsManager.Open<DailyChallengeWinScreen>(settings));
   }
   // Asked at once, not after the picture.
   _rateUsController->ShowRateDialog(GetPlacement());
@@ -95,7 +96,8 @@ void DailyChallengeGameModeStrategy::OpenWinScreen(WindowsManager& windowsManage
 // Once the game has drawn the level; a screen left meanwhile has nowhere to open.
 void DailyChallengeGameModeStrategy::OpenImageWinScreen(WindowsManager& windowsManager, DateTime date) {
   if (!_previews) _previews = std::make_shared<DailyChallengeLevelPreviewProvider>();
-  _previews->GetWinScreenLevelPreview(date, [windows = Ref<WindowsManager>(&windowsManager), date,
+  _previews->GetWinScreenLevelPreview(date, [pending = std::weak_ptr(_pendingPopUps),
+                                             windows = Ref<WindowsManager>(&windowsManager), date,
                                              calendar = OpenCalendarWindow()](const Ref<Sprite>& sprite) {
     if (!windows) return;
     DailyChallengeImageGameResultScreenSettings settings;
@@ -103,7 +105,8 @@ void DailyChallengeGameModeStrategy::OpenImageWinScreen(WindowsManager& windowsM
     settings.OnOpenDailyChallengeCalendar = calendar;
     settings.ImageSprite = sprite;
     settings.Widgets = ResultScreenWidgets();
-    windows->Open<DailyChallengeImageWinScreen>(settings);
+    const Ref<DailyChallengeImageWinScreen> screen = windows->Open<DailyChallengeImageWinScreen>(settings);
+    if (const std::shared_ptr<RoutineScope> scope = pending.lock()) ShowPendingPopUpsAfter(*scope, screen);
   });
 }
 
@@ -121,7 +124,25 @@ void DailyChallengeGameModeStrategy::OpenLoseScreen(WindowsManager& windowsManag
     if (const auto game = facade->DailyChallengeAppStateSender())
       game->RequestLevelStart(game->CurrentDate, progress, PlayClickSource::lose_screen, /*isLocal=*/false);
   };
-  windowsManager.Open<DailyChallengeLoseScreen>(settings);
+  ShowPendingPopUpsAfter(*_pendingPopUps, windowsManager.Open<DailyChallengeLoseScreen>(settings));
+}
+
+namespace {
+
+// Once the screen takes input and its widgets have risen, as the game's own win screen waits for its
+// animations.
+Routine ShowPendingPopUpsWhenShown(Ref<DailyChallengeGameResultScreen> screen) {
+  while (screen && (!screen->IsSubscribed() || screen->IsShowingWidgets())) co_await NextFrame();
+  if (!screen) co_return;
+  if (const auto provider = ProjectContext::GetInstance<WinScreenWidgetsProvider>())
+    provider->ShowPendingPopUp(WinScreenWidgetType::Tournaments);
+}
+
+}  // namespace
+
+void DailyChallengeGameModeStrategy::ShowPendingPopUpsAfter(RoutineScope& scope,
+                                                            Ref<DailyChallengeGameResultScreen> screen) {
+  if (screen) scope = RoutineManager::StartCor(ShowPendingPopUpsWhenShown(std::move(screen)));
 }
 
 // The same widgets as the game's own win screen, the tournaments card among them when it is plugged in.

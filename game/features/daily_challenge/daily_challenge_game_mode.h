@@ -11,12 +11,14 @@
 #include "engine/base/date_time.h"
 #include "engine/base/math.h"
 #include "engine/base/ref.h"
+#include "engine/scene/routine_scope.h"
 #include "game/app/modes/default_game_mode.h"
 
 namespace plumbay {
 
 class AbstractWidgetController;
 class DailyChallengeAppStateSender;
+class DailyChallengeGameResultScreen;
 class DailyChallengeController;
 class DailyChallengeLevelPreviewProvider;
 class IDailyChallengeFacade;
@@ -41,6 +43,8 @@ class DailyChallengeGameModeStrategy : public BaseGameModeStrategy {
   // What the result screens call with their star's corners.
   std::function<void(std::array<Vector2, 2>)> OpenCalendarWindow() const;
   static std::vector<Ref<AbstractWidgetController>> ResultScreenWidgets();
+  // A widget's pop-up that waits for the result screen, in `scope`.
+  static void ShowPendingPopUpsAfter(RoutineScope& scope, Ref<DailyChallengeGameResultScreen> screen);
   void OpenImageWinScreen(WindowsManager& windowsManager, DateTime date);
   DailyChallengeAppStateSender& Sender() const;
   DailyChallengeController& Controller() const;
@@ -49,6 +53,8 @@ class DailyChallengeGameModeStrategy : public BaseGameModeStrategy {
   // Holds the pictures of the image win screen.
   std::shared_ptr<DailyChallengeLevelPreviewProvider> _previews;
   bool _isBackFromGameScreen = false;
+  // Shared with the image win screen's opening, which may come after the strategy has gone.
+  std::shared_ptr<RoutineScope> _pendingPopUps = std::make_shared<RoutineScope>();
 };
 
 // Registered while the plug-in initialises, before its facade is made: each strategy takes the facade of

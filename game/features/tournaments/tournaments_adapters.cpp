@@ -2,6 +2,7 @@
 
 #include "engine/assets/scenes.h"
 #include "engine/base/json.h"
+#include "game/app/modes/game_mode_controller.h"
 #include "game/screens/win/win_screen_controller.h"
 #include "game/services/modes/app_state_sender.h"
 #include "game/services/sound/sound_manager.h"
@@ -105,7 +106,10 @@ void TournamentsAppStateSender::Init(const IMirelAppController& appController) {
 }
 
 void TournamentsAppStateSender::PlayLevelRequested(Rect /*rect*/) {
-  // The default mode's own start, so that the level is saved and reported as one from the menu is.
+  // The default mode's own start, so that the level is saved and reported as one from the menu is; the card
+  // that leads here may have been on a feature's result screen, with that feature's mode still on.
+  if (const auto modes = ProjectContext::GetInstance<GameModeController>())
+    modes->TryUpdateGameMode(GameMode::Default);
   const auto levels = ProjectContext::GetInstance<IAppStateSender>();
   levels->RequestLevelStart(/*isNewGame=*/!levels->IsSaveExists(), GScreenName::none);
 }

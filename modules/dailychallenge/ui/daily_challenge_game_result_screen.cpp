@@ -241,7 +241,8 @@ void DailyChallengeGameResultScreen::UpdateWidgets(const DailyChallengeGameResul
   bool anyOnShow = false;
   for (size_t i = 0; i < settings.Widgets.size(); ++i) {
     if (!settings.Widgets[i]) continue;
-    const Ref<AbstractWidgetController> widget = Instantiate(settings.Widgets[i], content);
+    const Ref<AbstractWidgetController> widget =
+        Instantiate(settings.Widgets[i], ScreenUtils::IsTablet() ? MakeTabletWidgetRow(content) : content);
     widget->Init();
     anyOnShow = widget->GetWidgetStateOnShow() || anyOnShow;
     widget->Hide();
@@ -249,11 +250,11 @@ void DailyChallengeGameResultScreen::UpdateWidgets(const DailyChallengeGameResul
     widget->OnShow.Add(this, &DailyChallengeGameResultScreen::OnWidgetStateChanged);
     widget->OnHide.Add(this, &DailyChallengeGameResultScreen::OnWidgetStateChanged);
     if (ScreenUtils::IsTablet()) {
-      if (const Ref<LayoutElement> element = widget->GetComponent<LayoutElement>()) {
-        const Insets& padding = _scrollLayoutGroup->Padding();
-        element->SetPreferredWidth(TabletWidgetWidth - padding.Left - padding.Right);
-        element->SetFlexibleWidth(-1);
-      }
+      Ref<LayoutElement> element = widget->GetComponent<LayoutElement>();
+      if (!element) element = widget->Owner().AddComponent<LayoutElement>();
+      const Insets& padding = _scrollLayoutGroup->Padding();
+      element->SetPreferredWidth(TabletWidgetWidth - padding.Left - padding.Right);
+      element->SetFlexibleWidth(-1);
     }
     if (i + 1 < settings.Widgets.size()) {
       const Ref<LayoutElement> spacer = Instantiate(_emptySpaceTemplate, content);
@@ -264,6 +265,21 @@ void DailyChallengeGameResultScreen::UpdateWidgets(const DailyChallengeGameResul
   }
   UpdateWidgetLayout(anyOnShow);
   RebuildContent();
+}
+
+// The column stretches its rows across a tablet's width; a widget keeps a card's width in the middle of a row
+// of its own, which is as high as the widget and has no height while the widget hides.
+Ref<SceneObject> DailyChallengeGameResultScreen::MakeTabletWidgetRow(const Ref<SceneObject>& content) {
+  const Ref<SceneObject> row = SceneObject::Create("WidgetRow", content);
+  row->AddComponent<RectTransform>();
+  const Ref<HorizontalLayoutGroup> layout = row->AddComponent<HorizontalLayoutGroup>();
+  layout->SetChildAlignment(Alignment::Top);
+  for (const Axis axis : {AxisX, AxisY}) {
+    layout->SetControlsChildSize(axis, true);
+    layout->SetExpandsChildren(axis, false);
+  }
+  _widgetRows.push_back(row);
+  return row;
 }
 
 void DailyChallengeGameResultScreen::ShowWidgetsAnimation() {
@@ -327,8 +343,11 @@ void DailyChallengeGameResultScreen::ClearWidgets() {
   }
   for (const Ref<LayoutElement>& spacer : _emptySpaces)
     if (spacer) spacer->Owner().Destroy();
+  for (const Ref<SceneObject>& row : _widgetRows)
+    if (row) row->Destroy();
   _widgetsList.clear();
   _emptySpaces.clear();
+  _widgetRows.clear();
 }
 
 void DailyChallengeGameResultScreen::OnUpdate() {

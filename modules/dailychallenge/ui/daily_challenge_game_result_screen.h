@@ -160,6 +160,7 @@ class DailyChallengeGameResultScreen : public AbstractWindowViewController,
   void ShowFirstTime();
   void RestoreShown();
   void ShowWidgetsAnimation();
+  Ref<SceneObject> MakeTabletWidgetRow(const Ref<SceneObject>& content);
   void OnWidgetStateChanged();
   void RebuildContent() const;
   void UpdateScrollGradients();
@@ -201,6 +202,7 @@ class DailyChallengeGameResultScreen : public AbstractWindowViewController,
   RoutineHandle _fadeParticlesRoutine;
   std::vector<Ref<AbstractWidgetController>> _widgetsList;
   std::vector<Ref<LayoutElement>> _emptySpaces;
+  std::vector<Ref<SceneObject>> _widgetRows;  // Tablets only.
   std::string _titleText, _descriptionText;
 };
 
