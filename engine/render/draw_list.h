@@ -63,6 +63,8 @@ class DrawList {
   // The shapes added between BeginMask and EndMask are not shown: their opacity multiplies that of everything
   // up to PopMask, so the edge is as smooth as theirs.
   virtual void BeginMask() = 0;
+  // The same, but what follows shows everywhere except where these shapes are: it grows a hole, not a window.
+  virtual void BeginInvertedMask() = 0;
   virtual void EndMask() = 0;
   virtual void PopMask() = 0;
 

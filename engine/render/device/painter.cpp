@@ -11,7 +11,9 @@ ShaderVariant VariantFor(const Frame::Shape& shape, const Material& material) {
   const bool hasTextEffects =
       kind == Shader::DistanceField &&
       (material.GetFloat("_OutlineWidth") > 0 || material.GetColor("_UnderlayColor", Color::Clear()).a > 0);
-  return {kind, image != nullptr, image && image->IsCompressed(), shape.MaskDepth > 0, hasTextEffects};
+  // An inverted mask's shapes are taken out of a copy of the mask below, not cut by it.
+  const bool isMasked = shape.MaskDepth > 0 && !shape.InvertsMask;
+  return {kind, image != nullptr, image && image->IsCompressed(), isMasked, hasTextEffects};
 }
 
 // Left as they are when the last shape had them so: most shapes in a row are drawn alike.
@@ -88,7 +90,7 @@ void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
     const Frame::Shape& shape = *step.Shape;
     if (_batchStart && (shape.Solid || KeyOf(step) != KeyOf(*_batchStart))) FinishBatch(pass);
     if (shape.Purpose == Frame::Role::MaskStart) {
-      StartMask(shape.MaskDepth);
+      StartMask(shape.MaskDepth, shape.InvertsMask);
     } else if (shape.Purpose == Frame::Role::LayerStart) {
       StartLayer(step);
     } else if (shape.Purpose == Frame::Role::LayerEnd) {
@@ -103,14 +105,25 @@ void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
   if (_batchStart) FinishBatch(pass);
 }
 
-void Painter::StartMask(int depth) {
+// A mask starts empty; an inverted one starts as all that the masks round it let through, and its shapes
+// erase from that.
+void Painter::StartMask(int depth, bool inverted) {
   while (std::ssize(_masks) <= depth) {
     _masks.emplace_back(_size);
     ForgetTarget();
   }
-  BindTarget(_masks[depth].Framebuffer);
   Scissor(_area);
-  Clear(GL_COLOR_BUFFER_BIT);
+  if (inverted && depth > 0) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _masks[depth - 1].Framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _masks[depth].Framebuffer);
+    glBlitFramebuffer(_area.X, _area.Y, _area.X + _area.Width, _area.Y + _area.Height, _area.X, _area.Y,
+                      _area.X + _area.Width, _area.Y + _area.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // The copy bound both of its framebuffers behind the painter's back.
+    ForgetTarget();
+  }
+  BindTarget(_masks[depth].Framebuffer);
+  if (!inverted) Clear(GL_COLOR_BUFFER_BIT);
+  if (inverted && depth == 0) Clear(GL_COLOR_BUFFER_BIT, Color::White());
 }
 
 // Only what the layer's shapes cover is cleared, and later laid over the rest.
@@ -133,7 +146,7 @@ void Painter::LayOver(const PlanStep& step) {
   SetSwitch(_switches.Culls, GL_CULL_FACE, false);
   SetSwitch(_switches.TestsDepth, GL_DEPTH_TEST, false);
   SetSwitch(_switches.Blends, GL_BLEND, true);
-  SetBlending(BlendMode::Alpha);
+  SetBlending(Blending::Over);
   glBindTexture(GL_TEXTURE_2D, _layers[shape.LayerDepth].Pixels);
 
   ShaderProgram& program = _programs.try_emplace(Variant, Variant, _programCache).first->second;
@@ -216,8 +229,10 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
   SetSwitch(_switches.TestsDepth, GL_DEPTH_TEST, step.TestsDepth);
   if (std::exchange(_switches.WritesDepth, step.WritesDepth) != step.WritesDepth)
     glDepthMask(step.WritesDepth);
-  SetSwitch(_switches.Blends, GL_BLEND, material.Blend() != BlendMode::Opaque);
-  SetBlending(material.Blend());
+  SetSwitch(_switches.Blends, GL_BLEND, shape.InvertsMask || material.Blend() != BlendMode::Opaque);
+  SetBlending(shape.InvertsMask                         ? Blending::Erase
+              : material.Blend() == BlendMode::Additive ? Blending::Add
+                                                        : Blending::Over);
 
   ShaderProgram& program = _programs.try_emplace(variant, variant, _programCache).first->second;
   Use(program, material);
@@ -248,19 +263,26 @@ void Painter::Clear(GLbitfield buffers, Color color) {
   _switches.WritesDepth = true;
 }
 
-void Painter::SetBlending(BlendMode mode) {
-  const bool isAdditive = mode == BlendMode::Additive;
-  if (std::exchange(_switches.Adds, isAdditive) == isAdditive) return;
-  if (isAdditive) {
-    glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
-  } else {
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+void Painter::SetBlending(Blending blending) {
+  if (std::exchange(_switches.BlendsBy, blending) == blending) return;
+  switch (blending) {
+    case Blending::Over:
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case Blending::Add:
+      glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case Blending::Erase:
+      glBlendFunc(GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+      break;
   }
 }
 
 Painter::BatchKey Painter::KeyOf(const PlanStep& step) const {
   const Frame::Shape& shape = *step.Shape;
-  return {shape.Look.Image, MaterialOf(shape).Revision(), step.Scissor, shape.Purpose, shape.MaskDepth,
+  return {shape.Look.Image, MaterialOf(shape).Revision(),
+          step.Scissor,     shape.Purpose,
+          shape.MaskDepth,  shape.InvertsMask,
           step.TestsDepth};
 }
 

@@ -26,6 +26,7 @@ class Painter {
     PixelRect Scissor;
     Frame::Role Purpose;
     int MaskDepth;
+    bool InvertsMask;
     bool TestsDepth;
 
     bool operator==(const BatchKey&) const = default;
@@ -33,7 +34,7 @@ class Painter {
 
   void StartSurface(GLuint framebuffer, const Plan& plan, Color background);
   void PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth);
-  void StartMask(int depth);
+  void StartMask(int depth, bool inverted);
   void StartLayer(const PlanStep& step);
   void LayOver(const PlanStep& step);
   void PaintMesh(const PlanPass& pass, const PlanStep& step);
@@ -51,7 +52,9 @@ class Painter {
   // After a surface has bound itself.
   void ForgetTarget();
   void Clear(GLbitfield buffers, Color color = Color::Clear());
-  void SetBlending(BlendMode mode);
+  // Premultiplied colour over what is there, added to it, or the shape's opacity taken out of it.
+  enum class Blending : uint8_t { Over, Add, Erase };
+  void SetBlending(Blending blending);
 
   DeviceCopies& _copies;
   ProgramCache& _programCache;
@@ -74,7 +77,8 @@ class Painter {
   int _drawCalls = 0;
   // The state as this last set it within a frame; empty where unknown.
   struct Switches {
-    std::optional<bool> Culls, TestsDepth, WritesDepth, Blends, Adds;
+    std::optional<bool> Culls, TestsDepth, WritesDepth, Blends;
+    std::optional<Blending> BlendsBy;
     std::optional<GLenum> Front;
     std::optional<GLuint> Framebuffer;
     std::optional<PixelRect> Scissor;

@@ -152,12 +152,14 @@ void Frame::AddShape(Shape shape, Fingerprint geometry) {
   if (!look.Image && shape.Solid) look.Image = shape.Solid->Look().Symbol.Get();
   shape.Clip = _clip;
   shape.MaskDepth = _maskDepth;
+  shape.InvertsMask = _invertsMask && (shape.Purpose == Role::MaskStart || shape.Purpose == Role::MaskPart);
   shape.LayerDepth = static_cast<int>(_layerOpacities.size());
   shape.Print = geometry.AddBytes(&shape.ToWorld)
                     .AddBytes(&look.Tint)
                     .Add(look.Surface ? look.Surface->Revision() : 0)
                     .Add(static_cast<int>(shape.Purpose))
                     .Add(_maskDepth)
+                    .Add(shape.InvertsMask)
                     .Add(shape.LayerDepth)
                     .Value();
   _print.Add(shape.Print).Add(_clip).Add(look.Image ? look.Image->Revision() : 0);
@@ -176,8 +178,13 @@ void Frame::PopClip() {
   if (_clip != NoClip) _clip = _clips[_clip].Parent;
 }
 
-void Frame::BeginMask() {
+void Frame::BeginMask() { StartMask(false); }
+
+void Frame::BeginInvertedMask() { StartMask(true); }
+
+void Frame::StartMask(bool inverted) {
   if (!_isGroupSeen) return;
+  _invertsMask = inverted;
   AddShape({.Purpose = Role::MaskStart}, {});
   _role = Role::MaskPart;
 }

@@ -31,8 +31,9 @@ class Frame final : public DrawList {
 
   struct Shape {
     Role Purpose = Role::Visible;
-    int MaskDepth = 0;   // How many finished masks apply to it.
-    int LayerDepth = 0;  // How many layers it is drawn on; for a layer's start and end, those round it.
+    int MaskDepth = 0;         // How many finished masks apply to it.
+    bool InvertsMask = false;  // A mask's start or part that takes its shapes out of the mask below.
+    int LayerDepth = 0;        // How many layers it is drawn on; for a layer's start and end, those round it.
     int Clip = NoClip;
     const Mesh* Solid = nullptr;
     uint32_t FirstVertex = 0, VertexCount = 0;
@@ -82,6 +83,7 @@ class Frame final : public DrawList {
   void PushClip(Vector2 min, Vector2 max, const Matrix4& toWorld) override;
   void PopClip() override;
   void BeginMask() override;
+  void BeginInvertedMask() override;
   void EndMask() override;
   void PopMask() override;
   void PushLayer(float opacity) override;
@@ -108,8 +110,11 @@ class Frame final : public DrawList {
   bool _isGroupSeen = false;
   int _clip = NoClip;
   int _maskDepth = 0;
+  bool _invertsMask = false;
   Role _role = Role::Visible;
   std::vector<float> _layerOpacities;  // Of those open, from the outermost.
+
+  void StartMask(bool inverted);
 };
 
 }  // namespace plumbay

@@ -181,6 +181,34 @@ TEST_F(DrawingTest, MasksMultiplyAndLeaveNoTrace) {
   EXPECT_THAT(PixelAt({650, 650}), IsColor(Blue));
 }
 
+// Inside another mask, an inverted one keeps the outer cut and takes its own shape out of it.
+TEST_F(DrawingTest, AnInvertedMaskCutsAHoleAlsoInsideAnotherMask) {
+  ShowOverlay([&](DrawList& list) {
+    list.BeginInvertedMask();
+    AddRect(list, {0, 0, 200, 200}, {});
+    AddRect(list, {0, 200, 200, 200}, {.Tint = Color::White().WithAlpha(0.5f)});
+    list.EndMask();
+    AddRect(list, {0, 0, 500, 500}, {.Tint = Red});
+    list.PopMask();
+
+    list.BeginMask();
+    AddRect(list, {600, 0, 400, 400}, {});
+    list.EndMask();
+    list.BeginInvertedMask();
+    AddRect(list, {700, 100, 100, 100}, {});
+    list.EndMask();
+    AddRect(list, {500, 0, 500, 500}, {.Tint = Green});
+    list.PopMask();
+    list.PopMask();
+  });
+  EXPECT_THAT(PixelAt({100, 100}), IsColor(Color::Black()));
+  EXPECT_THAT(PixelAt({100, 300}), IsColor("#800000"));
+  EXPECT_THAT(PixelAt({300, 100}), IsColor(Red));
+  EXPECT_THAT(PixelAt({750, 150}), IsColor(Color::Black()));
+  EXPECT_THAT(PixelAt({900, 300}), IsColor(Green));
+  EXPECT_THAT(PixelAt({550, 300}), IsColor(Color::Black()));
+}
+
 TEST_F(DrawingTest, ALayerFadesWhatOverlapsOnItAsOne) {
   const Color half = Color::White().WithAlpha(0.5f);
   ShowOverlay([&](DrawList& list) {

@@ -14,11 +14,16 @@ void GraphicRaycaster::OnCreated() { CanvasSystem::Get().MarkStructureChanged();
 void GraphicRaycaster::OnDestroyed() { CanvasSystem::Get().MarkStructureChanged(); }
 
 void Mask::Describe(TypeBuilder<Mask>& type) {
-  type.Base<CanvasMember>().Field("showGraphic", &Mask::_showsGraphic);
+  type.Base<CanvasMember>().Field("showGraphic", &Mask::_showsGraphic).Field("inverted", &Mask::_isInverted);
 }
 
 void Mask::SetShowsGraphic(bool shows) {
   _showsGraphic = shows;
+  CanvasSystem::Get().MarkStructureChanged();
+}
+
+void Mask::SetInverted(bool inverted) {
+  _isInverted = inverted;
   CanvasSystem::Get().MarkStructureChanged();
 }
 

@@ -25,16 +25,20 @@ class GraphicRaycaster : public CanvasMember {
 // Cuts what is inside it to its rectangle. Costs nothing to draw.
 class RectMask : public CanvasMember {};
 
-// Cuts what is inside it to the shape of the graphic beside it.
+// Cuts what is inside it to the shape of the graphic beside it; inverted, cuts that shape out of it, so that
+// a growing graphic opens a hole onto what lies below.
 class Mask : public CanvasMember {
  public:
   static void Describe(TypeBuilder<Mask>& type);
 
   bool ShowsGraphic() const { return _showsGraphic; }
   void SetShowsGraphic(bool shows);
+  bool IsInverted() const { return _isInverted; }
+  void SetInverted(bool inverted);
 
  private:
   bool _showsGraphic = true;
+  bool _isInverted = false;
 };
 
 }  // namespace plumbay

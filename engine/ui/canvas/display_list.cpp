@@ -66,7 +66,7 @@ void DisplayList::AddMembers(const SceneObject& object, std::vector<Item>& items
   if (auto* graphic = FindEnabled<Graphic>(object)) {
     const Mask* mask = FindEnabled<Mask>(object);
     if (!mask || mask->ShowsGraphic()) items.push_back({Kind::Graphic, graphic});
-    if (mask) items.push_back({Kind::Mask, graphic});
+    if (mask) items.push_back({mask->IsInverted() ? Kind::InvertedMask : Kind::Mask, graphic});
   }
   if (auto* clip = FindEnabled<RectMask>(object)) items.push_back({Kind::RectMask, clip});
 }
@@ -116,7 +116,8 @@ void DisplayList::DrawItems(DrawList& list, const Layer& layer, size_t begin, si
         break;
       }
       case Kind::Mask:
-        list.BeginMask();
+      case Kind::InvertedMask:
+        item.What == Kind::Mask ? list.BeginMask() : list.BeginInvertedMask();
         static_cast<Graphic&>(*item.Member).Draw(list, Color::White());
         list.EndMask();
         drawInside(alpha);
@@ -150,6 +151,7 @@ Graphic* DisplayList::HitItems(Vector3 point, const Layer& layer, size_t begin, 
     }
     const size_t innerEnd = std::min(item.End, end);
     const size_t innerBegin = std::exchange(next, innerEnd);
+    // What an inverted mask lets through lies mostly outside its rectangle.
     const bool isMask = item.What == Kind::Mask || item.What == Kind::RectMask;
     if (isMask && !Covers(member.Owner(), member.Rectangle().GetRect(), point)) continue;
     if (item.What == Kind::Group && !static_cast<const CanvasGroup&>(member).BlocksRaycasts()) continue;

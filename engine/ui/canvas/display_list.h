@@ -30,7 +30,7 @@ class DisplayList {
   Hit HitTest(Vector3 worldPoint);
 
  private:
-  enum class Kind { Graphic, Group, Raycaster, RectMask, Mask };
+  enum class Kind { Graphic, Group, Raycaster, RectMask, Mask, InvertedMask };
 
   // All but graphics affect the items that follow them, up to `End`.
   struct Item {

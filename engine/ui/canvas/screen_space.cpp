@@ -28,7 +28,8 @@ void CollectVisible(SceneObject& object, Rect clip, std::vector<VisibleObject>& 
   if (const Ref<RectTransform> rect = object.GetComponent<RectTransform>()) {
     const Rect bounds = Overlap(BoundsOf(*rect), clip);
     if (bounds.width > 0 && bounds.height > 0) visible.push_back({&object, bounds});
-    if (HasEnabled<RectMask>(object) || HasEnabled<Mask>(object)) clip = bounds;
+    const bool cuts = HasEnabled<Mask>(object) && !object.GetComponent<Mask>()->IsInverted();
+    if (HasEnabled<RectMask>(object) || cuts) clip = bounds;
   }
   for (int i = 0; i < object.ChildCount(); ++i) CollectVisible(object.Child(i), clip, visible);
 }
