@@ -106,6 +106,22 @@ TEST(PathFinderSimpleTest, AFamilyTotalWrapsAt256) {
             "0,3>0,4:b2 0,0>0,1:a250");
 }
 
+// Counts are lowered only along a leaving member's walk, so a member can still count neighbours that have
+// left. When its turn comes it leaves without a move, and the member that takes its place in the list waits
+// for the next walk. A tall stack that left that way is cleared only once no family is left.
+TEST(PathFinderSimpleTest, AMemberWhoseNeighboursHaveLeftLeavesWithoutAMove) {
+  for (const auto& [board, moves] : {
+           // 1,0 leaves; 0,2 takes its place and is passed over, so 0,3 moves onto it.
+           std::pair{"a1 a2 a1 a2 / a1 . . a3", "0,0>0,1:a1 0,1>0,2:a3 0,3>0,2:a2 0,2>1,3:a6"},
+           // 1,1 leaves with c14, which stays until the other families have been gathered.
+           {"c2b1 c1 c2 d2e1c3 b3a3 / c6 c2 # f8d6c1 . / b1e5 . e8 c1 f1 / c2 # d1 b3 . / . e2 d3c1d1 # c1 / "
+            "c2 b2f5 f3 R b3",
+            "2,3>1,3:c1 1,0>0,1:c6 0,1>0,2:c7 0,3>0,2:c3 0,2>1,1:c12 5,1>5,2:f5 3,2>4,2:d1 1,1>1,1:c14"},
+       }) {
+    EXPECT_EQ(ToText(PathFinderSimple::GetBestMoves(ParseBoard(board)).Moves), moves) << board;
+  }
+}
+
 TEST(PathFinderSimpleTest, AlwaysEndsWithASettledBoardAndLosesNoTiles) {
   const auto countTiles = [](const FieldState& board) {
     int tiles = 0;
