@@ -10,6 +10,8 @@
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -265,9 +267,25 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_FALSE(todaysCell()->IsShownCompleted());
   EXPECT_TRUE(todaysCell()->IsSelected()) << "the day won is chosen while its star flies";
   EXPECT_FALSE(Player.TakesInput("dc_calendar"));
+  // The win screen's ground covers the calendar but for a hole that grows out of the star, then fades.
+  const Ref<SceneObject> mask = calendar->Owner().Find("StarMask");
+  const RectTransform& hole = *mask->Find("Hole")->GetComponent<RectTransform>();
+  const float screenHeight = calendar->GetComponent<RectTransform>()->Height();
+  const RectTransform& star = *calendar->Owner().Find("FlyingStar")->GetComponent<RectTransform>();
+  EXPECT_TRUE(mask->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_NEAR(hole.Size().x, 0.9F * star.Size().x, 1);
+  EXPECT_EQ(hole.AnchoredPosition(), star.AnchoredPosition());
+  const float start = hole.Size().x;
+  Player.Wait(0.2);
+  EXPECT_GT(hole.Size().x, start);
+  EXPECT_LT(hole.Size().x, 1.2F * screenHeight);
+  EXPECT_FLOAT_EQ(mask->GetComponent<CanvasGroup>()->Alpha(), 1);
   Player.Await("dc_calendar");
   EXPECT_FALSE(calendar->IsStarFlyAnimationPlaying());
   EXPECT_TRUE(todaysCell()->IsShownCompleted());
+  EXPECT_FALSE(mask->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_FLOAT_EQ(hole.Size().x, 1.2F * screenHeight);
+  EXPECT_FLOAT_EQ(mask->GetComponent<CanvasGroup>()->Alpha(), 0);
   EXPECT_EQ(calendar->ShownPage()->MonthInfo()->TextProgress()->GetText(),
             fmt::format("1/{}", DateTime::DaysInMonth(today.Year(), today.Month())));
   EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
@@ -276,6 +294,45 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
   PressPlay();
   EXPECT_NE(Level()->LevelId, Board);
+}
+
+// The flares round the shown month's cup go out while its picture loads, and come back to the template's
+// alphas once it is there; another month's picture changes nothing.
+TEST_F(DailyChallengeGameTest, TheFlaresRoundTheCupGoOutWhileItsPictureLoads) {
+  PlugIn();
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const Ref<SceneObject> flares = calendar->Owner().FindDescendant("Flares");
+  const std::vector<std::pair<Ref<CanvasGroup>, float>> shining = {
+      {flares->Find("Rays")->GetComponent<CanvasGroup>(), 1.0F},
+      {flares->Find("Left")->GetComponent<CanvasGroup>(), 0.9F},
+      {flares->Find("Right")->GetComponent<CanvasGroup>(), 1.0F}};
+  const auto expectAlphas = [&](const std::function<float(float)>& expected, const char* when) {
+    for (const auto& [group, shown] : shining)
+      EXPECT_FLOAT_EQ(group->Alpha(), expected(shown)) << group->Owner().Name() << " " << when;
+  };
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> before =
+      DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>()->GetMonthByIndex(
+          calendar->MonthIndex() - 1);
+  ASSERT_TRUE(before);
+  // This fixture serves no cup picture.
+  Player.Wait(0.5);
+  expectAlphas([](float) { return 0.0F; }, "while the cup loads");
+  month->CupImageStateChanged(month->Month, true, false);
+  Player.Wait(0.1);
+  for (const auto& [group, shown] : shining) {
+    EXPECT_GT(group->Alpha(), 0);
+    EXPECT_LT(group->Alpha(), shown);
+  }
+  Player.Wait(0.2);
+  expectAlphas([](float shown) { return shown; }, "with the cup shown");
+  before->CupImageStateChanged(before->Month, false, true);
+  Player.Wait(0.05);
+  expectAlphas([](float shown) { return shown; }, "when another month's cup loads");
+  month->CupImageStateChanged(month->Month, false, true);
+  Player.Wait(0.05);
+  expectAlphas([](float) { return 0.0F; }, "once the cup loads again");
 }
 
 // The day's board with a target that careless play cannot earn before the board fills, so that the day is
@@ -1085,7 +1142,9 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
     const auto calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
     return calendar && calendar->IsStarFlyAnimationPlaying();
   });
-  Player.Wait(0.6);
+  Player.Wait(0.2);
+  TakeShot("dc_calendar_star_mask");
+  Player.Wait(0.4);
   TakeShot("dc_calendar_star");
   Player.Await("dc_calendar");
   Player.Wait(1);

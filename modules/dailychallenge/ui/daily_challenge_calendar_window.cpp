@@ -42,6 +42,10 @@ namespace {
 
 constexpr float ArrowFadeSeconds = 0.2F;
 constexpr float FlaresFadeSeconds = 0.2F;
+// The hole starts just inside the star's outline and ends as a square of this many canvas heights, enough
+// to uncover the screen from wherever the star starts.
+constexpr float StarMaskStartScale = 0.9F;
+constexpr float StarMaskEndScale = 1.2F;
 
 }  // namespace
 
@@ -67,6 +71,9 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .OptionalField("levelImageBorderRect", &DailyChallengeCalendarWindow::_levelImageBorderRect)
       .OptionalField("levelImage", &DailyChallengeCalendarWindow::_levelImage)
       .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
+      .OptionalField("maskImage", &DailyChallengeCalendarWindow::_maskImage)
+      .OptionalField("maskedCanvasGroup", &DailyChallengeCalendarWindow::_maskedCanvasGroup)
+      .OptionalField("maskedCanvas", &DailyChallengeCalendarWindow::_maskedCanvas)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
       .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait)
       .OptionalField("playButtonExtension", &DailyChallengeCalendarWindow::_playButtonExtension)
@@ -517,26 +524,50 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   constexpr float HopSeconds = DailyChallengeConstants::StarFlyMiddleAnimationDuration;
   constexpr float FlightSeconds = DailyChallengeConstants::StarFlyAnimationDuration;
   if (!isLevelCompleted) co_return;
+  const RectTransform& root = *GetComponent<RectTransform>();
+  const Ref<RectTransform> flying = FlyingRect();
+  // The cover goes up in the window's first frame, so that the win screen gives way to it, not to the
+  // calendar.
+  const auto placeStart = [&] {
+    Canvas::UpdateAll();
+    const auto [start, startSize] = DailyChallengeUiUtils::SetRectByCorners(
+        {_settings.StarCorners->first, _settings.StarCorners->second}, root);
+    flying->SetAnchoredPosition(start);
+    flying->SetSizeDelta(startSize);
+    ShowStarMask(start, startSize);
+    return std::pair(start, startSize);
+  };
+  if (_settings.StarCorners && flying) placeStart();
   co_await EndOfFrame();
   const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(monthIndex);
   const auto page = cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
-  if (!page || !_settings.StarCorners) {
+  // An orientation change or a new showing may have finished the flight meanwhile.
+  if (!_isStarFlyAnimationPlaying) co_return;
+  if (!page || !_settings.StarCorners || !flying) {
     CompletedStarFlyAnimation();
     co_return;
   }
   if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
-  const RectTransform& root = *GetComponent<RectTransform>();
-  const auto [start, startSize] = DailyChallengeUiUtils::SetRectByCorners(
-      {_settings.StarCorners->first, _settings.StarCorners->second}, root);
+  const auto [start, startSize] = placeStart();
   const auto [end, endSize] = DailyChallengeUiUtils::SetRectByCorners(page->GetDayCorners(date), root);
-  const Ref<RectTransform> flying = FlyingRect();
   if (flying == _levelImageBorderRect) ShowFlyingPicture(date);
-  flying->SetAnchoredPosition(start);
-  flying->SetSizeDelta(startSize);
   flying->Owner().SetActive(true);
   flying->Owner().SetAsLastSibling();
+  co_await EndOfFrame();
+  if (!_isStarFlyAnimationPlaying) co_return;
+  if (_maskImage && _maskedCanvasGroup) {
+    const float side = StarMaskEndScale * root.Height();
+    _starMaskSequence =
+        Tweens::NewSequence(this)
+            .Append(_maskImage->Rectangle().SizeDeltaTo(Vector2(side),
+                                                        DailyChallengeConstants::StarFlyBackHideDuration))
+            .Append(_maskedCanvasGroup->FadeTo(0, DailyChallengeConstants::StarFlyBackHideDuration));
+  }
+  co_await Seconds(DailyChallengeConstants::StarFlyBackHideDuration);
+  if (!_isStarFlyAnimationPlaying) co_return;
   _starHop = flying->AnchoredMoveTo(start + Vector2(0, startSize.y / 2), HopSeconds).SetEase(Ease::OutCubic);
   co_await _starHop;
+  if (!_isStarFlyAnimationPlaying) co_return;
   _starMove = flying->AnchoredMoveTo(end, FlightSeconds).SetEase(Ease::InSine);
   _starSize = flying->SizeDeltaTo(endSize, FlightSeconds).SetEase(Ease::InSine);
   co_await _starMove;
@@ -545,11 +576,26 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
 
 void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
   for (const TweenHandle* tween : {&_starHop, &_starMove, &_starSize}) tween->Kill(Finish::Complete);
+  _starMaskSequence.Kill(Finish::Complete);
+  HideStarMask();
   if (!_isStarFlyAnimationPlaying) return;
   _isStarFlyAnimationPlaying = false;
   if (_flyingStar) _flyingStar->Owner().SetActive(false);
   HideFlyingPicture();
   UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
+}
+
+// The cover shows whole but for a hole just inside the star, which flies above it.
+void DailyChallengeCalendarWindow::ShowStarMask(Vector2 position, Vector2 starSize) {
+  if (!_maskImage || !_maskedCanvas || !_maskedCanvasGroup) return;
+  _maskImage->Rectangle().SetAnchoredPosition(position);
+  _maskImage->Rectangle().SetSizeDelta(starSize * StarMaskStartScale);
+  _maskedCanvasGroup->SetAlpha(1);
+  _maskedCanvas->SetEnabled(true);
+}
+
+void DailyChallengeCalendarWindow::HideStarMask() {
+  if (_maskedCanvas) _maskedCanvas->SetEnabled(false);
 }
 
 // A game that draws its daily levels sees the picture it won fly in, not a star.

@@ -11,6 +11,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
@@ -117,6 +118,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   void CompletedStarFlyAnimation();
   void UpdateDayStateAfterStarAnimation(DateTime date);
   Ref<RectTransform> FlyingRect() const;
+  void ShowStarMask(Vector2 position, Vector2 starSize);
+  void HideStarMask();
   void ShowFlyingPicture(DateTime date);
   void HideFlyingPicture();
   void GiveBackPicture(DateTime date, const Ref<Sprite>& sprite);
@@ -178,6 +181,12 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Ref<RectTransform> _levelImageBorderRect;
   Ref<Image> _levelImage;
   DateTime _flyingPictureDate;
+  // A cover over the calendar, as the win screen left it, with a hole that grows out of the star until the
+  // calendar shows; then the rest of it fades.
+  Ref<Graphic> _maskImage;
+  Ref<CanvasGroup> _maskedCanvasGroup;
+  Ref<Canvas> _maskedCanvas;
+  Sequence _starMaskSequence;
   // Covers the window while it shows or hides.
   Ref<Graphic> _fadeImage;
   // Of a page; 0 takes the calendar area's width.
