@@ -254,15 +254,15 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
     return calendar && calendar->IsStarFlyAnimationPlaying();
   });
   const auto todaysCell = [&] {
-    Ref<DailyChallengeCalendarDayView> found;
-    for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
+    Ref<DailyChallengeCalendarDayAbstractBehaviour> found;
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& day : calendar->GetCurrentMonth()->Days()) {
       if (day->Owner().IsActiveSelf() && day->Data()->State == DailyChallengeDayState::Day &&
           day->Data()->Date.Date() == today.Date())
         found = day;
     }
     return found;
   };
-  ASSERT_TRUE(calendar->ShownPage());
+  ASSERT_TRUE(calendar->GetCurrentMonth());
   ASSERT_TRUE(todaysCell());
   EXPECT_FALSE(todaysCell()->IsShownCompleted());
   EXPECT_TRUE(todaysCell()->IsSelected()) << "the day won is chosen while its star flies";
@@ -286,7 +286,7 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_FALSE(mask->GetComponent<Canvas>()->IsEnabled());
   EXPECT_FLOAT_EQ(hole.Size().x, 1.2F * screenHeight);
   EXPECT_FLOAT_EQ(mask->GetComponent<CanvasGroup>()->Alpha(), 0);
-  EXPECT_EQ(calendar->ShownPage()->MonthInfo()->TextProgress()->GetText(),
+  EXPECT_EQ(calendar->GetCurrentMonth()->MonthInfo()->TextProgress()->GetText(),
             fmt::format("1/{}", DateTime::DaysInMonth(today.Year(), today.Month())));
   EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
   Player.Back();
@@ -311,7 +311,7 @@ TEST_F(DailyChallengeGameTest, TheFlaresRoundTheCupGoOutWhileItsPictureLoads) {
     for (const auto& [group, shown] : shining)
       EXPECT_FLOAT_EQ(group->Alpha(), expected(shown)) << group->Owner().Name() << " " << when;
   };
-  const std::shared_ptr<DailyChallengeCalendarMonthData> month = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month = calendar->GetCurrentMonth()->Data();
   const std::shared_ptr<DailyChallengeCalendarMonthData> before =
       DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>()->GetMonthByIndex(
           calendar->MonthIndex() - 1);
@@ -362,10 +362,10 @@ TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
   ServePack();
   // With a toast up, the wait says nothing of its own above the button.
   const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
-  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->GetCurrentMonth()->Data();
   shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
   Player.Tap("play");
-  EXPECT_TRUE(calendar->IsLoading());
+  EXPECT_TRUE(calendar->IsLoadingActive());
   EXPECT_FALSE(calendar->Owner().FindDescendant("Popover")->FindDescendant("Content")->IsActiveSelf());
   Player.Await("game_screen");
   EXPECT_EQ(Level()->LevelId, Board);
@@ -420,7 +420,7 @@ TEST_F(DailyChallengeGameTest, TheCalendarSaysInOneToastOfEachKindThatTheShownMo
   PlugIn();
   PassTheTutorial();
   const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
-  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->GetCurrentMonth()->Data();
   const std::shared_ptr<DailyChallengeCalendarMonthData> earlier =
       DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>()->GetMonthByIndex(
           calendar->MonthIndex() - 1);
@@ -475,13 +475,13 @@ TEST_F(DailyChallengeGameTest, TheCalendarShowsTheRebuiltMonthsWhenTheirDataChan
   PassTheTutorial();
   const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
   const auto months = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
-  const std::shared_ptr<DailyChallengeCalendarMonthData> before = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> before = calendar->GetCurrentMonth()->Data();
   const std::size_t shows = Native().Events("dc_calendar_month_show").size();
   ThemeManager::InvokeThemeChange();
   EXPECT_FALSE(Player.TakesInput("dc_calendar"));
   Player.Await("dc_calendar");
-  EXPECT_NE(calendar->ShownPage()->Data(), before);
-  EXPECT_EQ(calendar->ShownPage()->Data(), months->GetMonthByIndex(calendar->MonthIndex()));
+  EXPECT_NE(calendar->GetCurrentMonth()->Data(), before);
+  EXPECT_EQ(calendar->GetCurrentMonth()->Data(), months->GetMonthByIndex(calendar->MonthIndex()));
   EXPECT_EQ(Native().Events("dc_calendar_month_show").size(), shows + 1);
 }
 
@@ -614,11 +614,11 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
   // The star lands on the 31st before the cup leaves the month.
   Player.Tap("calendar");
   Player.WaitFor("the star", [&] { return calendar->IsStarFlyAnimationPlaying(); });
-  EXPECT_EQ(calendar->ShownPage()->Data()->Month, DateTime(2026, December, 1));
+  EXPECT_EQ(calendar->GetCurrentMonth()->Data()->Month, DateTime(2026, December, 1));
   EXPECT_EQ(cupWindows, 0);
   Player.WaitFor("the landing", [&] { return !calendar->IsStarFlyAnimationPlaying(); });
   const auto shownLast = [&] {
-    for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& day : calendar->GetCurrentMonth()->Days()) {
       if (day->Owner().IsActiveSelf() && day->Data()->Date.Date() == last.Date())
         return day->IsShownCompleted();
     }
@@ -710,8 +710,8 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
 
   // Landed, the day shows the level's picture in place of its star.
   const DateTime today = DailyChallengeTimeManager::Today();
-  Ref<DailyChallengeCalendarDayView> cell;
-  for (const Ref<DailyChallengeCalendarDayView>& each : calendar->ShownPage()->Days()) {
+  Ref<DailyChallengeCalendarDayAbstractBehaviour> cell;
+  for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& each : calendar->GetCurrentMonth()->Days()) {
     if (each->Owner().IsActiveSelf() && each->Data()->Date.Date() == today.Date()) cell = each;
   }
   ASSERT_TRUE(cell);
@@ -775,7 +775,7 @@ TEST_F(DailyChallengeGameTest, ATabletHeldSidewaysKeepsTheWholeCalendarOnScreen)
   EXPECT_TRUE(play.y + play.height <= tabs.y || play.y >= tabs.y + tabs.height) << "clear of the tab bar";
   EXPECT_LE(play.y + play.height, screen.y + screen.height);
   const Rect lastDay = ScreenSpace::BoundsOf(*Scene::FindComponent<DailyChallengeCalendarWindow>()
-                                                  ->ShownPage()
+                                                  ->GetCurrentMonth()
                                                   ->Days()
                                                   .back()
                                                   ->GetComponent<RectTransform>());
@@ -797,7 +797,7 @@ TEST_F(DailyChallengeDigitsTest, TheCalendarDrawsItsDayNumbersWithDigitSprites) 
   const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
   const auto digitsOf = [&](int day) {
     std::vector<std::string> names;
-    for (const Ref<DailyChallengeCalendarDayView>& cell : calendar->ShownPage()->Days()) {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell : calendar->GetCurrentMonth()->Days()) {
       if (!cell->Owner().IsActiveSelf() || cell->Data()->Date.Date() != DateTime(2027, 1, day).Date())
         continue;
       for (const Ref<Sprite>& digit : cell->ShownDigits()) names.push_back(digit ? digit->Name() : "none");
@@ -1099,8 +1099,8 @@ class DailyChallengeLookTest : public DailyChallengeGameTest,
 
   // The page may be mirrored, its digits never.
   static void ExpectReadableDigits() {
-    for (const Ref<DailyChallengeCalendarDayView>& cell :
-         Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell :
+         Scene::FindComponent<DailyChallengeCalendarWindow>()->GetCurrentMonth()->Days()) {
       if (cell->Owner().IsActiveSelf() && !cell->ShownDigits().empty()) {
         EXPECT_GT(cell->Owner().Find("Digits")->WorldScale().x, 0) << cell->Data()->Date.Day();
       }
@@ -1161,7 +1161,7 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Wait(0.3);
   // The shown month's cup picture that cannot come, as its page would tell.
   const std::shared_ptr<DailyChallengeCalendarMonthData> shown =
-      Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Data();
+      Scene::FindComponent<DailyChallengeCalendarWindow>()->GetCurrentMonth()->Data();
   shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
   Player.Wait(0.6);
   TakeShot("dc_calendar_toast");
@@ -1249,8 +1249,8 @@ TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
   Player.Wait(0.5);
   TakeShot("dc_calendar_pictures");
   // Chosen, the won day's picture takes the marker's frame.
-  for (const Ref<DailyChallengeCalendarDayView>& cell :
-       Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+  for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell :
+       Scene::FindComponent<DailyChallengeCalendarWindow>()->GetCurrentMonth()->Days()) {
     if (cell->Data()->Date.Date() == DailyChallengeTimeManager::Today().Date())
       cell->GetComponent<Button>()->Clicked();
   }

@@ -60,14 +60,14 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .OptionalField("playButtonProgressBarGroup", &DailyChallengeCalendarWindow::_playButtonProgressBarGroup)
       .OptionalField("popoverContentGroup", &DailyChallengeCalendarWindow::_popoverContentGroup)
       .OptionalField("popoverContentRect", &DailyChallengeCalendarWindow::_popoverContentRect)
-      .Field("pager", &DailyChallengeCalendarWindow::_pager)
+      .Field("scrollController", &DailyChallengeCalendarWindow::_scrollController)
       .Field("calendarRectTransform", &DailyChallengeCalendarWindow::_calendarRectTransform)
       .Field("dragListener", &DailyChallengeCalendarWindow::_dragListener)
       .OptionalField("flares", &DailyChallengeCalendarWindow::_flares)
       .OptionalField("dynamicFlares", &DailyChallengeCalendarWindow::_dynamicFlares)
       .OptionalField("content", &DailyChallengeCalendarWindow::_content)
       .OptionalField("toastControllerTemplate", &DailyChallengeCalendarWindow::_toastControllerTemplate)
-      .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
+      .OptionalField("starRect", &DailyChallengeCalendarWindow::_starRect)
       .OptionalField("levelImageBorderRect", &DailyChallengeCalendarWindow::_levelImageBorderRect)
       .OptionalField("levelImage", &DailyChallengeCalendarWindow::_levelImage)
       .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
@@ -99,8 +99,9 @@ void DailyChallengeCalendarWindow::OnInit() {
       *this, _toastControllerTemplate, _content ? _content : GetComponent<RectTransform>(),
       [this](std::string_view key) { return Localized(std::string(key)); }, [this] { PlayClick(); });
   if (_popoverContentGroup) _popoverContentGroup->Owner().SetActive(false);
-  _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
-                                                 DailyChallengeRecyclingScroller&, RecyclingCellView& cell) {
+  _scrollController->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
+                                                            DailyChallengeRecyclingScroller&,
+                                                            RecyclingCellView& cell) {
     if (self) self->OnPageMade(cell);
   };
 }
@@ -126,7 +127,7 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   // The won level's day shows as open until its star lands, once: the flags are the data controller's.
   const DateTime wonDate = _calendarData->CurrentLevelDate;
   const bool won = _calendarData->IsLevelCompleted;
-  _isStarFlyAnimationPlaying = won && _settings.StarCorners && _flyingStar;
+  _isStarFlyAnimationPlaying = won && _settings.StarCorners && _starRect;
   _currentDateForAnimation = wonDate;
   SetDataToScroll(/*clearScroll=*/false);
   Refresh();
@@ -158,7 +159,7 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
   }
   // A hidden calendar holds no cup picture.
   for (int index = 0; index < MonthCount(); ++index) {
-    if (const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(index))
+    if (const Ref<RecyclingCellView> cell = _scrollController->Scroller()->GetCellViewAtDataIndex(index))
       if (const auto page = cell.As<DailyChallengeCalendarMonthBehaviour>()) page->UnloadCupSprite();
   }
   HideLoadingAnimation();
@@ -194,9 +195,10 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
   _manager->SetOnEscape(Guarded(this, [this] {
     if (_settings.OnBackEscape) _settings.OnBackEscape();
   }));
-  _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeCalendarWindow::OnZorDownloaded);
+  _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeCalendarWindow::ResourceManagerOnZorDownloaded);
   _resourceManager->OnDownloadError.Add(this, &DailyChallengeCalendarWindow::OnDownloadError);
-  _resourceManager->OnContentUpdated.Add(this, &DailyChallengeCalendarWindow::OnContentUpdated);
+  _resourceManager->OnContentUpdated.Add(this,
+                                         &DailyChallengeCalendarWindow::ResourceManagerOnContentUpdated);
   if (_playButtonExtension) _playButtonExtension->Subscribe();
   if (_tabBar) {
     _tabBar->Subscribe(Guarded(this, [this](TabBarButtonType button) { OnTabBarClick(button); }),
@@ -264,8 +266,8 @@ bool DailyChallengeCalendarWindow::IsShownMonth(DateTime month) const {
   return shown && shown->Month.Year() == month.Year() && shown->Month.Month() == month.Month();
 }
 
-Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::ShownPage() const {
-  const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(MonthIndex());
+Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::GetCurrentMonth() const {
+  const Ref<RecyclingCellView> cell = _scrollController->Scroller()->GetCellViewAtDataIndex(MonthIndex());
   return cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
 }
 
@@ -274,7 +276,7 @@ void DailyChallengeCalendarWindow::Refresh() {
   if (!month) return;
   _calendarData->IsLevelCompleted = false;
   const auto subscribed = [self = Ref<DailyChallengeCalendarWindow>(this)] {
-    return self && self->IsSubscribed();
+    return self && self->GetSubscribeState();
   };
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& each : _calendarData->GetMonthsData()) {
     // The day of a star still in flight stays chosen until it lands.
@@ -288,7 +290,7 @@ void DailyChallengeCalendarWindow::Refresh() {
     }
   }
   // The pages choose their days again, and the shown one reports its choice.
-  _pager->Scroller()->RefreshActiveCellViews();
+  _scrollController->Scroller()->RefreshActiveCellViews();
   WriteTexts();
 }
 
@@ -318,39 +320,43 @@ float DailyChallengeCalendarWindow::PageWidth() const {
   return configured > 0 ? configured : CalendarWidth();
 }
 
-void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
-  const float w = CalendarWidth();
-  const int i = MonthIndex();
-  const int n = MonthCount();
+void DailyChallengeCalendarWindow::UpdateScrollData() {
   _scrollData.clear();
   const DateTime completed = _calendarData->IsLevelCompleted ? _calendarData->CurrentLevelDate : DateTime();
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData()) {
     month->ElementWidth = PageWidth();
     month->IsSubscribe = [self = Ref<DailyChallengeCalendarWindow>(this)] {
-      return self && self->IsSubscribed();
+      return self && self->GetSubscribeState();
     };
     month->ToastRequest = Guarded(this, &DailyChallengeCalendarWindow::OnToastRequest);
     month->CupImageStateChanged = Guarded(this, &DailyChallengeCalendarWindow::OnCupImageStateChanged);
     month->CompletedLevelDate = completed;
     _scrollData.push_back(month);
   }
+}
+
+void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
+  const float w = CalendarWidth();
+  const int i = MonthIndex();
+  const int n = MonthCount();
+  UpdateScrollData();
   const float p = ScrollRatio(w * static_cast<float>(i), w * static_cast<float>(n - 1));
   _scrollPositionOnDragStarted = w * (p * static_cast<float>(n - 1));
   UpdateArrowNextViewState(i, false);
   UpdateArrowPrevViewState(i, false);
   UpdateBackFlaresAlpha(i, false);
-  _pager->SetData(_scrollData, p, clearScroll);
+  _scrollController->SetData(_scrollData, p, clearScroll);
   SetCupImageRequired(i);
   SendSwipeEvent(i, CalendarMoving::show_calendar);
 }
 
 void DailyChallengeCalendarWindow::OnDragStarted() {
-  _scrollPositionOnDragStarted = _pager->Scroller()->ScrollPosition();
+  _scrollPositionOnDragStarted = _scrollController->Scroller()->ScrollPosition();
 }
 
 // However far the drag went, one month.
 void DailyChallengeCalendarWindow::OnDragEnded() {
-  const float now = _pager->Scroller()->ScrollPosition();
+  const float now = _scrollController->Scroller()->ScrollPosition();
   if (now > _scrollPositionOnDragStarted) {
     MoveToNextSlide(CalendarMoving::swipe);
   } else if (now < _scrollPositionOnDragStarted) {
@@ -393,22 +399,23 @@ void DailyChallengeCalendarWindow::JumpTo(int target, CalendarMoving by) {
   // The heading turns with the slide.
   const bool jumping = _isJumpActive;
   _isJumpActive = true;
-  _pager->Scroller()->RefreshActiveCellViews();
+  _scrollController->Scroller()->RefreshActiveCellViews();
   WriteTexts();
   _isJumpActive = jumping;
-  _pager->Scroller()->JumpToDataIndex(
+  _scrollController->Scroller()->JumpToDataIndex(
       target, 0, 0, true, TweenType::linear, DailyChallengeConstants::CalendarPagesMovingDuration,
       Guarded(this, [this, target] { JumpCompleted(target); }), LoopJumpDirectionEnum::Closest);
 }
 
 void DailyChallengeCalendarWindow::JumpCompleted(int index) {
-  _scrollPositionOnDragStarted = _pager->Scroller()->ScrollPosition();
+  _scrollPositionOnDragStarted = _scrollController->Scroller()->ScrollPosition();
   _calendarData->OpeningMonthIndex = index;
   _isJumpActive = false;
   if (_controller) _controller->EnableAutorotation();
   const std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>>& months =
       _calendarData->GetMonthsData();
-  if (_cups && _pager->Scroller()->GetCellViewAtDataIndex(index) && index < static_cast<int>(months.size()))
+  if (_cups && _scrollController->Scroller()->GetCellViewAtDataIndex(index) &&
+      index < static_cast<int>(months.size()))
     _cups->CacheHResCupForMonth(months[static_cast<std::size_t>(index)]->DateKey);
   for (std::size_t month = 0; month < months.size(); ++month)
     months[month]->SetCupImageRequired(static_cast<int>(month) == index);
@@ -465,11 +472,11 @@ Routine DailyChallengeCalendarWindow::UpdateOrientationLater() {
 void DailyChallengeCalendarWindow::UpdateOrientation() {
   const float w = PageWidth();
   const int i = MonthIndex();
-  const float s = _pager->Scroller()->ScrollSize();
+  const float s = _scrollController->Scroller()->ScrollSize();
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData())
     month->ElementWidth = w;
   const float factor = ScrollRatio(w * static_cast<float>(i), s);
-  if (!_isStarFlyAnimationPlaying) _pager->Scroller()->ReloadData(factor);
+  if (!_isStarFlyAnimationPlaying) _scrollController->Scroller()->ReloadData(factor);
   _scrollPositionOnDragStarted = CalendarWidth() * (factor * static_cast<float>(MonthCount() - 1));
 }
 
@@ -524,6 +531,7 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   constexpr float HopSeconds = DailyChallengeConstants::StarFlyMiddleAnimationDuration;
   constexpr float FlightSeconds = DailyChallengeConstants::StarFlyAnimationDuration;
   if (!isLevelCompleted) co_return;
+  KillStarSequence();
   const RectTransform& root = *GetComponent<RectTransform>();
   const Ref<RectTransform> flying = FlyingRect();
   // The cover goes up in the window's first frame, so that the win screen gives way to it, not to the
@@ -539,7 +547,7 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   };
   if (_settings.StarCorners && flying) placeStart();
   co_await EndOfFrame();
-  const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(monthIndex);
+  const Ref<RecyclingCellView> cell = _scrollController->Scroller()->GetCellViewAtDataIndex(monthIndex);
   const auto page = cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
   // An orientation change or a new showing may have finished the flight meanwhile.
   if (!_isStarFlyAnimationPlaying) co_return;
@@ -575,14 +583,19 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
 }
 
 void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
-  for (const TweenHandle* tween : {&_starHop, &_starMove, &_starSize}) tween->Kill(Finish::Complete);
-  _starMaskSequence.Kill(Finish::Complete);
+  KillStarSequence();
   HideStarMask();
   if (!_isStarFlyAnimationPlaying) return;
   _isStarFlyAnimationPlaying = false;
-  if (_flyingStar) _flyingStar->Owner().SetActive(false);
+  if (_starRect) _starRect->Owner().SetActive(false);
   HideFlyingPicture();
   UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
+}
+
+// Completed, so that the star and the hole end where they were going.
+void DailyChallengeCalendarWindow::KillStarSequence() {
+  for (const TweenHandle* tween : {&_starHop, &_starMove, &_starSize}) tween->Kill(Finish::Complete);
+  _starMaskSequence.Kill(Finish::Complete);
 }
 
 // The cover shows whole but for a hole just inside the star, which flies above it.
@@ -602,7 +615,7 @@ void DailyChallengeCalendarWindow::HideStarMask() {
 Ref<RectTransform> DailyChallengeCalendarWindow::FlyingRect() const {
   const bool pictures =
       _controller && _controller->UseCustomImageForDays() && _levelImageBorderRect && _levelImage;
-  return pictures ? _levelImageBorderRect : _flyingStar;
+  return pictures ? _levelImageBorderRect : _starRect;
 }
 
 void DailyChallengeCalendarWindow::ShowFlyingPicture(DateTime date) {
@@ -649,15 +662,15 @@ void DailyChallengeCalendarWindow::UpdateDayStateAfterStarAnimation(DateTime dat
       if (day->Date.Date() == date.Date()) day->IgnoreProgressForAnimation = false;
     }
   }
-  if (const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage()) {
+  if (const Ref<DailyChallengeCalendarMonthBehaviour> page = GetCurrentMonth()) {
     page->UpdateDayStateAfterStarAnimation(date);
   } else {
-    _pager->Scroller()->RefreshActiveCellViews();
+    _scrollController->Scroller()->RefreshActiveCellViews();
   }
 }
 
 // Every page chooses its day; the play button follows the month shown, or the one a slide goes to.
-void DailyChallengeCalendarWindow::OnDaySelected(DailyChallengeCalendarDayView& day) {
+void DailyChallengeCalendarWindow::OnDaySelected(DailyChallengeCalendarDayAbstractBehaviour& day) {
   const std::shared_ptr<DailyChallengeCalendarMonthData> month = ShownMonth();
   if (!month || !day.Data() || day.Data()->Date.Year() != month->Month.Year() ||
       day.Data()->Date.Month() != month->Month.Month())
@@ -691,10 +704,10 @@ void DailyChallengeCalendarWindow::KillLoadingTweens(Finish finish) const {
 // The play button's bar at once; the popover above it only when the wait is long enough to explain.
 void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool needAnimation) {
   using namespace DailyChallengeConstants;
-  if (_isJumpActive || _isLoading) return;
+  if (_isJumpActive || _isLoadingActive) return;
   KillLoadingTweens(Finish::Complete);
   _play->SetInteractable(false);
-  _isLoading = true;
+  _isLoadingActive = true;
   const float seconds = needAnimation ? ButtonStateChangeDuration : 0.0F;
   if (_playButtonProgressBarGroup) _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(1, seconds);
   if (!_popoverContentGroup || !_popoverContentRect) return;
@@ -714,8 +727,8 @@ void DailyChallengeCalendarWindow::HideLoadingAnimation() {
   using namespace DailyChallengeConstants;
   _play->SetInteractable(true);
   KillLoadingTweens(Finish::Abandon);
-  if (!_isLoading) return;
-  _isLoading = false;
+  if (!_isLoadingActive) return;
+  _isLoadingActive = false;
   _isJumpActive = false;
   if (_playButtonProgressBarGroup)
     _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(0, ButtonStateChangeDuration);
@@ -738,15 +751,15 @@ void DailyChallengeCalendarWindow::OnCalendarDataChanged() {
            }));
 }
 
-void DailyChallengeCalendarWindow::OnZorDownloaded(const std::string& monthKey) {
-  if (!_isLoading || monthKey != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
+void DailyChallengeCalendarWindow::ResourceManagerOnZorDownloaded(const std::string& monthKey) {
+  if (!_isLoadingActive || monthKey != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
   HideLoadingAnimation();
   OnPlayButtonClick();
 }
 
 void DailyChallengeCalendarWindow::OnDownloadError(const DailyChallengeMirelPopupData& popup,
                                                    const IFallbackData& fallback) {
-  if (!_isLoading) return;
+  if (!_isLoadingActive) return;
   const auto* package = dynamic_cast<const PackageFallbackData*>(&fallback);
   if (package && package->Id != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
   HideLoadingAnimation();
@@ -755,9 +768,9 @@ void DailyChallengeCalendarWindow::OnDownloadError(const DailyChallengeMirelPopu
 }
 
 // A catalogue without the shown month means its pack will not come.
-void DailyChallengeCalendarWindow::OnContentUpdated() {
+void DailyChallengeCalendarWindow::ResourceManagerOnContentUpdated() {
   const std::string monthKey = DailyChallengeUtils::ToDateStringBackend(_selectedDate);
-  if (!_isLoading || monthKey.empty() || _resourceManager->ContentExists(monthKey)) return;
+  if (!_isLoadingActive || monthKey.empty() || _resourceManager->ContentExists(monthKey)) return;
   HideLoadingAnimation();
   const DailyChallengeMirelPopupData popup = _resourceManager->DefineErrorPopupData();
   _sender->RequestLevelStartError(_selectedDate, popup, PackageFallbackData(nullptr, monthKey), _manager);
@@ -779,33 +792,36 @@ Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
   co_await NextFrame();
   while (_isStarFlyAnimationPlaying) co_await NextFrame();
   const std::vector<int> indices = _calendarData->MonthIndicesForAnimation();
-  for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
-    const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(*index);
-    if (!month || !month->IsCompletedMonth || month->IsAwardReceived) continue;
-    if (MonthIndex() != *index) {
-      MoveToCurrentSlide(*index);
-      while (_isJumpActive) co_await NextFrame();
-    }
-    const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage();
-    if (!page) continue;
-    if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
-    // No toast while the cup is handed over; the back key waits for the cup window, or for the calendar's
-    // next subscription.
-    _toast.SetAvailable(false);
-    _manager->SetOnEscape([] {});
-    _isCloseCupScreen = false;
-    _isOpenCupScreenAndLoadCup = false;
-    // The month's days pulse, then its cup rises out of the page into the cup window.
-    const RoutineHandle ceremony = page->StartRoutine(page->CupAnimation(
-        nullptr, Guarded(this, [this](const DailyChallengeCalendarMonthData& shown,
-                                      std::array<Vector2, 2> corners) { OpenCupWindow(shown, corners); })));
-    while (ceremony.IsRunning()) co_await NextFrame();
-    while (!_isOpenCupScreenAndLoadCup && !_isCloseCupScreen) co_await NextFrame();
-    if (page) page->DisableCupForCupAnimation();
-    while (!_isCloseCupScreen) co_await NextFrame();
-    if (page) page->EnableCupAfterCupAnimation();
-    co_await NextFrame();
+  for (auto index = indices.rbegin(); index != indices.rend(); ++index)
+    co_await GetCupAnimationRoutine(*index);
+}
+
+Routine DailyChallengeCalendarWindow::GetCupAnimationRoutine(int monthIndex) {
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(monthIndex);
+  if (!month || !month->IsCompletedMonth || month->IsAwardReceived) co_return;
+  if (MonthIndex() != monthIndex) {
+    MoveToCurrentSlide(monthIndex);
+    while (_isJumpActive) co_await NextFrame();
   }
+  const Ref<DailyChallengeCalendarMonthBehaviour> page = GetCurrentMonth();
+  if (!page) co_return;
+  if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
+  // No toast while the cup is handed over; the back key waits for the cup window, or for the calendar's
+  // next subscription.
+  _toast.SetAvailable(false);
+  _manager->SetOnEscape([] {});
+  _isCloseCupScreen = false;
+  _isOpenCupScreenAndLoadCup = false;
+  // The month's days pulse, then its cup rises out of the page into the cup window.
+  const RoutineHandle ceremony = page->StartRoutine(page->CupAnimation(
+      nullptr, Guarded(this, [this](const DailyChallengeCalendarMonthData& shown,
+                                    std::array<Vector2, 2> corners) { OpenCupWindow(shown, corners); })));
+  while (ceremony.IsRunning()) co_await NextFrame();
+  while (!_isOpenCupScreenAndLoadCup && !_isCloseCupScreen) co_await NextFrame();
+  if (page) page->DisableCupForCupAnimation();
+  while (!_isCloseCupScreen) co_await NextFrame();
+  if (page) page->EnableCupAfterCupAnimation();
+  co_await NextFrame();
 }
 
 void DailyChallengeCalendarWindow::OpenCupWindow(const DailyChallengeCalendarMonthData& month,
