@@ -10,6 +10,8 @@
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -252,23 +254,39 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
     return calendar && calendar->IsStarFlyAnimationPlaying();
   });
   const auto todaysCell = [&] {
-    Ref<DailyChallengeCalendarDayView> found;
-    for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
+    Ref<DailyChallengeCalendarDayAbstractBehaviour> found;
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& day : calendar->GetCurrentMonth()->Days()) {
       if (day->Owner().IsActiveSelf() && day->Data()->State == DailyChallengeDayState::Day &&
           day->Data()->Date.Date() == today.Date())
         found = day;
     }
     return found;
   };
-  ASSERT_TRUE(calendar->ShownPage());
+  ASSERT_TRUE(calendar->GetCurrentMonth());
   ASSERT_TRUE(todaysCell());
   EXPECT_FALSE(todaysCell()->IsShownCompleted());
   EXPECT_TRUE(todaysCell()->IsSelected()) << "the day won is chosen while its star flies";
   EXPECT_FALSE(Player.TakesInput("dc_calendar"));
+  // The win screen's ground covers the calendar but for a hole that grows out of the star, then fades.
+  const Ref<SceneObject> mask = calendar->Owner().Find("StarMask");
+  const RectTransform& hole = *mask->Find("Hole")->GetComponent<RectTransform>();
+  const float screenHeight = calendar->GetComponent<RectTransform>()->Height();
+  const RectTransform& star = *calendar->Owner().Find("FlyingStar")->GetComponent<RectTransform>();
+  EXPECT_TRUE(mask->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_NEAR(hole.Size().x, 0.9F * star.Size().x, 1);
+  EXPECT_EQ(hole.AnchoredPosition(), star.AnchoredPosition());
+  const float start = hole.Size().x;
+  Player.Wait(0.2);
+  EXPECT_GT(hole.Size().x, start);
+  EXPECT_LT(hole.Size().x, 1.2F * screenHeight);
+  EXPECT_FLOAT_EQ(mask->GetComponent<CanvasGroup>()->Alpha(), 1);
   Player.Await("dc_calendar");
   EXPECT_FALSE(calendar->IsStarFlyAnimationPlaying());
   EXPECT_TRUE(todaysCell()->IsShownCompleted());
-  EXPECT_EQ(calendar->ShownPage()->MonthInfo()->TextProgress()->GetText(),
+  EXPECT_FALSE(mask->GetComponent<Canvas>()->IsEnabled());
+  EXPECT_FLOAT_EQ(hole.Size().x, 1.2F * screenHeight);
+  EXPECT_FLOAT_EQ(mask->GetComponent<CanvasGroup>()->Alpha(), 0);
+  EXPECT_EQ(calendar->GetCurrentMonth()->MonthInfo()->TextProgress()->GetText(),
             fmt::format("1/{}", DateTime::DaysInMonth(today.Year(), today.Month())));
   EXPECT_EQ(Native().Events("dc_calendar_info_show").size(), 1U) << "the tutorial comes once";
   Player.Back();
@@ -276,6 +294,45 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
   PressPlay();
   EXPECT_NE(Level()->LevelId, Board);
+}
+
+// The flares round the shown month's cup go out while its picture loads, and come back to the template's
+// alphas once it is there; another month's picture changes nothing.
+TEST_F(DailyChallengeGameTest, TheFlaresRoundTheCupGoOutWhileItsPictureLoads) {
+  PlugIn();
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const Ref<SceneObject> flares = calendar->Owner().FindDescendant("Flares");
+  const std::vector<std::pair<Ref<CanvasGroup>, float>> shining = {
+      {flares->Find("Rays")->GetComponent<CanvasGroup>(), 1.0F},
+      {flares->Find("Left")->GetComponent<CanvasGroup>(), 0.9F},
+      {flares->Find("Right")->GetComponent<CanvasGroup>(), 1.0F}};
+  const auto expectAlphas = [&](const std::function<float(float)>& expected, const char* when) {
+    for (const auto& [group, shown] : shining)
+      EXPECT_FLOAT_EQ(group->Alpha(), expected(shown)) << group->Owner().Name() << " " << when;
+  };
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month = calendar->GetCurrentMonth()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> before =
+      DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>()->GetMonthByIndex(
+          calendar->MonthIndex() - 1);
+  ASSERT_TRUE(before);
+  // This fixture serves no cup picture.
+  Player.Wait(0.5);
+  expectAlphas([](float) { return 0.0F; }, "while the cup loads");
+  month->CupImageStateChanged(month->Month, true, false);
+  Player.Wait(0.1);
+  for (const auto& [group, shown] : shining) {
+    EXPECT_GT(group->Alpha(), 0);
+    EXPECT_LT(group->Alpha(), shown);
+  }
+  Player.Wait(0.2);
+  expectAlphas([](float shown) { return shown; }, "with the cup shown");
+  before->CupImageStateChanged(before->Month, false, true);
+  Player.Wait(0.05);
+  expectAlphas([](float shown) { return shown; }, "when another month's cup loads");
+  month->CupImageStateChanged(month->Month, false, true);
+  Player.Wait(0.05);
+  expectAlphas([](float) { return 0.0F; }, "once the cup loads again");
 }
 
 // The day's board with a target that careless play cannot earn before the board fills, so that the day is
@@ -305,10 +362,10 @@ TEST_F(DailyChallengeGameTest, PlayWaitsForAMissingMonthPackAndThenStarts) {
   ServePack();
   // With a toast up, the wait says nothing of its own above the button.
   const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
-  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->GetCurrentMonth()->Data();
   shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
   Player.Tap("play");
-  EXPECT_TRUE(calendar->IsLoading());
+  EXPECT_TRUE(calendar->IsLoadingActive());
   EXPECT_FALSE(calendar->Owner().FindDescendant("Popover")->FindDescendant("Content")->IsActiveSelf());
   Player.Await("game_screen");
   EXPECT_EQ(Level()->LevelId, Board);
@@ -363,7 +420,7 @@ TEST_F(DailyChallengeGameTest, TheCalendarSaysInOneToastOfEachKindThatTheShownMo
   PlugIn();
   PassTheTutorial();
   const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
-  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> shown = calendar->GetCurrentMonth()->Data();
   const std::shared_ptr<DailyChallengeCalendarMonthData> earlier =
       DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>()->GetMonthByIndex(
           calendar->MonthIndex() - 1);
@@ -418,13 +475,13 @@ TEST_F(DailyChallengeGameTest, TheCalendarShowsTheRebuiltMonthsWhenTheirDataChan
   PassTheTutorial();
   const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
   const auto months = DailyChallengeContext::GetInstance<DailyChallengeCalendarDataController>();
-  const std::shared_ptr<DailyChallengeCalendarMonthData> before = calendar->ShownPage()->Data();
+  const std::shared_ptr<DailyChallengeCalendarMonthData> before = calendar->GetCurrentMonth()->Data();
   const std::size_t shows = Native().Events("dc_calendar_month_show").size();
   ThemeManager::InvokeThemeChange();
   EXPECT_FALSE(Player.TakesInput("dc_calendar"));
   Player.Await("dc_calendar");
-  EXPECT_NE(calendar->ShownPage()->Data(), before);
-  EXPECT_EQ(calendar->ShownPage()->Data(), months->GetMonthByIndex(calendar->MonthIndex()));
+  EXPECT_NE(calendar->GetCurrentMonth()->Data(), before);
+  EXPECT_EQ(calendar->GetCurrentMonth()->Data(), months->GetMonthByIndex(calendar->MonthIndex()));
   EXPECT_EQ(Native().Events("dc_calendar_month_show").size(), shows + 1);
 }
 
@@ -557,11 +614,11 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
   // The star lands on the 31st before the cup leaves the month.
   Player.Tap("calendar");
   Player.WaitFor("the star", [&] { return calendar->IsStarFlyAnimationPlaying(); });
-  EXPECT_EQ(calendar->ShownPage()->Data()->Month, DateTime(2026, December, 1));
+  EXPECT_EQ(calendar->GetCurrentMonth()->Data()->Month, DateTime(2026, December, 1));
   EXPECT_EQ(cupWindows, 0);
   Player.WaitFor("the landing", [&] { return !calendar->IsStarFlyAnimationPlaying(); });
   const auto shownLast = [&] {
-    for (const Ref<DailyChallengeCalendarDayView>& day : calendar->ShownPage()->Days()) {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& day : calendar->GetCurrentMonth()->Days()) {
       if (day->Owner().IsActiveSelf() && day->Data()->Date.Date() == last.Date())
         return day->IsShownCompleted();
     }
@@ -653,8 +710,8 @@ TEST_F(DailyChallengeGameTest, WithPicturesForDaysTheWinScreenShowsTheLevelsPict
 
   // Landed, the day shows the level's picture in place of its star.
   const DateTime today = DailyChallengeTimeManager::Today();
-  Ref<DailyChallengeCalendarDayView> cell;
-  for (const Ref<DailyChallengeCalendarDayView>& each : calendar->ShownPage()->Days()) {
+  Ref<DailyChallengeCalendarDayAbstractBehaviour> cell;
+  for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& each : calendar->GetCurrentMonth()->Days()) {
     if (each->Owner().IsActiveSelf() && each->Data()->Date.Date() == today.Date()) cell = each;
   }
   ASSERT_TRUE(cell);
@@ -718,7 +775,7 @@ TEST_F(DailyChallengeGameTest, ATabletHeldSidewaysKeepsTheWholeCalendarOnScreen)
   EXPECT_TRUE(play.y + play.height <= tabs.y || play.y >= tabs.y + tabs.height) << "clear of the tab bar";
   EXPECT_LE(play.y + play.height, screen.y + screen.height);
   const Rect lastDay = ScreenSpace::BoundsOf(*Scene::FindComponent<DailyChallengeCalendarWindow>()
-                                                  ->ShownPage()
+                                                  ->GetCurrentMonth()
                                                   ->Days()
                                                   .back()
                                                   ->GetComponent<RectTransform>());
@@ -740,7 +797,7 @@ TEST_F(DailyChallengeDigitsTest, TheCalendarDrawsItsDayNumbersWithDigitSprites) 
   const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
   const auto digitsOf = [&](int day) {
     std::vector<std::string> names;
-    for (const Ref<DailyChallengeCalendarDayView>& cell : calendar->ShownPage()->Days()) {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell : calendar->GetCurrentMonth()->Days()) {
       if (!cell->Owner().IsActiveSelf() || cell->Data()->Date.Date() != DateTime(2027, 1, day).Date())
         continue;
       for (const Ref<Sprite>& digit : cell->ShownDigits()) names.push_back(digit ? digit->Name() : "none");
@@ -1042,8 +1099,8 @@ class DailyChallengeLookTest : public DailyChallengeGameTest,
 
   // The page may be mirrored, its digits never.
   static void ExpectReadableDigits() {
-    for (const Ref<DailyChallengeCalendarDayView>& cell :
-         Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell :
+         Scene::FindComponent<DailyChallengeCalendarWindow>()->GetCurrentMonth()->Days()) {
       if (cell->Owner().IsActiveSelf() && !cell->ShownDigits().empty()) {
         EXPECT_GT(cell->Owner().Find("Digits")->WorldScale().x, 0) << cell->Data()->Date.Day();
       }
@@ -1085,7 +1142,9 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
     const auto calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
     return calendar && calendar->IsStarFlyAnimationPlaying();
   });
-  Player.Wait(0.6);
+  Player.Wait(0.2);
+  TakeShot("dc_calendar_star_mask");
+  Player.Wait(0.4);
   TakeShot("dc_calendar_star");
   Player.Await("dc_calendar");
   Player.Wait(1);
@@ -1102,7 +1161,7 @@ TEST_P(DailyChallengeLookTest, TheCalendarShowsTheWonDay) {
   Player.Wait(0.3);
   // The shown month's cup picture that cannot come, as its page would tell.
   const std::shared_ptr<DailyChallengeCalendarMonthData> shown =
-      Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Data();
+      Scene::FindComponent<DailyChallengeCalendarWindow>()->GetCurrentMonth()->Data();
   shown->ToastRequest(shown->Month, DailyChallengeToastType::error);
   Player.Wait(0.6);
   TakeShot("dc_calendar_toast");
@@ -1190,8 +1249,8 @@ TEST_P(DailyChallengeLookTest, TheImageWinScreenShowsTheLevelsPicture) {
   Player.Wait(0.5);
   TakeShot("dc_calendar_pictures");
   // Chosen, the won day's picture takes the marker's frame.
-  for (const Ref<DailyChallengeCalendarDayView>& cell :
-       Scene::FindComponent<DailyChallengeCalendarWindow>()->ShownPage()->Days()) {
+  for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell :
+       Scene::FindComponent<DailyChallengeCalendarWindow>()->GetCurrentMonth()->Days()) {
     if (cell->Data()->Date.Date() == DailyChallengeTimeManager::Today().Date())
       cell->GetComponent<Button>()->Clicked();
   }

@@ -15,7 +15,7 @@
 
 namespace plumbay {
 
-class DailyChallengeCalendarDayView;
+class DailyChallengeCalendarDayAbstractBehaviour;
 
 // What the month pager asks of each of its cells.
 class ICellData {
@@ -76,9 +76,9 @@ struct DailyChallengeCalendarDayData {
   bool IgnoreProgressForAnimation = false;
   DailyChallengeDayState State = DailyChallengeDayState::Empty;
   // The flag asks for the click sound.
-  std::function<void(DailyChallengeCalendarDayView&, bool)> OnClick;
+  std::function<void(DailyChallengeCalendarDayAbstractBehaviour&, bool)> OnClick;
   // The flag asks for animation.
-  std::function<void(DailyChallengeCalendarDayView&, bool)> OnUpdateSelection;
+  std::function<void(DailyChallengeCalendarDayAbstractBehaviour&, bool)> OnUpdateSelection;
   // Whether the calendar takes input.
   std::function<bool()> IsSubscribe;
   std::shared_ptr<DailyChallengeCalendarDayColorConfig> ColorConfig;

@@ -119,7 +119,7 @@ class CalendarMonthTest : public RenderTest {
         Assets::Load<DailyChallengeProgressBarScriptableSettings>("progress_settings"));
     _root = Instantiate(Assets::Load<SceneObject>("page"));
     Page = _root->FindDescendant("Page")->GetComponent<DailyChallengeCalendarMonthBehaviour>();
-    Page->DaySelected.Add(&_listener, [this](DailyChallengeCalendarDayView& day) {
+    Page->DaySelected.Add(&_listener, [this](DailyChallengeCalendarDayAbstractBehaviour& day) {
       Selections.push_back(day.Data()->Date.Day());
     });
     RunFrames();
@@ -144,8 +144,8 @@ class CalendarMonthTest : public RenderTest {
     return data;
   }
 
-  Ref<DailyChallengeCalendarDayView> Cell(int day) const {
-    for (const Ref<DailyChallengeCalendarDayView>& cell : Page->Days()) {
+  Ref<DailyChallengeCalendarDayAbstractBehaviour> Cell(int day) const {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell : Page->Days()) {
       if (cell->Data()->State == DailyChallengeDayState::Day && cell->Data()->Date.Day() == day) return cell;
     }
     return nullptr;
@@ -153,7 +153,7 @@ class CalendarMonthTest : public RenderTest {
 
   std::vector<int> SelectedCells() const {
     std::vector<int> selected;
-    for (const Ref<DailyChallengeCalendarDayView>& cell : Page->Days()) {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell : Page->Days()) {
       if (cell->IsSelected()) selected.push_back(cell->Data()->Date.Day());
     }
     return selected;
@@ -162,11 +162,13 @@ class CalendarMonthTest : public RenderTest {
   // The day whose cell holds the marker.
   int MarkedDay() const {
     const Ref<SceneObject> cell = Page->DaySelectionImage()->Owner().Parent();
-    const auto day = cell ? cell->GetComponent<DailyChallengeCalendarDayView>() : nullptr;
+    const auto day = cell ? cell->GetComponent<DailyChallengeCalendarDayAbstractBehaviour>() : nullptr;
     return day && Page->DaySelectionImage()->Owner().IsActiveSelf() ? day->Data()->Date.Day() : 0;
   }
 
-  static void Tap(const Ref<DailyChallengeCalendarDayView>& day) { day->GetComponent<Button>()->Clicked(); }
+  static void Tap(const Ref<DailyChallengeCalendarDayAbstractBehaviour>& day) {
+    day->GetComponent<Button>()->Clicked();
+  }
 
   // Answers when the test says so, and counts the pictures handed back.
   struct PreviewProvider : IDailyChallengeLevelPreviewProvider {
@@ -217,7 +219,7 @@ TEST_F(CalendarMonthTest, ThePageSelectsTheDayJustWonElseTheLatestOpenDayNotWonE
     if (c.Won) month->CompletedLevelDate = DateTime(2024, c.Month, c.Won);
     Selections.clear();
     Page->SetData(month);
-    EXPECT_EQ(Page->SelectedDay()->Data()->Date.Day(), c.Selected) << c.What;
+    EXPECT_EQ(Page->GetSelectedDay()->Data()->Date.Day(), c.Selected) << c.What;
     EXPECT_THAT(SelectedCells(), ElementsAre(c.Selected)) << c.What;
     EXPECT_EQ(MarkedDay(), c.Selected) << c.What;
     ASSERT_FALSE(Selections.empty()) << c.What;
@@ -354,7 +356,7 @@ TEST_F(CalendarPictureMonthTest, AWonDaysPictureTakesTheMarkersFrameAndGoesBackW
       Month(2024, 3, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}});
   month->CompletedLevelDate = DateTime(2024, 3, 6);
   Page->SetData(month);
-  const Ref<DailyChallengeCalendarDayView> today = Cell(6);
+  const Ref<DailyChallengeCalendarDayAbstractBehaviour> today = Cell(6);
   EXPECT_EQ(MarkedDay(), 6);
   EXPECT_TRUE(today->UseDefaultSelection());
   EXPECT_TRUE(today->Owner().Find("Star")->IsActiveSelf());

@@ -58,7 +58,8 @@ class DailyChallengeAbstractBanner : public Behaviour {
   const std::string& ActualKey() const { return _actualKey; }
 
   // With true when the click opens the calendar.
-  Event<bool> OnBannerClick;
+  using DailyChallengeBannerClick = Event<bool /*openCalendar*/>;
+  DailyChallengeBannerClick OnBannerClick;
 
  protected:
   virtual Ref<SceneObject> ContentParent() const = 0;

@@ -50,18 +50,19 @@ void DailyChallengeCalendarDayShortBehaviour::Describe(
   type.Base<Behaviour>().Field("text", &DailyChallengeCalendarDayShortBehaviour::Text);
 }
 
-void DailyChallengeCalendarDayView::Describe(TypeBuilder<DailyChallengeCalendarDayView>& type) {
+void DailyChallengeCalendarDayAbstractBehaviour::Describe(
+    TypeBuilder<DailyChallengeCalendarDayAbstractBehaviour>& type) {
   type.Base<Behaviour>()
-      .Field("button", &DailyChallengeCalendarDayView::_button)
-      .Field("canvasGroup", &DailyChallengeCalendarDayView::_canvasGroup)
-      .Field("number", &DailyChallengeCalendarDayView::_number)
-      .OptionalField("progressBarTemplate", &DailyChallengeCalendarDayView::_progressBarTemplate)
-      .OptionalField("numberTemplate", &DailyChallengeCalendarDayView::_numberTemplate)
-      .OptionalField("numbers", &DailyChallengeCalendarDayView::_numbers)
-      .OptionalField("numbersParent", &DailyChallengeCalendarDayView::_numbersParent);
+      .Field("button", &DailyChallengeCalendarDayAbstractBehaviour::_button)
+      .Field("canvasGroup", &DailyChallengeCalendarDayAbstractBehaviour::_canvasGroup)
+      .Field("number", &DailyChallengeCalendarDayAbstractBehaviour::_number)
+      .OptionalField("progressBarTemplate", &DailyChallengeCalendarDayAbstractBehaviour::_progressBarTemplate)
+      .OptionalField("numberTemplate", &DailyChallengeCalendarDayAbstractBehaviour::_numberTemplate)
+      .OptionalField("numbers", &DailyChallengeCalendarDayAbstractBehaviour::_numbers)
+      .OptionalField("numbersParent", &DailyChallengeCalendarDayAbstractBehaviour::_numbersParent);
 }
 
-std::vector<Ref<Sprite>> DailyChallengeCalendarDayView::ShownDigits() const {
+std::vector<Ref<Sprite>> DailyChallengeCalendarDayAbstractBehaviour::ShownDigits() const {
   std::vector<Ref<Sprite>> shown;
   for (const Ref<Image>& digit : {_num1, _num2}) {
     if (digit && digit->IsEnabled()) shown.push_back(digit->GetSprite());
@@ -69,23 +70,23 @@ std::vector<Ref<Sprite>> DailyChallengeCalendarDayView::ShownDigits() const {
   return shown;
 }
 
-bool DailyChallengeCalendarDayView::IsShownCompleted() const {
+bool DailyChallengeCalendarDayAbstractBehaviour::IsShownCompleted() const {
   return _data && std::abs(1.0F - _data->Progress) < DailyChallengeConstants::Epsilon &&
          !_data->IgnoreProgressForAnimation;
 }
 
-bool DailyChallengeCalendarDayView::IsInProgress() const {
+bool DailyChallengeCalendarDayAbstractBehaviour::IsInProgress() const {
   return _data && _data->Progress > 0 && _data->Progress < 1;
 }
 
-void DailyChallengeCalendarDayView::OnEnabled() {
-  _button->Clicked.Add(this, &DailyChallengeCalendarDayView::OnClick);
+void DailyChallengeCalendarDayAbstractBehaviour::OnEnabled() {
+  _button->Clicked.Add(this, &DailyChallengeCalendarDayAbstractBehaviour::OnClick);
 }
 
-void DailyChallengeCalendarDayView::OnDisabled() { _button->Clicked.RemoveAll(this); }
+void DailyChallengeCalendarDayAbstractBehaviour::OnDisabled() { _button->Clicked.RemoveAll(this); }
 
-void DailyChallengeCalendarDayView::TakeData(std::shared_ptr<DailyChallengeCalendarDayData> data,
-                                             DateTime today, bool isSelected) {
+void DailyChallengeCalendarDayAbstractBehaviour::TakeData(std::shared_ptr<DailyChallengeCalendarDayData> data,
+                                                          DateTime today, bool isSelected) {
   _canvasGroup->SetAlpha(0);
   _canvasGroup->SetInteractable(false);
   _data = std::move(data);
@@ -95,7 +96,7 @@ void DailyChallengeCalendarDayView::TakeData(std::shared_ptr<DailyChallengeCalen
   _isSelected = isSelected;
 }
 
-void DailyChallengeCalendarDayView::OnClick() {
+void DailyChallengeCalendarDayAbstractBehaviour::OnClick() {
   if (!_data || _isLocked || _isSelected || _data->State != DailyChallengeDayState::Day) return;
   if (_data->IsSubscribe && !_data->IsSubscribe()) return;
   if (_data->OnClick) _data->OnClick(*this, true);
@@ -103,12 +104,12 @@ void DailyChallengeCalendarDayView::OnClick() {
   UpdateState();
 }
 
-void DailyChallengeCalendarDayView::DisableSelection() {
+void DailyChallengeCalendarDayAbstractBehaviour::DisableSelection() {
   _isSelected = false;
   UpdateState();
 }
 
-void DailyChallengeCalendarDayView::UpdateCell() {
+void DailyChallengeCalendarDayAbstractBehaviour::UpdateCell() {
   const bool isDay = _data->State == DailyChallengeDayState::Day;
   _canvasGroup->SetAlpha(isDay ? 1.0F : 0.0F);
   _canvasGroup->SetInteractable(isDay && !_isLocked);
@@ -125,11 +126,11 @@ void DailyChallengeCalendarDayView::UpdateCell() {
   }
 }
 
-void DailyChallengeCalendarDayView::SetDigitsActive(bool active) const {
+void DailyChallengeCalendarDayAbstractBehaviour::SetDigitsActive(bool active) const {
   (DrawsDigits() ? _numbersParent->Owner() : _number->Owner()).SetActive(active);
 }
 
-Ref<DailyChallengeCalendarDayProgressBar> DailyChallengeCalendarDayView::EnsureProgressBar() {
+Ref<DailyChallengeCalendarDayProgressBar> DailyChallengeCalendarDayAbstractBehaviour::EnsureProgressBar() {
   if (_progressBarInstance || !_progressBarTemplate) return _progressBarInstance;
   if (const Ref<DailyChallengeCalendarDayProgressBar> bar = _progressBarTemplate.Load()) {
     _progressBarInstance = Instantiate(bar, Ref<SceneObject>(&Owner()));
@@ -140,7 +141,7 @@ Ref<DailyChallengeCalendarDayProgressBar> DailyChallengeCalendarDayView::EnsureP
 }
 
 // Shown, the ring takes the selected or the plain colours of the calendar's theme.
-void DailyChallengeCalendarDayView::ShowProgressBar(bool shown) {
+void DailyChallengeCalendarDayAbstractBehaviour::ShowProgressBar(bool shown) {
   if (!shown) {
     if (_progressBarInstance) _progressBarInstance->ContentProgressBar->SetActive(false);
     return;
@@ -153,13 +154,13 @@ void DailyChallengeCalendarDayView::ShowProgressBar(bool shown) {
                  _isSelected ? colors.ColorProgressBarBackSelected : colors.ColorProgressBarBackDefault);
 }
 
-void DailyChallengeCalendarDayView::UpdateProgress() {
+void DailyChallengeCalendarDayAbstractBehaviour::UpdateProgress() {
   if (!IsInProgress() || _isLocked) return;
   if (const Ref<DailyChallengeCalendarDayProgressBar> bar = EnsureProgressBar())
     bar->SetProgress(_data->Progress);
 }
 
-void DailyChallengeCalendarDayView::SetDate(int day) {
+void DailyChallengeCalendarDayAbstractBehaviour::SetDate(int day) {
   const Ref<SceneObject> parent(&_numbersParent->Owner());
   if (!_num1) _num1 = Instantiate(_numberTemplate, parent);
   _num1->Owner().SetActive(true);
@@ -177,7 +178,7 @@ void DailyChallengeCalendarDayView::SetDate(int day) {
 }
 
 // Each digit keeps the template's height and takes its sprite's width for it.
-void DailyChallengeCalendarDayView::SetDateStyle(int day, bool bold) const {
+void DailyChallengeCalendarDayAbstractBehaviour::SetDateStyle(int day, bool bold) const {
   const auto show = [&](const Ref<Image>& image, int digit) {
     const Ref<Sprite> sprite = _numbers->Digit(digit, bold);
     image->SetSprite(sprite);
@@ -194,7 +195,7 @@ void DailyChallengeCalendarDayView::SetDateStyle(int day, bool bold) const {
 }
 
 // A pair whose units digit is the wider one moves left by half the difference, so that it stands centred.
-void DailyChallengeCalendarDayView::CalculateDatePosition(int day) const {
+void DailyChallengeCalendarDayAbstractBehaviour::CalculateDatePosition(int day) const {
   const float first = _num1->Rectangle().SizeDelta().x;
   const float second = day >= 10 ? _num2->Rectangle().SizeDelta().x : first;
   _numbersParent->SetAnchoredPosition({(first - std::max(first, second)) / 2, 0});
@@ -202,7 +203,7 @@ void DailyChallengeCalendarDayView::CalculateDatePosition(int day) const {
 
 // The module's windows are mirrored as a whole for a right-to-left language, and the digits with them; they
 // are turned back, as the texts are.
-void DailyChallengeCalendarDayView::KeepDigitsReadable() const {
+void DailyChallengeCalendarDayAbstractBehaviour::KeepDigitsReadable() const {
   const Ref<LocalizationControllerBase> localization = LocalizationControllerBase::Instance();
   const float turn = localization && localization->IsArabic() ? -1.0F : 1.0F;
   SceneObject& digits = _numbersParent->Owner();
@@ -210,7 +211,7 @@ void DailyChallengeCalendarDayView::KeepDigitsReadable() const {
   digits.SetLocalScale({std::abs(scale.x) * turn, scale.y, scale.z});
 }
 
-void DailyChallengeCalendarDayView::SetDateColor() const {
+void DailyChallengeCalendarDayAbstractBehaviour::SetDateColor() const {
   const DailyChallengeCalendarDayColorConfig& colors = *_data->ColorConfig;
   const Color color = _isSelected ? colors.ColorDaySelected
                       : _isLocked ? colors.ColorDayLocked
@@ -223,7 +224,7 @@ void DailyChallengeCalendarDayView::SetDateColor() const {
 
 void DailyChallengeCalendarDayStarBehaviour::Describe(
     TypeBuilder<DailyChallengeCalendarDayStarBehaviour>& type) {
-  type.Base<DailyChallengeCalendarDayView>()
+  type.Base<DailyChallengeCalendarDayAbstractBehaviour>()
       .Field("imageCompletedStar", &DailyChallengeCalendarDayStarBehaviour::_imageCompletedStar)
       .Field("imageCompletedStarForWinAnimationTemplate",
              &DailyChallengeCalendarDayStarBehaviour::_imageCompletedStarForWinAnimationTemplate)
@@ -276,7 +277,7 @@ void DailyChallengeCalendarDayStarBehaviour::ShowWinAnimation(float duration) {
 
 void DailyChallengeCalendarDayImageBehaviour::Describe(
     TypeBuilder<DailyChallengeCalendarDayImageBehaviour>& type) {
-  type.Base<DailyChallengeCalendarDayView>()
+  type.Base<DailyChallengeCalendarDayAbstractBehaviour>()
       .Field("imageCompleted", &DailyChallengeCalendarDayImageBehaviour::_imageCompleted)
       .Field("starPreviewRect", &DailyChallengeCalendarDayImageBehaviour::_starPreviewRect)
       .Field("completedImageRect", &DailyChallengeCalendarDayImageBehaviour::_completedImageRect)
@@ -332,7 +333,7 @@ void DailyChallengeCalendarDayImageBehaviour::UnloadDayPreviewTexture() {
 
 void DailyChallengeCalendarDayImageBehaviour::OnDestroyed() {
   UnloadDayPreviewTexture();
-  DailyChallengeCalendarDayView::OnDestroyed();
+  DailyChallengeCalendarDayAbstractBehaviour::OnDestroyed();
 }
 
 void DailyChallengeCalendarDayImageBehaviour::UpdateState() {

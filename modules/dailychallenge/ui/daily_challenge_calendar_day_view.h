@@ -50,9 +50,9 @@ class DailyChallengeCalendarDayShortBehaviour : public Behaviour {
   Ref<plumbay::Text> Text;
 };
 
-class DailyChallengeCalendarDayView : public Behaviour {
+class DailyChallengeCalendarDayAbstractBehaviour : public Behaviour {
  public:
-  static void Describe(TypeBuilder<DailyChallengeCalendarDayView>& type);
+  static void Describe(TypeBuilder<DailyChallengeCalendarDayAbstractBehaviour>& type);
 
   RectTransform& Rect() const { return *GetComponent<RectTransform>(); }
   const std::shared_ptr<DailyChallengeCalendarDayData>& Data() const { return _data; }
@@ -118,7 +118,7 @@ class DailyChallengeCalendarDayView : public Behaviour {
 };
 
 // A won day shows a star on a disc; the disc and a glowing copy of the star pulse when the month is won.
-class DailyChallengeCalendarDayStarBehaviour : public DailyChallengeCalendarDayView {
+class DailyChallengeCalendarDayStarBehaviour : public DailyChallengeCalendarDayAbstractBehaviour {
  public:
   static void Describe(TypeBuilder<DailyChallengeCalendarDayStarBehaviour>& type);
 
@@ -137,7 +137,7 @@ class DailyChallengeCalendarDayStarBehaviour : public DailyChallengeCalendarDayV
 
 // A won day shows its level's picture from the game's preview provider, and hands it back when the cell moves
 // on to another date or goes.
-class DailyChallengeCalendarDayImageBehaviour : public DailyChallengeCalendarDayView {
+class DailyChallengeCalendarDayImageBehaviour : public DailyChallengeCalendarDayAbstractBehaviour {
  public:
   static void Describe(TypeBuilder<DailyChallengeCalendarDayImageBehaviour>& type);
 

@@ -246,14 +246,15 @@ void DailyChallengeCalendarMonthBehaviour::UpdateMonthInfoPanel(const Action* on
 // Six rows of seven: the month's cells, then fillers that keep the last row's columns.
 void DailyChallengeCalendarMonthBehaviour::CreateDays() {
   const bool pictures = _settings && _settings->UseCustomImagesForDays;
-  const Ref<DailyChallengeCalendarDayView>& dayTemplate = pictures ? _imageDayTemplate : _starDayTemplate;
+  const Ref<DailyChallengeCalendarDayAbstractBehaviour>& dayTemplate =
+      pictures ? _imageDayTemplate : _starDayTemplate;
   const auto row = [&](int cell) {
     const std::size_t index =
         std::min<std::size_t>(static_cast<std::size_t>(cell / DaysPerRow), _rowsList.size() - 1);
     return Ref<SceneObject>(&_rowsList[index]->Owner());
   };
   for (int cell = 0; cell < DaysCount; ++cell) {
-    const Ref<DailyChallengeCalendarDayView> day = Instantiate(dayTemplate, row(cell));
+    const Ref<DailyChallengeCalendarDayAbstractBehaviour> day = Instantiate(dayTemplate, row(cell));
     day->Owner().SetActive(true);
     _days.push_back(day);
   }
@@ -291,10 +292,10 @@ int DailyChallengeCalendarMonthBehaviour::UpdateDays(DateTime completedLevelDate
   const Ref<DailyChallengeCalendarMonthBehaviour> self(this);
   for (std::size_t index = used; index-- > 0;) {
     const std::shared_ptr<DailyChallengeCalendarDayData>& entry = entries[index];
-    entry->OnClick = [self](DailyChallengeCalendarDayView& day, bool needSound) {
+    entry->OnClick = [self](DailyChallengeCalendarDayAbstractBehaviour& day, bool needSound) {
       if (self) self->OnDayClick(day, needSound);
     };
-    entry->OnUpdateSelection = [self](DailyChallengeCalendarDayView& day, bool needAnimation) {
+    entry->OnUpdateSelection = [self](DailyChallengeCalendarDayAbstractBehaviour& day, bool needAnimation) {
       if (self) self->OnUpdateSelection(day, needAnimation);
     };
     entry->IsSubscribe = _data->IsSubscribe;
@@ -310,34 +311,36 @@ int DailyChallengeCalendarMonthBehaviour::UpdateDays(DateTime completedLevelDate
   return completed;
 }
 
-Ref<DailyChallengeCalendarDayView> DailyChallengeCalendarMonthBehaviour::SelectedDay() {
+Ref<DailyChallengeCalendarDayAbstractBehaviour> DailyChallengeCalendarMonthBehaviour::GetSelectedDay() {
   if (_selectedDay && _selectedDay->Data() && _selectedDay->Data()->State != DailyChallengeDayState::Empty)
     return _selectedDay;
-  for (const Ref<DailyChallengeCalendarDayView>& day : _days) {
+  for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& day : _days) {
     if (day->Data() && day->Data()->State != DailyChallengeDayState::Empty) return _selectedDay = day;
   }
   return nullptr;
 }
 
-void DailyChallengeCalendarMonthBehaviour::OnDayClick(DailyChallengeCalendarDayView& day, bool needSound) {
+void DailyChallengeCalendarMonthBehaviour::OnDayClick(DailyChallengeCalendarDayAbstractBehaviour& day,
+                                                      bool needSound) {
   SelectDay(day, /*needAnimation=*/true);
-  const Ref<DailyChallengeCalendarDayView> previous = _selectedDay;
+  const Ref<DailyChallengeCalendarDayAbstractBehaviour> previous = _selectedDay;
   if (previous && previous.Get() != &day && previous->Data() && day.Data() &&
       previous->Data()->Date != day.Data()->Date)
     previous->DisableSelection();
-  _selectedDay = Ref<DailyChallengeCalendarDayView>(&day);
+  _selectedDay = Ref<DailyChallengeCalendarDayAbstractBehaviour>(&day);
   if (needSound && _sounds && _data && _data->IsSubscribe && _data->IsSubscribe())
     _sounds->PlaySound(DailyChallengeSoundType::Click);
   DaySelected(day);
 }
 
-void DailyChallengeCalendarMonthBehaviour::OnUpdateSelection(DailyChallengeCalendarDayView& day,
+void DailyChallengeCalendarMonthBehaviour::OnUpdateSelection(DailyChallengeCalendarDayAbstractBehaviour& day,
                                                              bool needAnimation) {
   SelectDay(day, needAnimation);
 }
 
 // Behind the number for the plain marker; over the picture for the frame.
-void DailyChallengeCalendarMonthBehaviour::SelectDay(DailyChallengeCalendarDayView& day, bool needAnimation) {
+void DailyChallengeCalendarMonthBehaviour::SelectDay(DailyChallengeCalendarDayAbstractBehaviour& day,
+                                                     bool needAnimation) {
   SceneObject& marker = _daySelectionImage->Owner();
   marker.SetActive(true);
   const bool plain = day.UseDefaultSelection();
@@ -396,7 +399,7 @@ void DailyChallengeCalendarMonthBehaviour::OnCupImageStateChanged(bool loaded, b
 }
 
 std::array<Vector2, 2> DailyChallengeCalendarMonthBehaviour::GetDayCorners(DateTime date) const {
-  for (const Ref<DailyChallengeCalendarDayView>& day : _days) {
+  for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& day : _days) {
     if (day->Data() && day->Data()->Date.Date() == date.Date())
       return DailyChallengeUiUtils::GetRectCorners(day->Rect(), nullptr,
                                                    _localization && _localization->IsArabic());
@@ -417,7 +420,7 @@ Routine DailyChallengeCalendarMonthBehaviour::CupAnimation(
     Action onComplete,
     std::function<void(const DailyChallengeCalendarMonthData&, std::array<Vector2, 2>)> openCupScreen) {
   _isCupAnimation = true;
-  for (const Ref<DailyChallengeCalendarDayView>& day : _days) {
+  for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& day : _days) {
     co_await Seconds(DayShowAnimationDelay);
     if (!day) continue;
     day->ShowWinAnimation(DayShowAnimationDuration);

@@ -22,7 +22,7 @@ namespace plumbay {
 
 class DailyChallengeCalendarDataController;
 class DailyChallengeCalendarDayShortBehaviour;
-class DailyChallengeCalendarDayView;
+class DailyChallengeCalendarDayAbstractBehaviour;
 class DailyChallengeController;
 class DailyChallengeCupImage;
 class DailyChallengeProgressBarScriptableSettings;
@@ -97,8 +97,8 @@ class DailyChallengeCalendarMonthBehaviour : public DailyChallengeAbstractScroll
   const Ref<DailyChallengeCupImage>& CupImage() const { return _cupImage; }
   const Ref<DailyChallengeCalendarMonthInfo>& MonthInfo() const { return _monthInfoInstance; }
   // The remembered one, else the first cell of the month.
-  Ref<DailyChallengeCalendarDayView> SelectedDay();
-  const std::vector<Ref<DailyChallengeCalendarDayView>>& Days() const { return _days; }
+  Ref<DailyChallengeCalendarDayAbstractBehaviour> GetSelectedDay();
+  const std::vector<Ref<DailyChallengeCalendarDayAbstractBehaviour>>& Days() const { return _days; }
   const Ref<Image>& DaySelectionImage() const { return _daySelectionImage; }
   const std::vector<Ref<DailyChallengeCalendarDayShortBehaviour>>& DaysShort() const { return _daysShort; }
   bool IsCupAnimation() const { return _isCupAnimation; }
@@ -115,11 +115,11 @@ class DailyChallengeCalendarMonthBehaviour : public DailyChallengeAbstractScroll
   void EnableCupAfterCupAnimation();
   void UpdateMonthInfoPanelWithAnimation(Action onComplete);
 
-  void OnDayClick(DailyChallengeCalendarDayView& day, bool needSound);
-  void OnUpdateSelection(DailyChallengeCalendarDayView& day, bool needAnimation);
+  void OnDayClick(DailyChallengeCalendarDayAbstractBehaviour& day, bool needSound);
+  void OnUpdateSelection(DailyChallengeCalendarDayAbstractBehaviour& day, bool needAnimation);
 
   // Each selection, the page's own choice or a tap.
-  Event<DailyChallengeCalendarDayView&> DaySelected;
+  Event<DailyChallengeCalendarDayAbstractBehaviour&> DaySelected;
 
  private:
   void Init();
@@ -128,7 +128,7 @@ class DailyChallengeCalendarMonthBehaviour : public DailyChallengeAbstractScroll
   void UpdateMonthInfoPanel(const Action* onComplete);
   int UpdateDays(DateTime completedLevelDate);
   void CreateDays();
-  void SelectDay(DailyChallengeCalendarDayView& day, bool needAnimation);
+  void SelectDay(DailyChallengeCalendarDayAbstractBehaviour& day, bool needAnimation);
   void OnCupImageRequiredChanged(bool required);
   void UpdateCupColor();
   void OnCupToastRequest(DailyChallengeToastType type);
@@ -139,8 +139,8 @@ class DailyChallengeCalendarMonthBehaviour : public DailyChallengeAbstractScroll
   // Made for the designer's trials; hidden when the page starts.
   std::vector<Ref<SceneObject>> _testControls;
   Ref<DailyChallengeCalendarDayShortBehaviour> _dayShortTemplate;
-  Ref<DailyChallengeCalendarDayView> _starDayTemplate;
-  Ref<DailyChallengeCalendarDayView> _imageDayTemplate;
+  Ref<DailyChallengeCalendarDayAbstractBehaviour> _starDayTemplate;
+  Ref<DailyChallengeCalendarDayAbstractBehaviour> _imageDayTemplate;
   Ref<RectTransform> _emptyDayTemplate;
   Ref<RectTransform> _monthInfoParentTransform;
   Ref<LayoutElement> _monthInfoTopEmptySpace;
@@ -156,8 +156,8 @@ class DailyChallengeCalendarMonthBehaviour : public DailyChallengeAbstractScroll
   Vector2 _winAnimationDaySelectSize{44, 44};
 
   std::shared_ptr<DailyChallengeCalendarMonthData> _data;
-  std::vector<Ref<DailyChallengeCalendarDayView>> _days;
-  Ref<DailyChallengeCalendarDayView> _selectedDay;
+  std::vector<Ref<DailyChallengeCalendarDayAbstractBehaviour>> _days;
+  Ref<DailyChallengeCalendarDayAbstractBehaviour> _selectedDay;
   Service<DailyChallengeSoundController> _sounds;
   Service<DailyChallengeCalendarDataController> _calendarData;
   Service<DailyChallengeController> _controller;

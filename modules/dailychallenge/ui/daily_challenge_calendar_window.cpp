@@ -42,6 +42,10 @@ namespace {
 
 constexpr float ArrowFadeSeconds = 0.2F;
 constexpr float FlaresFadeSeconds = 0.2F;
+// The hole starts just inside the star's outline and ends as a square of this many canvas heights, enough
+// to uncover the screen from wherever the star starts.
+constexpr float StarMaskStartScale = 0.9F;
+constexpr float StarMaskEndScale = 1.2F;
 
 }  // namespace
 
@@ -56,17 +60,20 @@ void DailyChallengeCalendarWindow::Describe(TypeBuilder<DailyChallengeCalendarWi
       .OptionalField("playButtonProgressBarGroup", &DailyChallengeCalendarWindow::_playButtonProgressBarGroup)
       .OptionalField("popoverContentGroup", &DailyChallengeCalendarWindow::_popoverContentGroup)
       .OptionalField("popoverContentRect", &DailyChallengeCalendarWindow::_popoverContentRect)
-      .Field("pager", &DailyChallengeCalendarWindow::_pager)
+      .Field("scrollController", &DailyChallengeCalendarWindow::_scrollController)
       .Field("calendarRectTransform", &DailyChallengeCalendarWindow::_calendarRectTransform)
       .Field("dragListener", &DailyChallengeCalendarWindow::_dragListener)
       .OptionalField("flares", &DailyChallengeCalendarWindow::_flares)
       .OptionalField("dynamicFlares", &DailyChallengeCalendarWindow::_dynamicFlares)
       .OptionalField("content", &DailyChallengeCalendarWindow::_content)
       .OptionalField("toastControllerTemplate", &DailyChallengeCalendarWindow::_toastControllerTemplate)
-      .OptionalField("flyingStar", &DailyChallengeCalendarWindow::_flyingStar)
+      .OptionalField("starRect", &DailyChallengeCalendarWindow::_starRect)
       .OptionalField("levelImageBorderRect", &DailyChallengeCalendarWindow::_levelImageBorderRect)
       .OptionalField("levelImage", &DailyChallengeCalendarWindow::_levelImage)
       .OptionalField("fadeImage", &DailyChallengeCalendarWindow::_fadeImage)
+      .OptionalField("maskImage", &DailyChallengeCalendarWindow::_maskImage)
+      .OptionalField("maskedCanvasGroup", &DailyChallengeCalendarWindow::_maskedCanvasGroup)
+      .OptionalField("maskedCanvas", &DailyChallengeCalendarWindow::_maskedCanvas)
       .OptionalField("widthLandscape", &DailyChallengeCalendarWindow::_widthLandscape)
       .OptionalField("widthPortrait", &DailyChallengeCalendarWindow::_widthPortrait)
       .OptionalField("playButtonExtension", &DailyChallengeCalendarWindow::_playButtonExtension)
@@ -92,8 +99,9 @@ void DailyChallengeCalendarWindow::OnInit() {
       *this, _toastControllerTemplate, _content ? _content : GetComponent<RectTransform>(),
       [this](std::string_view key) { return Localized(std::string(key)); }, [this] { PlayClick(); });
   if (_popoverContentGroup) _popoverContentGroup->Owner().SetActive(false);
-  _pager->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
-                                                 DailyChallengeRecyclingScroller&, RecyclingCellView& cell) {
+  _scrollController->Scroller()->cellViewInstantiated = [self = Ref<DailyChallengeCalendarWindow>(this)](
+                                                            DailyChallengeRecyclingScroller&,
+                                                            RecyclingCellView& cell) {
     if (self) self->OnPageMade(cell);
   };
 }
@@ -119,7 +127,7 @@ void DailyChallengeCalendarWindow::ShowLogic(Action onComplete) {
   // The won level's day shows as open until its star lands, once: the flags are the data controller's.
   const DateTime wonDate = _calendarData->CurrentLevelDate;
   const bool won = _calendarData->IsLevelCompleted;
-  _isStarFlyAnimationPlaying = won && _settings.StarCorners && _flyingStar;
+  _isStarFlyAnimationPlaying = won && _settings.StarCorners && _starRect;
   _currentDateForAnimation = wonDate;
   SetDataToScroll(/*clearScroll=*/false);
   Refresh();
@@ -151,7 +159,7 @@ void DailyChallengeCalendarWindow::HideLogic(Action onComplete) {
   }
   // A hidden calendar holds no cup picture.
   for (int index = 0; index < MonthCount(); ++index) {
-    if (const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(index))
+    if (const Ref<RecyclingCellView> cell = _scrollController->Scroller()->GetCellViewAtDataIndex(index))
       if (const auto page = cell.As<DailyChallengeCalendarMonthBehaviour>()) page->UnloadCupSprite();
   }
   HideLoadingAnimation();
@@ -187,9 +195,10 @@ void DailyChallengeCalendarWindow::OnSubscribe() {
   _manager->SetOnEscape(Guarded(this, [this] {
     if (_settings.OnBackEscape) _settings.OnBackEscape();
   }));
-  _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeCalendarWindow::OnZorDownloaded);
+  _resourceManager->OnZorDownloaded.Add(this, &DailyChallengeCalendarWindow::ResourceManagerOnZorDownloaded);
   _resourceManager->OnDownloadError.Add(this, &DailyChallengeCalendarWindow::OnDownloadError);
-  _resourceManager->OnContentUpdated.Add(this, &DailyChallengeCalendarWindow::OnContentUpdated);
+  _resourceManager->OnContentUpdated.Add(this,
+                                         &DailyChallengeCalendarWindow::ResourceManagerOnContentUpdated);
   if (_playButtonExtension) _playButtonExtension->Subscribe();
   if (_tabBar) {
     _tabBar->Subscribe(Guarded(this, [this](TabBarButtonType button) { OnTabBarClick(button); }),
@@ -257,8 +266,8 @@ bool DailyChallengeCalendarWindow::IsShownMonth(DateTime month) const {
   return shown && shown->Month.Year() == month.Year() && shown->Month.Month() == month.Month();
 }
 
-Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::ShownPage() const {
-  const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(MonthIndex());
+Ref<DailyChallengeCalendarMonthBehaviour> DailyChallengeCalendarWindow::GetCurrentMonth() const {
+  const Ref<RecyclingCellView> cell = _scrollController->Scroller()->GetCellViewAtDataIndex(MonthIndex());
   return cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
 }
 
@@ -267,7 +276,7 @@ void DailyChallengeCalendarWindow::Refresh() {
   if (!month) return;
   _calendarData->IsLevelCompleted = false;
   const auto subscribed = [self = Ref<DailyChallengeCalendarWindow>(this)] {
-    return self && self->IsSubscribed();
+    return self && self->GetSubscribeState();
   };
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& each : _calendarData->GetMonthsData()) {
     // The day of a star still in flight stays chosen until it lands.
@@ -281,7 +290,7 @@ void DailyChallengeCalendarWindow::Refresh() {
     }
   }
   // The pages choose their days again, and the shown one reports its choice.
-  _pager->Scroller()->RefreshActiveCellViews();
+  _scrollController->Scroller()->RefreshActiveCellViews();
   WriteTexts();
 }
 
@@ -311,39 +320,43 @@ float DailyChallengeCalendarWindow::PageWidth() const {
   return configured > 0 ? configured : CalendarWidth();
 }
 
-void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
-  const float w = CalendarWidth();
-  const int i = MonthIndex();
-  const int n = MonthCount();
+void DailyChallengeCalendarWindow::UpdateScrollData() {
   _scrollData.clear();
   const DateTime completed = _calendarData->IsLevelCompleted ? _calendarData->CurrentLevelDate : DateTime();
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData()) {
     month->ElementWidth = PageWidth();
     month->IsSubscribe = [self = Ref<DailyChallengeCalendarWindow>(this)] {
-      return self && self->IsSubscribed();
+      return self && self->GetSubscribeState();
     };
     month->ToastRequest = Guarded(this, &DailyChallengeCalendarWindow::OnToastRequest);
     month->CupImageStateChanged = Guarded(this, &DailyChallengeCalendarWindow::OnCupImageStateChanged);
     month->CompletedLevelDate = completed;
     _scrollData.push_back(month);
   }
+}
+
+void DailyChallengeCalendarWindow::SetDataToScroll(bool clearScroll) {
+  const float w = CalendarWidth();
+  const int i = MonthIndex();
+  const int n = MonthCount();
+  UpdateScrollData();
   const float p = ScrollRatio(w * static_cast<float>(i), w * static_cast<float>(n - 1));
   _scrollPositionOnDragStarted = w * (p * static_cast<float>(n - 1));
   UpdateArrowNextViewState(i, false);
   UpdateArrowPrevViewState(i, false);
   UpdateBackFlaresAlpha(i, false);
-  _pager->SetData(_scrollData, p, clearScroll);
+  _scrollController->SetData(_scrollData, p, clearScroll);
   SetCupImageRequired(i);
   SendSwipeEvent(i, CalendarMoving::show_calendar);
 }
 
 void DailyChallengeCalendarWindow::OnDragStarted() {
-  _scrollPositionOnDragStarted = _pager->Scroller()->ScrollPosition();
+  _scrollPositionOnDragStarted = _scrollController->Scroller()->ScrollPosition();
 }
 
 // However far the drag went, one month.
 void DailyChallengeCalendarWindow::OnDragEnded() {
-  const float now = _pager->Scroller()->ScrollPosition();
+  const float now = _scrollController->Scroller()->ScrollPosition();
   if (now > _scrollPositionOnDragStarted) {
     MoveToNextSlide(CalendarMoving::swipe);
   } else if (now < _scrollPositionOnDragStarted) {
@@ -386,22 +399,23 @@ void DailyChallengeCalendarWindow::JumpTo(int target, CalendarMoving by) {
   // The heading turns with the slide.
   const bool jumping = _isJumpActive;
   _isJumpActive = true;
-  _pager->Scroller()->RefreshActiveCellViews();
+  _scrollController->Scroller()->RefreshActiveCellViews();
   WriteTexts();
   _isJumpActive = jumping;
-  _pager->Scroller()->JumpToDataIndex(
+  _scrollController->Scroller()->JumpToDataIndex(
       target, 0, 0, true, TweenType::linear, DailyChallengeConstants::CalendarPagesMovingDuration,
       Guarded(this, [this, target] { JumpCompleted(target); }), LoopJumpDirectionEnum::Closest);
 }
 
 void DailyChallengeCalendarWindow::JumpCompleted(int index) {
-  _scrollPositionOnDragStarted = _pager->Scroller()->ScrollPosition();
+  _scrollPositionOnDragStarted = _scrollController->Scroller()->ScrollPosition();
   _calendarData->OpeningMonthIndex = index;
   _isJumpActive = false;
   if (_controller) _controller->EnableAutorotation();
   const std::vector<std::shared_ptr<DailyChallengeCalendarMonthData>>& months =
       _calendarData->GetMonthsData();
-  if (_cups && _pager->Scroller()->GetCellViewAtDataIndex(index) && index < static_cast<int>(months.size()))
+  if (_cups && _scrollController->Scroller()->GetCellViewAtDataIndex(index) &&
+      index < static_cast<int>(months.size()))
     _cups->CacheHResCupForMonth(months[static_cast<std::size_t>(index)]->DateKey);
   for (std::size_t month = 0; month < months.size(); ++month)
     months[month]->SetCupImageRequired(static_cast<int>(month) == index);
@@ -458,11 +472,11 @@ Routine DailyChallengeCalendarWindow::UpdateOrientationLater() {
 void DailyChallengeCalendarWindow::UpdateOrientation() {
   const float w = PageWidth();
   const int i = MonthIndex();
-  const float s = _pager->Scroller()->ScrollSize();
+  const float s = _scrollController->Scroller()->ScrollSize();
   for (const std::shared_ptr<DailyChallengeCalendarMonthData>& month : _calendarData->GetMonthsData())
     month->ElementWidth = w;
   const float factor = ScrollRatio(w * static_cast<float>(i), s);
-  if (!_isStarFlyAnimationPlaying) _pager->Scroller()->ReloadData(factor);
+  if (!_isStarFlyAnimationPlaying) _scrollController->Scroller()->ReloadData(factor);
   _scrollPositionOnDragStarted = CalendarWidth() * (factor * static_cast<float>(MonthCount() - 1));
 }
 
@@ -517,26 +531,51 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   constexpr float HopSeconds = DailyChallengeConstants::StarFlyMiddleAnimationDuration;
   constexpr float FlightSeconds = DailyChallengeConstants::StarFlyAnimationDuration;
   if (!isLevelCompleted) co_return;
+  KillStarSequence();
+  const RectTransform& root = *GetComponent<RectTransform>();
+  const Ref<RectTransform> flying = FlyingRect();
+  // The cover goes up in the window's first frame, so that the win screen gives way to it, not to the
+  // calendar.
+  const auto placeStart = [&] {
+    Canvas::UpdateAll();
+    const auto [start, startSize] = DailyChallengeUiUtils::SetRectByCorners(
+        {_settings.StarCorners->first, _settings.StarCorners->second}, root);
+    flying->SetAnchoredPosition(start);
+    flying->SetSizeDelta(startSize);
+    ShowStarMask(start, startSize);
+    return std::pair(start, startSize);
+  };
+  if (_settings.StarCorners && flying) placeStart();
   co_await EndOfFrame();
-  const Ref<RecyclingCellView> cell = _pager->Scroller()->GetCellViewAtDataIndex(monthIndex);
+  const Ref<RecyclingCellView> cell = _scrollController->Scroller()->GetCellViewAtDataIndex(monthIndex);
   const auto page = cell ? cell.As<DailyChallengeCalendarMonthBehaviour>() : nullptr;
-  if (!page || !_settings.StarCorners) {
+  // An orientation change or a new showing may have finished the flight meanwhile.
+  if (!_isStarFlyAnimationPlaying) co_return;
+  if (!page || !_settings.StarCorners || !flying) {
     CompletedStarFlyAnimation();
     co_return;
   }
   if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::StarFlyAnimation);
-  const RectTransform& root = *GetComponent<RectTransform>();
-  const auto [start, startSize] = DailyChallengeUiUtils::SetRectByCorners(
-      {_settings.StarCorners->first, _settings.StarCorners->second}, root);
+  const auto [start, startSize] = placeStart();
   const auto [end, endSize] = DailyChallengeUiUtils::SetRectByCorners(page->GetDayCorners(date), root);
-  const Ref<RectTransform> flying = FlyingRect();
   if (flying == _levelImageBorderRect) ShowFlyingPicture(date);
-  flying->SetAnchoredPosition(start);
-  flying->SetSizeDelta(startSize);
   flying->Owner().SetActive(true);
   flying->Owner().SetAsLastSibling();
+  co_await EndOfFrame();
+  if (!_isStarFlyAnimationPlaying) co_return;
+  if (_maskImage && _maskedCanvasGroup) {
+    const float side = StarMaskEndScale * root.Height();
+    _starMaskSequence =
+        Tweens::NewSequence(this)
+            .Append(_maskImage->Rectangle().SizeDeltaTo(Vector2(side),
+                                                        DailyChallengeConstants::StarFlyBackHideDuration))
+            .Append(_maskedCanvasGroup->FadeTo(0, DailyChallengeConstants::StarFlyBackHideDuration));
+  }
+  co_await Seconds(DailyChallengeConstants::StarFlyBackHideDuration);
+  if (!_isStarFlyAnimationPlaying) co_return;
   _starHop = flying->AnchoredMoveTo(start + Vector2(0, startSize.y / 2), HopSeconds).SetEase(Ease::OutCubic);
   co_await _starHop;
+  if (!_isStarFlyAnimationPlaying) co_return;
   _starMove = flying->AnchoredMoveTo(end, FlightSeconds).SetEase(Ease::InSine);
   _starSize = flying->SizeDeltaTo(endSize, FlightSeconds).SetEase(Ease::InSine);
   co_await _starMove;
@@ -544,19 +583,39 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
 }
 
 void DailyChallengeCalendarWindow::CompletedStarFlyAnimation() {
-  for (const TweenHandle* tween : {&_starHop, &_starMove, &_starSize}) tween->Kill(Finish::Complete);
+  KillStarSequence();
+  HideStarMask();
   if (!_isStarFlyAnimationPlaying) return;
   _isStarFlyAnimationPlaying = false;
-  if (_flyingStar) _flyingStar->Owner().SetActive(false);
+  if (_starRect) _starRect->Owner().SetActive(false);
   HideFlyingPicture();
   UpdateDayStateAfterStarAnimation(_currentDateForAnimation);
+}
+
+// Completed, so that the star and the hole end where they were going.
+void DailyChallengeCalendarWindow::KillStarSequence() {
+  for (const TweenHandle* tween : {&_starHop, &_starMove, &_starSize}) tween->Kill(Finish::Complete);
+  _starMaskSequence.Kill(Finish::Complete);
+}
+
+// The cover shows whole but for a hole just inside the star, which flies above it.
+void DailyChallengeCalendarWindow::ShowStarMask(Vector2 position, Vector2 starSize) {
+  if (!_maskImage || !_maskedCanvas || !_maskedCanvasGroup) return;
+  _maskImage->Rectangle().SetAnchoredPosition(position);
+  _maskImage->Rectangle().SetSizeDelta(starSize * StarMaskStartScale);
+  _maskedCanvasGroup->SetAlpha(1);
+  _maskedCanvas->SetEnabled(true);
+}
+
+void DailyChallengeCalendarWindow::HideStarMask() {
+  if (_maskedCanvas) _maskedCanvas->SetEnabled(false);
 }
 
 // A game that draws its daily levels sees the picture it won fly in, not a star.
 Ref<RectTransform> DailyChallengeCalendarWindow::FlyingRect() const {
   const bool pictures =
       _controller && _controller->UseCustomImageForDays() && _levelImageBorderRect && _levelImage;
-  return pictures ? _levelImageBorderRect : _flyingStar;
+  return pictures ? _levelImageBorderRect : _starRect;
 }
 
 void DailyChallengeCalendarWindow::ShowFlyingPicture(DateTime date) {
@@ -603,15 +662,15 @@ void DailyChallengeCalendarWindow::UpdateDayStateAfterStarAnimation(DateTime dat
       if (day->Date.Date() == date.Date()) day->IgnoreProgressForAnimation = false;
     }
   }
-  if (const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage()) {
+  if (const Ref<DailyChallengeCalendarMonthBehaviour> page = GetCurrentMonth()) {
     page->UpdateDayStateAfterStarAnimation(date);
   } else {
-    _pager->Scroller()->RefreshActiveCellViews();
+    _scrollController->Scroller()->RefreshActiveCellViews();
   }
 }
 
 // Every page chooses its day; the play button follows the month shown, or the one a slide goes to.
-void DailyChallengeCalendarWindow::OnDaySelected(DailyChallengeCalendarDayView& day) {
+void DailyChallengeCalendarWindow::OnDaySelected(DailyChallengeCalendarDayAbstractBehaviour& day) {
   const std::shared_ptr<DailyChallengeCalendarMonthData> month = ShownMonth();
   if (!month || !day.Data() || day.Data()->Date.Year() != month->Month.Year() ||
       day.Data()->Date.Month() != month->Month.Month())
@@ -645,10 +704,10 @@ void DailyChallengeCalendarWindow::KillLoadingTweens(Finish finish) const {
 // The play button's bar at once; the popover above it only when the wait is long enough to explain.
 void DailyChallengeCalendarWindow::ShowLoadingAnimation(bool needAnimation) {
   using namespace DailyChallengeConstants;
-  if (_isJumpActive || _isLoading) return;
+  if (_isJumpActive || _isLoadingActive) return;
   KillLoadingTweens(Finish::Complete);
   _play->SetInteractable(false);
-  _isLoading = true;
+  _isLoadingActive = true;
   const float seconds = needAnimation ? ButtonStateChangeDuration : 0.0F;
   if (_playButtonProgressBarGroup) _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(1, seconds);
   if (!_popoverContentGroup || !_popoverContentRect) return;
@@ -668,8 +727,8 @@ void DailyChallengeCalendarWindow::HideLoadingAnimation() {
   using namespace DailyChallengeConstants;
   _play->SetInteractable(true);
   KillLoadingTweens(Finish::Abandon);
-  if (!_isLoading) return;
-  _isLoading = false;
+  if (!_isLoadingActive) return;
+  _isLoadingActive = false;
   _isJumpActive = false;
   if (_playButtonProgressBarGroup)
     _showProgressBarTween = _playButtonProgressBarGroup->FadeTo(0, ButtonStateChangeDuration);
@@ -692,15 +751,15 @@ void DailyChallengeCalendarWindow::OnCalendarDataChanged() {
            }));
 }
 
-void DailyChallengeCalendarWindow::OnZorDownloaded(const std::string& monthKey) {
-  if (!_isLoading || monthKey != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
+void DailyChallengeCalendarWindow::ResourceManagerOnZorDownloaded(const std::string& monthKey) {
+  if (!_isLoadingActive || monthKey != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
   HideLoadingAnimation();
   OnPlayButtonClick();
 }
 
 void DailyChallengeCalendarWindow::OnDownloadError(const DailyChallengeMirelPopupData& popup,
                                                    const IFallbackData& fallback) {
-  if (!_isLoading) return;
+  if (!_isLoadingActive) return;
   const auto* package = dynamic_cast<const PackageFallbackData*>(&fallback);
   if (package && package->Id != DailyChallengeUtils::ToDateStringBackend(_selectedDate)) return;
   HideLoadingAnimation();
@@ -709,9 +768,9 @@ void DailyChallengeCalendarWindow::OnDownloadError(const DailyChallengeMirelPopu
 }
 
 // A catalogue without the shown month means its pack will not come.
-void DailyChallengeCalendarWindow::OnContentUpdated() {
+void DailyChallengeCalendarWindow::ResourceManagerOnContentUpdated() {
   const std::string monthKey = DailyChallengeUtils::ToDateStringBackend(_selectedDate);
-  if (!_isLoading || monthKey.empty() || _resourceManager->ContentExists(monthKey)) return;
+  if (!_isLoadingActive || monthKey.empty() || _resourceManager->ContentExists(monthKey)) return;
   HideLoadingAnimation();
   const DailyChallengeMirelPopupData popup = _resourceManager->DefineErrorPopupData();
   _sender->RequestLevelStartError(_selectedDate, popup, PackageFallbackData(nullptr, monthKey), _manager);
@@ -733,33 +792,36 @@ Routine DailyChallengeCalendarWindow::PlayCupCeremonies() {
   co_await NextFrame();
   while (_isStarFlyAnimationPlaying) co_await NextFrame();
   const std::vector<int> indices = _calendarData->MonthIndicesForAnimation();
-  for (auto index = indices.rbegin(); index != indices.rend(); ++index) {
-    const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(*index);
-    if (!month || !month->IsCompletedMonth || month->IsAwardReceived) continue;
-    if (MonthIndex() != *index) {
-      MoveToCurrentSlide(*index);
-      while (_isJumpActive) co_await NextFrame();
-    }
-    const Ref<DailyChallengeCalendarMonthBehaviour> page = ShownPage();
-    if (!page) continue;
-    if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
-    // No toast while the cup is handed over; the back key waits for the cup window, or for the calendar's
-    // next subscription.
-    _toast.SetAvailable(false);
-    _manager->SetOnEscape([] {});
-    _isCloseCupScreen = false;
-    _isOpenCupScreenAndLoadCup = false;
-    // The month's days pulse, then its cup rises out of the page into the cup window.
-    const RoutineHandle ceremony = page->StartRoutine(page->CupAnimation(
-        nullptr, Guarded(this, [this](const DailyChallengeCalendarMonthData& shown,
-                                      std::array<Vector2, 2> corners) { OpenCupWindow(shown, corners); })));
-    while (ceremony.IsRunning()) co_await NextFrame();
-    while (!_isOpenCupScreenAndLoadCup && !_isCloseCupScreen) co_await NextFrame();
-    if (page) page->DisableCupForCupAnimation();
-    while (!_isCloseCupScreen) co_await NextFrame();
-    if (page) page->EnableCupAfterCupAnimation();
-    co_await NextFrame();
+  for (auto index = indices.rbegin(); index != indices.rend(); ++index)
+    co_await GetCupAnimationRoutine(*index);
+}
+
+Routine DailyChallengeCalendarWindow::GetCupAnimationRoutine(int monthIndex) {
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month = _calendarData->GetMonthByIndex(monthIndex);
+  if (!month || !month->IsCompletedMonth || month->IsAwardReceived) co_return;
+  if (MonthIndex() != monthIndex) {
+    MoveToCurrentSlide(monthIndex);
+    while (_isJumpActive) co_await NextFrame();
   }
+  const Ref<DailyChallengeCalendarMonthBehaviour> page = GetCurrentMonth();
+  if (!page) co_return;
+  if (_sounds) _sounds->PlaySound(DailyChallengeSoundType::CalendarMonthAnimation);
+  // No toast while the cup is handed over; the back key waits for the cup window, or for the calendar's
+  // next subscription.
+  _toast.SetAvailable(false);
+  _manager->SetOnEscape([] {});
+  _isCloseCupScreen = false;
+  _isOpenCupScreenAndLoadCup = false;
+  // The month's days pulse, then its cup rises out of the page into the cup window.
+  const RoutineHandle ceremony = page->StartRoutine(page->CupAnimation(
+      nullptr, Guarded(this, [this](const DailyChallengeCalendarMonthData& shown,
+                                    std::array<Vector2, 2> corners) { OpenCupWindow(shown, corners); })));
+  while (ceremony.IsRunning()) co_await NextFrame();
+  while (!_isOpenCupScreenAndLoadCup && !_isCloseCupScreen) co_await NextFrame();
+  if (page) page->DisableCupForCupAnimation();
+  while (!_isCloseCupScreen) co_await NextFrame();
+  if (page) page->EnableCupAfterCupAnimation();
+  co_await NextFrame();
 }
 
 void DailyChallengeCalendarWindow::OpenCupWindow(const DailyChallengeCalendarMonthData& month,

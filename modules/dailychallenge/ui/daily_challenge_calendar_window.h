@@ -11,6 +11,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/graphic.h"
@@ -26,7 +27,7 @@ namespace plumbay {
 
 class DailyChallengeCacheManager;
 class DailyChallengeCalendarDataController;
-class DailyChallengeCalendarDayView;
+class DailyChallengeCalendarDayAbstractBehaviour;
 class DailyChallengeCalendarMonthBehaviour;
 class DailyChallengeCalendarMonthData;
 class DailyChallengeController;
@@ -62,11 +63,13 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   int MonthIndex() const;
   bool IsJumpActive() const { return _isJumpActive; }
   bool IsStarFlyAnimationPlaying() const { return _isStarFlyAnimationPlaying; }
+  // What every month and day of the calendar asks before it answers a tap.
+  bool GetSubscribeState() const { return IsSubscribed(); }
   // The page of the month shown, when the pager has it.
-  Ref<DailyChallengeCalendarMonthBehaviour> ShownPage() const;
-  const Ref<DailyChallengeScrollController>& Pager() const { return _pager; }
+  Ref<DailyChallengeCalendarMonthBehaviour> GetCurrentMonth() const;
+  const Ref<DailyChallengeScrollController>& Pager() const { return _scrollController; }
   DateTime SelectedDate() const { return _selectedDate; }
-  bool IsLoading() const { return _isLoading; }
+  bool IsLoadingActive() const { return _isLoadingActive; }
   bool IsToastShown() const { return _toast.IsShown(); }
   Ref<RectTransform> GetPlayButtonRect() const { return Ref<RectTransform>(&_play->Rectangle()); }
 
@@ -96,6 +99,8 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   int MonthCount() const;
   void Refresh();
   void WriteTexts();
+  // Each month's record learns its page width and whom to tell of taps, toasts and its cup picture.
+  void UpdateScrollData();
   void SetDataToScroll(bool clearScroll);
   float CalendarWidth() const;
   float PageWidth() const;
@@ -115,25 +120,30 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Routine UpdateDataAndShowAnimations(DateTime date, bool isLevelCompleted, Action onComplete);
   Routine StarFlyAnimationRoutine(DateTime date, bool isLevelCompleted, int monthIndex);
   void CompletedStarFlyAnimation();
+  void KillStarSequence();
   void UpdateDayStateAfterStarAnimation(DateTime date);
   Ref<RectTransform> FlyingRect() const;
+  void ShowStarMask(Vector2 position, Vector2 starSize);
+  void HideStarMask();
   void ShowFlyingPicture(DateTime date);
   void HideFlyingPicture();
   void GiveBackPicture(DateTime date, const Ref<Sprite>& sprite);
   static Service<IDailyChallengeLevelPreviewProvider> Previews();
   void OnPageMade(RecyclingCellView& cell);
-  void OnDaySelected(DailyChallengeCalendarDayView& day);
+  void OnDaySelected(DailyChallengeCalendarDayAbstractBehaviour& day);
   void OnTabBarClick(TabBarButtonType button);
   void ShowLoadingAnimation(bool needAnimation);
   void HideLoadingAnimation();
   void KillLoadingTweens(Finish finish) const;
   void OnCalendarDataChanged();
-  void OnZorDownloaded(const std::string& monthKey);
+  void ResourceManagerOnZorDownloaded(const std::string& monthKey);
   void OnDownloadError(const DailyChallengeMirelPopupData& popup, const IFallbackData& fallback);
-  void OnContentUpdated();
+  void ResourceManagerOnContentUpdated();
   void OnAppPopupStateChanged(bool opened);
   // Each completed month whose cup is not taken yet, the latest first, hands its cup to the cup window.
   Routine PlayCupCeremonies();
+  // One month's: the pager slides to it, its days pulse, and its cup goes to the cup window.
+  Routine GetCupAnimationRoutine(int monthIndex);
   void OpenCupWindow(const DailyChallengeCalendarMonthData& month, std::array<Vector2, 2> cupCorners);
   void SendCupGotEvent(DateTime month) const;
   // A month's cup picture that cannot come, told by the month's page; only the shown month's counts.
@@ -155,7 +165,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   Ref<CanvasGroup> _playButtonProgressBarGroup;
   Ref<CanvasGroup> _popoverContentGroup;
   Ref<RectTransform> _popoverContentRect;
-  Ref<DailyChallengeScrollController> _pager;
+  Ref<DailyChallengeScrollController> _scrollController;
   Ref<RectTransform> _calendarRectTransform;
   Ref<DailyChallengeDragListener> _dragListener;
   std::vector<Ref<Graphic>> _flares;
@@ -174,10 +184,16 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   RoutineHandle _showToastAfterSubscribeRoutine;
   // Flies from the win screen's star into the day just won; with pictures for days, the picture in its
   // border flies instead.
-  Ref<RectTransform> _flyingStar;
+  Ref<RectTransform> _starRect;
   Ref<RectTransform> _levelImageBorderRect;
   Ref<Image> _levelImage;
   DateTime _flyingPictureDate;
+  // A cover over the calendar, as the win screen left it, with a hole that grows out of the star until the
+  // calendar shows; then the rest of it fades.
+  Ref<Graphic> _maskImage;
+  Ref<CanvasGroup> _maskedCanvasGroup;
+  Ref<Canvas> _maskedCanvas;
+  Sequence _starMaskSequence;
   // Covers the window while it shows or hides.
   Ref<Graphic> _fadeImage;
   // Of a page; 0 takes the calendar area's width.
@@ -205,7 +221,7 @@ class DailyChallengeCalendarWindow : public AbstractWindowViewController,
   TweenHandle _showPopoverTween, _movePopoverTween, _showProgressBarTween;
   MirelScreenOrientation _orientation = MirelScreenOrientation::Portrait;
   DateTime _selectedDate;
-  bool _isLoading = false;
+  bool _isLoadingActive = false;
   bool _isSubscribedOnDataChanged = false;
   bool _wasSubscribedBeforePopup = false;
   bool _isCloseCupScreen = false;

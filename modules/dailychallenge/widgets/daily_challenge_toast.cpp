@@ -61,36 +61,37 @@ void DailyChallengeToast::Show(DailyChallengeToastType kind) {
                      .OnClickEvent = Guarded(_owner.Get(),
                                              [this] {
                                                if (_onClick) _onClick();
-                                               Close();
+                                               CloseToast();
                                              }),
                      .OverrideColors = DailyToastColors()});
   _instance->PlayShow([toast = _instance] {
     if (toast) toast->OnSubscribe();
   });
-  _hideTimer.Kill();
-  _hideTimer = Tweens::NewSequence(_owner.Get())
-                   .AppendInterval(ShowingSeconds)
-                   .SetUnscaled()
-                   .AppendCallback(Guarded(_owner.Get(), [this] {
-                     if (!_hideAnimationInProgress && _instance && _instance->Owner().IsActiveInHierarchy())
-                       Close();
-                     _hideTimer = {};
-                   }));
+  _hideToastTween.Kill();
+  _hideToastTween =
+      Tweens::NewSequence(_owner.Get())
+          .AppendInterval(ShowingSeconds)
+          .SetUnscaled()
+          .AppendCallback(Guarded(_owner.Get(), [this] {
+            if (!_toastHideAnimationInProgress && _instance && _instance->Owner().IsActiveInHierarchy())
+              CloseToast();
+            _hideToastTween = {};
+          }));
 }
 
-void DailyChallengeToast::Close() {
+void DailyChallengeToast::CloseToast() {
   if (!_instance) return;
   _instance->OnUnsubscribe();
-  _hideAnimationInProgress = true;
+  _toastHideAnimationInProgress = true;
   _instance->PlayHide(Guarded(_owner.Get(), [this] {
-    _hideAnimationInProgress = false;
+    _toastHideAnimationInProgress = false;
     _isShown = false;
   }));
 }
 
 void DailyChallengeToast::StopTimer() {
-  _hideTimer.Kill();
-  _hideTimer = {};
+  _hideToastTween.Kill();
+  _hideToastTween = {};
 }
 
 void DailyChallengeToast::HideAtOnce() {
@@ -98,7 +99,7 @@ void DailyChallengeToast::HideAtOnce() {
   if (!_instance) return;
   _instance->OnUnsubscribe();
   _instance->PlayHide({}, /*needAnimation=*/false);
-  _hideAnimationInProgress = false;
+  _toastHideAnimationInProgress = false;
   _isShown = false;
 }
 

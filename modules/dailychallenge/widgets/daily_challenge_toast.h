@@ -43,7 +43,7 @@ class DailyChallengeToast {
   void SetAvailable(bool available);
   // Takes the kind's allowance, and shows the card when the window has a template for it.
   void Show(DailyChallengeToastType kind);
-  void Close();
+  void CloseToast();
   // The card stays until something else closes it.
   void StopTimer();
   // Without the slide, and without the timer that would close it later.
@@ -71,8 +71,8 @@ class DailyChallengeToast {
   bool _isToastOfflineAvailable = false;
   bool _isToastErrorAvailable = false;
   bool _isShown = false;
-  bool _hideAnimationInProgress = false;
-  Sequence _hideTimer;
+  bool _toastHideAnimationInProgress = false;
+  Sequence _hideToastTween;
 };
 
 }  // namespace plumbay

@@ -183,7 +183,7 @@ void DailyChallengeRecyclingScroller::OnCreated() {
 void DailyChallengeRecyclingScroller::OnEnabled() {
   if (!_initialized || _valueChanged) return;
   _valueChanged =
-      _scrollRect->ValueChanged.Connect([this](Vector2 value) { OnScrollRectValueChanged(value); });
+      _scrollRect->ValueChanged.Connect([this](Vector2 value) { ScrollRect_OnValueChanged(value); });
 }
 
 void DailyChallengeRecyclingScroller::OnDisabled() { _valueChanged = {}; }
@@ -514,7 +514,7 @@ void DailyChallengeRecyclingScroller::SetScrollPositionImmediately(float positio
   RefreshActive();
 }
 
-void DailyChallengeRecyclingScroller::OnScrollRectValueChanged(Vector2 value) {
+void DailyChallengeRecyclingScroller::ScrollRect_OnValueChanged(Vector2 value) {
   const float normalized = IsHorizontal() ? value.x : 1 - value.y;
   _scrollPosition = std::clamp(normalized * ScrollSize(), 0.0F, ScrollSize());
   if (scrollerScrolled) scrollerScrolled(*this, value, _scrollPosition);
@@ -690,9 +690,9 @@ float DailyChallengeRecyclingScroller::LoopTarget(int dataIndex, float offset,
 }
 
 Routine DailyChallengeRecyclingScroller::TweenPosition(TweenType type, float time, float start, float end,
-                                                       std::function<void()> complete) {
+                                                       std::function<void()> tweenComplete) {
   if (type == TweenType::immediate || time == 0) {
-    FinishTween(end, complete);
+    FinishTween(end, tweenComplete);
     co_return;
   }
   SetVelocity(Vector2(0));
@@ -704,7 +704,7 @@ Routine DailyChallengeRecyclingScroller::TweenPosition(TweenType type, float tim
     _tweenTimeLeft += Time::RealDelta();
     co_await NextFrame();
   }
-  FinishTween(end, complete);
+  FinishTween(end, tweenComplete);
 }
 
 void DailyChallengeRecyclingScroller::FinishTween(float end, const std::function<void()>& complete) {

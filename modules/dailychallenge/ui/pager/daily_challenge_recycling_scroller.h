@@ -217,10 +217,11 @@ class DailyChallengeRecyclingScroller : public Behaviour, public IDragHandler {
   void CalculateCurrentActiveCellRange(int& startIndex, int& endIndex) const;
   void ApplyScrollbarVisibility();
   void ApplyNormalizedPosition(float factor);
-  void OnScrollRectValueChanged(Vector2 value);
+  void ScrollRect_OnValueChanged(Vector2 value);
   void SetSpacing(float value);
   float LoopTarget(int dataIndex, float offset, LoopJumpDirectionEnum direction, float scrollerOffset) const;
-  Routine TweenPosition(TweenType type, float time, float start, float end, std::function<void()> complete);
+  Routine TweenPosition(TweenType type, float time, float start, float end,
+                        std::function<void()> tweenComplete);
   void FinishTween(float end, const std::function<void()>& complete);
   void SnapJumpComplete();
 
