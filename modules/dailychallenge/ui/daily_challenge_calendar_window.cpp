@@ -530,6 +530,8 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
                                                               int monthIndex) {
   constexpr float HopSeconds = DailyChallengeConstants::StarFlyMiddleAnimationDuration;
   constexpr float FlightSeconds = DailyChallengeConstants::StarFlyAnimationDuration;
+  // The star still shrinks when it lands, and is brought to the day's size as the flight ends.
+  constexpr float ResizeSeconds = 0.8F;
   if (!isLevelCompleted) co_return;
   KillStarSequence();
   const RectTransform& root = *GetComponent<RectTransform>();
@@ -577,7 +579,7 @@ Routine DailyChallengeCalendarWindow::StarFlyAnimationRoutine(DateTime date, boo
   co_await _starHop;
   if (!_isStarFlyAnimationPlaying) co_return;
   _starMove = flying->AnchoredMoveTo(end, FlightSeconds).SetEase(Ease::InSine);
-  _starSize = flying->SizeDeltaTo(endSize, FlightSeconds).SetEase(Ease::InSine);
+  _starSize = flying->SizeDeltaTo(endSize, ResizeSeconds).SetEase(Ease::InSine);
   co_await _starMove;
   CompletedStarFlyAnimation();
 }
