@@ -77,19 +77,18 @@ Matrix4 Camera::WorldToClip() const {
   return glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, _near, _far) * WorldToView();
 }
 
-Vector3 Camera::WorldToViewportPoint(Vector3 point) const {
-  const Vector3 inView = glm::conjugate(Owner().Rotation()) * (point - Owner().Position());
-  return {Vector2(inView) / ViewSize(*this) + 0.5f, inView.z};
+ScreenProjection Camera::Projection() const {
+  return {glm::conjugate(Owner().Rotation()), Owner().Position(), ViewSize(*this), PixelSize()};
 }
+
+Vector3 Camera::WorldToViewportPoint(Vector3 point) const { return Projection().WorldToViewport(point); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 point) const {
   return Owner().Position() +
          Owner().Rotation() * Vector3((Vector2(point) - 0.5f) * ViewSize(*this), point.z);
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 point) const {
-  return ViewportToScreenPoint(WorldToViewportPoint(point));
-}
+Vector3 Camera::WorldToScreenPoint(Vector3 point) const { return Projection().WorldToScreen(point); }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 point) const {
   return ViewportToWorldPoint(ScreenToViewportPoint(point));

@@ -16,6 +16,22 @@ namespace plumbay {
 
 class RenderTexture;
 
+// Where a camera puts world points on the screen, taken once for many points: two equal projections place
+// every point alike.
+struct ScreenProjection {
+  Quaternion ToView;
+  Vector3 Eye;
+  Vector2 ViewSize;
+  Vector2 PixelSize;
+
+  Vector3 WorldToViewport(Vector3 point) const {
+    const Vector3 inView = ToView * (point - Eye);
+    return {Vector2(inView) / ViewSize + 0.5f, inView.z};
+  }
+  Vector3 WorldToScreen(Vector3 point) const { return WorldToViewport(point) * Vector3(PixelSize, 1); }
+  bool operator==(const ScreenProjection&) const = default;
+};
+
 // What a camera wipes before it draws.
 enum class CameraClear { Color, Depth, Nothing };
 constexpr auto NamesOf(CameraClear) { return NamesInOrder<CameraClear>("Color", "Depth", "Nothing"); }
@@ -64,6 +80,7 @@ class Camera : public Component {
   Matrix4 WorldToView() const;
   Matrix4 WorldToClip() const;
 
+  ScreenProjection Projection() const;
   Vector3 WorldToViewportPoint(Vector3 point) const;
   Vector3 ViewportToWorldPoint(Vector3 point) const;
   Vector3 WorldToScreenPoint(Vector3 point) const;

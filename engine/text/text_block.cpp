@@ -1,5 +1,7 @@
 #include "engine/text/text_block.h"
 
+#include <atomic>
+
 #include "engine/base/global.h"
 #include "engine/render/material.h"
 
@@ -39,6 +41,9 @@ const TextLayout& TextBlock::Layout() const {
   if (!_layout || rect != _layoutRect) {
     _layout = LayOutText(Shaped(), Style(), rect);
     _layoutRect = rect;
+    // One count for every text block, so that no two layouts of any block share a number.
+    static std::atomic<std::uint64_t> layoutsMade = 0;
+    _layoutGeneration = ++layoutsMade;
     _mesh.reset();
   }
   return *_layout;

@@ -2,6 +2,7 @@
 // when asked for and kept until something changes, so they are right straight after any setter.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,8 @@ class TextBlock {
 
   // The text as it stands in its rectangle now.
   const TextLayout& Layout() const;
+  // Tells the layouts that Layout() gave apart: it changes whenever the text is laid out anew.
+  std::uint64_t LayoutGeneration() const { return _layoutGeneration; }
   const std::vector<TextLine>& Lines() const { return Layout().Lines; }
   Rect TextBounds() const { return Layout().Bounds; }
   // The font size, or the one that auto-size chose.
@@ -99,6 +102,7 @@ class TextBlock {
   mutable std::optional<ShapedText> _shaped;
   mutable std::optional<TextLayout> _layout;
   mutable Rect _layoutRect;
+  mutable std::uint64_t _layoutGeneration = 0;
   mutable std::optional<TextMesh> _mesh;
   mutable Color _meshColor;
 };

@@ -53,17 +53,27 @@ TEST_F(LookTest, ACountShowsOverTallerStacksInFrontUnlessANearerCountMeetsIt) {
 
   EXPECT_FALSE(counterOf({0, 3})->IsHiddenByMeshes()) << "It is drawn over the taller stack in front";
 
-  const Camera& camera = Scene::FindComponent<CameraController>()->MainCamera();
-  std::vector<Rect> shown;
-  for (const auto& stack : field->GetComponentsInChildren<TileStackView>()) {
-    if (stack->GetComponentInChildren<Text3D>()->IsEnabled()) shown.push_back(stack->CounterOnScreen(camera));
-  }
-  for (size_t i = 0; i < shown.size(); ++i) {
-    for (size_t j = i + 1; j < shown.size(); ++j) {
-      const bool apart = shown[i].Max().x <= shown[j].x || shown[j].Max().x <= shown[i].x ||
-                         shown[i].Max().y <= shown[j].y || shown[j].Max().y <= shown[i].y;
-      EXPECT_TRUE(apart) << "Two counts meet on the screen";
+  // Worked out anew whenever the view turns.
+  const auto expectNoTwoCountsMeet = [&](const char* view) {
+    const Camera& camera = Scene::FindComponent<CameraController>()->MainCamera();
+    std::vector<Rect> shown;
+    for (const auto& stack : field->GetComponentsInChildren<TileStackView>()) {
+      if (stack->GetComponentInChildren<Text3D>()->IsEnabled())
+        shown.push_back(stack->CounterOnScreen(camera.Projection()));
     }
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        const bool apart = shown[i].Max().x <= shown[j].x || shown[j].Max().x <= shown[i].x ||
+                           shown[i].Max().y <= shown[j].y || shown[j].Max().y <= shown[i].y;
+        EXPECT_TRUE(apart) << "Two counts meet on the screen, " << view;
+      }
+    }
+  };
+  expectNoTwoCountsMeet("as the board opens");
+  for (const float angle : {90.0f, 45.0f}) {
+    Player.Turn(angle);
+    Player.Wait(0.5);
+    expectNoTwoCountsMeet("the board turned");
   }
 }
 

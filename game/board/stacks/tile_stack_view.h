@@ -2,9 +2,11 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
+#include "engine/render/camera.h"
 #include "engine/render/picking/collider.h"
 #include "game/board/stacks/tile_view.h"
 
@@ -49,11 +51,13 @@ class TileStackView : public Component {
   // For a picture taken in this frame, whatever the reasons are.
   void ShowCounterNow() const;
   void UpdateTopTileCounterRotation() const;
-  // The counter's box on the screen; empty while it shows nothing.
-  Rect CounterOnScreen(const Camera& camera) const;
+  // The counter's box on the screen; empty while it shows nothing. It is kept until the counter, its text
+  // or the projection changes.
+  Rect CounterOnScreen(const ScreenProjection& projection) const;
   // Counters are drawn over every stack, so one that a nearer counter covers is left out, not shown in
   // pieces.
   void SetCounterCovered(bool isCovered) const;
+  bool IsCounterCovered() const;
 
   Tween GetSpawnAnimation(int index);
   // Back into its place under its parent.
@@ -75,6 +79,14 @@ class TileStackView : public Component {
   std::shared_ptr<const TileStackData> _data;
   std::set<StackCounterHideReason> _hideReasons{StackCounterHideReason::NotInitialized};
   Tween _fade, _motion;
+
+  struct CounterBox {
+    ScreenProjection Projection;
+    Matrix4 CounterToWorld;
+    std::uint64_t LayoutGeneration = 0;
+    Rect Box;
+  };
+  mutable std::optional<CounterBox> _counterBox;
 };
 
 // Makes stacks. It keeps every tile it has made, and uses the inactive ones again.

@@ -131,27 +131,28 @@ Tween GameFieldView::AnimateTile(TileView& tile, const Move& move, int index, Ti
 }
 
 void GameFieldView::LeaveOutCoveredCounters() const {
-  const Camera& camera = _cameraController->MainCamera();
-  struct Counter {
-    float Distance;
-    Rect Box;
-    const TileStackView* Stack;
-  };
-  std::vector<Counter> counters;
+  const ScreenProjection projection = _cameraController->MainCamera().Projection();
+  std::vector<CounterOnScreen> counters;
   counters.reserve(_actualTiles.size());
   for (const auto& cell : _actualTiles) {
     if (const TileStackView* stack = cell->TileStack.Get())
-      counters.push_back(
-          {camera.WorldToScreenPoint(stack->Owner().Position()).z, stack->CounterOnScreen(camera), stack});
+      counters.push_back({projection.WorldToScreen(stack->Owner().Position()).z,
+                          stack->CounterOnScreen(projection), stack, stack->IsCounterCovered()});
   }
-  std::ranges::sort(counters, {}, &Counter::Distance);
+  // The same counters in the same places cover each other as they did.
+  if (counters == _countersShown) return;
+  std::vector<CounterOnScreen*> nearestFirst;
+  nearestFirst.reserve(counters.size());
+  for (CounterOnScreen& counter : counters) nearestFirst.push_back(&counter);
+  std::ranges::sort(nearestFirst, {}, &CounterOnScreen::Distance);
   std::vector<Rect> shown;
-  for (const Counter& counter : counters) {
-    const bool isCovered =
-        std::ranges::any_of(shown, [&](const Rect& nearer) { return Overlap(nearer, counter.Box); });
-    counter.Stack->SetCounterCovered(isCovered);
-    if (!isCovered && counter.Box.width > 0) shown.push_back(counter.Box);
+  for (CounterOnScreen* counter : nearestFirst) {
+    counter->IsCovered =
+        std::ranges::any_of(shown, [&](const Rect& nearer) { return Overlap(nearer, counter->Box); });
+    counter->Stack->SetCounterCovered(counter->IsCovered);
+    if (!counter->IsCovered && counter->Box.width > 0) shown.push_back(counter->Box);
   }
+  _countersShown = std::move(counters);
 }
 
 void GameFieldView::RotateLockedCellsContent(Quaternion boardRotation) const {

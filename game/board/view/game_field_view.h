@@ -66,6 +66,16 @@ class GameFieldView : public Component, public IMovableView {
   std::vector<Ref<FieldCellView>> _actualTiles;  // Row by row.
   Vector2SByte _highlightedCellCoordinates = NoCell;
   std::optional<Vector2SByte> _onlyDropCell;
+
+  struct CounterOnScreen {
+    float Distance;
+    Rect Box;
+    const TileStackView* Stack;
+    bool IsCovered;
+    bool operator==(const CounterOnScreen&) const = default;
+  };
+  // As they were when their covering was last worked out, in the order of the cells.
+  mutable std::vector<CounterOnScreen> _countersShown;
 };
 
 }  // namespace plumbay
