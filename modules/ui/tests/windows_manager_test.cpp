@@ -31,7 +31,11 @@ class LoggingWindow : public AbstractWindowViewController {
 class WindowA : public LoggingWindow {};
 class WindowB : public LoggingWindow {};
 class WindowC : public LoggingWindow {};
-class WindowD : public LoggingWindow {};  // One-off.
+// One-off, and says what it is opened with.
+class WindowD : public LoggingWindow, public IOpen<std::string> {
+ public:
+  void Open(const std::string& day) override { Log::Info("d on " + day); }
+};
 class Sheet : public LoggingWindow {};
 class Shaded : public LoggingWindow {};
 class PlainView : public AbstractWindowView {};
@@ -99,6 +103,17 @@ TEST_F(WindowsTest, ACoveredOneOffIsMadeAgainAndTheBackKeyClosesEvenTheLast) {
   for (int press = 0; press < 2; ++press) RenderTest::PressBackKey();
   EXPECT_THAT(TakeLog(), ElementsAre("-a", "closed a", "+d", "-d", "closed d"));
   EXPECT_FALSE(_windows->GetTop());
+}
+
+TEST_F(WindowsTest, AOneOffMadeAgainIsOpenedWithWhatItWasOpenedWith) {
+  const auto first = _windows->Open<WindowD>(std::string("15 December"));
+  _windows->Open<WindowA>();
+  RunFrames();
+  TakeLog();
+  const auto again = _windows->Back();
+  EXPECT_THAT(TakeLog(), ElementsAre("d on 15 December", "-a", "closed a", "+d"));
+  EXPECT_FALSE(first);
+  EXPECT_TRUE(again);
 }
 
 TEST_F(WindowsTest, APopupLeavesTheWindowBelowShownButDeaf) {

@@ -19,7 +19,8 @@ Ref<IWindowController> NavigationStack::Push(const TypeInfo& type, const IWindow
     if (GetTop() == controller) return controller;
     opening.HandOverValue(*controller);
   }
-  const Entry entry(new NavigationObject{controller, opening.IsPopup, controller.As<Object>()->Type()});
+  const Entry entry(new NavigationObject{controller, opening.IsPopup, controller.As<Object>()->Type(),
+                                         opening.HandOverValue});
   const Entry old = std::exchange(_top, entry);
   _list.push_back(entry);
   _isTransition = true;
@@ -229,7 +230,11 @@ Ref<IWindowController> NavigationStack::NewController(const TypeInfo& type) {
 }
 
 Ref<IWindowController> NavigationStack::GetCurrentOrNew(const Entry& entry) {
-  if (!entry->Controller) entry->Controller = NewController(entry->ControllerType);
+  if (!entry->Controller) {
+    entry->Controller = NewController(entry->ControllerType);
+    // An unloaded one-off window comes back as it was opened, not with its template's defaults.
+    if (entry->HandOverValue) entry->HandOverValue(*entry->Controller);
+  }
   return entry->Controller;
 }
 

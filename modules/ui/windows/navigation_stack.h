@@ -42,6 +42,8 @@ class NavigationStack : public virtual Tracked {
     Ref<IWindowController> Controller;  // Empty once it is unloaded; made again when needed.
     bool IsPopup;
     const TypeInfo& ControllerType;
+    // What the window was opened with; given again to a controller made anew.
+    std::function<void(IWindowController&)> HandOverValue;
 
     bool Holds(const TypeInfo& type) const { return Controller && ControllerType.IsA(type); }
   };

@@ -59,7 +59,8 @@ class IWindowsManager : public virtual Tracked, public IDeviceTypeProvider {
   }
   template <class T, WindowValue Value>
   Ref<T> Open(const Value& value, WindowTransition transition, bool isPopup = false) {
-    const auto handOver = [&value](IWindowController& controller) {
+    // Kept by value: the stack hands it again to a one-off window that it makes anew.
+    const auto handOver = [value](IWindowController& controller) {
       auto* window = dynamic_cast<IOpen<Value>*>(&controller);
       if (!window) throw std::invalid_argument("This window need to inherited from IOpen<T> class for open");
       window->Open(value);
