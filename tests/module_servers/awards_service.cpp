@@ -24,10 +24,9 @@ void AwardsService::SetUserAwards(Bytes body, std::optional<int64_t> mark) {
   _mark = mark;
 }
 
-void AwardsService::SetCatalogue(Bytes body, std::string etag) {
+void AwardsService::SetCatalogue(Bytes body, std::string etag, std::string language) {
   const auto lock = Lock();
-  _catalogue = std::string(AsText(body));
-  _etag = std::move(etag);
+  _catalogues[std::move(language)] = {std::string(AsText(body)), std::move(etag)};
 }
 
 void AwardsService::SetMigration(Bytes body) {
@@ -47,9 +46,12 @@ Reply AwardsService::AnswerProfile(const ServedRequest& request) const {
 
 Reply AwardsService::AnswerCatalogue(const ServedRequest& request) const {
   if (request.Method != "POST") return WrongMethod();
-  if (!_catalogue) return {.Status = 404};
-  if (request.Headers.Find("If-None-Match") == _etag) return {.Status = 304};
-  return {200, *_catalogue, {{"x-mirel-etag", _etag}}};
+  auto found = _catalogues.find(request.Headers.Find("accept-language").value_or(""));
+  if (found == _catalogues.end()) found = _catalogues.find("");
+  if (found == _catalogues.end()) return {.Status = 404};
+  const Catalogue& catalogue = found->second;
+  if (request.Headers.Find("If-None-Match") == catalogue.Etag) return {.Status = 304};
+  return {200, catalogue.Body, {{"x-mirel-etag", catalogue.Etag}}};
 }
 
 }  // namespace plumbay

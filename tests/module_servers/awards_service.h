@@ -3,6 +3,7 @@
 // containers that the test makes; this only frames them.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/base/files.h"
@@ -27,8 +28,10 @@ class AwardsService : public ScriptedService {
   // Until each is set its request answers 404.
   // The GET answers 304 when it comes with "x-mirel-from" equal to `mark`: nothing is newer than that.
   void SetUserAwards(Bytes body, std::optional<int64_t> mark);
-  // The catalogue answers 304 to "If-None-Match" equal to `etag`, else `body` with "x-mirel-etag".
-  void SetCatalogue(Bytes body, std::string etag);
+  // The catalogue answers 304 to "If-None-Match" equal to `etag`, else `body` with "x-mirel-etag". One set
+  // for a language answers the requests whose "accept-language" names it; the one set without answers the
+  // rest.
+  void SetCatalogue(Bytes body, std::string etag, std::string language = {});
   void SetMigration(Bytes body);
 
  private:
@@ -37,8 +40,10 @@ class AwardsService : public ScriptedService {
 
   std::optional<std::string> _userAwards;
   std::optional<int64_t> _mark;
-  std::optional<std::string> _catalogue;
-  std::string _etag;
+  struct Catalogue {
+    std::string Body, Etag;
+  };
+  std::map<std::string, Catalogue, std::less<>> _catalogues;  // By language; "" for any other.
   std::optional<std::string> _migration;
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/base/json.h"
 #include "modules/awards/wire_models.h"
@@ -65,6 +66,36 @@ awards::AwardsCatalogResponseModel CatalogueOf(const Json& json, const std::stri
     award->crc = Optional<std::vector<uint32_t>>(entry, "crc");
     award->meta = std::move(meta);
     catalogue.content->push_back(std::move(award));
+  }
+  return catalogue;
+}
+
+// A text of an award may be one for every language, or an object of texts by the game's language file codes,
+// of which "en" answers any other language.
+constexpr const char* DefaultLanguage = "en";
+
+std::set<std::string> LanguagesOf(const Json& catalogue) {
+  std::set<std::string> languages;
+  for (const Json& entry : catalogue.at("content")) {
+    const auto texts = entry.at("meta").find("localization");
+    if (texts == entry.at("meta").end()) continue;
+    for (const Json& text : *texts) {
+      if (text.is_object())
+        for (const auto& [language, _] : text.items()) languages.insert(language);
+    }
+  }
+  return languages;
+}
+
+Json InLanguage(Json catalogue, const std::string& language) {
+  for (Json& entry : catalogue.at("content")) {
+    const auto texts = entry.at("meta").find("localization");
+    if (texts == entry.at("meta").end()) continue;
+    for (Json& text : *texts) {
+      if (!text.is_object()) continue;
+      const auto found = text.find(language);
+      text = found != text.end() ? *found : text.at(DefaultLanguage);
+    }
   }
   return catalogue;
 }
@@ -143,10 +174,16 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
 void SampleServers::LoadAwards(const fs::path& folder, const fs::path& packs) {
   using awards::AwardsSystemSerializer;
   if (const fs::path file = folder / "catalogue.json"; const auto json = ReadJsonIfThere(file)) {
-    Bytes catalogue = AwardsSystemSerializer::Serialize(
-        ReadFrom(file, *json, [&](const Json& j) { return CatalogueOf(j, _cdn.Link() + "/"); }));
-    const std::string tag = TagOf(catalogue);
-    _awards.SetCatalogue(std::move(catalogue), tag);
+    // The game asks in its language, and is answered in it.
+    const auto serve = [&](const std::string& language, const std::string& servedAs) {
+      Bytes catalogue = AwardsSystemSerializer::Serialize(ReadFrom(file, *json, [&](const Json& j) {
+        return CatalogueOf(InLanguage(j, language), _cdn.Link() + "/");
+      }));
+      const std::string tag = TagOf(catalogue);
+      _awards.SetCatalogue(std::move(catalogue), tag, servedAs);
+    };
+    serve(DefaultLanguage, "");
+    for (const std::string& language : ReadFrom(file, *json, LanguagesOf)) serve(language, language);
     const auto pictures = ReadJsonIfThere(folder / "pictures.json");
     if (pictures && !packs.empty()) ServeAwardPictures(_cdn, *json, *pictures, packs);
   }

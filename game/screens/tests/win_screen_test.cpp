@@ -114,6 +114,7 @@ TEST_P(WinScreenRatingTest, APromptThatIsDueTakesTheAdvertsPlace) {
   isAlone ? EndAlone(WinnerType::Player) : EndAgainstBot(WinnerType::Player);
   RunFor(3);
   EXPECT_THAT(Native().CallsOf("ShowInterstitial"), IsEmpty());
+  EXPECT_FALSE(HasConfetti()) << "none falls on the prompt";
   Screenshot(isAlone ? "win_rating_alone" : "win_rating_bot");
   PressBackKey();
   RunFor(0.5);

@@ -81,6 +81,7 @@ void WinScreenController::ClearWidgets() {
 }
 
 void WinScreenController::OnShow(bool playAnimation, Action onComplete) {
+  WindowsManager::OpenWindowStatic().Add(this, &WinScreenController::OnWindowOpened);
   // Left empty, the back key would close the window before it takes input.
   _manager->SetOnEscape([] {});
   AbstractWindowController::OnShow(playAnimation, std::move(onComplete));
@@ -142,7 +143,13 @@ void WinScreenController::OnUnsubscribe() {
   for (const auto& widget : _widgetsList) widget->Unsubscribe();
 }
 
+// Any window but this one, of any manager, opens over the screen.
+void WinScreenController::OnWindowOpened(IWindowController& window, WindowsManager& /*manager*/) {
+  if (&window != this && _view) _view->EndConfetti();
+}
+
 void WinScreenController::OnHide(bool playAnimation, Action onComplete) {
+  WindowsManager::OpenWindowStatic().Remove(this, &WinScreenController::OnWindowOpened);
   _showWidgetsAnimationRoutine.Stop();
   _manager->SetOnEscape(nullptr);
   AbstractWindowController::OnHide(playAnimation, std::move(onComplete));

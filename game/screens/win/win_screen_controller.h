@@ -40,6 +40,7 @@ class WinScreenController : public AbstractWindowController<WinScreenView>, publ
   void OnWinInterstitialStateChanged(AdState state);
   void PlayWinAnimation();
   void OnWinAnimationFinished();
+  void OnWindowOpened(IWindowController& window, WindowsManager& manager);
   void Back();
 
   Service<PlumbayAdsManager> _adsManager;

@@ -91,7 +91,16 @@ void WinScreenView::CreateButtons(const std::vector<ButtonConfig>& buttonsConfig
 
 void WinScreenView::SubscribeButtons() { _buttonsController->Subscribe(); }
 
-void WinScreenView::OnUnsubscribe() { _buttonsController->Unsubscribe(); }
+// What takes the input lies over the screen, as the screens of a feature opened from it do.
+void WinScreenView::OnUnsubscribe() {
+  _buttonsController->Unsubscribe();
+  EndConfetti();
+}
+
+void WinScreenView::EndConfetti() {
+  _isConfettiOver = true;
+  if (_particlesInstance) _particlesInstance->Owner().Destroy();
+}
 
 void WinScreenView::PlayShow(Action showLogic, Action onComplete) {
   _onShowAnimationComplete = std::move(onComplete);
@@ -100,6 +109,7 @@ void WinScreenView::PlayShow(Action showLogic, Action onComplete) {
 
 void WinScreenView::ShowLogic(Action onComplete) {
   AbstractWindowView::ShowLogic([] {});
+  _isConfettiOver = false;
   _scrollLayoutGroup->SetEnabled(true);
   _raysCanvasGroup->SetAlpha(0);
   InitializeWidgets();
@@ -233,7 +243,7 @@ Routine WinScreenView::ShowWidgetsAnimationRoutine(WidgetAdapters widgets) {
 
 void WinScreenView::PlayParticles() {
   const Canvas& canvas = *Canvas::RootOf(Owner());
-  if (!canvas.WorldCamera()) return;
+  if (_isConfettiOver || !canvas.WorldCamera()) return;
   _particlesInstance = Instantiate(_particlesTemplate);
   _particlesInstance->Setup(canvas.WorldCamera()->OrthographicSize());
   // It is born on the top edge, in the plane of the window.

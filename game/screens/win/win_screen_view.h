@@ -39,6 +39,9 @@ class WinScreenView : public AbstractWindowView, public IShowAnimation {
 
   // The fade before a button's action.
   void PlayHide(Action onDone);
+  // The confetti is drawn over every window: once another opens over the screen or the screen loses the
+  // input, none falls on it until the next showing.
+  void EndConfetti();
 
  private:
   void ShowLogic(Action onComplete) override;
@@ -74,6 +77,7 @@ class WinScreenView : public AbstractWindowView, public IShowAnimation {
   Action _onShowAnimationComplete;
   Tween _winAnimationSequence;
   Ref<ParticleSystemScaleSetter> _particlesInstance;
+  bool _isConfettiOver = false;
 };
 
 }  // namespace plumbay

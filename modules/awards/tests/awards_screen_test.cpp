@@ -279,6 +279,7 @@ TEST_F(AwardsScreenTest, TwoFailedPicturesOfTheTabShownGiveOneToast) {
   EXPECT_TRUE(IsVisible("Toast"));
   const auto cells = _windows->GetComponentsInChildren<SkeletonsCellController>();
   EXPECT_EQ(std::ranges::count(cells, StubCellState::NoWifi, &SkeletonsCellController::State), 2);
+  EXPECT_LT(BoundsOf("Toast").Max().y, BoundsOf("Segments").y) << "the header and the tabs stay in reach";
   Shot("phone_en_toast");
   RunFor(AwardsToastController::ShowSeconds);
   EXPECT_FALSE(IsVisible("Toast"));

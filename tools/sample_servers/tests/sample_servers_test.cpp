@@ -66,6 +66,33 @@ TEST_F(SampleServersTest, ServesEachFileOfTheFolderWhereItsServiceAnswers) {
   EXPECT_TRUE(servers.TakeRequests().empty());
 }
 
+TEST_F(SampleServersTest, AnAwardsTitleIsServedInTheLanguageAskedForAndInEnglishToAnyOther) {
+  Write("awards/catalogue.json", R"({"content": [
+      {"res": "r/4", "meta": {"award_id": 4, "type": "liveops",
+                              "localization": {"title": {"en": "Spring medal", "de": "Frühlingsmedaille"}}}},
+      {"res": "r/5", "meta": {"award_id": 5, "type": "liveops", "localization": {"title": "Tide"}}}]})");
+  SampleServers servers(Folder().Path(), {});
+  const auto titles = [&](const char* language) {
+    HttpHeaders headers;
+    if (*language) headers.Set("accept-language", language);
+    const HttpResponse answer = Post(UrlOf(servers, "Awards, catalogue", "awards"), "", headers);
+    std::shared_ptr<awards::AwardsCatalogResponseModel> catalogue;
+    EXPECT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(AsBytes(answer.Text()), catalogue))
+        << language;
+    std::vector<std::string> found;
+    if (catalogue) {
+      for (const auto& award : catalogue->Content()) found.push_back(award->meta->Localization().at("title"));
+    }
+    return std::pair(found, answer.Headers.Find("x-mirel-etag").value_or(""));
+  };
+  const auto [german, germanTag] = titles("de");
+  EXPECT_EQ(german, (std::vector<std::string>{"Frühlingsmedaille", "Tide"}));
+  const auto [english, englishTag] = titles("ru");
+  EXPECT_EQ(english, (std::vector<std::string>{"Spring medal", "Tide"}));
+  EXPECT_EQ(titles("").first, english);
+  EXPECT_NE(germanTag, englishTag) << "a client that holds one language is sent the other";
+}
+
 TEST_F(SampleServersTest, BuiltPacksAreServedBelowTheContentAddress) {
   Write("packs/window.zip", "built");
   Write("content/tournaments/state.json", "{}");
