@@ -193,7 +193,10 @@ void Painter::StartMask(int depth, bool inverted) {
 void Painter::StartLayer(const PlanStep& step) {
   const int depth = step.Shape->LayerDepth;
   while (std::ssize(_layers) <= depth) {
-    _layers.emplace_back(_size);
+    // Read a pixel for a pixel.
+    glBindTexture(GL_TEXTURE_2D, _layers.emplace_back(_size).Pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     ForgetTarget();
   }
   BindTarget(_layers[depth].Framebuffer);
@@ -201,8 +204,10 @@ void Painter::StartLayer(const PlanStep& step) {
   Clear(GL_COLOR_BUFFER_BIT);
 }
 
+// A layer is as large as its target, so that their pixels correspond; it is drawn as any picture is, which
+// spares the driver a program of its own.
 void Painter::LayOver(const PlanStep& step) {
-  constexpr ShaderVariant Variant{.IsLayer = true};
+  constexpr ShaderVariant Variant{.IsTextured = true};
   const Frame::Shape& shape = *step.Shape;
   BindTarget(TargetOf(shape));
   Scissor(step.Covers.Intersected(_area));
@@ -218,7 +223,7 @@ void Painter::LayOver(const PlanStep& step) {
   program.SetMeshColors(shape.Look.Tint, Color::White());
   // One triangle over the whole target, cut down by the scissor.
   for (const Vector2 corner : {Vector2(-1, -1), Vector2(3, -1), Vector2(-1, 3)})
-    _batchVertices.push_back({.Position = Vector3(corner, 0)});
+    _batchVertices.push_back({.Position = Vector3(corner, 0), .Uv = (corner + 1.0f) / 2.0f});
   _batchIndices.insert(_batchIndices.end(), {0, 1, 2});
   DrawBatch();
 }
