@@ -70,6 +70,7 @@ int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect
   }
   _area = area;
   _drawCalls = 0;
+  _masksUsed = _layersUsed = 0;
   _switches = {};  // Others draw between frames.
   glViewport(0, 0, _size.x, _size.y);
 
@@ -82,6 +83,10 @@ int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect
     StartSurface(surface.Framebuffer, plan, background);
   }
   for (const PlanPass& pass : passes.subspan(plan.SolidPassCount)) PaintPass(plan, pass, false);
+  // Each is as large as the picture, and is drawn afresh whenever it is used: one that a frame did without,
+  // such as a layer once its fade is over, is let go.
+  _masks.erase(_masks.begin() + _masksUsed, _masks.end());
+  _layers.erase(_layers.begin() + _layersUsed, _layers.end());
   return _drawCalls;
 }
 
@@ -171,6 +176,7 @@ void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
 // A mask starts empty; an inverted one starts as all that the masks round it let through, and its shapes
 // erase from that.
 void Painter::StartMask(int depth, bool inverted) {
+  _masksUsed = std::max(_masksUsed, depth + 1);
   while (std::ssize(_masks) <= depth) {
     _masks.emplace_back(_size);
     ForgetTarget();
@@ -192,6 +198,7 @@ void Painter::StartMask(int depth, bool inverted) {
 // Only what the layer's shapes cover is cleared, and later laid over the rest.
 void Painter::StartLayer(const PlanStep& step) {
   const int depth = step.Shape->LayerDepth;
+  _layersUsed = std::max(_layersUsed, depth + 1);
   while (std::ssize(_layers) <= depth) {
     // Read a pixel for a pixel.
     glBindTexture(GL_TEXTURE_2D, _layers.emplace_back(_size).Pixels);

@@ -61,9 +61,10 @@ class Painter {
   ProgramCache& _programCache;
   std::map<ShaderVariant, ShaderProgram> _programs;
   const Material _plain;
-  std::optional<SolidSurface> _solid;  // A band of the picture's rows, or all of them.
-  std::vector<FlatSurface> _masks;     // One for each depth of nesting.
-  std::vector<FlatSurface> _layers;    // The same.
+  std::optional<SolidSurface> _solid;   // A band of the picture's rows, or all of them.
+  std::vector<FlatSurface> _masks;      // One for each depth of nesting.
+  std::vector<FlatSurface> _layers;     // The same.
+  int _masksUsed = 0, _layersUsed = 0;  // By the frame being drawn.
 
   GlVertexArray _batchLayout;
   GlBuffer _batchVertexBuffer;
