@@ -99,6 +99,10 @@ void MergeSearch::Start(const PackedBoard& board) {
     for (size_t exponent = 1; exponent < _powers.size(); ++exponent)
       _powers[exponent] = _powers[exponent - 1] * EmptyFactor;
   }
+  // Every move takes one group off the board.
+  size_t groupsCount = 0;
+  for (const Cell cell : _occupied) groupsCount += board[cell].GroupsCount;
+  if (_trail.size() < groupsCount) _trail.resize(groupsCount);
   _prefixes.resize(count + 1);
   _prefixes[0] = {HashSeed, 0};
   _foldedUpTo = 0;
@@ -150,7 +154,7 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
     Mover& mover = movers[cell];
     mover.HashWithout = hash + change * weight;
     mover.Scale = empties ? EmptyingScale : 1;
-    mover.Weight = weight;
+    mover.Weight = weight << AmountShift;
     mover.Amount = stack.Amount;
   }
 
@@ -190,7 +194,7 @@ MergeSearch::Candidate* MergeSearch::WriteMoves(const PackedBoard& board, size_t
   for (size_t i = targetsCount; i-- != 0;) {
     const Cell to = targets[i];
     const Mover target = movers[to];
-    const std::uint32_t weight = target.Weight << AmountShift;
+    const std::uint32_t weight = target.Weight;
     for (unsigned matches = board.Matches(to); matches != 0;) {
       const unsigned direction = 31U ^ static_cast<unsigned>(__builtin_clz(matches));
       matches ^= 1U << direction;
@@ -221,7 +225,6 @@ MergeSearch::Candidate* MergeSearch::WriteMoves(const PackedBoard& board, size_t
 inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   BackUpTo(board, move.Depth);
   const size_t depth = _depth;
-  if (depth == _trail.size()) _trail.resize(2 * depth + 1);
   Made& made = _trail[depth];
   Share* const shares = _shares.data();
   const Cell from = move.From;

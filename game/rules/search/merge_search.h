@@ -64,7 +64,7 @@ class MergeSearch {
   struct Mover {
     std::uint32_t HashWithout;  // After the top group has left this cell.
     std::uint32_t Scale;        // What the tiles brought to an earlier cell are multiplied by meanwhile.
-    std::uint32_t Weight;       // What the tiles brought to this cell are multiplied by.
+    std::uint32_t Weight;       // What the tiles brought to this cell are multiplied by, where amounts lie.
     std::uint32_t Amount;       // Of the top group.
   };
 
