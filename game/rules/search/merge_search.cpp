@@ -127,7 +127,7 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
 // Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
 // opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
 // second, so the cells on which moves end are all that need noting.
-void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
+inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
   if (_occupied.empty()) return;
   Cell* const targets = _targets.data();
   const size_t targetsCount = board.WriteStirring(_occupied.front(), _occupied.back(), targets);
@@ -172,8 +172,8 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
 // fetched meanwhile. Whether a board is known is a toss-up, so a move is written either way. Answers the end
 // of the moves kept.
 template <bool IsLarge>
-MergeSearch::Candidate* MergeSearch::WriteMoves(const PackedBoard& board, size_t targetsCount,
-                                                Candidate* pending) {
+inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
+    const PackedBoard& board, size_t targetsCount, Candidate* pending) {
   // Stores of moves could change anything of their type as far as the compiler knows, so what the loop
   // reads again and again is copied first.
   const VisitedSet::Lookup visited = _visited.Look();

@@ -85,10 +85,11 @@ class MergeSearch {
   void Start(const PackedBoard& board);
   std::uint32_t HashOf();
   void FoldUpTo(std::uint32_t rank);
-  void PushMoves(const PackedBoard& board, std::uint32_t hash);
+  __attribute__((always_inline)) void PushMoves(const PackedBoard& board, std::uint32_t hash);
   template <bool IsLarge>
-  Candidate* WriteMoves(const PackedBoard& board, size_t targetsCount, Candidate* pending);
-  void Advance(PackedBoard& board, const Candidate& move);
+  __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, size_t targetsCount,
+                                                       Candidate* pending);
+  __attribute__((always_inline)) void Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
   bool IsCurrentBest(PackedBoard::Cell dropped) const;
 

@@ -190,13 +190,25 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
   const std::uint8_t color = stack.IsEmpty() ? Stack::NoColor : stack.Color;
 #if defined(__SSE2__)
   using PackedBoardRuns::RunBits;
-  // Empty cells do not match each other, so an empty one compares with a value that no byte has.
-  const __m128i own = _mm_set1_epi32(stack.IsEmpty() ? 0x100 : color);
   // A store of a vector may write anywhere as far as the compiler knows, so the places are worked out first.
   unsigned* const matches = &_matches[cell];
   const std::uint8_t* const tops = &_colors[cell];
   const int reach = Reach();
   const std::array<int, 3> starts{-reach, -1, reach - 2};
+  if (stack.IsEmpty()) {
+    // Many moves empty their first cell, which then matches nothing: only its neighbours' bits for it go.
+#pragma GCC unroll 3
+    for (size_t run = 0; run < starts.size(); ++run) {
+      auto* const place = reinterpret_cast<__m128i*>(matches + starts[run]);
+      const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Back[run].data()));
+      _mm_storeu_si128(place, _mm_andnot_si128(back, _mm_loadu_si128(place)));
+    }
+    *matches = 0;
+    _colors[cell] = Stack::NoColor;
+    _stacks[cell] = stack;
+    return;
+  }
+  const __m128i own = _mm_set1_epi32(color);
   __m128i found = _mm_setzero_si128();
 #pragma GCC unroll 3
   for (size_t run = 0; run < starts.size(); ++run) {
