@@ -26,6 +26,25 @@ constexpr int AmountShift = 8;
 constexpr std::uint32_t EmptyingScale = 0xCC520C41;
 static_assert(StackFactor * EmptyingScale == EmptyFactor);
 
+static_assert([] {
+  for (size_t direction = 0; direction < NeighbourSteps.size(); ++direction) {
+    if (NeighbourSteps[direction] != -NeighbourSteps[NeighbourSteps.size() - 1 - direction]) return false;
+  }
+  return true;
+}());
+
+// By the directions in which a cell matches its neighbours, the opposite directions.
+constexpr std::array<std::uint8_t, 1U << PackedBoard::Directions> Opposites = [] {
+  std::array<std::uint8_t, 1U << PackedBoard::Directions> opposites{};
+  for (unsigned directions = 0; directions < opposites.size(); ++directions) {
+    for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+      if ((directions >> direction & 1U) != 0)
+        opposites[directions] |= static_cast<std::uint8_t>(1U << (PackedBoard::Directions - 1 - direction));
+    }
+  }
+  return opposites;
+}();
+
 // The directions in which a neighbour lies later in cell order.
 constexpr unsigned LaterDirections = [] {
   unsigned directions = 0;
@@ -195,10 +214,12 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
     const Cell to = targets[i];
     const Mover target = movers[to];
     const std::uint32_t weight = target.Weight;
-    for (unsigned matches = board.Matches(to); matches != 0;) {
-      const unsigned direction = 31U ^ static_cast<unsigned>(__builtin_clz(matches));
-      matches ^= 1U << direction;
-      const auto from = static_cast<Cell>(to + offsets[direction]);
+    // The last direction first, so by the opposite directions in order: a neighbour's offset is the opposite
+    // of the one in the opposite direction.
+    for (unsigned opposites = Opposites[board.Matches(to)]; opposites != 0; opposites &= opposites - 1) {
+      const auto opposite = static_cast<unsigned>(std::countr_zero(opposites));
+      const unsigned direction = PackedBoard::Directions - 1 - opposite;
+      const auto from = static_cast<Cell>(to - offsets[opposite]);
       const Mover& source = movers[from];
       // Amounts are bytes, so the gain wraps as the amount does.
       const std::uint32_t grown = static_cast<std::uint8_t>(target.Amount + source.Amount);
