@@ -59,8 +59,16 @@ class VisitedSet {
 
   // The storage keeps its largest size from search to search; the table uses the first Size() slots.
   struct Storage {
-    std::unique_ptr<std::uint32_t[]> Slots;
+    struct Free {
+      void operator()(std::uint32_t* slots) const;
+    };
+
+    std::unique_ptr<std::uint32_t[], Free> Slots;
     size_t Capacity = 0;
+
+    // Uncleared. A large one lies on large pages where the system has them: its look-ups land anywhere, and
+    // with small pages most of them would miss the processor's table of pages too.
+    static Storage Allocate(size_t capacity);
   };
 
   size_t Size() const { return _mask + 1; }
