@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 
 #include "game/rules/constants.h"
 
@@ -316,11 +315,10 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
 // two equally long paths the one that empties fewer cells leaves fewer buried. A tie goes to the later path
 // if it begins by bringing tiles onto the dropped stack.
 inline bool MergeSearch::IsCurrentBest(Cell dropped) const {
-  const auto merit = [](const Path& path) {
-    return std::tuple(path.Destructions, path.Steps.size(), -path.EmptiedCells);
-  };
-  const auto order = std::tuple(_destructions, _depth, -_emptiedCells) <=> merit(_best);
-  return order > 0 || (order == 0 && _trail[0].To == dropped);
+  if (_destructions != _best.Destructions) return _destructions > _best.Destructions;
+  if (_depth != _best.Steps.size()) return _depth > _best.Steps.size();
+  if (_emptiedCells != _best.EmptiedCells) return _emptiedCells < _best.EmptiedCells;
+  return _trail[0].To == dropped;
 }
 
 }  // namespace plumbay
