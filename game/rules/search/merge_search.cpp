@@ -107,6 +107,9 @@ void MergeSearch::Start(const PackedBoard& board) {
     if (!board[cell].IsEmpty()) _occupied.push_back(static_cast<Cell>(cell));
   }
   const auto count = static_cast<std::uint32_t>(_occupied.size());
+  // A board without stacks is looked at once, from its first cell.
+  _firstCell = count == 0 ? 0 : _occupied.front();
+  _lastCell = count == 0 ? 0 : _occupied.back();
   _shares.resize(count);
   for (std::uint32_t rank = 0; rank < count; ++rank)
     _shares[rank] = {Term(board[_occupied[rank]], rank), StackFactor, StackExponent};
@@ -146,9 +149,8 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
 // opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
 // second, so the cells on which moves end are all that need noting.
 inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
-  if (_occupied.empty()) return;
   Cell* const targets = _targets.data();
-  const size_t targetsCount = board.WriteStirring(_occupied.front(), _occupied.back(), targets);
+  const size_t targetsCount = board.WriteStirring(_firstCell, _lastCell, targets);
   if (targetsCount == 0) return;
 
   // A move that takes the top group off a cell changes its term; one that empties it changes its factor as
@@ -177,8 +179,10 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash)
   }
 
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
-  if (_pending.size() < _pendingCount + targetsCount * MostMovesPerCell)
-    _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
+  if (_pendingRoom < _pendingCount + targetsCount * MostMovesPerCell) {
+    _pendingRoom = 2 * (_pendingCount + targetsCount * MostMovesPerCell);
+    _pending.resize(_pendingRoom);
+  }
   Candidate* const first = _pending.data() + _pendingCount;
   Candidate* const last = _visited.IsLarge() ? WriteMoves<true>(board, targetsCount, first)
                                              : WriteMoves<false>(board, targetsCount, first);
