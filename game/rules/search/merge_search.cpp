@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <tuple>
 
 #include "game/rules/constants.h"
 
@@ -25,6 +24,25 @@ constexpr int AmountShift = 8;
 // can be divided by modulo 2^32, so that is a multiplication.
 constexpr std::uint32_t EmptyingScale = 0xCC520C41;
 static_assert(StackFactor * EmptyingScale == EmptyFactor);
+
+static_assert([] {
+  for (size_t direction = 0; direction < NeighbourSteps.size(); ++direction) {
+    if (NeighbourSteps[direction] != -NeighbourSteps[NeighbourSteps.size() - 1 - direction]) return false;
+  }
+  return true;
+}());
+
+// By the directions in which a cell matches its neighbours, the opposite directions.
+constexpr std::array<std::uint8_t, 1U << PackedBoard::Directions> Opposites = [] {
+  std::array<std::uint8_t, 1U << PackedBoard::Directions> opposites{};
+  for (unsigned directions = 0; directions < opposites.size(); ++directions) {
+    for (int direction = 0; direction < PackedBoard::Directions; ++direction) {
+      if ((directions >> direction & 1U) != 0)
+        opposites[directions] |= static_cast<std::uint8_t>(1U << (PackedBoard::Directions - 1 - direction));
+    }
+  }
+  return opposites;
+}();
 
 // The directions in which a neighbour lies later in cell order.
 constexpr unsigned LaterDirections = [] {
@@ -89,6 +107,9 @@ void MergeSearch::Start(const PackedBoard& board) {
     if (!board[cell].IsEmpty()) _occupied.push_back(static_cast<Cell>(cell));
   }
   const auto count = static_cast<std::uint32_t>(_occupied.size());
+  // A board without stacks is looked at once, from its first cell.
+  _firstCell = count == 0 ? 0 : _occupied.front();
+  _lastCell = count == 0 ? 0 : _occupied.back();
   _shares.resize(count);
   for (std::uint32_t rank = 0; rank < count; ++rank)
     _shares[rank] = {Term(board[_occupied[rank]], rank), StackFactor, StackExponent};
@@ -128,9 +149,8 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
 // opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
 // second, so the cells on which moves end are all that need noting.
 inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
-  if (_occupied.empty()) return;
   Cell* const targets = _targets.data();
-  const size_t targetsCount = board.WriteStirring(_occupied.front(), _occupied.back(), targets);
+  const size_t targetsCount = board.WriteStirring(_firstCell, _lastCell, targets);
   if (targetsCount == 0) return;
 
   // A move that takes the top group off a cell changes its term; one that empties it changes its factor as
@@ -159,8 +179,10 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash)
   }
 
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
-  if (_pending.size() < _pendingCount + targetsCount * MostMovesPerCell)
-    _pending.resize(2 * (_pendingCount + targetsCount * MostMovesPerCell));
+  if (_pendingRoom < _pendingCount + targetsCount * MostMovesPerCell) {
+    _pendingRoom = 2 * (_pendingCount + targetsCount * MostMovesPerCell);
+    _pending.resize(_pendingRoom);
+  }
   Candidate* const first = _pending.data() + _pendingCount;
   Candidate* const last = _visited.IsLarge() ? WriteMoves<true>(board, targetsCount, first)
                                              : WriteMoves<false>(board, targetsCount, first);
@@ -195,10 +217,12 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
     const Cell to = targets[i];
     const Mover target = movers[to];
     const std::uint32_t weight = target.Weight;
-    for (unsigned matches = board.Matches(to); matches != 0;) {
-      const unsigned direction = 31U ^ static_cast<unsigned>(__builtin_clz(matches));
-      matches ^= 1U << direction;
-      const auto from = static_cast<Cell>(to + offsets[direction]);
+    // The last direction first, so by the opposite directions in order: a neighbour's offset is the opposite
+    // of the one in the opposite direction.
+    for (unsigned opposites = Opposites[board.Matches(to)]; opposites != 0; opposites &= opposites - 1) {
+      const auto opposite = static_cast<unsigned>(std::countr_zero(opposites));
+      const unsigned direction = PackedBoard::Directions - 1 - opposite;
+      const auto from = static_cast<Cell>(to - offsets[opposite]);
       const Mover& source = movers[from];
       // Amounts are bytes, so the gain wraps as the amount does.
       const std::uint32_t grown = static_cast<std::uint8_t>(target.Amount + source.Amount);
@@ -295,11 +319,10 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
 // two equally long paths the one that empties fewer cells leaves fewer buried. A tie goes to the later path
 // if it begins by bringing tiles onto the dropped stack.
 inline bool MergeSearch::IsCurrentBest(Cell dropped) const {
-  const auto merit = [](const Path& path) {
-    return std::tuple(path.Destructions, path.Steps.size(), -path.EmptiedCells);
-  };
-  const auto order = std::tuple(_destructions, _depth, -_emptiedCells) <=> merit(_best);
-  return order > 0 || (order == 0 && _trail[0].To == dropped);
+  if (_destructions != _best.Destructions) return _destructions > _best.Destructions;
+  if (_depth != _best.Steps.size()) return _depth > _best.Steps.size();
+  if (_emptiedCells != _best.EmptiedCells) return _emptiedCells < _best.EmptiedCells;
+  return _trail[0].To == dropped;
 }
 
 }  // namespace plumbay

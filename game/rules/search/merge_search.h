@@ -95,16 +95,19 @@ class MergeSearch {
 
   VisitedSet _visited;
   std::vector<PackedBoard::Cell> _occupied;  // At the start, in cell order: by rank.
-  std::vector<PackedBoard::Cell> _targets;   // The cells on which a move ends now, the last first.
-  std::vector<std::uint32_t> _ranks;         // By cell; of a cell without a stack, the next rank.
-  std::vector<Share> _shares;                // By rank.
-  std::vector<Prefix> _prefixes;             // By rank, and one past the last.
-  std::uint32_t _foldedUpTo = 0;             // The prefixes up to this rank are those of the board.
-  std::uint32_t _exponents = 0;              // Of all cells.
-  std::vector<std::uint32_t> _powers;        // Of 31, by exponent.
-  std::vector<Mover> _movers;                // By cell, for the cells in _targets.
-  std::vector<Candidate> _pending;           // The next to try is last of the first _pendingCount.
+  PackedBoard::Cell _firstCell = 0;          // Of those.
+  PackedBoard::Cell _lastCell = 0;
+  std::vector<PackedBoard::Cell> _targets;  // The cells on which a move ends now, the last first.
+  std::vector<std::uint32_t> _ranks;        // By cell; of a cell without a stack, the next rank.
+  std::vector<Share> _shares;               // By rank.
+  std::vector<Prefix> _prefixes;            // By rank, and one past the last.
+  std::uint32_t _foldedUpTo = 0;            // The prefixes up to this rank are those of the board.
+  std::uint32_t _exponents = 0;             // Of all cells.
+  std::vector<std::uint32_t> _powers;       // Of 31, by exponent.
+  std::vector<Mover> _movers;               // By cell, for the cells in _targets.
+  std::vector<Candidate> _pending;          // The next to try is last of the first _pendingCount.
   size_t _pendingCount = 0;
+  size_t _pendingRoom = 0;  // The size of _pending.
   std::uint64_t _expanded = 0;
   std::vector<Made> _trail;  // The current path is its first _depth steps.
   size_t _depth = 0;

@@ -252,11 +252,12 @@ inline size_t PackedBoard::WriteStirring(Cell first, Cell last, Cell* cells) con
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   for (int start = first & -CellsPerLook; start <= last; start += CellsPerLook) {
+    // Matches take nine bits, so they pack into halves unchanged.
     const auto* const looked = reinterpret_cast<const __m128i*>(&_matches[start]);
-    const __m128i low = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(looked), zero),
-                                        _mm_cmpeq_epi32(_mm_loadu_si128(looked + 1), zero));
-    const __m128i high = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(looked + 2), zero),
-                                         _mm_cmpeq_epi32(_mm_loadu_si128(looked + 3), zero));
+    const __m128i low =
+        _mm_cmpeq_epi16(_mm_packs_epi32(_mm_loadu_si128(looked), _mm_loadu_si128(looked + 1)), zero);
+    const __m128i high =
+        _mm_cmpeq_epi16(_mm_packs_epi32(_mm_loadu_si128(looked + 2), _mm_loadu_si128(looked + 3)), zero);
     auto stirring = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high))) ^ 0xFFFFU;
     for (; stirring != 0; stirring &= stirring - 1)
       *written++ = static_cast<Cell>(start + std::countr_zero(stirring));

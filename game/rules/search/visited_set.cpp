@@ -1,8 +1,14 @@
 #include "game/rules/search/visited_set.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace plumbay {
 namespace {
@@ -11,12 +17,27 @@ constexpr size_t InitialSizeBits = 7;
 // Quadrupling saves rehashing while the table is small; doubling saves memory once it is not.
 constexpr size_t QuadrupleBelowBits = 21;
 constexpr size_t SlotsBetweenStopChecks = 1 << 15;
+constexpr size_t LargePageBytes = size_t{2} << 20;
 
 }  // namespace
 
+void VisitedSet::Storage::Free::operator()(std::uint32_t* slots) const { std::free(slots); }
+
+VisitedSet::Storage VisitedSet::Storage::Allocate(size_t capacity) {
+  const size_t bytes = capacity * sizeof(std::uint32_t);
+  const bool isLarge = bytes >= LargePageBytes;
+  const size_t alignment = isLarge ? LargePageBytes : alignof(std::max_align_t);
+  void* const memory = std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
+  if (!memory) throw std::bad_alloc();
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  if (isLarge) madvise(memory, bytes, MADV_HUGEPAGE);  // Only advice: small pages serve as well.
+#endif
+  return {std::unique_ptr<std::uint32_t[], Free>(static_cast<std::uint32_t*>(memory)), capacity};
+}
+
 void VisitedSet::Clear() {
   Resize(InitialSizeBits);
-  if (_slots.Capacity < Size()) _slots = {std::make_unique<std::uint32_t[]>(Size()), Size()};
+  if (_slots.Capacity < Size()) _slots = Storage::Allocate(Size());
   std::memset(_slots.Slots.get(), 0, Size() * sizeof(std::uint32_t));
   _count = 0;
 }
@@ -26,7 +47,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   Resize(_sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1));
   const size_t size = Size();
   std::swap(_slots, _outgrown);
-  if (_slots.Capacity < size) _slots = {std::make_unique_for_overwrite<std::uint32_t[]>(size), size};
+  if (_slots.Capacity < size) _slots = Storage::Allocate(size);
   std::uint32_t* const slots = _slots.Slots.get();
   for (size_t begin = 0; begin < size; begin += SlotsBetweenStopChecks) {
     if (stop.stop_requested()) return false;

@@ -45,7 +45,7 @@ class VisitedSet {
   };
   Lookup Look() const { return {_slots.Slots.get(), _mask, _shift}; }
 
-  bool IsFull() const { return _count * SlotsPerKey >= Size(); }
+  bool IsFull() const { return _count >= _limit; }
   // Whether the table has outgrown the cache of one core, so that looking up a key waits for memory.
   bool IsLarge() const { return Size() >= LargeSize; }
   // A large table takes many milliseconds to grow, so a stop gives up, answering false and leaving the set
@@ -59,8 +59,16 @@ class VisitedSet {
 
   // The storage keeps its largest size from search to search; the table uses the first Size() slots.
   struct Storage {
-    std::unique_ptr<std::uint32_t[]> Slots;
+    struct Free {
+      void operator()(std::uint32_t* slots) const;
+    };
+
+    std::unique_ptr<std::uint32_t[], Free> Slots;
     size_t Capacity = 0;
+
+    // Uncleared. A large one lies on large pages where the system has them: its look-ups land anywhere, and
+    // with small pages most of them would miss the processor's table of pages too.
+    static Storage Allocate(size_t capacity);
   };
 
   size_t Size() const { return _mask + 1; }
@@ -68,6 +76,7 @@ class VisitedSet {
     _sizeBits = sizeBits;
     _mask = (size_t{1} << sizeBits) - 1;
     _shift = static_cast<unsigned>(32 - sizeBits);
+    _limit = Size() / SlotsPerKey;
   }
 
   static size_t Home(std::uint32_t entry, unsigned shift) {
@@ -90,6 +99,7 @@ class VisitedSet {
   size_t _mask = 0;
   unsigned _shift = 32;
   size_t _count = 0;
+  size_t _limit = 0;  // The count at which the table is full.
 };
 
 }  // namespace plumbay
