@@ -64,31 +64,31 @@ bool PlanTrace::Has(uint64_t print) const {
 }
 
 std::vector<PlanTrace::Mark> PlanTrace::SharedWith(const PlanTrace& other, size_t first,
-                                                   PixelRect& rest) const {
+                                                   RedrawArea& rest) const {
   std::vector<Mark> shared;
   shared.reserve(_marks.size() - first);
   for (size_t i = first; i < _marks.size(); ++i) {
     if (other.Has(_marks[i].Print)) {
       shared.push_back(_marks[i]);
     } else {
-      rest = rest.United(_marks[i].Area);
+      rest.Add(_marks[i].Area);
     }
   }
   return shared;
 }
 
-PixelRect PlanTrace::DifferenceFrom(const PlanTrace& earlier) const {
+RedrawArea PlanTrace::DifferenceFrom(const PlanTrace& earlier) const {
   // A common beginning is shared and in place on both sides, so it adds nothing.
   const auto [mine, theirs] = std::ranges::mismatch(_marks, earlier._marks, {}, &Mark::Print, &Mark::Print);
   const auto first = static_cast<size_t>(mine - _marks.begin());
   if (mine == _marks.end() && theirs == earlier._marks.end()) return {};
-  PixelRect difference;
+  RedrawArea difference;
   const std::vector<Mark> now = SharedWith(earlier, first, difference);
   const std::vector<Mark> before = earlier.SharedWith(*this, first, difference);
   for (size_t i = 0; i < std::max(now.size(), before.size()); ++i) {
     if (i < now.size() && i < before.size() && now[i].Print == before[i].Print) continue;
-    if (i < now.size()) difference = difference.United(now[i].Area);
-    if (i < before.size()) difference = difference.United(before[i].Area);
+    if (i < now.size()) difference.Add(now[i].Area);
+    if (i < before.size()) difference.Add(before[i].Area);
   }
   return difference;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/frame/frame.h"
+#include "engine/render/frame/redraw_area.h"
 #include "engine/render/texture.h"
 
 namespace plumbay {
@@ -34,8 +35,8 @@ class PlanTrace {
   // Room for as many more marks.
   void Reserve(size_t more) { _marks.reserve(_marks.size() + more); }
 
-  // The box round everything that appeared, vanished, changed, or changed places in the order.
-  PixelRect DifferenceFrom(const PlanTrace& earlier) const;
+  // Everything that appeared, vanished, changed, or changed places in the order.
+  RedrawArea DifferenceFrom(const PlanTrace& earlier) const;
 
  private:
   struct Mark {
@@ -44,7 +45,7 @@ class PlanTrace {
   };
 
   // The marks from `first` on whose prints the other has; the area of the others goes to `rest`.
-  std::vector<Mark> SharedWith(const PlanTrace& other, size_t first, PixelRect& rest) const;
+  std::vector<Mark> SharedWith(const PlanTrace& other, size_t first, RedrawArea& rest) const;
   bool Has(uint64_t print) const;
 
   std::vector<Mark> _marks;
