@@ -63,6 +63,11 @@ bool PlanTrace::Has(uint64_t print) const {
   }
 }
 
+void PlanTrace::Reprint(size_t first, size_t end, uint64_t way) {
+  for (size_t i = first; i < end; ++i) _marks[i].Print = Fingerprint().Add(_marks[i].Print).Add(way).Value();
+  _prints.clear();
+}
+
 std::vector<PlanTrace::Mark> PlanTrace::SharedWith(const PlanTrace& other, size_t first,
                                                    RedrawArea& rest) const {
   std::vector<Mark> shared;
@@ -98,7 +103,13 @@ Plan::Plan(const Frame& frame, const RenderTexture* target, Vector2Int size)
   for (const Frame::View& view : frame.Views()) {
     if (view.Target == target) AddPass(view);
   }
-  Trace.Add(Fingerprint().AddBytes(&Whole).Add(SolidPassCount).Value(), Whole);
+  // A pass drawn with depth and several samples a pixel gives its shapes other edges, but leaves the pixels
+  // that they do not cover as they were: when a mesh on a later camera comes or goes, only the shapes of the
+  // passes that change sides are drawn again, not the whole target.
+  for (size_t pass = 0; pass < SolidPassCount; ++pass) {
+    Trace.Reprint(_passMarks[pass].first, _passMarks[pass].second, 1);
+  }
+  Trace.Add(Fingerprint().AddBytes(&Whole).Value(), Whole);
 }
 
 void Plan::AddPass(const Frame::View& view) {
@@ -111,9 +122,11 @@ void Plan::AddPass(const Frame::View& view) {
   for (const Frame::Group* group : groups) shapes += group->ShapeCount;
   pass.Steps.reserve(shapes);
   Trace.Reserve(shapes + 1);
+  const size_t firstMark = Trace.Size();
   for (const Frame::Group* group : groups) {
     for (const Frame::Shape& shape : Source.ShapesOf(*group)) AddStep(pass, *group, shape);
   }
+  _passMarks.emplace_back(firstMark, Trace.Size());
 }
 
 void Plan::AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape& shape) {

@@ -2,6 +2,7 @@
 // gives the area to draw again, which on a software renderer is most of what a frame costs.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame/frame.h"
@@ -34,6 +35,9 @@ class PlanTrace {
 
   // Room for as many more marks.
   void Reserve(size_t more) { _marks.reserve(_marks.size() + more); }
+  size_t Size() const { return _marks.size(); }
+  // Gives the marks from `first` to `end` other prints, for the same shapes drawn another way.
+  void Reprint(size_t first, size_t end, uint64_t way);
 
   // Everything that appeared, vanished, changed, or changed places in the order.
   RedrawArea DifferenceFrom(const PlanTrace& earlier) const;
@@ -74,6 +78,8 @@ struct Plan {
   PixelRect Project(const Bounds& bounds, const Matrix4& toTarget, float margin) const;
 
   std::vector<size_t> _openLayers;  // The steps that start them.
+  // For each pass, where its steps' marks begin and end in the trace.
+  std::vector<std::pair<size_t, size_t>> _passMarks;
 };
 
 }  // namespace plumbay

@@ -389,6 +389,34 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_LT(partial.Area.Width * partial.Area.Height, first.Area.Width * first.Area.Height / 20);
 }
 
+TEST_F(DrawingTest, AMeshComingOnALaterCameraRedrawsTheShapesOfThatPassAlone) {
+  const Vector2Int size{180, 390};
+  GetWindow().Resize(size);
+  const Ref<Camera> board = AddCamera(), dragging = AddCamera();
+  board->SetCullingMask(MaskOf(0));
+  dragging->SetCullingMask(MaskOf(3));
+  dragging->SetClear(CameraClear::Depth);
+  dragging->SetDepth(1);
+  for (int i = 0; i < 8; ++i) AddBox({i - 3.5f, 4, 0}, Red);
+  const Ref<SpriteRenderer> shadow = AddSprite({2, -3, 0}, Green);
+  shadow->Owner().SetLayer(3);
+  const Ref<MeshRenderer> lifted = AddBox({2, -3, -1}, Blue);
+  lifted->Owner().SetLayer(3);
+  lifted->SetEnabled(false);
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 200, 100}, {.Tint = Blue.WithAlpha(0.5f)}); });
+  const DrawReport first = GetWindow().Draw();
+
+  lifted->SetEnabled(true);
+  const DrawReport lifting = GetWindow().Draw();
+  EXPECT_LT(lifting.Area.Width * lifting.Area.Height, first.Area.Width * first.Area.Height / 10);
+  EXPECT_LT(lifting.DrawCalls, first.DrawCalls / 2);
+  const Bitmap patched = Capture();
+  GetWindow().Resize(size / 2);
+  GetWindow().Draw();
+  GetWindow().Resize(size);
+  EXPECT_TRUE(patched.Rgba == Capture().Rgba);
+}
+
 // Each mark is a print, and the area is its own column: the difference names the columns redrawn.
 TEST(PlanTraceTest, TheDifferenceCoversWhatAppearedVanishedChangedOrMoved) {
   const auto trace = [](std::vector<uint64_t> prints) {
