@@ -59,9 +59,10 @@ void GraphicsDevice::DrawTargets() {
 
 DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* target, Color background) {
   Plan plan(_frame, target, picture.Surface.Size);
-  DrawReport report{plan.Trace.DifferenceFrom(picture.Trace)};
-  if (!report.Area.IsEmpty())
-    report.DrawCalls = _painter.Paint(plan, picture.Surface, report.Area, background);
+  const RedrawArea changed = plan.Trace.DifferenceFrom(picture.Trace);
+  DrawReport report{changed.Bounds()};
+  for (const PixelRect& part : changed.Parts())
+    report.DrawCalls += _painter.Paint(plan, picture.Surface, part, background);
   picture.Trace = std::move(plan.Trace);
   return report;
 }

@@ -63,32 +63,37 @@ bool PlanTrace::Has(uint64_t print) const {
   }
 }
 
+void PlanTrace::Reprint(size_t first, size_t end, uint64_t way) {
+  for (size_t i = first; i < end; ++i) _marks[i].Print = Fingerprint().Add(_marks[i].Print).Add(way).Value();
+  _prints.clear();
+}
+
 std::vector<PlanTrace::Mark> PlanTrace::SharedWith(const PlanTrace& other, size_t first,
-                                                   PixelRect& rest) const {
+                                                   RedrawArea& rest) const {
   std::vector<Mark> shared;
   shared.reserve(_marks.size() - first);
   for (size_t i = first; i < _marks.size(); ++i) {
     if (other.Has(_marks[i].Print)) {
       shared.push_back(_marks[i]);
     } else {
-      rest = rest.United(_marks[i].Area);
+      rest.Add(_marks[i].Area);
     }
   }
   return shared;
 }
 
-PixelRect PlanTrace::DifferenceFrom(const PlanTrace& earlier) const {
+RedrawArea PlanTrace::DifferenceFrom(const PlanTrace& earlier) const {
   // A common beginning is shared and in place on both sides, so it adds nothing.
   const auto [mine, theirs] = std::ranges::mismatch(_marks, earlier._marks, {}, &Mark::Print, &Mark::Print);
   const auto first = static_cast<size_t>(mine - _marks.begin());
   if (mine == _marks.end() && theirs == earlier._marks.end()) return {};
-  PixelRect difference;
+  RedrawArea difference;
   const std::vector<Mark> now = SharedWith(earlier, first, difference);
   const std::vector<Mark> before = earlier.SharedWith(*this, first, difference);
   for (size_t i = 0; i < std::max(now.size(), before.size()); ++i) {
     if (i < now.size() && i < before.size() && now[i].Print == before[i].Print) continue;
-    if (i < now.size()) difference = difference.United(now[i].Area);
-    if (i < before.size()) difference = difference.United(before[i].Area);
+    if (i < now.size()) difference.Add(now[i].Area);
+    if (i < before.size()) difference.Add(before[i].Area);
   }
   return difference;
 }
@@ -98,7 +103,13 @@ Plan::Plan(const Frame& frame, const RenderTexture* target, Vector2Int size)
   for (const Frame::View& view : frame.Views()) {
     if (view.Target == target) AddPass(view);
   }
-  Trace.Add(Fingerprint().AddBytes(&Whole).Add(SolidPassCount).Value(), Whole);
+  // A pass drawn with depth and several samples a pixel gives its shapes other edges, but leaves the pixels
+  // that they do not cover as they were: when a mesh on a later camera comes or goes, only the shapes of the
+  // passes that change sides are drawn again, not the whole target.
+  for (size_t pass = 0; pass < SolidPassCount; ++pass) {
+    Trace.Reprint(_passMarks[pass].first, _passMarks[pass].second, 1);
+  }
+  Trace.Add(Fingerprint().AddBytes(&Whole).Value(), Whole);
 }
 
 void Plan::AddPass(const Frame::View& view) {
@@ -111,9 +122,11 @@ void Plan::AddPass(const Frame::View& view) {
   for (const Frame::Group* group : groups) shapes += group->ShapeCount;
   pass.Steps.reserve(shapes);
   Trace.Reserve(shapes + 1);
+  const size_t firstMark = Trace.Size();
   for (const Frame::Group* group : groups) {
     for (const Frame::Shape& shape : Source.ShapesOf(*group)) AddStep(pass, *group, shape);
   }
+  _passMarks.emplace_back(firstMark, Trace.Size());
 }
 
 void Plan::AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape& shape) {

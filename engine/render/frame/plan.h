@@ -2,9 +2,11 @@
 // gives the area to draw again, which on a software renderer is most of what a frame costs.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/render/frame/frame.h"
+#include "engine/render/frame/redraw_area.h"
 #include "engine/render/texture.h"
 
 namespace plumbay {
@@ -33,9 +35,12 @@ class PlanTrace {
 
   // Room for as many more marks.
   void Reserve(size_t more) { _marks.reserve(_marks.size() + more); }
+  size_t Size() const { return _marks.size(); }
+  // Gives the marks from `first` to `end` other prints, for the same shapes drawn another way.
+  void Reprint(size_t first, size_t end, uint64_t way);
 
-  // The box round everything that appeared, vanished, changed, or changed places in the order.
-  PixelRect DifferenceFrom(const PlanTrace& earlier) const;
+  // Everything that appeared, vanished, changed, or changed places in the order.
+  RedrawArea DifferenceFrom(const PlanTrace& earlier) const;
 
  private:
   struct Mark {
@@ -44,7 +49,7 @@ class PlanTrace {
   };
 
   // The marks from `first` on whose prints the other has; the area of the others goes to `rest`.
-  std::vector<Mark> SharedWith(const PlanTrace& other, size_t first, PixelRect& rest) const;
+  std::vector<Mark> SharedWith(const PlanTrace& other, size_t first, RedrawArea& rest) const;
   bool Has(uint64_t print) const;
 
   std::vector<Mark> _marks;
@@ -73,6 +78,8 @@ struct Plan {
   PixelRect Project(const Bounds& bounds, const Matrix4& toTarget, float margin) const;
 
   std::vector<size_t> _openLayers;  // The steps that start them.
+  // For each pass, where its steps' marks begin and end in the trace.
+  std::vector<std::pair<size_t, size_t>> _passMarks;
 };
 
 }  // namespace plumbay

@@ -389,6 +389,34 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_LT(partial.Area.Width * partial.Area.Height, first.Area.Width * first.Area.Height / 20);
 }
 
+TEST_F(DrawingTest, AMeshComingOnALaterCameraRedrawsTheShapesOfThatPassAlone) {
+  const Vector2Int size{180, 390};
+  GetWindow().Resize(size);
+  const Ref<Camera> board = AddCamera(), dragging = AddCamera();
+  board->SetCullingMask(MaskOf(0));
+  dragging->SetCullingMask(MaskOf(3));
+  dragging->SetClear(CameraClear::Depth);
+  dragging->SetDepth(1);
+  for (int i = 0; i < 8; ++i) AddBox({i - 3.5f, 4, 0}, Red);
+  const Ref<SpriteRenderer> shadow = AddSprite({2, -3, 0}, Green);
+  shadow->Owner().SetLayer(3);
+  const Ref<MeshRenderer> lifted = AddBox({2, -3, -1}, Blue);
+  lifted->Owner().SetLayer(3);
+  lifted->SetEnabled(false);
+  ShowOverlay([&](DrawList& list) { AddRect(list, {0, 0, 200, 100}, {.Tint = Blue.WithAlpha(0.5f)}); });
+  const DrawReport first = GetWindow().Draw();
+
+  lifted->SetEnabled(true);
+  const DrawReport lifting = GetWindow().Draw();
+  EXPECT_LT(lifting.Area.Width * lifting.Area.Height, first.Area.Width * first.Area.Height / 10);
+  EXPECT_LT(lifting.DrawCalls, first.DrawCalls / 2);
+  const Bitmap patched = Capture();
+  GetWindow().Resize(size / 2);
+  GetWindow().Draw();
+  GetWindow().Resize(size);
+  EXPECT_TRUE(patched.Rgba == Capture().Rgba);
+}
+
 // Each mark is a print, and the area is its own column: the difference names the columns redrawn.
 TEST(PlanTraceTest, TheDifferenceCoversWhatAppearedVanishedChangedOrMoved) {
   const auto trace = [](std::vector<uint64_t> prints) {
@@ -412,9 +440,38 @@ TEST(PlanTraceTest, TheDifferenceCoversWhatAppearedVanishedChangedOrMoved) {
   };
   for (const Case& test : cases) {
     const PlanTrace before = trace(test.Before), after = trace(test.After);
-    EXPECT_EQ(after.DifferenceFrom(before), test.Expected)
+    EXPECT_EQ(after.DifferenceFrom(before).Bounds(), test.Expected)
         << ::testing::PrintToString(test.Before) << " to " << ::testing::PrintToString(test.After);
   }
+}
+
+TEST(RedrawAreaTest, ChangesFarApartStayApartAndThoseCloseTogetherAreJoined) {
+  struct Case {
+    const char* Name;
+    std::vector<PixelRect> Added, Expected;
+  } const cases[] = {
+      {"far apart", {{0, 0, 10, 10}, {200, 300, 10, 10}}, {{0, 0, 10, 10}, {200, 300, 10, 10}}},
+      {"side by side", {{0, 0, 10, 10}, {12, 0, 10, 10}}, {{0, 0, 22, 10}}},
+      {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, {{0, 0, 15, 15}}},
+      {"empty", {{0, 0, 10, 10}, {50, 50, 0, 10}}, {{0, 0, 10, 10}}},
+      // The third joins the first, and what they made then reaches the second.
+      {"grown", {{0, 0, 10, 10}, {0, 34, 10, 10}, {0, 12, 10, 10}}, {{0, 0, 10, 44}}},
+  };
+  for (const Case& test : cases) {
+    RedrawArea area;
+    for (const PixelRect& rect : test.Added) area.Add(rect);
+    EXPECT_EQ(area.Parts(), test.Expected) << test.Name;
+  }
+
+  RedrawArea scattered;
+  PixelRect all;
+  for (int i = 0; i < 40; ++i) {
+    const PixelRect speck{(i % 7) * 100, (i / 7) * 100, 3, 3};
+    scattered.Add(speck);
+    all = all.United(speck);
+  }
+  EXPECT_LE(scattered.Parts().size(), RedrawArea::MaxParts);
+  EXPECT_EQ(scattered.Bounds(), all);
 }
 
 TEST_F(DrawingTest, PatchedPicturesEqualThoseDrawnAfresh) {
@@ -443,10 +500,15 @@ TEST_F(DrawingTest, PatchedPicturesEqualThoseDrawnAfresh) {
     AddRect(list, {0, 0, 1080, 2340}, {.Tint = Blue.WithAlpha(0.3f)});
   });
 
-  for (int step = 0; step < 70; ++step) {
+  for (int step = 0; step < 80; ++step) {
     Renderer& thing = *things[random() % things.size()];
     const Action changes[] = {
         [&] { thing.Owner().SetPosition({any(1), any(1), any(1)}); },
+        // Two at once, which are redrawn apart when they lie far from each other.
+        [&] {
+          thing.Owner().SetPosition({any(1), any(1), any(1)});
+          things[(step + 5) % things.size()]->Owner().SetPosition({any(1), any(1), any(1)});
+        },
         [&] { thing.Owner().SetEulerAngles({0, 0, any(90)}); },
         [&] { thing.SetSortingOrder(static_cast<int>(any(3))); },
         [&] { thing.SetEnabled(!thing.IsEnabled()); },
