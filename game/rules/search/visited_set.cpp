@@ -1,6 +1,7 @@
 #include "game/rules/search/visited_set.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <new>
