@@ -97,7 +97,7 @@ class MergeSearch {
   std::vector<PackedBoard::Cell> _occupied;  // At the start, in cell order: by rank.
   PackedBoard::Cell _firstCell = 0;          // Of those.
   PackedBoard::Cell _lastCell = 0;
-  std::vector<PackedBoard::Cell> _targets;  // The cells on which a move ends now, the last first.
+  std::vector<PackedBoard::Cell> _targets;  // The cells on which a move ends now, in cell order.
   std::vector<std::uint32_t> _ranks;        // By cell; of a cell without a stack, the next rank.
   std::vector<Share> _shares;               // By rank.
   std::vector<Prefix> _prefixes;            // By rank, and one past the last.
