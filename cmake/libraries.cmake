@@ -22,3 +22,14 @@ pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+# A program with the PLUMBAY_STATIC property (plumbay_program's STATIC) is linked without shared libraries.
+# engine_base, under every program, takes fmt and ICU through these two, so that such a program gets fmt
+# compiled from fmt's own sources, and no ICU: none of them needs it, and should one come to, its link names
+# the missing symbols.
+set(static_program $<BOOL:$<TARGET_PROPERTY:PLUMBAY_STATIC>>)
+add_library(static_fmt STATIC EXCLUDE_FROM_ALL ${CMAKE_CURRENT_LIST_DIR}/static_fmt.cpp)
+add_library(linked_fmt INTERFACE)
+target_link_libraries(linked_fmt INTERFACE $<IF:${static_program},static_fmt,fmt::fmt>)
+add_library(linked_icu INTERFACE)
+target_link_libraries(linked_icu INTERFACE $<$<NOT:${static_program}>:PkgConfig::Icu>)

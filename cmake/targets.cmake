@@ -106,10 +106,17 @@ function(plumbay_library name)
   plumbay_tests(${name}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${name} ${arg_TEST_LINKS})
 endfunction()
 
-# plumbay_program(<name> <libraries>...): the folder's main.cpp. The rest of the folder is a plumbay_library.
+# plumbay_program(<name> [STATIC] <libraries>...): the folder's main.cpp. The rest of the folder is a
+# plumbay_library. STATIC links it without shared libraries, for a tool whose whole run may be shorter than
+# loading the C++ runtime; sanitizers need the shared runtime, so those builds link it as usual.
 function(plumbay_program name)
+  cmake_parse_arguments(arg "STATIC" "" "" ${ARGN})
   add_executable(${name} main.cpp)
-  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS})
+  if(arg_STATIC AND NOT PLUMBAY_SANITIZE)
+    set_target_properties(${name} PROPERTIES PLUMBAY_STATIC ON)
+    target_link_options(${name} PRIVATE -static)
+  endif()
 endfunction()
 
 # plumbay_pack(<name> [SOURCE <folder>]): the bundle PLUMBAY_PACKS_DIR/<name>.zip, built by the pack builder

@@ -1,12 +1,25 @@
 #include "engine/assets/assets.h"
 
 #include "engine/base/global.h"
+#include "engine/base/strings.h"
 
 namespace plumbay::Assets {
 namespace {
 
+// The build lists what it ships in this file of the shipped folder, one path a line.
+constexpr const char* ShippedListName = "manifest";
+
+// From the list, if there is one: walking the folders held up the first scene by more than a millisecond.
+std::unique_ptr<AssetStore> ShippedStore() {
+  const std::filesystem::path& folder = ShippedFolder();
+  const std::optional<std::string> list = ReadTextFile(folder / ShippedListName);
+  if (!list) return AssetStore::FromFolder(folder);
+  return std::make_unique<AssetStore>(Split(*list, "\n", SplitOptions::RemoveEmpty),
+                                      [folder](const std::string& file) { return ReadFile(folder / file); });
+}
+
 struct Stores {
-  Stores() { oldestFirst.push_back(AssetStore::FromFolder(ShippedFolder())); }
+  Stores() { oldestFirst.push_back(ShippedStore()); }
   std::vector<std::unique_ptr<AssetStore>> oldestFirst;
 };
 

@@ -40,16 +40,27 @@ ByteSpan FindChunk(ByteSpan file, std::string_view tag) {
   }
 }
 
+void CheckLayout(int channels, int sampleRate) {
+  if (channels != 1 && channels != 2) throw std::runtime_error("a clip has one or two channels");
+  if (sampleRate <= 0 || sampleRate > MaxSampleRate) throw std::runtime_error("impossible sample rate");
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
     : _samples(std::move(samples)), _channels(channels), _sampleRate(sampleRate) {
-  if (channels != 1 && channels != 2) throw std::runtime_error("a clip has one or two channels");
-  if (sampleRate <= 0 || sampleRate > MaxSampleRate) throw std::runtime_error("impossible sample rate");
+  CheckLayout(channels, sampleRate);
   _samples.resize(_samples.size() - _samples.size() % channels);
+  _sampleCount = _samples.size();
 }
 
-std::unique_ptr<AudioClip> AudioClip::FromWav(const Bytes& file) {
+AudioClip::AudioClip(Bytes file, size_t samplesAt, size_t sampleCount, int channels, int sampleRate)
+    : _file(std::move(file)), _samplesAt(samplesAt), _channels(channels), _sampleRate(sampleRate) {
+  CheckLayout(channels, sampleRate);
+  _sampleCount = sampleCount - sampleCount % channels;
+}
+
+std::unique_ptr<AudioClip> AudioClip::FromWav(Bytes file) {
   if (!HasTag(file, 0, "RIFF") || !HasTag(file, 8, "WAVE")) throw std::runtime_error("not a WAV file");
   const ByteSpan format = FindChunk(file, "fmt ");
   const uint32_t encoding = NumberAt(format, 0, 2), channels = NumberAt(format, 2, 2);
@@ -57,15 +68,22 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(const Bytes& file) {
   if (encoding != IntegerSamples || bitsPerSample != 8 * BytesPerSample) {
     throw std::runtime_error("only WAV files of 16-bit samples can be played");
   }
-
-  // Little-endian samples, read without a check per sample: the game decodes its sounds before its first
-  // picture.
   const ByteSpan data = FindChunk(file, "data");
-  std::vector<int16_t> samples(data.size() / BytesPerSample);
-  for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = static_cast<int16_t>(data[i * BytesPerSample] | data[i * BytesPerSample + 1] << 8);
+  const size_t samplesAt = static_cast<size_t>(data.data() - file.data());
+  return std::unique_ptr<AudioClip>(new AudioClip(std::move(file), samplesAt, data.size() / BytesPerSample,
+                                                  static_cast<int>(channels), static_cast<int>(sampleRate)));
+}
+
+const std::vector<int16_t>& AudioClip::Samples() const {
+  if (_file.empty()) return _samples;
+  // Little-endian, read without a check per sample: the file's chunks were checked when it loaded.
+  const uint8_t* data = _file.data() + _samplesAt;
+  _samples.resize(_sampleCount);
+  for (size_t i = 0; i < _sampleCount; ++i) {
+    _samples[i] = static_cast<int16_t>(data[i * BytesPerSample] | data[i * BytesPerSample + 1] << 8);
   }
-  return std::make_unique<AudioClip>(std::move(samples), channels, sampleRate);
+  _file = Bytes();
+  return _samples;
 }
 
 Bytes AudioClip::ToWav() const {

@@ -12,19 +12,23 @@ class AudioClip : public Asset {
  public:
   // Stereo samples alternate, the left first. Throws if the numbers make no sense.
   AudioClip(std::vector<int16_t> samples, int channels, int sampleRate);
-  // Throws if the file is damaged or in another format.
-  static std::unique_ptr<AudioClip> FromWav(const Bytes& file);
+  // Throws if the file is damaged or in another format. The samples are read out of it when first asked for:
+  // the game loads its clips with its first scene, which the splash waits for, and plays them much later.
+  static std::unique_ptr<AudioClip> FromWav(Bytes file);
   Bytes ToWav() const;
 
-  const std::vector<int16_t>& Samples() const { return _samples; }
+  const std::vector<int16_t>& Samples() const;
   int Channels() const { return _channels; }
   int SampleRate() const { return _sampleRate; }
-  double Length() const {
-    return static_cast<double>(_samples.size()) / _channels / _sampleRate;
-  }  // Seconds.
+  double Length() const { return static_cast<double>(_sampleCount) / _channels / _sampleRate; }  // Seconds.
 
  private:
-  std::vector<int16_t> _samples;
+  AudioClip(Bytes file, size_t samplesAt, size_t sampleCount, int channels, int sampleRate);
+
+  mutable std::vector<int16_t> _samples;
+  mutable Bytes _file;  // Until the samples are read out of it.
+  size_t _samplesAt = 0;
+  size_t _sampleCount;
   int _channels;
   int _sampleRate;
 };

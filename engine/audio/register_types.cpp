@@ -7,7 +7,7 @@ namespace plumbay {
 
 void RegisterAudioTypes() {
   RegisterTypes<AudioClip, AudioSource>();
-  RegisterAssetLoader(".wav", [](const AssetFile& file) { return AudioClip::FromWav(file.bytes); });
+  RegisterAssetLoader(".wav", [](AssetFile file) { return AudioClip::FromWav(std::move(file.bytes)); });
 }
 
 }  // namespace plumbay

@@ -49,7 +49,13 @@ SteadyClock::duration UntilWanted() {
 void RunLoop(Window& window) {
   SteadyClock::time_point frameStart = SteadyClock::now();
   SteadyClock::time_point due = frameStart, lastActivity = frameStart;
+  // A scene that gives way to the next before it has been drawn is never drawn: the next frame comes at once
+  // and shows what follows it. So the consent scene, answered in the first frame, costs the splash no frame.
+  bool isSceneDrawn = false;
+  const Connection loaded = Scenes::Loaded().Connect([&](int) { isSceneDrawn = false; });
   const Connection drawing = FrameLoop::On(Phase::Draw).Connect([&] {
+    if (!isSceneDrawn && Scenes::IsLoadPending()) return;
+    isSceneDrawn = true;
     if (!window.IsMinimized() && !window.Draw().Area.IsEmpty()) lastActivity = frameStart;
   });
   // A worker's answer ends the sleep, as input does.

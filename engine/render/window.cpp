@@ -17,6 +17,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/device/graphics_device.h"
+#include "engine/render/device/mip_levels.h"
 #include "engine/scene/frame_loop.h"
 
 namespace plumbay {
@@ -25,6 +26,9 @@ namespace {
 constexpr int OffscreenWidth = 450;
 constexpr int LeastSide = 200;
 constexpr float ShareOfDisplay = 0.9f;
+// The window system is handed a copy of the icon, and the library keeps one of its own: a taskbar or a
+// switcher shows it no larger.
+constexpr int LargestIcon = 128;
 
 struct AttachedWindow {
   Ref<Window> Value;
@@ -217,7 +221,7 @@ void Window::DecodeIcon() {
   // Meanwhile the main thread draws: decoding on it held the splash up by a frame.
   Workers::Run([decode = std::exchange(_options.Icon, nullptr),
                 show = Guarded(this, [this](const Bitmap& icon) { _native->SetIcon(icon); })] {
-    MainThread::Post([icon = decode(), show]() mutable { show(icon); });
+    MainThread::Post([icon = ShrunkImage(decode(), LargestIcon), show]() mutable { show(icon); });
   });
 }
 

@@ -3,8 +3,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <istream>
-#include <ostream>
 #include <stdexcept>
 
 #include "game/rules/constants.h"
@@ -49,15 +47,19 @@ std::string Solver::AnswerBot(std::span<const std::string_view> levelAndHand, co
   return plan.empty() ? "-" : plan;
 }
 
-bool Solver::AnswerAll(std::istream& queries, std::ostream& answers, std::ostream& errors) {
+bool Solver::AnswerLines(std::string_view queries, std::string& answers, std::string& errors) {
   bool allAnswered = true;
-  std::string line;
-  for (int number = 1; std::getline(queries, line); ++number) {
+  while (!queries.empty()) {
+    const size_t end = std::min(queries.find('\n'), queries.size());
+    const std::string_view line = queries.substr(0, end);
+    queries.remove_prefix(std::min(end + 1, queries.size()));
+    ++_linesRead;
     try {
-      answers << Answer(line) << '\n';
+      answers += Answer(line);
+      answers += '\n';
     } catch (const std::invalid_argument& fault) {
-      answers << "error\n";
-      errors << fmt::format("line {}: {}\n", number, fault.what());
+      answers += "error\n";
+      errors += fmt::format("line {}: {}\n", _linesRead, fault.what());
       allAnswered = false;
     }
   }

@@ -1,7 +1,7 @@
 // Puts questions to the game's searches in text; README.md has the queries.
 #pragma once
 
-#include <iosfwd>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,9 +16,11 @@ class Solver {
   // Throws std::invalid_argument for a malformed query.
   std::string Answer(std::string_view query);
 
-  // Answers line by line. A malformed line gets "error" in `answers`, so that the lines stay in step, and its
-  // number and fault in `errors`. Returns whether all were well formed.
-  bool AnswerAll(std::istream& queries, std::ostream& answers, std::ostream& errors);
+  // Answers each line of `queries` (the last may lack its newline) with a line in `answers`. A malformed line
+  // gets "error" there, so that the lines stay in step, and its number and fault go to `errors`. Lines are
+  // numbered on from earlier calls, so that the queries may come in pieces of whole lines. Returns whether
+  // all were well formed.
+  bool AnswerLines(std::string_view queries, std::string& answers, std::string& errors);
 
   // The boards that the merge searches went on from, over all answers so far. It tells a change in how much
   // a search does from a change in how fast it does it.
@@ -31,6 +33,7 @@ class Solver {
   PathFinderOptimized _pathFinder;
   PathFinderSimple::Greedy _greedy;
   LookAhead _lookAhead;
+  int _linesRead = 0;
 };
 
 }  // namespace plumbay

@@ -89,8 +89,8 @@ TEST(AudioClip, WavFilesComeBackWholeAndDamagedOnesAreRefused) {
   Bytes withOddChunk = file;
   withOddChunk.insert(withOddChunk.begin() + 12, {'n', 'o', 't', 'e', 1, 0, 0, 0, 'x', 0});
   const auto clip = AudioClip::FromWav(withOddChunk);
+  EXPECT_DOUBLE_EQ(clip->Length(), 2.0 / 22050) << "Known before the samples are read out";
   EXPECT_THAT(clip->Samples(), ElementsAre(1, -2, INT16_MAX, INT16_MIN));
-  EXPECT_DOUBLE_EQ(clip->Length(), 2.0 / 22050);
 
   for (auto end = file.begin(); end != file.end(); ++end) {
     EXPECT_THROW(AudioClip::FromWav(Bytes(file.begin(), end)), std::runtime_error);

@@ -24,6 +24,27 @@ Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels) {
   return halved;
 }
 
+Bitmap ShrunkImage(Bitmap bitmap, int longest) {
+  if (std::max(bitmap.Width, bitmap.Height) <= longest) return bitmap;
+  for (size_t pixel = 0; pixel < bitmap.Rgba.size(); pixel += 4) {
+    uint8_t* color = &bitmap.Rgba[pixel];
+    for (int channel = 0; channel < 3; ++channel)
+      color[channel] = static_cast<uint8_t>((color[channel] * color[3] + 127) / 255);
+  }
+  while (std::max(bitmap.Width, bitmap.Height) > longest) {
+    bitmap.Rgba = HalvedImage(bitmap.Rgba, {bitmap.Width, bitmap.Height}, 4);
+    bitmap.Width = std::max(bitmap.Width / 2, 1);
+    bitmap.Height = std::max(bitmap.Height / 2, 1);
+  }
+  for (size_t pixel = 0; pixel < bitmap.Rgba.size(); pixel += 4) {
+    uint8_t* color = &bitmap.Rgba[pixel];
+    if (color[3] == 0) continue;
+    for (int channel = 0; channel < 3; ++channel)
+      color[channel] = static_cast<uint8_t>(std::min(255, (color[channel] * 255 + color[3] / 2) / color[3]));
+  }
+  return bitmap;
+}
+
 int UnsampledLevels(float pixelsPerPoint) {
   if (!(pixelsPerPoint > 0 && pixelsPerPoint < 1)) return 0;
   return std::max(0, static_cast<int>(std::floor(0.5f - std::log2(pixelsPerPoint))));

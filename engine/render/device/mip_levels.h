@@ -5,6 +5,7 @@
 
 #include "engine/base/files.h"
 #include "engine/base/math.h"
+#include "engine/render/image_file.h"
 
 namespace plumbay {
 
@@ -12,6 +13,10 @@ namespace plumbay {
 // 2 × 2 it covers. Of an odd side, the last row or column is left out, as OpenGL allows. `pixels` are tightly
 // packed rows of `channels` bytes a pixel.
 Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels);
+
+// Halved until no side is longer than `longest`, in premultiplied colours, so that transparent pixels do not
+// darken the edges of what they surround. Its colours are not premultiplied, before or after.
+Bitmap ShrunkImage(Bitmap bitmap, int longest);
 
 // How many of a texture's finest levels a screen that shows `pixelsPerPoint` of its pixels for each point of
 // the virtual screen never samples. Pictures are made for the virtual screen, so a texel covers at most a

@@ -1,5 +1,7 @@
 #include "engine/render/device/painter.h"
 
+#include <algorithm>
+
 #include "engine/render/mesh.h"
 
 namespace plumbay {
@@ -19,6 +21,25 @@ ShaderVariant VariantFor(const Frame::Shape& shape, const Material& material) {
 // Left as they are when the last shape had them so: most shapes in a row are drawn alike.
 void SetSwitch(std::optional<bool>& kept, GLenum capability, bool isOn) {
   if (std::exchange(kept, isOn) != isOn) isOn ? glEnable(capability) : glDisable(capability);
+}
+
+// The rows of a band of samples, for a picture so wide: about as many samples as a picture a quarter of the
+// phone's window has, since a band that needs more is drawn as several.
+int BandRows(int width) {
+  constexpr int SampledPixels = 1 << 17;
+  return std::max(SampledPixels / std::max(width, 1), 32);
+}
+
+// What is left of `whole` round `inner`, which lies within it: up to four rectangles, or `whole` itself.
+std::vector<PixelRect> Around(const PixelRect& whole, const PixelRect& inner) {
+  if (inner.IsEmpty()) return {whole};
+  const int bottom = inner.Y + inner.Height, right = inner.X + inner.Width;
+  std::vector<PixelRect> rest{{whole.X, whole.Y, whole.Width, inner.Y - whole.Y},
+                              {whole.X, bottom, whole.Width, whole.Y + whole.Height - bottom},
+                              {whole.X, inner.Y, inner.X - whole.X, inner.Height},
+                              {right, inner.Y, whole.X + whole.Width - right, inner.Height}};
+  std::erase_if(rest, [](const PixelRect& part) { return part.IsEmpty(); });
+  return rest;
 }
 
 template <class T>
@@ -49,23 +70,70 @@ int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect
   }
   _area = area;
   _drawCalls = 0;
+  _masksUsed = _layersUsed = 0;
   _switches = {};  // Others draw between frames.
   glViewport(0, 0, _size.x, _size.y);
 
   const std::span passes(plan.Passes);
   if (plan.SolidPassCount > 0) {
-    if (!_solid) _solid.emplace(_size);
-    ForgetTarget();
-    StartSurface(_solid->Framebuffer, plan, background);
-    for (const PlanPass& pass : passes.first(plan.SolidPassCount)) PaintPass(plan, pass, true);
-    _solid->ResolveInto(surface, area);
-    ForgetTarget();
+    PaintSolid(plan, surface, background);
+    _area = area;
     _framebuffer = surface.Framebuffer;
   } else {
     StartSurface(surface.Framebuffer, plan, background);
   }
   for (const PlanPass& pass : passes.subspan(plan.SolidPassCount)) PaintPass(plan, pass, false);
+  // Each is as large as the picture, and is drawn afresh whenever it is used: one that a frame did without,
+  // such as a layer once its fade is over, is let go.
+  _masks.erase(_masks.begin() + _masksUsed, _masks.end());
+  _layers.erase(_layers.begin() + _layersUsed, _layers.end());
   return _drawCalls;
+}
+
+// Samples are taken only where the solid passes draw a shape: elsewhere they only clear. There a band of
+// rows at a time is drawn in a surface no larger than the band and resolved into the picture, so that the
+// samples of the whole picture are never held at once. A mask or a layer is read at the pixel being drawn,
+// which must then lie where it lies in the picture: a plan that draws one in its solid passes takes a surface
+// as large as the picture.
+void Painter::PaintSolid(const Plan& plan, const FlatSurface& surface, Color background) {
+  const std::span solidPasses = std::span(plan.Passes).first(plan.SolidPassCount);
+  const PixelRect whole = _area;
+  PixelRect drawn;
+  bool mayMove = true;
+  for (const PlanPass& pass : solidPasses) {
+    for (const PlanStep& step : pass.Steps) {
+      const PixelRect covered = step.Covers.Intersected(whole);
+      if (covered.IsEmpty()) continue;
+      drawn = drawn.United(covered);
+      const Frame::Shape& shape = *step.Shape;
+      mayMove &= shape.Purpose == Frame::Role::Visible && shape.MaskDepth == 0 && shape.LayerDepth == 0;
+    }
+  }
+
+  const auto paintPasses = [&](GLuint framebuffer, bool hasDepth) {
+    ForgetTarget();
+    StartSurface(framebuffer, plan, background);
+    for (const PlanPass& pass : solidPasses) PaintPass(plan, pass, hasDepth);
+  };
+  for (const PixelRect& rest : Around(whole, drawn)) {
+    _area = rest;
+    paintPasses(surface.Framebuffer, false);
+  }
+  if (drawn.IsEmpty()) return;
+
+  const Vector2Int bandSize{_size.x, mayMove ? std::min(_size.y, BandRows(_size.x)) : _size.y};
+  if (_solid && _solid->Size != bandSize) _solid.reset();
+  if (!_solid) _solid.emplace(bandSize);
+  for (int top = drawn.Y; top < drawn.Y + drawn.Height; top += bandSize.y) {
+    _area = drawn.Intersected({0, top, _size.x, bandSize.y});
+    _origin = {0, mayMove ? top : 0};
+    glViewport(-_origin.x, -_origin.y, _size.x, _size.y);
+    paintPasses(_solid->Framebuffer, true);
+    _solid->ResolveInto(surface, _area, _origin);
+  }
+  _origin = {};
+  glViewport(0, 0, _size.x, _size.y);
+  ForgetTarget();
 }
 
 void Painter::StartSurface(GLuint framebuffer, const Plan& plan, Color background) {
@@ -108,6 +176,7 @@ void Painter::PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth) {
 // A mask starts empty; an inverted one starts as all that the masks round it let through, and its shapes
 // erase from that.
 void Painter::StartMask(int depth, bool inverted) {
+  _masksUsed = std::max(_masksUsed, depth + 1);
   while (std::ssize(_masks) <= depth) {
     _masks.emplace_back(_size);
     ForgetTarget();
@@ -129,8 +198,12 @@ void Painter::StartMask(int depth, bool inverted) {
 // Only what the layer's shapes cover is cleared, and later laid over the rest.
 void Painter::StartLayer(const PlanStep& step) {
   const int depth = step.Shape->LayerDepth;
+  _layersUsed = std::max(_layersUsed, depth + 1);
   while (std::ssize(_layers) <= depth) {
-    _layers.emplace_back(_size);
+    // Read a pixel for a pixel.
+    glBindTexture(GL_TEXTURE_2D, _layers.emplace_back(_size).Pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     ForgetTarget();
   }
   BindTarget(_layers[depth].Framebuffer);
@@ -138,8 +211,10 @@ void Painter::StartLayer(const PlanStep& step) {
   Clear(GL_COLOR_BUFFER_BIT);
 }
 
+// A layer is as large as its target, so that their pixels correspond; it is drawn as any picture is, which
+// spares the driver a program of its own.
 void Painter::LayOver(const PlanStep& step) {
-  constexpr ShaderVariant Variant{.IsLayer = true};
+  constexpr ShaderVariant Variant{.IsTextured = true};
   const Frame::Shape& shape = *step.Shape;
   BindTarget(TargetOf(shape));
   Scissor(step.Covers.Intersected(_area));
@@ -155,7 +230,7 @@ void Painter::LayOver(const PlanStep& step) {
   program.SetMeshColors(shape.Look.Tint, Color::White());
   // One triangle over the whole target, cut down by the scissor.
   for (const Vector2 corner : {Vector2(-1, -1), Vector2(3, -1), Vector2(-1, 3)})
-    _batchVertices.push_back({.Position = Vector3(corner, 0)});
+    _batchVertices.push_back({.Position = Vector3(corner, 0), .Uv = (corner + 1.0f) / 2.0f});
   _batchIndices.insert(_batchIndices.end(), {0, 1, 2});
   DrawBatch();
 }
@@ -245,7 +320,8 @@ void Painter::BindTarget(GLuint framebuffer) {
 }
 
 void Painter::Scissor(const PixelRect& area) {
-  if (std::exchange(_switches.Scissor, area) != area) SetScissor(area);
+  if (std::exchange(_switches.Scissor, area) != area)
+    SetScissor({area.X - _origin.x, area.Y - _origin.y, area.Width, area.Height});
 }
 
 void Painter::ForgetTarget() {

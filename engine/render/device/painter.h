@@ -32,6 +32,7 @@ class Painter {
     bool operator==(const BatchKey&) const = default;
   };
 
+  void PaintSolid(const Plan& plan, const FlatSurface& surface, Color background);
   void StartSurface(GLuint framebuffer, const Plan& plan, Color background);
   void PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth);
   void StartMask(int depth, bool inverted);
@@ -60,9 +61,10 @@ class Painter {
   ProgramCache& _programCache;
   std::map<ShaderVariant, ShaderProgram> _programs;
   const Material _plain;
-  std::optional<SolidSurface> _solid;
-  std::vector<FlatSurface> _masks;   // One for each depth of nesting.
-  std::vector<FlatSurface> _layers;  // The same.
+  std::optional<SolidSurface> _solid;   // A band of the picture's rows, or all of them.
+  std::vector<FlatSurface> _masks;      // One for each depth of nesting.
+  std::vector<FlatSurface> _layers;     // The same.
+  int _masksUsed = 0, _layersUsed = 0;  // By the frame being drawn.
 
   GlVertexArray _batchLayout;
   GlBuffer _batchVertexBuffer;
@@ -73,6 +75,7 @@ class Painter {
 
   Vector2Int _size{0};
   PixelRect _area;
+  Vector2Int _origin{0};  // Where the bound surface's first pixel lies in the picture.
   GLuint _framebuffer = 0;
   int _drawCalls = 0;
   // The state as this last set it within a frame; empty where unknown.

@@ -45,7 +45,6 @@ std::string Preamble(const ShaderVariant& variant) {
   define("STRAIGHT_ALPHA", variant.HasStraightAlpha);
   define("MASKED", variant.IsMasked);
   define("TEXT_EFFECTS", variant.HasTextEffects);
-  define("LAYER", variant.IsLayer);
   return text;
 }
 

@@ -29,7 +29,6 @@ struct ShaderVariant {
   bool HasStraightAlpha = false;  // Compressed textures cannot be premultiplied when they are uploaded.
   bool IsMasked = false;
   bool HasTextEffects = false;
-  bool IsLayer = false;  // Lays a layer over the target.
 
   auto operator<=>(const ShaderVariant&) const = default;
 };

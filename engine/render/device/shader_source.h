@@ -152,10 +152,6 @@ vec4 shade() {
   return color * coverage(-outside, perPixel(at)) * step(1e-6, _FillAmount);
 }
 
-#elif LAYER
-// A layer is as large as the target, so their pixels correspond.
-vec4 shade() { return texelFetch(image, ivec2(gl_FragCoord.xy), 0) * tint.a; }
-
 #else
 vec4 shade() { return imageAt(uv) * premultiplied(tint); }
 #endif

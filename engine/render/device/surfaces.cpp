@@ -12,6 +12,15 @@ void AttachSampled(GLuint renderbuffer, GLenum attachment, GLenum format, Vector
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
+// The sizes are the same.
+void Copy(GLuint from, GLuint to, const PixelRect& source, const PixelRect& target) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  SetScissor(target);
+  glBlitFramebuffer(source.X, source.Y, source.X + source.Width, source.Y + source.Height, target.X, target.Y,
+                    target.X + target.Width, target.Y + target.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
 }  // namespace
 
 FlatSurface::FlatSurface(Vector2Int size) : Size(size) {
@@ -33,13 +42,15 @@ SolidSurface::SolidSurface(Vector2Int size) : Size(size) {
   AttachSampled(Depths, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16, size);
 }
 
-void SolidSurface::ResolveInto(const FlatSurface& flat, const PixelRect& area) const {
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, Framebuffer);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, flat.Framebuffer);
-  SetScissor(area);
-  const int right = area.X + area.Width, bottom = area.Y + area.Height;
-  glBlitFramebuffer(area.X, area.Y, right, bottom, area.X, area.Y, right, bottom, GL_COLOR_BUFFER_BIT,
-                    GL_NEAREST);
+void SolidSurface::ResolveInto(const FlatSurface& flat, const PixelRect& area, Vector2Int origin) {
+  const PixelRect here{area.X - origin.x, area.Y - origin.y, area.Width, area.Height};
+  if (origin == Vector2Int(0)) {
+    Copy(Framebuffer, flat.Framebuffer, here, area);
+    return;
+  }
+  if (!Resolved) Resolved.emplace(Size);
+  Copy(Framebuffer, Resolved->Framebuffer, here, here);
+  Copy(Resolved->Framebuffer, flat.Framebuffer, here, area);
 }
 
 void SetScissor(const PixelRect& area) { glScissor(area.X, area.Y, area.Width, area.Height); }

@@ -1,6 +1,8 @@
 // The buffers that the device draws into. Their first row is the top one, as in a texture.
 #pragma once
 
+#include <optional>
+
 #include "engine/base/math.h"
 #include "engine/render/device/gl_object.h"
 #include "engine/render/texture.h"
@@ -20,12 +22,15 @@ struct FlatSurface {
 struct SolidSurface {
   explicit SolidSurface(Vector2Int size);
 
-  void ResolveInto(const FlatSurface& flat, const PixelRect& area) const;
+  // `area` is in the flat surface's pixels, and lies in this one at `area` less `origin`.
+  void ResolveInto(const FlatSurface& flat, const PixelRect& area, Vector2Int origin = Vector2Int(0));
 
   Vector2Int Size;
   GlRenderbuffer Colors;
   GlRenderbuffer Depths;
   GlFramebuffer Framebuffer;
+  // Samples are resolved only into the same pixels of another surface; from there they may move.
+  std::optional<FlatSurface> Resolved;
 };
 
 void SetScissor(const PixelRect& area);

@@ -28,6 +28,20 @@ TEST(MipLevelsTest, OddSidesLoseTheirLastRowOrColumnAndNoSideFallsBelowOne) {
   }
 }
 
+TEST(MipLevelsTest, AShrunkImageKeepsTheColourOfAnEdgeAndNoSideLongerThanAsked) {
+  // One opaque orange pixel among three transparent black ones: a quarter as opaque, and as orange.
+  const Bitmap edge = ShrunkImage({2, 2, {255, 128, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}}, 1);
+  EXPECT_EQ(edge.Width, 1);
+  EXPECT_EQ(edge.Height, 1);
+  EXPECT_EQ(edge.Rgba, (Bytes{255, 128, 0, 64}));
+
+  const Bitmap wide = ShrunkImage({512, 128, Bytes(512 * 128 * 4, 200)}, 128);
+  EXPECT_EQ(wide.Width, 128);
+  EXPECT_EQ(wide.Height, 32);
+  EXPECT_EQ(wide.Rgba, Bytes(128 * 32 * 4, 200));
+  EXPECT_EQ(ShrunkImage({100, 3, Bytes(100 * 3 * 4, 9)}, 128).Rgba.size(), 100u * 3 * 4) << "Small enough";
+}
+
 TEST(MipLevelsTest, LevelsAreLeftOutOnlyWhereNoTexelCanCoverMoreThanTheirShare) {
   const std::pair<float, int> cases[] = {{2, 0},     {1, 0},    {0.71f, 0}, {0.7f, 1}, {0.4167f, 1},
                                          {0.35f, 2}, {0.1f, 3}, {0, 0},     {-1, 0}};

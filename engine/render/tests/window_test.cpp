@@ -80,6 +80,32 @@ TEST_F(WindowTest, TheLoopRunsUntilTheWindowIsClosed) {
   EXPECT_TRUE(GetWindow().Draw().Area.IsEmpty()) << "The loop has drawn the picture";
 }
 
+// Notes the frames in which the window is drawn.
+class FrameRecorder : public Drawable {
+ public:
+  FrameRecorder() { StartDrawing(); }
+  void Draw(DrawList& /*list*/) override { Frames.push_back(Time::FrameCount()); }
+  std::vector<std::int64_t> Frames;
+};
+
+TEST_F(WindowTest, TheLoopDrawsNoSceneThatGivesWayBeforeItsFirstPicture) {
+  ASSERT_FALSE(WriteFile(Folder() / "assets/scenes/Next.json", AsBytes(R"({"children": []})")));
+  Assets::AddFolder(Folder() / "assets");
+  Scenes::SetList({"Next"});
+  Scenes::Load("Next");
+  // The first scene asks for the next in its first frame, and that one, once drawn, for another.
+  const Connection loads = FrameLoop::On(Phase::Update).Connect([] {
+    if (Time::FrameCount() == 1 || Time::FrameCount() == 3) Scenes::Load("Next");
+  });
+  const Connection closer = FrameLoop::On(Phase::End).Connect([] {
+    SDL_Event quit{.type = SDL_QUIT};
+    if (Time::FrameCount() == 4) SDL_PushEvent(&quit);
+  });
+  FrameRecorder recorder;
+  RunLoop(GetWindow());
+  EXPECT_THAT(recorder.Frames, testing::ElementsAre(2, 3, 4, 5));
+}
+
 TEST_F(WindowTest, TheScreenTakesTheWindowsShapeWithinTheShapesTheGameLaysItselfOutFor) {
   const struct {
     ScreenMetrics device;

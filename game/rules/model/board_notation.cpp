@@ -22,9 +22,19 @@ constexpr int PlainLockAmount = 1;  // Of an `L` without a number.
 
 // Cuts the digits off the front of `text`.
 std::string_view TakeDigits(std::string_view& text) {
-  const std::string_view digits = text.substr(0, std::ranges::find_if_not(text, IsDigit) - text.begin());
-  text.remove_prefix(digits.size());
+  size_t length = 0;
+  while (length < text.size() && IsDigit(text[length])) ++length;
+  const std::string_view digits = text.substr(0, length);
+  text.remove_prefix(length);
   return digits;
+}
+
+// Cuts a group's amount off the front of `text`. Most are one digit, read here; ParseNumber takes the rest
+// and says what is wrong with a bad one.
+int TakeAmount(std::string_view& text) {
+  const std::string_view digits = TakeDigits(text);
+  if (digits.size() == 1 && digits[0] != '0') return digits[0] - '0';
+  return ParseNumber(digits, 1, TilesGroup::MaxAmount);
 }
 
 // Cuts the cell's kind off the front of `text`, leaving its stack.
@@ -44,7 +54,7 @@ std::vector<TilesGroup> ParseGroups(std::string_view text) {
   while (!text.empty()) {
     const TileType color = ParseColor(text.front());
     text.remove_prefix(1);
-    groups.emplace_back(color, ParseNumber(TakeDigits(text), 1, TilesGroup::MaxAmount));
+    groups.emplace_back(color, TakeAmount(text));
   }
   return groups;
 }
@@ -54,13 +64,16 @@ void ParseCell(std::string_view text, std::vector<FieldCellData>& row) {
   if (text != "." || cell.State() != FieldCellState::Unlocked) cell.StackData.Tiles = ParseGroups(text);
 }
 
-// Calls `take` with each word, in order.
+// Calls `take` with each word, in order. Plain loops: the library's searches were not inlined, and the
+// words are short.
 template <class Take>
 void ForEachWord(std::string_view text, Take take) {
-  for (auto start = text.begin(); start != text.end();) {
-    start = std::find_if_not(start, text.end(), IsBlank);
-    const auto end = std::find_if(start, text.end(), IsBlank);
-    if (start != end) take(std::string_view(start, end));
+  for (size_t start = 0;;) {
+    while (start < text.size() && IsBlank(text[start])) ++start;
+    if (start == text.size()) return;
+    size_t end = start + 1;
+    while (end < text.size() && !IsBlank(text[end])) ++end;
+    take(text.substr(start, end - start));
     start = end;
   }
 }
@@ -148,6 +161,7 @@ std::vector<FieldCellData> ParseRow(std::string_view text) {
 
 FieldState ParseBoard(std::string_view text) {
   FieldState board;
+  board.FieldCells.reserve(std::ranges::count(text, '/') + 1);
   for (size_t start = 0; start <= text.size();) {
     const size_t end = std::min(text.find('/', start), text.size());
     board.FieldCells.push_back(ParseRow(text.substr(start, end - start)));

@@ -18,9 +18,9 @@ bool IsValidCell(const FieldCellData& cell) {
 
 }  // namespace
 
-FieldCellData::FieldCellData(int lockAmount) : LockAmount(lockAmount) {
-  SetState(StateForLockAmount(lockAmount));
-}
+// A new cell's events have no handlers yet, so it takes its state without raising CellUnlocked.
+FieldCellData::FieldCellData(int lockAmount)
+    : StoredCellState(static_cast<int>(StateForLockAmount(lockAmount))), LockAmount(lockAmount) {}
 
 void FieldCellData::SetState(FieldCellState state) {
   if (state == State()) return;
@@ -58,11 +58,17 @@ std::vector<Vector2SByte> FieldState::Neighbours(Vector2SByte cell) const {
   return neighbours;
 }
 
+// Plain loops: the rows are short, and the library's unrolled search cost more than the checks.
 bool FieldState::IsValid() const {
-  if (ColumnsCount() == 0 || ColumnsCount() > MaxSide || RowsCount() > MaxSide) return false;
-  return std::ranges::all_of(FieldCells, [this](const auto& row) {
-    return std::ssize(row) == ColumnsCount() && std::ranges::all_of(row, IsValidCell);
-  });
+  const int columns = ColumnsCount();
+  if (columns == 0 || columns > MaxSide || RowsCount() > MaxSide) return false;
+  for (const auto& row : FieldCells) {
+    if (std::ssize(row) != columns) return false;
+    for (const FieldCellData& cell : row) {
+      if (!IsValidCell(cell)) return false;
+    }
+  }
+  return true;
 }
 
 void FieldState::ProcessCells() {

@@ -1,7 +1,5 @@
 #include "game/rules/model/tile_stack_data.h"
 
-#include <algorithm>
-
 namespace plumbay {
 
 int TileStackData::TotalTilesAmountStraight() const {
@@ -29,10 +27,12 @@ void TileStackData::RemoveTopTiles(std::uint8_t amount) {
 }
 
 bool TileStackData::IsValid() const {
-  return std::ranges::all_of(Tiles, [](const TilesGroup& group) {
-    return group.StoredTileType >= 0 && group.StoredTileType < TileTypesCount && group.Amount > 0 &&
-           group.Amount <= TilesGroup::MaxAmount;
-  });
+  for (const TilesGroup& group : Tiles) {
+    if (group.StoredTileType < 0 || group.StoredTileType >= TileTypesCount || group.Amount <= 0 ||
+        group.Amount > TilesGroup::MaxAmount)
+      return false;
+  }
+  return true;
 }
 
 }  // namespace plumbay

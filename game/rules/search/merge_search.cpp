@@ -1,5 +1,6 @@
 #include "game/rules/search/merge_search.h"
 
+#include <algorithm>
 #include <bit>
 #include <tuple>
 
@@ -16,6 +17,8 @@ using Constants::Plumbay::TilesThreshold;
 constexpr std::uint32_t HashSeed = 17;
 constexpr std::uint32_t EmptyFactor = 31;
 constexpr std::uint32_t StackFactor = 31 * 31 * 31;
+constexpr std::uint32_t EmptyExponent = 1;
+constexpr std::uint32_t StackExponent = 3;
 constexpr int AmountShift = 8;
 
 // When a cell empties, everything folded in before it is scaled by EmptyFactor / StackFactor. Odd numbers
@@ -23,11 +26,20 @@ constexpr int AmountShift = 8;
 constexpr std::uint32_t EmptyingScale = 0xCC520C41;
 static_assert(StackFactor * EmptyingScale == EmptyFactor);
 
-std::uint32_t Factor(const Stack& stack) { return stack.IsEmpty() ? EmptyFactor : StackFactor; }
+// The directions in which a neighbour lies later in cell order.
+constexpr unsigned LaterDirections = [] {
+  unsigned directions = 0;
+  for (size_t direction = 0; direction < NeighbourSteps.size(); ++direction) {
+    const Vector2SByte step = NeighbourSteps[direction];
+    if (step.y > 0 || (step.y == 0 && step.x > 0)) directions |= 1U << direction;
+  }
+  return directions;
+}();
+
+std::uint32_t Top(const Stack& stack) { return stack.Color | stack.Amount << AmountShift; }
 
 std::uint32_t Term(const Stack& stack, std::uint32_t rank) {
-  const std::uint32_t top = stack.Color | stack.Amount << AmountShift;
-  const std::uint32_t occupied = top + stack.GroupsCount * 31U + rank * 31 * 31;
+  const std::uint32_t occupied = Top(stack) + stack.GroupsCount * 31U + rank * 31 * 31;
   return stack.IsEmpty() ? rank : occupied;
 }
 
@@ -47,7 +59,10 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
     Advance(board, move);
     if (IsCurrentBest(dropped)) {
       _best.Steps.resize(_depth);
-      for (size_t i = 0; i < _depth; ++i) _best.Steps[i] = _trail[i].Step;
+      for (size_t i = 0; i < _depth; ++i) {
+        const Made& made = _trail[i];
+        _best.Steps[i] = {made.From, made.To, made.Kept.From, made.Kept.Matches[PackedBoard::MiddleOfAround]};
+      }
       _best.Destructions = _destructions;
       _best.EmptiedCells = _emptiedCells;
     }
@@ -73,65 +88,74 @@ void MergeSearch::Start(const PackedBoard& board) {
     _ranks[cell] = static_cast<std::uint32_t>(_occupied.size());
     if (!board[cell].IsEmpty()) _occupied.push_back(static_cast<Cell>(cell));
   }
-  const size_t count = _occupied.size();
-  _shares.Terms.resize(count);
-  _shares.Factors.resize(count);
-  _shares.Weights.resize(count);
-  _shares.LaterCells.resize(count);
-  for (const Cell cell : _occupied) Refresh(board, cell);
-}
-
-inline void MergeSearch::Refresh(const PackedBoard& board, Cell cell) {
-  const std::uint32_t rank = _ranks[cell];
-  _shares.Terms[rank] = Term(board[cell], rank);
-  _shares.Factors[rank] = Factor(board[cell]);
-}
-
-std::uint32_t MergeSearch::HashOf() const {
-  std::uint32_t weight = 1;
-  std::uint32_t sum = 0;
-  for (size_t rank = _occupied.size(); rank-- != 0;) {
-    sum += _shares.Terms[rank] * weight;
-    weight *= _shares.Factors[rank];
+  const auto count = static_cast<std::uint32_t>(_occupied.size());
+  _shares.resize(count);
+  for (std::uint32_t rank = 0; rank < count; ++rank)
+    _shares[rank] = {Term(board[_occupied[rank]], rank), StackFactor, StackExponent};
+  _exponents = count * StackExponent;
+  if (_powers.size() <= _exponents) {
+    _powers.resize(_exponents + 1);
+    _powers[0] = 1;
+    for (size_t exponent = 1; exponent < _powers.size(); ++exponent)
+      _powers[exponent] = _powers[exponent - 1] * EmptyFactor;
   }
-  return HashSeed * weight + sum;
+  // Every move takes one group off the board.
+  size_t groupsCount = 0;
+  for (const Cell cell : _occupied) groupsCount += board[cell].GroupsCount;
+  if (_trail.size() < groupsCount) _trail.resize(groupsCount);
+  _prefixes.resize(count + 1);
+  _prefixes[0] = {HashSeed, 0};
+  _foldedUpTo = 0;
+}
+
+std::uint32_t MergeSearch::HashOf() {
+  const auto count = static_cast<std::uint32_t>(_occupied.size());
+  FoldUpTo(count);
+  return _prefixes[count].Fold;
+}
+
+inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
+  const Share* const shares = _shares.data();
+  Prefix* const prefixes = _prefixes.data();
+  for (std::uint32_t folded = _foldedUpTo; folded < rank; ++folded) {
+    prefixes[folded + 1] = {prefixes[folded].Fold * shares[folded].Factor + shares[folded].Term,
+                            prefixes[folded].Exponents + shares[folded].Exponent};
+  }
+  _foldedUpTo = std::max(_foldedUpTo, rank);
 }
 
 // Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
 // opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
 // second, so the cells on which moves end are all that need noting.
-void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
+inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
+  if (_occupied.empty()) return;
   Cell* const targets = _targets.data();
-  const std::uint32_t* const terms = _shares.Terms.data();
-  const std::uint32_t* const factors = _shares.Factors.data();
-  std::uint32_t* const weights = _shares.Weights.data();
-  std::uint32_t* const laterCells = _shares.LaterCells.data();
-  size_t targetsCount = 0;
-  std::uint32_t weight = 1;
-  std::uint32_t sum = 0;
-  for (auto rank = static_cast<std::uint32_t>(_occupied.size()); rank-- != 0;) {
-    const Cell cell = _occupied[rank];
-    targets[targetsCount] = cell;  // Written either way, because a branch here is unpredictable.
-    targetsCount += board.Stirs(cell);
-    weights[rank] = weight;
-    laterCells[rank] = sum;
-    sum += terms[rank] * weight;
-    weight *= factors[rank];
-  }
+  const size_t targetsCount = board.WriteStirring(_occupied.front(), _occupied.back(), targets);
   if (targetsCount == 0) return;
 
+  // A move that takes the top group off a cell changes its term; one that empties it changes its factor as
+  // well, which scales everything folded in before it.
+  const std::uint32_t* const ranks = _ranks.data();
+  FoldUpTo(ranks[targets[targetsCount - 1]] + 1);
+  const Prefix* const prefixes = _prefixes.data();
+  const std::uint32_t* const powers = _powers.data();
+  const std::uint32_t exponents = _exponents;
   Mover* const movers = _movers.data();
   for (size_t i = 0; i < targetsCount; ++i) {
     const Cell cell = targets[i];
-    const Stack& stack = board[cell];
-    const Stack& rest = board.Below(stack);
-    const std::uint32_t rank = _ranks[cell];
-    const std::uint32_t scale = rest.IsEmpty() ? EmptyingScale : 1;
-    const std::uint32_t earlier = hash - laterCells[rank] - terms[rank] * weights[rank];
-    movers[cell] = {.HashWithout = earlier * scale + Term(rest, rank) * weights[rank] + laterCells[rank],
-                    .Scale = scale,
-                    .Weight = weights[rank],
-                    .Amount = stack.Amount};
+    const Stack stack = board[cell];
+    const Stack rest = board.Below(stack);
+    const std::uint32_t rank = ranks[cell];
+    const std::uint32_t weight = powers[exponents - prefixes[rank + 1].Exponents];
+    const bool empties = rest.IsEmpty();
+    // The terms of a cell before and after the move, less what they share: the rank, and the groups under.
+    const std::uint32_t emptied = (EmptyFactor - StackFactor) * prefixes[rank].Fold - (31 * 31 - 1) * rank;
+    const std::uint32_t change = (empties ? emptied : Top(rest)) - Top(stack) - 31;
+    Mover& mover = movers[cell];
+    mover.HashWithout = hash + change * weight;
+    mover.Scale = empties ? EmptyingScale : 1;
+    mover.Weight = weight << AmountShift;
+    mover.Amount = stack.Amount;
   }
 
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
@@ -148,83 +172,123 @@ void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
 // fetched meanwhile. Whether a board is known is a toss-up, so a move is written either way. Answers the end
 // of the moves kept.
 template <bool IsLarge>
-MergeSearch::Candidate* MergeSearch::WriteMoves(const PackedBoard& board, size_t targetsCount,
-                                                Candidate* pending) {
-  Candidate* const first = pending;
+inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
+    const PackedBoard& board, size_t targetsCount, Candidate* pending) {
+  // Stores of moves could change anything of their type as far as the compiler knows, so what the loop
+  // reads again and again is copied first.
+  const VisitedSet::Lookup visited = _visited.Look();
+  const std::array<int, PackedBoard::Directions> offsets = board.Offsets();
+  const Cell* const targets = _targets.data();
+  const Mover* const movers = _movers.data();
   const auto depth = static_cast<std::uint32_t>(_depth);
+  Candidate* const first = pending;
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
     *pending = {next, depth, from, to};
     if constexpr (IsLarge) {
-      _visited.Prefetch(next);
+      __builtin_prefetch(visited.HomeOf(next));
       ++pending;
     } else {
-      pending += !_visited.Contains(next);
+      pending += !visited.Contains(next);
     }
   };
-  const Mover* const movers = _movers.data();
-  for (size_t i = 0; i < targetsCount; ++i) {
-    const Cell to = _targets[i];
+  for (size_t i = targetsCount; i-- != 0;) {
+    const Cell to = targets[i];
     const Mover target = movers[to];
+    const std::uint32_t weight = target.Weight;
     for (unsigned matches = board.Matches(to); matches != 0;) {
-      const int direction = static_cast<int>(std::bit_width(matches)) - 1;
+      const unsigned direction = 31U ^ static_cast<unsigned>(__builtin_clz(matches));
       matches ^= 1U << direction;
-      const Cell from = board.Neighbour(to, direction);
+      const auto from = static_cast<Cell>(to + offsets[direction]);
       const Mover& source = movers[from];
       // Amounts are bytes, so the gain wraps as the amount does.
       const std::uint32_t grown = static_cast<std::uint8_t>(target.Amount + source.Amount);
-      const std::uint32_t gain = ((grown - target.Amount) << AmountShift) * target.Weight;
-      push(source.HashWithout + gain * (to < from ? source.Scale : 1), from, to);
+      const std::uint32_t gain = (grown - target.Amount) * weight;
+      const bool isLater = (LaterDirections >> direction & 1U) != 0;
+      push(source.HashWithout + (isLater ? gain * source.Scale : gain), from, to);
     }
     if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
   }
   if constexpr (IsLarge) {
     Candidate* kept = first;
     for (const Candidate* move = first; move != pending; ++move) {
-      *kept = *move;
-      kept += !_visited.Contains(move->Hash);
+      const Candidate candidate = *move;
+      *kept = candidate;
+      kept += !visited.Contains(candidate.Hash);
     }
     pending = kept;
   }
   return pending;
 }
 
+// Whatever is read from the search's own storage is read before the board's stores, which could change it as
+// far as the compiler knows.
 inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   BackUpTo(board, move.Depth);
-  if (_depth == _trail.size()) _trail.resize(2 * _depth + 1);
-  Made& made = _trail[_depth++];
-  std::uint32_t* const terms = _shares.Terms.data();
-  const std::uint32_t fromRank = _ranks[move.From];
-  const std::uint32_t toRank = _ranks[move.To];
-  made.FromTerm = terms[fromRank];
-  made.ToTerm = terms[toRank];
-  board.SaveAround(move.From, made.Around);
-  made.Step = board.Apply(move.From, move.To);
-  const PackedBoard::Step& step = made.Step;
-  if (!step.IsDestruction()) {
-    const std::uint32_t grown = board[step.To].Amount;
-    terms[toRank] += (grown - static_cast<std::uint8_t>(grown - step.Source.Amount)) << AmountShift;
+  const size_t depth = _depth;
+  Made& made = _trail[depth];
+  Share* const shares = _shares.data();
+  const Cell from = move.From;
+  const Cell to = move.To;
+  const std::uint32_t fromRank = _ranks[from];
+  const std::uint32_t toRank = _ranks[to];
+  const std::uint32_t toTerm = shares[toRank].Term;
+  const std::uint32_t exponents = _exponents;
+  const int destructions = _destructions;
+  const int emptiedCells = _emptiedCells;
+  const std::uint32_t foldedUpTo = std::min({_foldedUpTo, fromRank, toRank});
+  made.From = from;
+  made.To = to;
+  made.FromRank = fromRank;
+  made.ToRank = toRank;
+  made.FromTerm = shares[fromRank].Term;
+  made.ToTerm = toTerm;
+  made.Exponents = exponents;
+  made.Destructions = destructions;
+  made.EmptiedCells = emptiedCells;
+  board.Keep(from, to, made.Kept);
+  const Stack source = made.Kept.From;
+  const std::uint8_t toAmount = made.Kept.To.Amount;
+  board.Apply(from, to);
+  const bool isClear = from == to;
+  if (!isClear) {
+    // Amounts are bytes, so the term wraps as the amount does.
+    const std::uint32_t grown = static_cast<std::uint8_t>(toAmount + source.Amount);
+    shares[toRank].Term = toTerm + ((grown - toAmount) << AmountShift);
   }
-  const Stack& rest = board[step.From];
-  terms[fromRank] = Term(rest, fromRank);
-  _shares.Factors[fromRank] = Factor(rest);
-  _destructions += step.IsDestruction();
-  _emptiedCells += step.Source.GroupsCount == 1;
+  const Stack rest = board.Below(source);
+  const bool emptied = rest.IsEmpty();
+  shares[fromRank] = {Term(rest, fromRank), emptied ? EmptyFactor : StackFactor,
+                      emptied ? EmptyExponent : StackExponent};
+  _depth = depth + 1;
+  _exponents = exponents - (emptied ? StackExponent - EmptyExponent : 0);
+  _destructions = destructions + isClear;
+  _emptiedCells = emptiedCells + emptied;
+  _foldedUpTo = foldedUpTo;
 }
 
 inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
-  std::uint32_t* const terms = _shares.Terms.data();
-  std::uint32_t* const factors = _shares.Factors.data();
-  while (_depth > depth) {
-    const Made& made = _trail[--_depth];
-    const PackedBoard::Step& step = made.Step;
-    board.Undo(step, made.Around);
-    const std::uint32_t fromRank = _ranks[step.From];
-    terms[_ranks[step.To]] = made.ToTerm;
-    terms[fromRank] = made.FromTerm;
-    factors[fromRank] = StackFactor;
-    _destructions -= step.IsDestruction();
-    _emptiedCells -= step.Source.GroupsCount == 1;
-  }
+  size_t current = _depth;
+  if (current <= depth) return;
+  Share* const shares = _shares.data();
+  const Made* const trail = _trail.data();
+  std::uint32_t foldedUpTo = _foldedUpTo;
+  do {
+    const Made& made = trail[--current];
+    const std::uint32_t fromRank = made.FromRank;
+    const std::uint32_t toRank = made.ToRank;
+    const std::uint32_t fromTerm = made.FromTerm;
+    const std::uint32_t toTerm = made.ToTerm;
+    foldedUpTo = std::min({foldedUpTo, fromRank, toRank});
+    board.Restore(made.From, made.To, made.Kept);
+    shares[toRank].Term = toTerm;
+    shares[fromRank] = {fromTerm, StackFactor, StackExponent};
+  } while (current > depth);
+  const Made& first = trail[current];
+  _depth = current;
+  _exponents = first.Exponents;
+  _destructions = first.Destructions;
+  _emptiedCells = first.EmptiedCells;
+  _foldedUpTo = foldedUpTo;
 }
 
 // More clears win, then more moves, then fewer buried groups. Every move takes one group off the board, so of
@@ -235,7 +299,7 @@ inline bool MergeSearch::IsCurrentBest(Cell dropped) const {
     return std::tuple(path.Destructions, path.Steps.size(), -path.EmptiedCells);
   };
   const auto order = std::tuple(_destructions, _depth, -_emptiedCells) <=> merit(_best);
-  return order > 0 || (order == 0 && _trail[0].Step.To == dropped);
+  return order > 0 || (order == 0 && _trail[0].To == dropped);
 }
 
 }  // namespace plumbay

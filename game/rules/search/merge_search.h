@@ -42,13 +42,21 @@ class MergeSearch {
     PackedBoard::Cell To;
   };
 
-  // The hash is a sum with one term for each cell that held a stack at the start. These are kept by rank, the
-  // cell's place among those cells, in flat arrays, because the shares are worked out at every board.
-  struct Shares {
-    std::vector<std::uint32_t> Terms;       // The cell's term, kept up to date as moves are made.
-    std::vector<std::uint32_t> Factors;     // What it multiplies the terms before it by.
-    std::vector<std::uint32_t> Weights;     // What its term is multiplied by.
-    std::vector<std::uint32_t> LaterCells;  // The sum of the terms after it.
+  // The hash folds the cells that held a stack at the start, in cell order: hash = hash * factor + term. Each
+  // such cell has a rank, its place among them, and these are kept by rank in flat arrays. A cell's weight,
+  // what its term is multiplied by in the hash, is 31 to the power of the exponents of the cells after it.
+  struct Share {
+    std::uint32_t Term;      // Kept up to date as moves are made.
+    std::uint32_t Factor;    // 31 * 31 * 31, or 31 once the cell is empty.
+    std::uint32_t Exponent;  // Of 31 in the factor.
+  };
+
+  // The hash folded over the cells before a rank, and the sum of their exponents. A move changes only what
+  // comes after its cells, so these are worked out again from the lowest rank that a move changed, and only
+  // as far as a board needs them.
+  struct Prefix {
+    std::uint32_t Fold;
+    std::uint32_t Exponents;
   };
 
   // What a cell on which a move starts or ends adds to the hash of the board after that move. A move takes
@@ -56,25 +64,32 @@ class MergeSearch {
   struct Mover {
     std::uint32_t HashWithout;  // After the top group has left this cell.
     std::uint32_t Scale;        // What the tiles brought to an earlier cell are multiplied by meanwhile.
-    std::uint32_t Weight;       // What the tiles brought to this cell are multiplied by.
+    std::uint32_t Weight;       // What the tiles brought to this cell are multiplied by, where amounts lie.
     std::uint32_t Amount;       // Of the top group.
   };
 
-  // A step of the current path with what taking it back needs.
+  // A step of the current path with what taking it back needs, and the counts of the path before it.
   struct Made {
-    PackedBoard::Step Step;
-    PackedBoard::Around Around;
+    PackedBoard::Kept Kept;
+    PackedBoard::Cell From;
+    PackedBoard::Cell To;
+    std::uint32_t FromRank;
+    std::uint32_t ToRank;
     std::uint32_t FromTerm;
     std::uint32_t ToTerm;
+    std::uint32_t Exponents;
+    int Destructions;
+    int EmptiedCells;
   };
 
   void Start(const PackedBoard& board);
-  std::uint32_t HashOf() const;
-  void PushMoves(const PackedBoard& board, std::uint32_t hash);
+  std::uint32_t HashOf();
+  void FoldUpTo(std::uint32_t rank);
+  __attribute__((always_inline)) void PushMoves(const PackedBoard& board, std::uint32_t hash);
   template <bool IsLarge>
-  Candidate* WriteMoves(const PackedBoard& board, size_t targetsCount, Candidate* pending);
-  void Refresh(const PackedBoard& board, PackedBoard::Cell cell);
-  void Advance(PackedBoard& board, const Candidate& move);
+  __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, size_t targetsCount,
+                                                       Candidate* pending);
+  __attribute__((always_inline)) void Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
   bool IsCurrentBest(PackedBoard::Cell dropped) const;
 
@@ -82,7 +97,11 @@ class MergeSearch {
   std::vector<PackedBoard::Cell> _occupied;  // At the start, in cell order: by rank.
   std::vector<PackedBoard::Cell> _targets;   // The cells on which a move ends now, the last first.
   std::vector<std::uint32_t> _ranks;         // By cell; of a cell without a stack, the next rank.
-  Shares _shares;                            // By rank.
+  std::vector<Share> _shares;                // By rank.
+  std::vector<Prefix> _prefixes;             // By rank, and one past the last.
+  std::uint32_t _foldedUpTo = 0;             // The prefixes up to this rank are those of the board.
+  std::uint32_t _exponents = 0;              // Of all cells.
+  std::vector<std::uint32_t> _powers;        // Of 31, by exponent.
   std::vector<Mover> _movers;                // By cell, for the cells in _targets.
   std::vector<Candidate> _pending;           // The next to try is last of the first _pendingCount.
   size_t _pendingCount = 0;

@@ -18,7 +18,7 @@ void PackedBoard::Load(const FieldState& field) {
   const int cellsCount = (field.ColumnsCount() + 2) * _stride + 1;
   _stacks.assign(cellsCount, Stack());
   // The last run around the last cell reaches one past the border.
-  _matches.assign(cellsCount + 1, 0);
+  _matches.assign((cellsCount + CellsPerLook) & -CellsPerLook, 0);
   _colors.assign(cellsCount + 1, Stack::NoColor);
   _buried.clear();
   size_t groupsCount = 0;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -59,12 +60,18 @@ class PackedBoard {
   const Stack& operator[](Cell cell) const { return _stacks[cell]; }
   const Stack& Below(const Stack& stack) const { return _buried[stack.Below]; }
   Cell Neighbour(Cell cell, int direction) const { return static_cast<Cell>(cell + _offsets[direction]); }
+  // What is added to a cell to get its neighbour, by direction.
+  const auto& Offsets() const { return _offsets; }
   // No neighbour of a cell lies further than this from it in the array.
   int Reach() const { return _stride + 1; }
   // Bit d is set when the neighbour in direction d, counted as in NeighbourSteps, shows this cell's colour.
   unsigned Matches(Cell cell) const { return _matches[cell] & DirectionBits; }
   // Whether a move starts or ends on this cell: it matches a neighbour or can be cleared.
   bool Stirs(Cell cell) const { return _matches[cell] != 0; }
+
+  // Writes the cells on which a move starts or ends, in order, and answers how many there are. No cell
+  // before `first` or after `last` holds a stack, and `cells` has room for all of them.
+  size_t WriteStirring(Cell first, Cell last, Cell* cells) const;
 
   // Whether a move starts or ends on this cell, were `stack` standing there.
   bool WouldStir(Cell cell, const Stack& stack) const;
@@ -105,26 +112,37 @@ class PackedBoard {
   }
 
   // The matches of a cell and its neighbours: three runs of four cells along the array, the cell second in
-  // the middle one. A move changes matches only among these, so a search that takes its moves back in the
-  // reverse order can take one back by restoring them.
+  // the middle one. A move changes matches only among these.
   using Around = std::array<unsigned, 12>;
+  static constexpr size_t MiddleOfAround = 5;
+
+  // What taking a move back restores: the stacks on its cells and the matches around its first cell. A search
+  // that takes its moves back in the reverse order can take each back by restoring them.
+  struct Kept {
+    Stack From;
+    Stack To;
+    Around Matches;
+  };
   // Copies may write anywhere as far as the compiler knows, so the places are worked out first.
-  void SaveAround(Cell cell, Around& around) const {
-    const unsigned* const matches = &_matches[cell];
+  void Keep(Cell from, Cell to, Kept& kept) const {
+    const unsigned* const matches = &_matches[from];
     const int reach = Reach();
-    std::memcpy(&around[0], matches - reach, 4 * sizeof(unsigned));
-    std::memcpy(&around[4], matches - 1, 4 * sizeof(unsigned));
-    std::memcpy(&around[8], matches + reach - 2, 4 * sizeof(unsigned));
+    kept.From = _stacks[from];
+    kept.To = _stacks[to];
+    std::memcpy(&kept.Matches[0], matches - reach, 4 * sizeof(unsigned));
+    std::memcpy(&kept.Matches[4], matches - 1, 4 * sizeof(unsigned));
+    std::memcpy(&kept.Matches[8], matches + reach - 2, 4 * sizeof(unsigned));
   }
-  void Undo(const Step& step, const Around& around) {
-    if (!step.IsDestruction()) _stacks[step.To].Amount -= step.Source.Amount;
-    _stacks[step.From] = step.Source;
-    _colors[step.From] = step.Source.Color;
-    unsigned* const matches = &_matches[step.From];
+  void Restore(Cell from, Cell to, const Kept& kept) {
+    unsigned* const matches = &_matches[from];
+    Stack* const stacks = _stacks.data();
     const int reach = Reach();
-    std::memcpy(matches - reach, &around[0], 4 * sizeof(unsigned));
-    std::memcpy(matches - 1, &around[4], 4 * sizeof(unsigned));
-    std::memcpy(matches + reach - 2, &around[8], 4 * sizeof(unsigned));
+    std::memcpy(matches - reach, &kept.Matches[0], 4 * sizeof(unsigned));
+    std::memcpy(matches - 1, &kept.Matches[4], 4 * sizeof(unsigned));
+    std::memcpy(matches + reach - 2, &kept.Matches[8], 4 * sizeof(unsigned));
+    stacks[to] = kept.To;
+    stacks[from] = kept.From;
+    _colors[from] = kept.From.IsEmpty() ? Stack::NoColor : kept.From.Color;
   }
 
  private:
@@ -134,6 +152,9 @@ class PackedBoard {
     _stacks[cell].Amount = grown;
     _matches[cell] = (_matches[cell] & ~CanClear) | ClearBit(grown);
   }
+
+  // The matches are looked at this many cells at a time, so their storage is a whole number of such runs.
+  static constexpr int CellsPerLook = 16;
 
   int _stride = 0;
   std::array<int, Directions> _offsets{};
@@ -146,7 +167,7 @@ class PackedBoard {
 
 namespace PackedBoardRuns {
 
-// For each run around a cell, as SaveAround takes them, and each of its four places: the bit of the
+// For each run around a cell, as Keep takes them, and each of its four places: the bit of the
 // direction in which that place lies, and the bit by which the cell there sees the one in the middle.
 struct Bits {
   std::array<std::array<unsigned, 4>, 3> Direction{};
@@ -169,13 +190,25 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
   const std::uint8_t color = stack.IsEmpty() ? Stack::NoColor : stack.Color;
 #if defined(__SSE2__)
   using PackedBoardRuns::RunBits;
-  // Empty cells do not match each other, so an empty one compares with a value that no byte has.
-  const __m128i own = _mm_set1_epi32(stack.IsEmpty() ? 0x100 : color);
   // A store of a vector may write anywhere as far as the compiler knows, so the places are worked out first.
   unsigned* const matches = &_matches[cell];
   const std::uint8_t* const tops = &_colors[cell];
   const int reach = Reach();
   const std::array<int, 3> starts{-reach, -1, reach - 2};
+  if (stack.IsEmpty()) {
+    // Many moves empty their first cell, which then matches nothing: only its neighbours' bits for it go.
+#pragma GCC unroll 3
+    for (size_t run = 0; run < starts.size(); ++run) {
+      auto* const place = reinterpret_cast<__m128i*>(matches + starts[run]);
+      const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Back[run].data()));
+      _mm_storeu_si128(place, _mm_andnot_si128(back, _mm_loadu_si128(place)));
+    }
+    *matches = 0;
+    _colors[cell] = Stack::NoColor;
+    _stacks[cell] = stack;
+    return;
+  }
+  const __m128i own = _mm_set1_epi32(color);
   __m128i found = _mm_setzero_si128();
 #pragma GCC unroll 3
   for (size_t run = 0; run < starts.size(); ++run) {
@@ -212,6 +245,29 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
 #endif
   _colors[cell] = color;
   _stacks[cell] = stack;
+}
+
+inline size_t PackedBoard::WriteStirring(Cell first, Cell last, Cell* cells) const {
+  Cell* written = cells;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  for (int start = first & -CellsPerLook; start <= last; start += CellsPerLook) {
+    const auto* const looked = reinterpret_cast<const __m128i*>(&_matches[start]);
+    const __m128i low = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(looked), zero),
+                                        _mm_cmpeq_epi32(_mm_loadu_si128(looked + 1), zero));
+    const __m128i high = _mm_packs_epi32(_mm_cmpeq_epi32(_mm_loadu_si128(looked + 2), zero),
+                                         _mm_cmpeq_epi32(_mm_loadu_si128(looked + 3), zero));
+    auto stirring = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high))) ^ 0xFFFFU;
+    for (; stirring != 0; stirring &= stirring - 1)
+      *written++ = static_cast<Cell>(start + std::countr_zero(stirring));
+  }
+#else
+  for (int cell = first; cell <= last; ++cell) {
+    *written = static_cast<Cell>(cell);
+    written += Stirs(static_cast<Cell>(cell));
+  }
+#endif
+  return static_cast<size_t>(written - cells);
 }
 
 }  // namespace plumbay

@@ -25,10 +25,25 @@ class VisitedSet {
     return true;
   }
 
-  bool Contains(std::uint32_t key) const { return _slots.Slots[Probe(key | Used)] == (key | Used); }
+  bool Contains(std::uint32_t key) const { return Look().Contains(key); }
 
-  // Starts fetching the memory that this key will need.
-  void Prefetch(std::uint32_t key) const { __builtin_prefetch(&_slots.Slots[Home(key | Used)]); }
+  // What looking keys up takes, apart from the set, for a caller that looks up many between changes.
+  struct Lookup {
+    const std::uint32_t* Slots;
+    size_t Mask;
+    unsigned Shift;
+
+    bool Contains(std::uint32_t key) const {
+      const std::uint32_t entry = key | Used;
+      size_t index = Home(entry, Shift);
+      while (Slots[index] != entry && Slots[index] != 0) index = (index + 1) & Mask;
+      return Slots[index] == entry;
+    }
+    // Where looking the key up starts, to fetch that memory early. A function that only prefetches counts as
+    // doing nothing, and its calls are dropped, so the caller prefetches.
+    const std::uint32_t* HomeOf(std::uint32_t key) const { return &Slots[Home(key | Used, Shift)]; }
+  };
+  Lookup Look() const { return {_slots.Slots.get(), _mask, _shift}; }
 
   bool IsFull() const { return _count * SlotsPerKey >= Size(); }
   // Whether the table has outgrown the cache of one core, so that looking up a key waits for memory.
@@ -55,15 +70,15 @@ class VisitedSet {
     _shift = static_cast<unsigned>(32 - sizeBits);
   }
 
-  size_t Home(std::uint32_t entry) const {
+  static size_t Home(std::uint32_t entry, unsigned shift) {
     constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
-    return (entry * GoldenRatio) >> _shift;
+    return (entry * GoldenRatio) >> shift;
   }
 
   // The slot that holds the entry, or the empty one where it belongs.
   size_t Probe(std::uint32_t entry) const {
     const std::uint32_t* const slots = _slots.Slots.get();
-    size_t index = Home(entry);
+    size_t index = Home(entry, _shift);
     while (slots[index] != entry && slots[index] != 0) index = (index + 1) & _mask;
     return index;
   }

@@ -85,13 +85,13 @@ TEST(PackedBoardTest, EveryOrderOfMovesTakenBackLeavesEveryCellAsItWas) {
         unsigned targets = board.Matches(from) << 1 | unsigned{board[from].Amount >= 10};  // Bit 0: a clear.
         for (; targets != 0; targets &= targets - 1) {
           const int target = std::countr_zero(targets);
-          PackedBoard::Around around;
-          board.SaveAround(from, around);
-          const PackedBoard::Step step =
-              board.Apply(from, target == 0 ? from : board.Neighbour(from, target - 1));
+          const PackedBoard::Cell to = target == 0 ? from : board.Neighbour(from, target - 1);
+          PackedBoard::Kept kept;
+          board.Keep(from, to, kept);
+          board.Apply(from, to);
           ++moves;
           if (depth > 1) self(self, depth - 1);
-          board.Undo(step, around);
+          board.Restore(from, to, kept);
           ASSERT_EQ(cells(), before) << text << " " << cell << ">" << target;
         }
       }

@@ -1,6 +1,8 @@
 #include "modules/wrappers/stand_in/native_stand_in.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/json.h"
@@ -83,7 +85,7 @@ void NativeStandIn::OnCall(const std::string& method, std::function<void(const N
 
 void NativeStandIn::Post(std::string name, std::string data) {
   const std::lock_guard lock(_mutex);
-  _posted.push_back({std::move(name), std::move(data)});
+  (_isDelivering ? _posted : _due).push_back({std::move(name), std::move(data)});
 }
 
 void NativeStandIn::PostState(std::string name, std::string_view state) {
@@ -177,11 +179,17 @@ void NativeStandIn::OnFocusChanged(bool hasFocus) {
 
 void NativeStandIn::CollectPosted() {
   const std::lock_guard lock(_mutex);
-  _due = std::exchange(_posted, {});
+  std::ranges::move(_posted, std::back_inserter(_due));
+  _posted.clear();
+  _isDelivering = false;
 }
 
 void NativeStandIn::DeliverDue() {
-  for (const Message& message : std::exchange(_due, {})) {
+  std::unique_lock lock(_mutex);
+  _isDelivering = true;
+  const std::deque<Message> due = std::exchange(_due, {});
+  lock.unlock();
+  for (const Message& message : due) {
     RunLogged(message.Name, [&] { Deliver(message.Name, message.Data); });
   }
 }

@@ -2,8 +2,9 @@
 // messages that start-up waits for. It has no consent, adverts, A/B tests or support replies to give. The
 // desktop and the tests build on it, replacing the answers they know better.
 //
-// Messages are delivered on the main thread in a later frame, never inside the call that caused them: whoever
-// made the call has not subscribed yet.
+// Messages are delivered on the main thread when a frame takes its input, never inside the call that caused
+// them: whoever made the call has not subscribed yet. What is posted before a frame's delivery comes in that
+// frame, so the answers to the calls of the launch come in the first frame; the rest in the next.
 #pragma once
 
 #include <deque>
@@ -62,8 +63,9 @@ class NativeStandIn : public INativeHost, public virtual Tracked {
 
   std::mutex _mutex;
   std::map<std::string, Answerer> _answerers;
-  std::deque<Message> _posted;  // During this frame.
-  std::deque<Message> _due;     // Main thread only.
+  std::deque<Message> _posted;  // Since this frame's delivery.
+  std::deque<Message> _due;     // For the next delivery.
+  bool _isDelivering = false;   // From a frame's delivery to its end.
   NativeProxy _proxy;
   std::string _configJson = "{}";
   int _modulesBeforeSession = 2;  // The A/B tests and the adverts, which start last.

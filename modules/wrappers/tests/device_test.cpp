@@ -23,6 +23,22 @@ TEST_F(AppControllerTest, LeavingIsRaisedAtOnceAndReturningInTheNextFrame) {
   EXPECT_THAT(heard, ElementsAre("background", "may_stop", "foreground", "merged"));
 }
 
+// What is posted between frames comes in the next, as the launch's answers come in the first; what a frame
+// posts once it has taken its messages, in the frame after.
+TEST_F(AppControllerTest, APostedMessageComesWhenTheNextFrameTakesItsInput) {
+  const auto app = StartServices().App;
+  std::vector<std::int64_t> heardIn;
+  app->SessionStateChanged.Add(app.get(), [&](auto) { heardIn.push_back(Time::FrameCount()); });
+  const std::int64_t next = Time::FrameCount() + 1;
+  const Connection posting = FrameLoop::On(Phase::Update).Connect([&] {
+    if (Time::FrameCount() == next) Native().PostState("VLSessionStateChanged", "may_stop");
+  });
+  Native().PostState("VLSessionStateChanged", "may_stop");
+  EXPECT_THAT(heardIn, IsEmpty());
+  RunFrames(3);
+  EXPECT_THAT(heardIn, ElementsAre(next, next + 1));
+}
+
 TEST_F(AppControllerTest, ConfirmsRemovalOnceEveryListenerHasFinished) {
   const auto app = StartServices().App;
   Native().Send("VDeleteUserData");

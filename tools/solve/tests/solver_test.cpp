@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <iostream>
-#include <sstream>
 
 #include "tools/solve/tests/known_answers.h"
 
@@ -33,13 +32,23 @@ TEST(SolverTest, AMalformedLineIsNamedAndTheRestAreAnswered) {
   for (const std::string line : {"", "best 0,0 a1", "worst : a1", "best : a1", "best 0 : a1", "best 0,1 : a1",
                                  "greedy :", "greedy : a1 / . .", "greedy : z1", "greedy : a", "greedy : a0",
                                  "greedy : a256", "greedy : #.", "bot 4 a1 - - : .", "bot 1 a1 : ."}) {
-    std::istringstream queries("greedy : a1\n" + line + "\nbest 0,0 : d6 d4\n");
-    std::ostringstream answers;
-    std::ostringstream errors;
-    EXPECT_FALSE(Solver().AnswerAll(queries, answers, errors)) << line;
-    EXPECT_EQ(answers.str(), "-\nerror\n0,1>0,0:d4 0,0>0,0:d10\n") << line;
-    EXPECT_THAT(errors.str(), testing::StartsWith("line 2: ")) << line;
+    std::string answers;
+    std::string errors;
+    EXPECT_FALSE(Solver().AnswerLines("greedy : a1\n" + line + "\nbest 0,0 : d6 d4\n", answers, errors))
+        << line;
+    EXPECT_EQ(answers, "-\nerror\n0,1>0,0:d4 0,0>0,0:d10\n") << line;
+    EXPECT_THAT(errors, testing::StartsWith("line 2: ")) << line;
   }
+}
+
+TEST(SolverTest, LinesAreNumberedOnAcrossPiecesAndTheLastNeedsNoNewline) {
+  Solver solver;
+  std::string answers;
+  std::string errors;
+  EXPECT_TRUE(solver.AnswerLines("greedy : a1\ngreedy : a1 a1\n", answers, errors));
+  EXPECT_FALSE(solver.AnswerLines("\ngreedy : a1", answers, errors));
+  EXPECT_EQ(answers, "-\n0,0>0,1:a1\nerror\n-\n");
+  EXPECT_THAT(errors, testing::StartsWith("line 3: "));
 }
 
 }  // namespace
