@@ -61,8 +61,7 @@ DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* ta
   Plan plan(_frame, target, picture.Surface.Size);
   const RedrawArea changed = plan.Trace.DifferenceFrom(picture.Trace);
   DrawReport report{changed.Bounds()};
-  for (const PixelRect& part : changed.Parts())
-    report.DrawCalls += _painter.Paint(plan, picture.Surface, part, background);
+  if (!changed.IsEmpty()) report.DrawCalls = _painter.Paint(plan, picture.Surface, changed, background);
   picture.Trace = std::move(plan.Trace);
   return report;
 }

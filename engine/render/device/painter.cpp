@@ -62,32 +62,37 @@ Painter::Painter(DeviceCopies& copies, ProgramCache& programs) : _copies(copies)
   glDepthFunc(GL_LEQUAL);
 }
 
-int Painter::Paint(const Plan& plan, const FlatSurface& surface, const PixelRect& area, Color background) {
+int Painter::Paint(const Plan& plan, const FlatSurface& surface, const RedrawArea& area, Color background) {
   if (std::exchange(_size, surface.Size) != surface.Size) {
     _solid.reset();
     _masks.clear();
     _layers.clear();
   }
-  _area = area;
   _drawCalls = 0;
   _masksUsed = _layersUsed = 0;
+  for (const PixelRect& part : area.Parts()) PaintPart(plan, surface, part, background);
+  // Each is as large as the picture, and is drawn afresh whenever it is used: one that a frame did without,
+  // such as a layer once its fade is over, is let go.
+  _masks.erase(_masks.begin() + _masksUsed, _masks.end());
+  _layers.erase(_layers.begin() + _layersUsed, _layers.end());
+  return _drawCalls;
+}
+
+void Painter::PaintPart(const Plan& plan, const FlatSurface& surface, const PixelRect& part,
+                        Color background) {
+  _area = part;
   _switches = {};  // Others draw between frames.
   glViewport(0, 0, _size.x, _size.y);
 
   const std::span passes(plan.Passes);
   if (plan.SolidPassCount > 0) {
     PaintSolid(plan, surface, background);
-    _area = area;
+    _area = part;
     _framebuffer = surface.Framebuffer;
   } else {
     StartSurface(surface.Framebuffer, plan, background);
   }
   for (const PlanPass& pass : passes.subspan(plan.SolidPassCount)) PaintPass(plan, pass, false);
-  // Each is as large as the picture, and is drawn afresh whenever it is used: one that a frame did without,
-  // such as a layer once its fade is over, is let go.
-  _masks.erase(_masks.begin() + _masksUsed, _masks.end());
-  _layers.erase(_layers.begin() + _layersUsed, _layers.end());
-  return _drawCalls;
 }
 
 // Samples are taken only where the solid passes draw a shape: elsewhere they only clear. There a band of

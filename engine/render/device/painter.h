@@ -15,8 +15,8 @@ class Painter {
  public:
   Painter(DeviceCopies& copies, ProgramCache& programs);
 
-  // Draws `area` of the surface afresh, over `background`, and returns the number of draw calls.
-  int Paint(const Plan& plan, const FlatSurface& surface, const PixelRect& area, Color background);
+  // Draws each part of `area` afresh, over `background`, and returns the number of draw calls.
+  int Paint(const Plan& plan, const FlatSurface& surface, const RedrawArea& area, Color background);
 
  private:
   // What shapes must share to be drawn together.
@@ -32,6 +32,7 @@ class Painter {
     bool operator==(const BatchKey&) const = default;
   };
 
+  void PaintPart(const Plan& plan, const FlatSurface& surface, const PixelRect& part, Color background);
   void PaintSolid(const Plan& plan, const FlatSurface& surface, Color background);
   void StartSurface(GLuint framebuffer, const Plan& plan, Color background);
   void PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth);

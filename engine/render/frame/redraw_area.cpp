@@ -11,9 +11,12 @@ int64_t AreaOf(const PixelRect& rect) { return int64_t{rect.Width} * rect.Height
 // What drawing the box round both costs more than drawing each of them.
 int64_t GapOf(const PixelRect& a, const PixelRect& b) { return AreaOf(a.United(b)) - AreaOf(a) - AreaOf(b); }
 
-// Each part costs a pass over the plan and, where there are meshes, a resolve of its own: a gap no larger
-// than the two parts themselves is cheaper to draw than that.
-bool AreWorthJoining(const PixelRect& a, const PixelRect& b) { return GapOf(a, b) <= AreaOf(a) + AreaOf(b); }
+// Each part costs a pass over the plan, a call for each shape in it and, where there are meshes, a resolve of
+// its own: about as much as drawing this many pixels more. Counters scattered over the board thus become a
+// few bands rather than the box round the board.
+constexpr int64_t PixelsAPartCosts = 64 * 64;
+
+bool AreWorthJoining(const PixelRect& a, const PixelRect& b) { return GapOf(a, b) <= PixelsAPartCosts; }
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace plumbay {
 class RedrawArea {
  public:
   // Beyond this, the two whose box adds the least are joined.
-  static constexpr size_t MaxParts = 8;
+  static constexpr size_t MaxParts = 16;
 
   // Joined to the parts that it lies close to: drawing the gap between two is cheaper than drawing each.
   void Add(const PixelRect& rect);

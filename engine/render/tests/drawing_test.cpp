@@ -455,7 +455,7 @@ TEST(RedrawAreaTest, ChangesFarApartStayApartAndThoseCloseTogetherAreJoined) {
       {"overlapping", {{0, 0, 10, 10}, {5, 5, 10, 10}}, {{0, 0, 15, 15}}},
       {"empty", {{0, 0, 10, 10}, {50, 50, 0, 10}}, {{0, 0, 10, 10}}},
       // The third joins the first, and what they made then reaches the second.
-      {"grown", {{0, 0, 10, 10}, {0, 34, 10, 10}, {0, 12, 10, 10}}, {{0, 0, 10, 44}}},
+      {"grown", {{0, 0, 100, 100}, {0, 150, 100, 100}, {0, 100, 100, 50}}, {{0, 0, 100, 250}}},
   };
   for (const Case& test : cases) {
     RedrawArea area;
@@ -466,7 +466,7 @@ TEST(RedrawAreaTest, ChangesFarApartStayApartAndThoseCloseTogetherAreJoined) {
   RedrawArea scattered;
   PixelRect all;
   for (int i = 0; i < 40; ++i) {
-    const PixelRect speck{(i % 7) * 100, (i / 7) * 100, 3, 3};
+    const PixelRect speck{(i % 7) * 300, (i / 7) * 300, 30, 30};
     scattered.Add(speck);
     all = all.United(speck);
   }
