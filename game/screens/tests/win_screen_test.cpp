@@ -222,17 +222,20 @@ TEST_F(WinScreenTest, TheFirstRegisteredWidgetAppearsBeforeInputIsTaken) {
 }
 
 // Upright the card lies under the picture; sideways there is no room for that above the buttons.
-class WinScreenCardTest : public WinScreenTest, public testing::WithParamInterface<bool> {};
+enum class Holding { Upright, Sideways, TurnedWhileShown };
+
+class WinScreenCardTest : public WinScreenTest, public testing::WithParamInterface<Holding> {};
 
 TEST_P(WinScreenCardTest, TheTitlePictureCardAndButtonsLieApartOnTheScreen) {
-  const bool isLandscape = GetParam();
-  UseTablet(isLandscape);
+  const bool isLandscape = GetParam() != Holding::Upright;
+  UseTablet(GetParam() == Holding::Sideways);
   OpenLevel(PlayAlone, "ar");
   const auto provider = std::make_shared<NamedWidgetProvider>("Card");
   RectOf(*provider->Template).SetSizeDelta({368, 96});
   Widgets->Register(WinScreenWidgetType::HighScores, provider);
   EndAlone(WinnerType::Player);
   ASSERT_TRUE(RunUntil([this] { return TakesInput(); }, 2.2));
+  if (GetParam() == Holding::TurnedWhileShown) TurnTablet();
 
   const auto boundsOf = [](std::string_view name) { return ScreenSpace::BoundsOf(RectOf(Visible(name))); };
   const Rect card = ScreenSpace::BoundsOf(RectOf(*Scene::FindComponent<NotingWidget>()));
@@ -257,10 +260,11 @@ TEST_P(WinScreenCardTest, TheTitlePictureCardAndButtonsLieApartOnTheScreen) {
   } else {
     EXPECT_LT(card.Max().y, picture.y);
   }
-  Screenshot(isLandscape ? "win_card_landscape" : "win_card_tablet");
+  Screenshot("win_card_" + std::to_string(static_cast<int>(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(UprightOrSideways, WinScreenCardTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(Holdings, WinScreenCardTest,
+                         testing::Values(Holding::Upright, Holding::Sideways, Holding::TurnedWhileShown));
 
 TEST_F(WinScreenTest, ASlotWatchesItsWidgetsHeightWhileShown) {
   NamedWidgetProvider provider("Widget");
