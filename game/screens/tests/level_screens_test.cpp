@@ -51,6 +51,11 @@ void LevelScreensTest::UseTablet(bool isLandscape) {
                                 .Size = isLandscape ? Vector2Int(1024, 768) : Vector2Int(768, 1024)});
 }
 
+void LevelScreensTest::TurnTablet() {
+  _window->Resize({Screen::Height(), Screen::Width()});
+  RunFrames(2);
+}
+
 void LevelScreensTest::OpenLevel(const std::string& configJson, const std::string& language) {
   StartGameServices(configJson);
   Mode->Data->LevelId = Settings->LevelSequence()->Levels.at(1);

@@ -62,6 +62,8 @@ class LevelScreensTest : public GameServicesTest {
 
   // Before the level is opened.
   void UseTablet(bool isLandscape);
+  // As the user turns the tablet.
+  void TurnTablet();
   // Runs until the game screen takes input.
   void OpenLevel(const std::string& configJson, const std::string& language = "en");
   // As the board ends a level, without the celebrations.

@@ -221,6 +221,51 @@ TEST_F(WinScreenTest, TheFirstRegisteredWidgetAppearsBeforeInputIsTaken) {
   EXPECT_EQ(widget->Calls, "subscribe ");
 }
 
+// Upright the card lies under the picture; sideways there is no room for that above the buttons.
+enum class Holding { Upright, Sideways, TurnedWhileShown };
+
+class WinScreenCardTest : public WinScreenTest, public testing::WithParamInterface<Holding> {};
+
+TEST_P(WinScreenCardTest, TheTitlePictureCardAndButtonsLieApartOnTheScreen) {
+  const bool isLandscape = GetParam() != Holding::Upright;
+  UseTablet(GetParam() == Holding::Sideways);
+  OpenLevel(PlayAlone, "ar");
+  const auto provider = std::make_shared<NamedWidgetProvider>("Card");
+  RectOf(*provider->Template).SetSizeDelta({368, 96});
+  Widgets->Register(WinScreenWidgetType::HighScores, provider);
+  EndAlone(WinnerType::Player);
+  ASSERT_TRUE(RunUntil([this] { return TakesInput(); }, 2.2));
+  if (GetParam() == Holding::TurnedWhileShown) TurnTablet();
+
+  const auto boundsOf = [](std::string_view name) { return ScreenSpace::BoundsOf(RectOf(Visible(name))); };
+  const Rect card = ScreenSpace::BoundsOf(RectOf(*Scene::FindComponent<NotingWidget>()));
+  const std::vector<std::pair<std::string, Rect>> parts{{"title", boundsOf("Title")},
+                                                        {"picture", boundsOf("Preview")},
+                                                        {"card", card},
+                                                        {"button", boundsOf("next")}};
+  const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
+  };
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const auto& [name, bounds] = parts[i];
+    EXPECT_TRUE(screen.Contains(bounds.Min()) && screen.Contains(bounds.Max() - Vector2(1))) << name;
+    for (size_t j = i + 1; j < parts.size(); ++j)
+      EXPECT_FALSE(overlap(bounds, parts[j].second)) << name << " " << parts[j].first;
+  }
+  const Rect picture = parts[1].second;
+  if (isLandscape) {
+    // Mirrored, the card is on the picture's left.
+    EXPECT_LT(card.Max().x, picture.x);
+  } else {
+    EXPECT_LT(card.Max().y, picture.y);
+  }
+  Screenshot("win_card_" + std::to_string(static_cast<int>(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Holdings, WinScreenCardTest,
+                         testing::Values(Holding::Upright, Holding::Sideways, Holding::TurnedWhileShown));
+
 TEST_F(WinScreenTest, ASlotWatchesItsWidgetsHeightWhileShown) {
   NamedWidgetProvider provider("Widget");
   const Ref<RectTransform> blank = &RectOf(*SceneObject::Create("Blank"));

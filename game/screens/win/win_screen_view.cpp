@@ -14,6 +14,7 @@
 #include "game/screens/kit/design_constants.h"
 #include "game/screens/win/multiplayer_result_widget.h"
 #include "game/screens/win/win_screen_field.h"
+#include "modules/core/screen/screen_utils.h"
 #include "modules/localization/components/localized_text_field.h"
 #include "modules/ui_elements/animations/particle_system_scale_setter.h"
 
@@ -60,6 +61,8 @@ void WinScreenView::Describe(TypeBuilder<WinScreenView>& type) {
       .Field("title", &Self::_titleCongratulations)
       .Field("localizedTitle", &Self::_localizedTitle)
       .Field("rays", &Self::_raysCanvasGroup)
+      .Field("body", &Self::_body)
+      .Field("bodyRow", &Self::_bodyRow)
       .Field("widgetContainer", &Self::_widgetContainer)
       .Field("widgetEmptySpaceTemplate", &Self::_widgetEmptySpaceTemplate)
       .Field("widgetContainerTemplate", &Self::_widgetContainerTemplate)
@@ -113,7 +116,19 @@ void WinScreenView::ShowLogic(Action onComplete) {
   _scrollLayoutGroup->SetEnabled(true);
   _raysCanvasGroup->SetAlpha(0);
   InitializeWidgets();
+  ArrangeBody(ScreenUtils::IsLandscape());
   onComplete();
+}
+
+void WinScreenView::OnOrientationChanged(MirelScreenOrientation orientation) {
+  AbstractWindowView::OnOrientationChanged(orientation);
+  ArrangeBody(orientation == MirelScreenOrientation::Landscape);
+}
+
+void WinScreenView::ArrangeBody(bool isLandscape) {
+  const bool isRow = isLandscape && !_settings.Widgets.empty();
+  _bodyRow->SetEnabled(isRow);
+  _body->SetEnabled(!isRow);
 }
 
 void WinScreenView::HideLogic(Action onComplete) {

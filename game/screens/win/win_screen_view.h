@@ -10,6 +10,7 @@ namespace plumbay {
 class ButtonsController;
 class CanvasGroup;
 class ILocalizationController;
+class HorizontalLayoutGroup;
 class Image;
 class LayoutElement;
 class LocalizedTextField;
@@ -46,11 +47,15 @@ class WinScreenView : public AbstractWindowView, public IShowAnimation {
  private:
   void ShowLogic(Action onComplete) override;
   void HideLogic(Action onComplete) override;
+  void OnOrientationChanged(MirelScreenOrientation orientation) override;
   void OnUnsubscribe() override;
   void OnDestroyed() override;
 
   void SetTitle();
   void InitializeWidgets();
+  // The cards go beside the picture where the screen is wider than high, since below it they would reach
+  // the buttons.
+  void ArrangeBody(bool isLandscape);
   void AdoptPicture(RectTransform& picture);
   Sequence NewWinSequence();
   void JoinReveal(const Sequence& sequence);
@@ -59,6 +64,8 @@ class WinScreenView : public AbstractWindowView, public IShowAnimation {
 
   Ref<RectTransform> _windowParentRectTransform;
   Ref<VerticalLayoutGroup> _scrollLayoutGroup;
+  Ref<VerticalLayoutGroup> _body;
+  Ref<HorizontalLayoutGroup> _bodyRow;
   Ref<Image> _fade;
   Ref<Text> _titleCongratulations;
   Ref<LocalizedTextField> _localizedTitle;
