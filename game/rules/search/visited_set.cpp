@@ -10,6 +10,9 @@
 #if defined(__linux__)
 #include <sys/mman.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plumbay {
 namespace {
@@ -19,6 +22,24 @@ constexpr size_t InitialSizeBits = 7;
 constexpr size_t QuadrupleBelowBits = 21;
 constexpr size_t SlotsBetweenStopChecks = 1 << 15;
 constexpr size_t LargePageBytes = size_t{2} << 20;
+
+// Clears a cache line at a time. A string store clears as fast, but instruction counters count it once per
+// byte, which would drown the search's own work in their figures. `slots` is aligned to a vector, and `count`
+// is a multiple of a line, as every size of the table is.
+void ClearSlots(std::uint32_t* slots, size_t count) {
+#if defined(__SSE2__)
+  constexpr size_t VectorsPerLine = 4;
+  constexpr size_t SlotsPerLine = VectorsPerLine * sizeof(__m128i) / sizeof(std::uint32_t);
+  auto* const vectors = reinterpret_cast<__m128i*>(slots);
+  const __m128i zero = _mm_setzero_si128();
+  for (size_t line = 0; line < count / SlotsPerLine; ++line) {
+#pragma GCC unroll 4
+    for (size_t i = 0; i < VectorsPerLine; ++i) _mm_store_si128(vectors + line * VectorsPerLine + i, zero);
+  }
+#else
+  std::memset(slots, 0, count * sizeof(std::uint32_t));
+#endif
+}
 
 }  // namespace
 
@@ -52,7 +73,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   std::uint32_t* const slots = _slots.Slots.get();
   for (size_t begin = 0; begin < size; begin += SlotsBetweenStopChecks) {
     if (stop.stop_requested()) return false;
-    std::memset(slots + begin, 0, std::min(SlotsBetweenStopChecks, size - begin) * sizeof(std::uint32_t));
+    ClearSlots(slots + begin, std::min(SlotsBetweenStopChecks, size - begin));
   }
   const std::uint32_t* const outgrown = _outgrown.Slots.get();
   for (size_t begin = 0; begin < outgrownSize; begin += SlotsBetweenStopChecks) {
