@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 
 #include "game/rules/constants.h"
 
@@ -235,9 +236,10 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
   if constexpr (IsLarge) {
     Candidate* kept = first;
     for (const Candidate* move = first; move != pending; ++move) {
-      const Candidate candidate = *move;
-      *kept = candidate;
-      kept += !visited.Contains(candidate.Hash);
+      // As a whole, a move is copied in two words rather than field by field.
+      const std::uint32_t hash = move->Hash;
+      std::memcpy(static_cast<void*>(kept), move, sizeof(Candidate));
+      kept += !visited.Contains(hash);
     }
     pending = kept;
   }
