@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 #include "game/rules/constants.h"
 
@@ -43,16 +44,6 @@ constexpr std::array<std::uint8_t, 1U << PackedBoard::Directions> Opposites = []
     }
   }
   return opposites;
-}();
-
-// The directions in which a neighbour lies later in cell order.
-constexpr unsigned LaterDirections = [] {
-  unsigned directions = 0;
-  for (size_t direction = 0; direction < NeighbourSteps.size(); ++direction) {
-    const Vector2SByte step = NeighbourSteps[direction];
-    if (step.y > 0 || (step.y == 0 && step.x > 0)) directions |= 1U << direction;
-  }
-  return directions;
 }();
 
 std::uint32_t Top(const Stack& stack) { return stack.Color | stack.Amount << AmountShift; }
@@ -123,7 +114,12 @@ void MergeSearch::Start(const PackedBoard& board) {
   }
   // Every move takes one group off the board.
   size_t groupsCount = 0;
-  for (const Cell cell : _occupied) groupsCount += board[cell].GroupsCount;
+  size_t tilesCount = 0;
+  for (const Cell cell : _occupied) {
+    groupsCount += board[cell].GroupsCount;
+    for (Stack stack = board[cell]; !stack.IsEmpty(); stack = board.Below(stack)) tilesCount += stack.Amount;
+  }
+  _mayWrap = tilesCount > std::numeric_limits<std::uint8_t>::max();
   if (_trail.size() < groupsCount) _trail.resize(groupsCount);
   _prefixes.resize(count + 1);
   _prefixes[0] = {HashSeed, 0};
@@ -185,8 +181,14 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash)
     _pending.resize(_pendingRoom);
   }
   Candidate* const first = _pending.data() + _pendingCount;
-  Candidate* const last = _visited.IsLarge() ? WriteMoves<true>(board, targetsCount, first)
-                                             : WriteMoves<false>(board, targetsCount, first);
+  Candidate* last = nullptr;
+  if (_visited.IsLarge()) {
+    last = _mayWrap ? WriteMoves<true, true>(board, targetsCount, first)
+                    : WriteMoves<true, false>(board, targetsCount, first);
+  } else {
+    last = _mayWrap ? WriteMoves<false, true>(board, targetsCount, first)
+                    : WriteMoves<false, false>(board, targetsCount, first);
+  }
   _pendingCount = static_cast<size_t>(last - _pending.data());
 }
 
@@ -194,7 +196,7 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash)
 // visited set fits in the cache, after all are written once it does not, so that the memory they need is
 // fetched meanwhile. Whether a board is known is a toss-up, so a move is written either way. Answers the end
 // of the moves kept.
-template <bool IsLarge>
+template <bool IsLarge, bool MayWrap>
 inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
     const PackedBoard& board, size_t targetsCount, Candidate* pending) {
   // Stores of moves could change anything of their type as far as the compiler knows, so what the loop
@@ -222,14 +224,14 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
     // of the one in the opposite direction.
     for (unsigned opposites = Opposites[board.Matches(to)]; opposites != 0; opposites &= opposites - 1) {
       const auto opposite = static_cast<unsigned>(std::countr_zero(opposites));
-      const unsigned direction = PackedBoard::Directions - 1 - opposite;
       const auto from = static_cast<Cell>(to - offsets[opposite]);
       const Mover& source = movers[from];
-      // Amounts are bytes, so the gain wraps as the amount does.
-      const std::uint32_t grown = static_cast<std::uint8_t>(target.Amount + source.Amount);
-      const std::uint32_t gain = (grown - target.Amount) * weight;
-      const bool isLater = (LaterDirections >> direction & 1U) != 0;
-      push(source.HashWithout + (isLater ? gain * source.Scale : gain), from, to);
+      // Amounts are bytes, so the gain wraps as the amount does, on a board with tiles enough.
+      std::uint32_t gain = source.Amount * weight;
+      if constexpr (MayWrap)
+        gain = (static_cast<std::uint8_t>(target.Amount + source.Amount) - target.Amount) * weight;
+      // Cells are in cell order along the array.
+      push(source.HashWithout + (from > to ? gain * source.Scale : gain), from, to);
     }
     if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
   }

@@ -86,7 +86,7 @@ class MergeSearch {
   std::uint32_t HashOf();
   void FoldUpTo(std::uint32_t rank);
   __attribute__((always_inline)) void PushMoves(const PackedBoard& board, std::uint32_t hash);
-  template <bool IsLarge>
+  template <bool IsLarge, bool MayWrap>
   __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, size_t targetsCount,
                                                        Candidate* pending);
   __attribute__((always_inline)) void Advance(PackedBoard& board, const Candidate& move);
@@ -103,6 +103,7 @@ class MergeSearch {
   std::vector<Prefix> _prefixes;            // By rank, and one past the last.
   std::uint32_t _foldedUpTo = 0;            // The prefixes up to this rank are those of the board.
   std::uint32_t _exponents = 0;             // Of all cells.
+  bool _mayWrap = false;                    // Whether a top amount could reach 256, with all tiles on it.
   std::vector<std::uint32_t> _powers;       // Of 31, by exponent.
   std::vector<Mover> _movers;               // By cell, for the cells in _targets.
   std::vector<Candidate> _pending;          // The next to try is last of the first _pendingCount.
