@@ -37,6 +37,8 @@ TEST(PathFinderOptimizedTest, TheDroppedStackWinsTiesIfThereIsOne) {
   PathFinderOptimized finder;
   EXPECT_EQ(ToText(finder.GetBestMoves(board, {0, 1}).Moves), "0,0>0,1:a1");
   EXPECT_EQ(ToText(finder.GetBestMoves(board, {1, 1}).Moves), "0,1>0,0:a2");
+  EXPECT_EQ(ToText(finder.GetBestMoveList(board, {0, 1})), "0,0>0,1:a1");
+  EXPECT_EQ(ToText(finder.GetBestMoveList(board, {1, 1})), "0,1>0,0:a2");
 }
 
 TEST(PathFinderOptimizedTest, SearchesTheLargestBoardFullOfStacks) {
