@@ -77,7 +77,14 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   // The new table is empty already, but has left the caches since its last search: fetching it all at once
   // saves waiting for it line by line as the search goes on.
   if (Size() <= NotedKeys * SlotsPerKey) {
-    for (size_t i = 0; i < Size(); i += SlotsPerLine) __builtin_prefetch(slots + i, 1);
+    // A few lines a round, since the loop's own counting would cost as much as the fetches.
+    constexpr size_t LinesPerRound = 8;
+    static_assert((size_t{1} << LongSearchBits) % (LinesPerRound * SlotsPerLine) == 0);
+    for (size_t i = 0; i < Size(); i += LinesPerRound * SlotsPerLine) {
+#pragma GCC unroll 8
+      for (size_t line = 0; line < LinesPerRound; ++line)
+        __builtin_prefetch(slots + i + line * SlotsPerLine, 1);
+    }
   }
   size_t copied = 0;
   for (size_t begin = 0; begin < outgrownSize; begin += SlotsBetweenStopChecks) {
