@@ -29,7 +29,7 @@ std::string Solver::Answer(std::string_view query) {
 std::string Solver::AnswerBest(std::string_view dropped, const FieldState& board) {
   const Vector2SByte cell = BoardNotation::ParseCoordinates(dropped);
   if (!board.Contains(cell)) throw std::invalid_argument(fmt::format("{} is off the board", dropped));
-  return BoardNotation::ToText(_pathFinder.GetBestMoves(board, cell).Moves);
+  return BoardNotation::ToText(_pathFinder.GetBestMoveList(board, cell));
 }
 
 std::string Solver::AnswerBot(std::span<const std::string_view> levelAndHand, const FieldState& board) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <stop_token>
+#include <vector>
 
 #include "game/rules/model/matches_path.h"
 #include "game/rules/search/merge_search.h"
@@ -20,10 +21,16 @@ class PathFinderOptimized {
   std::optional<MatchesPath> GetBestMoves(const FieldState& field, Vector2SByte dropped,
                                           const std::stop_token& stop);
 
+  // Only the moves of the same path, for a caller that has no use for the board they lead to.
+  std::vector<Move> GetBestMoveList(const FieldState& field, Vector2SByte dropped);
+
   // The boards that its searches went on from, all told.
   std::uint64_t ExpandedCount() const { return _search.ExpandedCount(); }
 
  private:
+  // The path found on _board, which holds the packed form of `field`; nothing if it was stopped.
+  const MergeSearch::Path* Search(const FieldState& field, Vector2SByte dropped, const std::stop_token& stop);
+
   PackedBoard _board;
   MergeSearch _search;
 };

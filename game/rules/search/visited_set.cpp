@@ -22,14 +22,14 @@ constexpr size_t InitialSizeBits = 7;
 constexpr size_t QuadrupleBelowBits = 21;
 constexpr size_t SlotsBetweenStopChecks = 1 << 15;
 constexpr size_t LargePageBytes = size_t{2} << 20;
+constexpr size_t SlotsPerLine = 64 / sizeof(std::uint32_t);
 
 // Clears a cache line at a time. A string store clears as fast, but instruction counters count it once per
 // byte, which would drown the search's own work in their figures. `slots` is aligned to a vector, and `count`
 // is a multiple of a line, as every size of the table is.
 void ClearSlots(std::uint32_t* slots, size_t count) {
 #if defined(__SSE2__)
-  constexpr size_t VectorsPerLine = 4;
-  constexpr size_t SlotsPerLine = VectorsPerLine * sizeof(__m128i) / sizeof(std::uint32_t);
+  constexpr size_t VectorsPerLine = SlotsPerLine * sizeof(std::uint32_t) / sizeof(__m128i);
   auto* const vectors = reinterpret_cast<__m128i*>(slots);
   const __m128i zero = _mm_setzero_si128();
   for (size_t line = 0; line < count / SlotsPerLine; ++line) {
@@ -54,33 +54,73 @@ VisitedSet::Storage VisitedSet::Storage::Allocate(size_t capacity) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   if (isLarge) madvise(memory, bytes, MADV_HUGEPAGE);  // Only advice: small pages serve as well.
 #endif
+  ClearSlots(static_cast<std::uint32_t*>(memory), capacity);
   return {std::unique_ptr<std::uint32_t[], Free>(static_cast<std::uint32_t*>(memory)), capacity};
 }
 
+VisitedSet::VisitedSet() : _placed(std::make_unique_for_overwrite<std::uint32_t[]>(NotedKeys)) { Clear(); }
+
 void VisitedSet::Clear() {
+  Empty();
   Resize(InitialSizeBits);
   if (_slots.Capacity < Size()) _slots = Storage::Allocate(Size());
-  std::memset(_slots.Slots.get(), 0, Size() * sizeof(std::uint32_t));
   _count = 0;
 }
 
+void VisitedSet::Empty() {
+  std::uint32_t* const slots = _slots.Slots.get();
+  if (_isTorn) {
+    ClearSlots(slots, _slots.Capacity);
+    ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
+    _isTorn = false;
+  } else if (_count <= NotedKeys) {
+    const std::uint32_t* const placed = _placed.get();
+    for (size_t key = 0; key < _count; ++key) slots[placed[key]] = 0;
+  } else {
+    ClearSlots(slots, Size());
+  }
+}
+
+// A search that fills the first table is a long one, so its table grows at once to 256 KB: half the core's
+// second-level cache, and at most a quarter full for searches of up to some 16,000 boards. A probe that runs
+// past a key's home slot costs a mispredicted branch, which in a table that empty is rare and dearer than the
+// first-level cache misses of a larger table; one copy of a few keys also replaces several growths. The keys
+// leave the outgrown table as they are copied, so that it is empty for the next growth.
 bool VisitedSet::Grow(const std::stop_token& stop) {
   const size_t outgrownSize = Size();
-  Resize(_sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1));
-  const size_t size = Size();
+  Resize(_sizeBits < LongSearchBits ? LongSearchBits : _sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1));
   std::swap(_slots, _outgrown);
-  if (_slots.Capacity < size) _slots = Storage::Allocate(size);
+  if (_slots.Capacity < Size()) _slots = Storage::Allocate(Size());
   std::uint32_t* const slots = _slots.Slots.get();
-  for (size_t begin = 0; begin < size; begin += SlotsBetweenStopChecks) {
-    if (stop.stop_requested()) return false;
-    ClearSlots(slots + begin, std::min(SlotsBetweenStopChecks, size - begin));
+  std::uint32_t* const outgrown = _outgrown.Slots.get();
+  std::uint32_t* const placed = _placed.get();
+  // The new table is empty already, but has left the caches since its last search: fetching it all at once
+  // saves waiting for it line by line as the search goes on.
+  if (Size() <= NotedKeys * SlotsPerKey) {
+    // A few lines a round, since the loop's own counting would cost as much as the fetches.
+    constexpr size_t LinesPerRound = 8;
+    static_assert((size_t{1} << LongSearchBits) % (LinesPerRound * SlotsPerLine) == 0);
+    for (size_t i = 0; i < Size(); i += LinesPerRound * SlotsPerLine) {
+#pragma GCC unroll 8
+      for (size_t line = 0; line < LinesPerRound; ++line)
+        __builtin_prefetch(slots + i + line * SlotsPerLine, 1);
+    }
   }
-  const std::uint32_t* const outgrown = _outgrown.Slots.get();
+  size_t copied = 0;
   for (size_t begin = 0; begin < outgrownSize; begin += SlotsBetweenStopChecks) {
-    if (stop.stop_requested()) return false;
+    if (stop.stop_requested()) {
+      _isTorn = true;
+      return false;
+    }
     const size_t end = std::min(outgrownSize, begin + SlotsBetweenStopChecks);
     for (size_t i = begin; i < end; ++i) {
-      if (outgrown[i] != 0) slots[Probe(outgrown[i])] = outgrown[i];
+      const std::uint32_t entry = outgrown[i];
+      if (entry == 0) continue;
+      outgrown[i] = 0;
+      const size_t index = Probe(entry);
+      slots[index] = entry;
+      if (copied < NotedKeys) placed[copied] = static_cast<std::uint32_t>(index);
+      ++copied;
     }
   }
   return true;

@@ -1,6 +1,7 @@
 // The 31-bit keys of the boards that a search has reached. Most searches see a handful and a few see
 // millions, so the table is open-addressed, starts every search small enough to clear at once, and keeps the
-// memory it has grown into.
+// memory it has grown into. Until the table outgrows the size of a long search it notes where it put each
+// key, so that clearing it costs what the search added rather than what the table holds.
 #pragma once
 
 #include <cstdint>
@@ -11,16 +12,18 @@ namespace plumbay {
 
 class VisitedSet {
  public:
-  VisitedSet() { Clear(); }
+  VisitedSet();
 
   void Clear();
 
   // Whether the key was new. Its top bit is ignored. The set must not be full.
   bool AddIfNotPresent(std::uint32_t key) {
     const std::uint32_t entry = key | Used;
-    std::uint32_t& slot = Find(entry);
+    const size_t index = Probe(entry);
+    std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
+    if (_count < NotedKeys) _placed[_count] = static_cast<std::uint32_t>(index);
     ++_count;
     return true;
   }
@@ -56,8 +59,12 @@ class VisitedSet {
   static constexpr std::uint32_t Used = 1U << 31;  // Tells the key 0 from an empty slot.
   static constexpr size_t SlotsPerKey = 2;
   static constexpr size_t LargeSize = size_t{1} << 18;  // Slots: a megabyte.
+  static constexpr size_t LongSearchBits = 16;
+  // The keys whose places are noted: all that a table of a long search's size holds.
+  static constexpr size_t NotedKeys = (size_t{1} << LongSearchBits) / SlotsPerKey;
 
-  // The storage keeps its largest size from search to search; the table uses the first Size() slots.
+  // The storage keeps its largest size from search to search; the table uses the first Size() slots. Once the
+  // set is cleared, every slot of both is empty.
   struct Storage {
     struct Free {
       void operator()(std::uint32_t* slots) const;
@@ -66,7 +73,7 @@ class VisitedSet {
     std::unique_ptr<std::uint32_t[], Free> Slots;
     size_t Capacity = 0;
 
-    // Uncleared. A large one lies on large pages where the system has them: its look-ups land anywhere, and
+    // Empty. A large one lies on large pages where the system has them: its look-ups land anywhere, and
     // with small pages most of them would miss the processor's table of pages too.
     static Storage Allocate(size_t capacity);
   };
@@ -91,7 +98,8 @@ class VisitedSet {
     while (slots[index] != entry && slots[index] != 0) index = (index + 1) & _mask;
     return index;
   }
-  std::uint32_t& Find(std::uint32_t entry) { return _slots.Slots[Probe(entry)]; }
+  // Empties the slots of the table, and those of both storages after a stopped growth.
+  void Empty();
 
   Storage _slots;
   Storage _outgrown;
@@ -99,7 +107,9 @@ class VisitedSet {
   size_t _mask = 0;
   unsigned _shift = 32;
   size_t _count = 0;
-  size_t _limit = 0;  // The count at which the table is full.
+  size_t _limit = 0;                         // The count at which the table is full.
+  std::unique_ptr<std::uint32_t[]> _placed;  // The slots of the first NotedKeys keys, by count.
+  bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
 };
 
 }  // namespace plumbay

@@ -11,6 +11,7 @@
 #include "game/rules/search/packed_board.h"
 #include "game/rules/search/path_finder_bot.h"
 #include "game/rules/search/path_finder_simple.h"
+#include "game/rules/search/visited_set.h"
 
 namespace plumbay {
 namespace {
@@ -36,6 +37,8 @@ TEST(PathFinderOptimizedTest, TheDroppedStackWinsTiesIfThereIsOne) {
   PathFinderOptimized finder;
   EXPECT_EQ(ToText(finder.GetBestMoves(board, {0, 1}).Moves), "0,0>0,1:a1");
   EXPECT_EQ(ToText(finder.GetBestMoves(board, {1, 1}).Moves), "0,1>0,0:a2");
+  EXPECT_EQ(ToText(finder.GetBestMoveList(board, {0, 1})), "0,0>0,1:a1");
+  EXPECT_EQ(ToText(finder.GetBestMoveList(board, {1, 1})), "0,1>0,0:a2");
 }
 
 TEST(PathFinderOptimizedTest, SearchesTheLargestBoardFullOfStacks) {
@@ -59,6 +62,49 @@ TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) 
   worker.request_stop();
   worker.join();
   EXPECT_EQ(ToText(finder.GetBestMoves(ParseBoard("d6 d4"), {0, 0}).Moves), "0,1>0,0:d4 0,0>0,0:d10");
+}
+
+// Adds `count` keys spread over the whole range, each new, growing the set as a search does; the growth
+// numbered `stoppedGrowth` is stopped, ending the filling. A set reuses its memory, so a key that outlived
+// its search would prune a board of a later one: filling with the same keys again shows any that are left.
+void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -1) {
+  std::stop_source stopped;
+  stopped.request_stop();
+  int growths = 0;
+  for (std::uint32_t key = 0; key < count; ++key) {
+    ASSERT_TRUE(visited.AddIfNotPresent(key * 0x9E3779B9U)) << count << " keys, key " << key;
+    if (!visited.IsFull()) continue;
+    if (growths++ == stoppedGrowth) {
+      ASSERT_FALSE(visited.Grow(stopped.get_token()));
+      return;
+    }
+    ASSERT_TRUE(visited.Grow(std::stop_token()));
+  }
+}
+
+// The counts stay in the first table, grow it once, and outgrow the places of keys that it notes.
+TEST(VisitedSetTest, ClearForgetsEveryKeyHoweverLargeTheSetGrew) {
+  VisitedSet visited;
+  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 5'000U}) {
+    for (int round = 0; round < 3; ++round) {
+      FillVisited(visited, count);
+      EXPECT_FALSE(visited.AddIfNotPresent((count - 1) * 0x9E3779B9U));
+      visited.Clear();
+    }
+  }
+}
+
+// A stop halfway through a growth leaves keys in both tables.
+TEST(VisitedSetTest, ClearAfterAStoppedGrowthForgetsTheKeysOfBothTables) {
+  VisitedSet visited;
+  FillVisited(visited, 40'000);
+  visited.Clear();
+  FillVisited(visited, 40'000, 1);
+  visited.Clear();
+  for (int round = 0; round < 3; ++round) {
+    FillVisited(visited, 40'000);
+    visited.Clear();
+  }
 }
 
 // A search takes its moves back by restoring the matches around each: on one row the runs around a cell
