@@ -210,11 +210,15 @@ Window::Window(WindowOptions options) : _options(std::move(options)), _size(_opt
   }
   Attach();
   if (_options.IsOffscreen) return;
-  if (_options.Opening) {
-    _device->ShowOpening(*_options.Opening, _size, _picture);
-    SDL_GL_SwapWindow(_native->Handle());
-  }
+  if (_options.Opening) ShowOpening(*_options.Opening);
   if (_options.Icon) DecodeIcon();
+}
+
+void Window::ShowOpening(const OpeningPicture& opening) {
+  const bool isKept = _device->ShowOpening(opening, _size, _picture);
+  SDL_GL_SwapWindow(_native->Handle());
+  // Only now, so that the first picture waits for no texture.
+  if (!isKept) _device->KeepOpening(opening, _picture);
 }
 
 void Window::DecodeIcon() {

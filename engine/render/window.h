@@ -111,6 +111,7 @@ class Window : public virtual Tracked {
   class Native;
 
   void Open();
+  void ShowOpening(const OpeningPicture& opening);
   void DecodeIcon();
   void FitScreen();
   void DrawForCapture();

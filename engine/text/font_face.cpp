@@ -1,13 +1,12 @@
 #include "engine/text/font_face.h"
 
-#include <hb-ot.h>
-#include <hb.h>
-
 #include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
 #include <stdexcept>
+
+#include "engine/text/harfbuzz_library.h"
 
 namespace plumbay {
 namespace {
@@ -23,13 +22,14 @@ uint32_t NextFaceId() {
 }
 
 hb_font_t* OpenFont(const Bytes& bytes) {
+  const HarfBuzzLibrary& hb = HarfBuzz();
   hb_blob_t* blob =
-      hb_blob_create(reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size()),
+      hb.blob_create(reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size()),
                      HB_MEMORY_MODE_READONLY, nullptr, nullptr);
-  hb_face_t* face = hb_face_create(blob, 0);
-  hb_font_t* font = hb_font_create(face);
-  hb_face_destroy(face);
-  hb_blob_destroy(blob);
+  hb_face_t* face = hb.face_create(blob, 0);
+  hb_font_t* font = hb.font_create(face);
+  hb.face_destroy(face);
+  hb.blob_destroy(blob);
   return font;
 }
 
@@ -84,23 +84,25 @@ void AddCurve(hb_draw_funcs_t* /*functions*/, void* pen, hb_draw_state_t* state,
 }  // namespace
 
 FontFace::FontFace(Bytes bytes)
-    : _bytes(std::move(bytes)), _font(OpenFont(_bytes), hb_font_destroy), _id(NextFaceId()) {
-  hb_face_t* face = hb_font_get_face(_font.get());
+    : _bytes(std::move(bytes)), _font(OpenFont(_bytes), HarfBuzz().font_destroy), _id(NextFaceId()) {
+  const HarfBuzzLibrary& hb = HarfBuzz();
+  hb_face_t* face = hb.font_get_face(_font.get());
   hb_font_extents_t extents{};
-  if (hb_face_get_glyph_count(face) == 0 || !hb_font_get_h_extents(_font.get(), &extents) ||
+  if (hb.face_get_glyph_count(face) == 0 || !hb.font_get_h_extents(_font.get(), &extents) ||
       extents.ascender <= extents.descender) {
     throw std::runtime_error("not a font file");
   }
   hb_position_t capHeight = 0;
-  hb_ot_metrics_get_position_with_fallback(_font.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight);
-  _emsPerUnit = 1.0f / static_cast<float>(hb_face_get_upem(face));
+  hb.ot_metrics_get_position_with_fallback(_font.get(), HB_OT_METRICS_TAG_CAP_HEIGHT, &capHeight);
+  _emsPerUnit = 1.0f / static_cast<float>(hb.face_get_upem(face));
   _metrics = {extents.ascender * _emsPerUnit, -extents.descender * _emsPerUnit,
               extents.line_gap * _emsPerUnit, capHeight * _emsPerUnit};
 }
 
 GlyphId FontFace::GlyphOf(char32_t character) const {
+  const HarfBuzzLibrary& hb = HarfBuzz();
   hb_codepoint_t glyph = 0;
-  return hb_font_get_nominal_glyph(_font.get(), character, &glyph) ? glyph : 0;
+  return hb.font_get_nominal_glyph(_font.get(), character, &glyph) ? glyph : 0;
 }
 
 std::vector<float> FontFace::Advances(std::u32string_view run) const {
@@ -108,17 +110,18 @@ std::vector<float> FontFace::Advances(std::u32string_view run) const {
   constexpr std::array features{Without(HB_TAG('l', 'i', 'g', 'a')), Without(HB_TAG('c', 'l', 'i', 'g')),
                                 Without(HB_TAG('r', 'l', 'i', 'g')), Without(HB_TAG('c', 'a', 'l', 't')),
                                 Without(HB_TAG('c', 'c', 'm', 'p'))};
-  const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb_buffer_create(), hb_buffer_destroy);
-  hb_buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
-  for (unsigned i = 0; i < run.size(); ++i) hb_buffer_add(buffer.get(), run[i], i);
-  hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-  hb_buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
-  hb_buffer_set_cluster_level(buffer.get(), HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
-  hb_shape(_font.get(), buffer.get(), features.data(), features.size());
+  const HarfBuzzLibrary& hb = HarfBuzz();
+  const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb.buffer_create(), hb.buffer_destroy);
+  hb.buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
+  for (unsigned i = 0; i < run.size(); ++i) hb.buffer_add(buffer.get(), run[i], i);
+  hb.buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
+  hb.buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
+  hb.buffer_set_cluster_level(buffer.get(), HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
+  hb.shape(_font.get(), buffer.get(), features.data(), features.size());
 
   unsigned count = 0;
-  const hb_glyph_info_t* glyphs = hb_buffer_get_glyph_infos(buffer.get(), &count);
-  const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(buffer.get(), nullptr);
+  const hb_glyph_info_t* glyphs = hb.buffer_get_glyph_infos(buffer.get(), &count);
+  const hb_glyph_position_t* positions = hb.buffer_get_glyph_positions(buffer.get(), nullptr);
   std::vector<float> advances(run.size());
   for (unsigned i = 0; i < count; ++i) advances.at(glyphs[i].cluster) += positions[i].x_advance * _emsPerUnit;
   return advances;
@@ -129,22 +132,24 @@ Rect FontFace::InkOf(GlyphId glyph) const {
   const auto [kept, isNew] = _inks.try_emplace(glyph);
   if (!isNew) return kept->second;
   hb_glyph_extents_t ink{};
-  hb_font_get_glyph_extents(_font.get(), glyph, &ink);
+  const HarfBuzzLibrary& hb = HarfBuzz();
+  hb.font_get_glyph_extents(_font.get(), glyph, &ink);
   kept->second = {ink.x_bearing * _emsPerUnit, (static_cast<float>(ink.y_bearing) + ink.height) * _emsPerUnit,
                   ink.width * _emsPerUnit, -(ink.height * _emsPerUnit)};
   return kept->second;
 }
 
 std::vector<OutlineEdge> FontFace::OutlineOf(GlyphId glyph, float maxEdge) const {
-  const std::unique_ptr<hb_draw_funcs_t, void (*)(hb_draw_funcs_t*)> functions(hb_draw_funcs_create(),
-                                                                               hb_draw_funcs_destroy);
-  hb_draw_funcs_set_line_to_func(functions.get(), AddCurve<float, float>, nullptr, nullptr);
-  hb_draw_funcs_set_quadratic_to_func(functions.get(), AddCurve<float, float, float, float>, nullptr,
+  const HarfBuzzLibrary& hb = HarfBuzz();
+  const std::unique_ptr<hb_draw_funcs_t, void (*)(hb_draw_funcs_t*)> functions(hb.draw_funcs_create(),
+                                                                               hb.draw_funcs_destroy);
+  hb.draw_funcs_set_line_to_func(functions.get(), AddCurve<float, float>, nullptr, nullptr);
+  hb.draw_funcs_set_quadratic_to_func(functions.get(), AddCurve<float, float, float, float>, nullptr,
                                       nullptr);
-  hb_draw_funcs_set_cubic_to_func(functions.get(), AddCurve<float, float, float, float, float, float>,
+  hb.draw_funcs_set_cubic_to_func(functions.get(), AddCurve<float, float, float, float, float, float>,
                                   nullptr, nullptr);
   OutlinePen pen{_emsPerUnit, maxEdge};
-  hb_font_get_glyph_shape(_font.get(), glyph, functions.get(), &pen);
+  hb.font_get_glyph_shape(_font.get(), glyph, functions.get(), &pen);
   return std::move(pen.Edges);
 }
 

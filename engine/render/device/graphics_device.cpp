@@ -13,6 +13,14 @@
 
 namespace plumbay {
 
+namespace {
+
+bool FillsWindow(Vector2Int windowSize, const PixelRect& place) {
+  return place.X == 0 && place.Y == 0 && Vector2Int(place.Width, place.Height) == windowSize;
+}
+
+}  // namespace
+
 GraphicsDevice::GraphicsDevice(std::filesystem::path programFolder)
     : _programCache(std::move(programFolder)) {}
 
@@ -80,16 +88,24 @@ Bitmap GraphicsDevice::ReadWindow(Vector2Int windowSize, const PixelRect& place)
   return ReadAsWindow(window);
 }
 
-void GraphicsDevice::ShowOpening(const OpeningPicture& picture, Vector2Int windowSize,
+bool GraphicsDevice::ShowOpening(const OpeningPicture& picture, Vector2Int windowSize,
                                  const PixelRect& place) {
+  if (FillsWindow(windowSize, place)) {
+    ClearToOpening(picture, 0, windowSize);
+    return false;
+  }
   KeepOpening(picture, place);
   CopyToWindow(windowSize, place);
+  return true;
 }
 
 Bitmap GraphicsDevice::ReadOpening(const OpeningPicture& picture, Vector2Int windowSize,
                                    const PixelRect& place) {
   KeepOpening(picture, place);
-  return ReadWindow(windowSize, place);
+  if (!FillsWindow(windowSize, place)) return ReadWindow(windowSize, place);
+  const FlatSurface window(windowSize);
+  ClearToOpening(picture, window.Framebuffer, windowSize);
+  return ReadAsWindow(window);
 }
 
 void GraphicsDevice::KeepOpening(const OpeningPicture& picture, const PixelRect& place) {

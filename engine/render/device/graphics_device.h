@@ -32,14 +32,17 @@ class GraphicsDevice {
   // What CopyToWindow would show.
   Bitmap ReadWindow(Vector2Int windowSize, const PixelRect& place);
 
-  // These need no drawn screen: the window's opening picture, in the window, and what that would show.
-  void ShowOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);
+  // These need no drawn screen: the window's opening picture, in the window, and what that would show. Where
+  // the picture fills the window it is cleared onto it and not yet kept, and ShowOpening returns false:
+  // KeepOpening is then due, once the window has shown it.
+  bool ShowOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);
   Bitmap ReadOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);
+  // The screen keeps the opening picture until a frame draws over it.
+  void KeepOpening(const OpeningPicture& picture, const PixelRect& place);
 
  private:
   void DrawTargets();
   DrawReport Refresh(KeptPicture& picture, const RenderTexture* target, Color background);
-  void KeepOpening(const OpeningPicture& picture, const PixelRect& place);
   static Bitmap Read(const FlatSurface& surface);
   // Of a surface drawn into as a window is, from its bottom row.
   static Bitmap ReadAsWindow(const FlatSurface& surface);

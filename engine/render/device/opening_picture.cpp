@@ -23,6 +23,11 @@ std::array<uint8_t, BytesPerPixel> ColorAt(const OpeningPicture& picture, float 
           channel(picture.Bottom.b, picture.Top.b), 255};
 }
 
+// The picture's row `row` from the top, of `height`.
+std::array<uint8_t, BytesPerPixel> RowColor(const OpeningPicture& picture, int row, int height) {
+  return ColorAt(picture, 1 - (static_cast<float>(row) + 0.5f) / static_cast<float>(height));
+}
+
 }  // namespace
 
 void PaintOpening(const OpeningPicture& picture, const FlatSurface& surface) {
@@ -30,13 +35,29 @@ void PaintOpening(const OpeningPicture& picture, const FlatSurface& surface) {
   const size_t rowBytes = static_cast<size_t>(size.x) * BytesPerPixel;
   std::vector<uint8_t> pixels(rowBytes * size.y);
   for (int row = 0; row < size.y; ++row) {
-    const auto color = ColorAt(picture, 1 - (static_cast<float>(row) + 0.5f) / static_cast<float>(size.y));
+    const auto color = RowColor(picture, row, size.y);
     uint8_t* const start = pixels.data() + row * rowBytes;
     for (size_t at = 0; at < rowBytes; at += BytesPerPixel)
       std::memcpy(start + at, color.data(), BytesPerPixel);
   }
   glBindTexture(GL_TEXTURE_2D, surface.Pixels);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void ClearToOpening(const OpeningPicture& picture, GLuint framebuffer, Vector2Int size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glEnable(GL_SCISSOR_TEST);
+  const auto colorFromBottom = [&](int row) { return RowColor(picture, size.y - 1 - row, size.y); };
+  // Rows [start, row) have the colour `color`.
+  auto color = colorFromBottom(0);
+  for (int start = 0, row = 1; row <= size.y; ++row) {
+    const auto next = row < size.y ? colorFromBottom(row) : color;
+    if (row < size.y && next == color) continue;
+    SetScissor({0, start, size.x, row - start});
+    ClearSurface(GL_COLOR_BUFFER_BIT, Color::FromBytes(color[0], color[1], color[2]));
+    start = row;
+    color = next;
+  }
 }
 
 }  // namespace plumbay

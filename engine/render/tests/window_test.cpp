@@ -217,6 +217,22 @@ TEST_F(WindowTest, OpensOnAGradientOverThePictureAndItsMargins) {
   EXPECT_TRUE(GetWindow().CaptureOpening().Rgba.empty()) << "Without one the window opens black";
 }
 
+TEST_F(WindowTest, TheOpeningClearedOntoTheWindowIsTheKeptPictureThatFramesCopy) {
+  // Steep enough for runs of one row and of many.
+  constexpr Color bottom = Color::FromBytes(0x10, 0xEB, 0xFC), top = Color::FromBytes(0xF0, 0xE0, 0xFB);
+  for (const Vector2Int size : {Vector2Int(450, 975), Vector2Int(121, 262)}) {
+    UseWindow({.Device = ScreenMetrics::Phone(),
+               .Aspects = PhoneShapes,
+               .Size = size,
+               .Opening = OpeningPicture{bottom, top}});
+    const Bitmap cleared = GetWindow().CaptureOpening();
+    const Bitmap copied = GetWindow().CaptureWindow();
+    ASSERT_EQ(cleared.Width, size.x);
+    ASSERT_EQ(cleared.Height, size.y);
+    EXPECT_TRUE(cleared.Rgba == copied.Rgba) << size.x << " x " << size.y;
+  }
+}
+
 TEST(WindowDeathTest, WithoutADisplayThereIsOneSentence) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto open = [] {
