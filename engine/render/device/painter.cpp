@@ -247,13 +247,14 @@ void Painter::PaintMesh(const PlanPass& pass, const PlanStep& step) {
   const float volume = glm::determinant(toView);
   if (volume == 0) return;
 
-  const ShaderProgram& program = Prepare(step);
+  ShaderProgram& program = Prepare(step);
   program.SetTransform(pass.WorldToTarget * shape.ToWorld, glm::transpose(glm::inverse(toView)));
   program.SetMeshColors(mesh.Look().Body * shape.Look.Tint, mesh.Look().SymbolColor);
   if (const GLenum front = volume > 0 ? GL_CCW : GL_CW; std::exchange(_switches.Front, front) != front)
     glFrontFace(front);
-  _copies.Bind(mesh);
-  glVertexAttrib4f(TintAttribute, 1, 1, 1, 1);
+  BindLayout(_copies.LayoutOf(mesh));
+  // A mesh has no tints of its own: every vertex takes this one.
+  if (!std::exchange(_switches.HasMeshTint, true)) glVertexAttrib4f(TintAttribute, 1, 1, 1, 1);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices().size()), GL_UNSIGNED_SHORT, nullptr);
   ++_drawCalls;
 }
@@ -274,18 +275,19 @@ void Painter::AddToBatch(const Frame& frame, const Frame::Shape& shape) {
 }
 
 void Painter::FinishBatch(const PlanPass& pass) {
-  const ShaderProgram& program = Prepare(*std::exchange(_batchStart, nullptr));
+  ShaderProgram& program = Prepare(*std::exchange(_batchStart, nullptr));
   program.SetTransform(pass.WorldToTarget, glm::mat3(1));
   program.SetMeshColors(Color::White(), Color::White());
   DrawBatch();
 }
 
 void Painter::DrawBatch() {
-  glBindVertexArray(_batchLayout);
+  BindLayout(_batchLayout);
   glBindBuffer(GL_ARRAY_BUFFER, _batchVertexBuffer);
   Stream(GL_ARRAY_BUFFER, _batchVertices);
   Stream(GL_ELEMENT_ARRAY_BUFFER, _batchIndices);
-  glVertexAttrib3f(NormalAttribute, 0, 0, -1);
+  // Flat shapes face the viewer.
+  if (!std::exchange(_switches.HasFlatNormal, true)) glVertexAttrib3f(NormalAttribute, 0, 0, -1);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batchIndices.size()), GL_UNSIGNED_INT, nullptr);
   _batchVertices.clear();
   _batchIndices.clear();
@@ -322,6 +324,10 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
 void Painter::BindTarget(GLuint framebuffer) {
   if (std::exchange(_switches.Framebuffer, framebuffer) != framebuffer)
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void Painter::BindLayout(GLuint layout) {
+  if (std::exchange(_switches.Layout, layout) != layout) glBindVertexArray(layout);
 }
 
 void Painter::Scissor(const PixelRect& area) {

@@ -50,6 +50,7 @@ class Painter {
   // These leave out what would change nothing.
   void BindTarget(GLuint framebuffer);
   void Scissor(const PixelRect& area);
+  void BindLayout(GLuint layout);
   void Use(ShaderProgram& program, const Material& material);
   // After a surface has bound itself.
   void ForgetTarget();
@@ -86,6 +87,9 @@ class Painter {
     std::optional<GLenum> Front;
     std::optional<GLuint> Framebuffer;
     std::optional<PixelRect> Scissor;
+    std::optional<GLuint> Layout;
+    // The values that the vertex attributes without arrays take: a mesh's tint and a flat shape's normal.
+    bool HasMeshTint = false, HasFlatNormal = false;
     const ShaderProgram* Program = nullptr;
   } _switches;
 };
