@@ -228,6 +228,7 @@ void Painter::LayOver(const PlanStep& step) {
   SetSwitch(_switches.Blends, GL_BLEND, true);
   SetBlending(Blending::Over);
   glBindTexture(GL_TEXTURE_2D, _layers[shape.LayerDepth].Pixels);
+  _switches.Image = nullptr;
 
   ShaderProgram& program = _programs.try_emplace(Variant, Variant, _programCache).first->second;
   Use(program, _plain);
@@ -303,7 +304,8 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
     glBindTexture(GL_TEXTURE_2D, _masks[shape.MaskDepth - 1].Pixels);
     glActiveTexture(GL_TEXTURE0 + ImageUnit);
   }
-  if (variant.IsTextured) _copies.Bind(*shape.Look.Image);
+  if (variant.IsTextured && std::exchange(_switches.Image, shape.Look.Image) != shape.Look.Image)
+    _copies.Bind(*shape.Look.Image);
 
   BindTarget(TargetOf(shape));
   Scissor(step.Scissor.Intersected(_area));
@@ -338,6 +340,8 @@ void Painter::Scissor(const PixelRect& area) {
 void Painter::ForgetTarget() {
   _switches.Framebuffer.reset();
   _switches.Scissor.reset();
+  // A surface that was made has bound its own texture.
+  _switches.Image = nullptr;
 }
 
 // Making a program puts it in use, and the one made is used at once: the one last used is still in use.

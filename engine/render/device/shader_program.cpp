@@ -88,7 +88,7 @@ void ShaderProgram::Use(const Material& material, bool isInUse) {
 }
 
 void ShaderProgram::SetTransform(const Matrix4& toClip, const glm::mat3& normalToView) {
-  glUniformMatrix4fv(_toClip, 1, GL_FALSE, &toClip[0][0]);
+  if (std::exchange(_set.ToClip, toClip) != toClip) glUniformMatrix4fv(_toClip, 1, GL_FALSE, &toClip[0][0]);
   if (std::exchange(_set.NormalToView, normalToView) != normalToView)
     glUniformMatrix3fv(_normalToView, 1, GL_FALSE, &normalToView[0][0]);
 }

@@ -61,6 +61,7 @@ class ShaderProgram {
   uint64_t _materialRevision = 0;
   // The values last given to the program, which keeps them: shapes in a row often share them.
   struct SetValues {
+    std::optional<Matrix4> ToClip;
     std::optional<glm::mat3> NormalToView;
     std::optional<Color> Body, Symbol;
   } _set;
