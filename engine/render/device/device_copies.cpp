@@ -183,7 +183,7 @@ void DeviceCopies::Upload(const Texture& texture, bool isNew) const {
   }
 }
 
-void DeviceCopies::Bind(const Mesh& mesh) { glBindVertexArray(_meshes.FindOrMake(mesh, mesh).Layout); }
+GLuint DeviceCopies::LayoutOf(const Mesh& mesh) { return _meshes.FindOrMake(mesh, mesh).Layout; }
 
 KeptPicture& DeviceCopies::PictureOf(const RenderTexture& texture) {
   return _pictures.FindOrMake(texture, Vector2Int(texture.Width(), texture.Height()));

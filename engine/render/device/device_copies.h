@@ -30,7 +30,8 @@ class DeviceCopies {
 
   // Both bind: the texture to the active unit, the mesh as the vertex array.
   void Bind(const Texture& texture);
-  void Bind(const Mesh& mesh);
+  // The vertex array that draws the mesh, made when first asked for; making one binds it.
+  GLuint LayoutOf(const Mesh& mesh);
   // May change which framebuffer is bound.
   KeptPicture& PictureOf(const RenderTexture& texture);
   // Mipmapped textures leave out this many of their finest levels, which the screen never samples; those

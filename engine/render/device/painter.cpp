@@ -228,6 +228,7 @@ void Painter::LayOver(const PlanStep& step) {
   SetSwitch(_switches.Blends, GL_BLEND, true);
   SetBlending(Blending::Over);
   glBindTexture(GL_TEXTURE_2D, _layers[shape.LayerDepth].Pixels);
+  _switches.Image = nullptr;
 
   ShaderProgram& program = _programs.try_emplace(Variant, Variant, _programCache).first->second;
   Use(program, _plain);
@@ -247,13 +248,14 @@ void Painter::PaintMesh(const PlanPass& pass, const PlanStep& step) {
   const float volume = glm::determinant(toView);
   if (volume == 0) return;
 
-  const ShaderProgram& program = Prepare(step);
+  ShaderProgram& program = Prepare(step);
   program.SetTransform(pass.WorldToTarget * shape.ToWorld, glm::transpose(glm::inverse(toView)));
   program.SetMeshColors(mesh.Look().Body * shape.Look.Tint, mesh.Look().SymbolColor);
   if (const GLenum front = volume > 0 ? GL_CCW : GL_CW; std::exchange(_switches.Front, front) != front)
     glFrontFace(front);
-  _copies.Bind(mesh);
-  glVertexAttrib4f(TintAttribute, 1, 1, 1, 1);
+  BindLayout(_copies.LayoutOf(mesh));
+  // A mesh has no tints of its own: every vertex takes this one.
+  if (!std::exchange(_switches.HasMeshTint, true)) glVertexAttrib4f(TintAttribute, 1, 1, 1, 1);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh.Indices().size()), GL_UNSIGNED_SHORT, nullptr);
   ++_drawCalls;
 }
@@ -274,18 +276,19 @@ void Painter::AddToBatch(const Frame& frame, const Frame::Shape& shape) {
 }
 
 void Painter::FinishBatch(const PlanPass& pass) {
-  const ShaderProgram& program = Prepare(*std::exchange(_batchStart, nullptr));
+  ShaderProgram& program = Prepare(*std::exchange(_batchStart, nullptr));
   program.SetTransform(pass.WorldToTarget, glm::mat3(1));
   program.SetMeshColors(Color::White(), Color::White());
   DrawBatch();
 }
 
 void Painter::DrawBatch() {
-  glBindVertexArray(_batchLayout);
+  BindLayout(_batchLayout);
   glBindBuffer(GL_ARRAY_BUFFER, _batchVertexBuffer);
   Stream(GL_ARRAY_BUFFER, _batchVertices);
   Stream(GL_ELEMENT_ARRAY_BUFFER, _batchIndices);
-  glVertexAttrib3f(NormalAttribute, 0, 0, -1);
+  // Flat shapes face the viewer.
+  if (!std::exchange(_switches.HasFlatNormal, true)) glVertexAttrib3f(NormalAttribute, 0, 0, -1);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(_batchIndices.size()), GL_UNSIGNED_INT, nullptr);
   _batchVertices.clear();
   _batchIndices.clear();
@@ -301,7 +304,8 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
     glBindTexture(GL_TEXTURE_2D, _masks[shape.MaskDepth - 1].Pixels);
     glActiveTexture(GL_TEXTURE0 + ImageUnit);
   }
-  if (variant.IsTextured) _copies.Bind(*shape.Look.Image);
+  if (variant.IsTextured && std::exchange(_switches.Image, shape.Look.Image) != shape.Look.Image)
+    _copies.Bind(*shape.Look.Image);
 
   BindTarget(TargetOf(shape));
   Scissor(step.Scissor.Intersected(_area));
@@ -324,6 +328,10 @@ void Painter::BindTarget(GLuint framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+void Painter::BindLayout(GLuint layout) {
+  if (std::exchange(_switches.Layout, layout) != layout) glBindVertexArray(layout);
+}
+
 void Painter::Scissor(const PixelRect& area) {
   if (std::exchange(_switches.Scissor, area) != area)
     SetScissor({area.X - _origin.x, area.Y - _origin.y, area.Width, area.Height});
@@ -332,6 +340,8 @@ void Painter::Scissor(const PixelRect& area) {
 void Painter::ForgetTarget() {
   _switches.Framebuffer.reset();
   _switches.Scissor.reset();
+  // A surface that was made has bound its own texture.
+  _switches.Image = nullptr;
 }
 
 // Making a program puts it in use, and the one made is used at once: the one last used is still in use.

@@ -50,8 +50,9 @@ class Painter {
   // These leave out what would change nothing.
   void BindTarget(GLuint framebuffer);
   void Scissor(const PixelRect& area);
+  void BindLayout(GLuint layout);
   void Use(ShaderProgram& program, const Material& material);
-  // After a surface has bound itself.
+  // After a surface has bound itself, or has been made.
   void ForgetTarget();
   void Clear(GLbitfield buffers, Color color = Color::Clear());
   // Premultiplied colour over what is there, added to it, or the shape's opacity taken out of it.
@@ -86,6 +87,10 @@ class Painter {
     std::optional<GLenum> Front;
     std::optional<GLuint> Framebuffer;
     std::optional<PixelRect> Scissor;
+    std::optional<GLuint> Layout;
+    const Texture* Image = nullptr;  // The picture that a textured shape reads; null where unknown.
+    // The values that the vertex attributes without arrays take: a mesh's tint and a flat shape's normal.
+    bool HasMeshTint = false, HasFlatNormal = false;
     const ShaderProgram* Program = nullptr;
   } _switches;
 };

@@ -87,14 +87,15 @@ void ShaderProgram::Use(const Material& material, bool isInUse) {
   }
 }
 
-void ShaderProgram::SetTransform(const Matrix4& toClip, const glm::mat3& normalToView) const {
-  glUniformMatrix4fv(_toClip, 1, GL_FALSE, &toClip[0][0]);
-  glUniformMatrix3fv(_normalToView, 1, GL_FALSE, &normalToView[0][0]);
+void ShaderProgram::SetTransform(const Matrix4& toClip, const glm::mat3& normalToView) {
+  if (std::exchange(_set.ToClip, toClip) != toClip) glUniformMatrix4fv(_toClip, 1, GL_FALSE, &toClip[0][0]);
+  if (std::exchange(_set.NormalToView, normalToView) != normalToView)
+    glUniformMatrix3fv(_normalToView, 1, GL_FALSE, &normalToView[0][0]);
 }
 
-void ShaderProgram::SetMeshColors(Color body, Color symbol) const {
-  SetColor(_bodyColor, body);
-  SetColor(_symbolColor, symbol);
+void ShaderProgram::SetMeshColors(Color body, Color symbol) {
+  if (std::exchange(_set.Body, body) != body) SetColor(_bodyColor, body);
+  if (std::exchange(_set.Symbol, symbol) != symbol) SetColor(_symbolColor, symbol);
 }
 
 }  // namespace plumbay

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <compare>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,8 +44,8 @@ class ShaderProgram {
 
   // The setters apply to the program in use. `isInUse` saves switching to it again.
   void Use(const Material& material, bool isInUse = false);
-  void SetTransform(const Matrix4& toClip, const glm::mat3& normalToView) const;
-  void SetMeshColors(Color body, Color symbol) const;
+  void SetTransform(const Matrix4& toClip, const glm::mat3& normalToView);
+  void SetMeshColors(Color body, Color symbol);
 
  private:
   struct Property {
@@ -58,6 +59,12 @@ class ShaderProgram {
   GLint _toClip, _normalToView, _bodyColor, _symbolColor;
   std::vector<Property> _properties;
   uint64_t _materialRevision = 0;
+  // The values last given to the program, which keeps them: shapes in a row often share them.
+  struct SetValues {
+    std::optional<Matrix4> ToClip;
+    std::optional<glm::mat3> NormalToView;
+    std::optional<Color> Body, Symbol;
+  } _set;
 };
 
 }  // namespace plumbay

@@ -1,8 +1,9 @@
 #include "engine/render/frame/plan.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <glm/ext/matrix_transform.hpp>
-#include <tuple>
 
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -10,24 +11,35 @@
 namespace plumbay {
 namespace {
 
-// Opaque meshes go first and from near to far, so that the pixels they hide are never shaded.
+// A float's bits as an unsigned number in the same order; equal floats give equal numbers.
+uint32_t OrderedBits(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value + 0.0f);  // Adding zero makes -0 into +0.
+  return (bits & 0x8000'0000u) != 0 ? ~bits : bits | 0x8000'0000u;
+}
+
+// Opaque meshes go first and from near to far, so that the pixels they hide are never shaded. Groups that
+// tie keep the order in which they were recorded.
 std::vector<const Frame::Group*> SortedGroups(const Frame& frame, const Frame::View& view) {
-  std::vector<std::tuple<bool, int, float, const Frame::Group*>> keys;
-  keys.reserve(frame.Groups().size());
-  for (const Frame::Group& group : frame.Groups()) {
+  // The sorting order and the opaque meshes first in the high half, the distance and the place in the low.
+  std::vector<std::pair<uint64_t, uint64_t>> keys;
+  const std::vector<Frame::Group>& all = frame.Groups();
+  keys.reserve(all.size());
+  for (size_t index = 0; index < all.size(); ++index) {
+    const Frame::Group& group = all[index];
     if (!Frame::Shows(view, group)) continue;
     float distance = (view.WorldToView * Vector4(group.Order.Position, 1)).z;
     // Rounded, so that noise in the arithmetic cannot reorder shapes that lie in one plane.
     constexpr float StepsPerUnit = 1024;
     distance = std::isnan(distance) ? 0 : std::round(distance * StepsPerUnit);
-    keys.emplace_back(!group.IsOpaque, group.Order.SortingOrder, group.IsOpaque ? distance : -distance,
-                      &group);
+    const uint64_t first =
+        uint64_t{!group.IsOpaque} << 32 | (static_cast<uint32_t>(group.Order.SortingOrder) ^ 0x8000'0000u);
+    keys.emplace_back(first, uint64_t{OrderedBits(group.IsOpaque ? distance : -distance)} << 32 | index);
   }
   std::ranges::sort(keys);
 
   std::vector<const Frame::Group*> groups;
   groups.reserve(keys.size());
-  for (const auto& key : keys) groups.push_back(std::get<const Frame::Group*>(key));
+  for (const auto& key : keys) groups.push_back(&all[key.second & 0xFFFF'FFFFu]);
   return groups;
 }
 
