@@ -67,14 +67,21 @@ int Painter::Paint(const Plan& plan, const FlatSurface& surface, const RedrawAre
     _solid.reset();
     _masks.clear();
     _layers.clear();
+    _layerOrigins.clear();
   }
   _drawCalls = 0;
   _masksUsed = _layersUsed = 0;
+  _layersFillPicture = std::ranges::any_of(plan.Passes, [](const PlanPass& pass) {
+    return std::ranges::any_of(pass.Steps, [](const PlanStep& step) {
+      return step.Shape->LayerDepth > 0 && step.Shape->MaskDepth > 0;
+    });
+  });
   for (const PixelRect& part : area.Parts()) PaintPart(plan, surface, part, background);
-  // Each is as large as the picture, and is drawn afresh whenever it is used: one that a frame did without,
-  // such as a layer once its fade is over, is let go.
+  // Each is drawn afresh whenever it is used: one that a frame did without, such as a layer once its fade is
+  // over, is let go.
   _masks.erase(_masks.begin() + _masksUsed, _masks.end());
   _layers.erase(_layers.begin() + _layersUsed, _layers.end());
+  _layerOrigins.resize(_layers.size());
   return _drawCalls;
 }
 
@@ -82,7 +89,6 @@ void Painter::PaintPart(const Plan& plan, const FlatSurface& surface, const Pixe
                         Color background) {
   _area = part;
   _switches = {};  // Others draw between frames.
-  glViewport(0, 0, _size.x, _size.y);
 
   const std::span passes(plan.Passes);
   if (plan.SolidPassCount > 0) {
@@ -132,12 +138,10 @@ void Painter::PaintSolid(const Plan& plan, const FlatSurface& surface, Color bac
   for (int top = drawn.Y; top < drawn.Y + drawn.Height; top += bandSize.y) {
     _area = drawn.Intersected({0, top, _size.x, bandSize.y});
     _origin = {0, mayMove ? top : 0};
-    glViewport(-_origin.x, -_origin.y, _size.x, _size.y);
     paintPasses(_solid->Framebuffer, true);
     _solid->ResolveInto(surface, _area, _origin);
   }
   _origin = {};
-  glViewport(0, 0, _size.x, _size.y);
   ForgetTarget();
 }
 
@@ -186,6 +190,7 @@ void Painter::StartMask(int depth, bool inverted) {
     _masks.emplace_back(_size);
     ForgetTarget();
   }
+  BindTarget(_masks[depth].Framebuffer);
   Scissor(_area);
   if (inverted && depth > 0) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _masks[depth - 1].Framebuffer);
@@ -194,33 +199,52 @@ void Painter::StartMask(int depth, bool inverted) {
                       _area.X + _area.Width, _area.Y + _area.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     // The copy bound both of its framebuffers behind the painter's back.
     ForgetTarget();
+    BindTarget(_masks[depth].Framebuffer);
+    Scissor(_area);
   }
-  BindTarget(_masks[depth].Framebuffer);
   if (!inverted) Clear(GL_COLOR_BUFFER_BIT);
   if (inverted && depth == 0) Clear(GL_COLOR_BUFFER_BIT, Color::White());
 }
 
-// Only what the layer's shapes cover is cleared, and later laid over the rest.
+// Only what the layer's shapes cover is cleared, and later laid over the rest. A layer takes only that much
+// of the picture, such as a fading button's rectangle, unless a masked shape is drawn on it.
 void Painter::StartLayer(const PlanStep& step) {
   const int depth = step.Shape->LayerDepth;
   _layersUsed = std::max(_layersUsed, depth + 1);
-  while (std::ssize(_layers) <= depth) {
-    // Read a pixel for a pixel.
-    glBindTexture(GL_TEXTURE_2D, _layers.emplace_back(_size).Pixels);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    ForgetTarget();
-  }
+  const PixelRect covered = step.Covers.Intersected(_area);
+  PlaceLayer(depth, _layersFillPicture ? PixelRect{0, 0, _size.x, _size.y} : covered);
   BindTarget(_layers[depth].Framebuffer);
-  Scissor(step.Covers.Intersected(_area));
+  Scissor(covered);
   Clear(GL_COLOR_BUFFER_BIT);
 }
 
-// A layer is as large as its target, so that their pixels correspond; it is drawn as any picture is, which
-// spares the driver a program of its own.
+void Painter::PlaceLayer(int depth, const PixelRect& held) {
+  const Vector2Int size(held.Width, held.Height);
+  const bool isNew = std::ssize(_layers) <= depth;
+  while (std::ssize(_layers) <= depth) {
+    _layers.emplace_back(size);
+    _layerOrigins.emplace_back(0);
+  }
+  FlatSurface& layer = _layers[depth];
+  const bool grows = glm::max(layer.Size, size) != layer.Size;
+  if (grows) layer = FlatSurface(glm::max(layer.Size, size));
+  if (isNew || grows) {
+    // Read a pixel for a pixel.
+    glBindTexture(GL_TEXTURE_2D, layer.Pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+  _layerOrigins[depth] = {held.X, held.Y};
+  // The surface, or where it lies, has changed.
+  ForgetTarget();
+}
+
+// A layer's pixels correspond to its target's where it lies; it is drawn as any picture is, which spares the
+// driver a program of its own.
 void Painter::LayOver(const PlanStep& step) {
   constexpr ShaderVariant Variant{.IsTextured = true};
   const Frame::Shape& shape = *step.Shape;
+  const Vector2 origin(_layerOrigins[shape.LayerDepth]), layerSize(_layers[shape.LayerDepth].Size);
   BindTarget(TargetOf(shape));
   Scissor(step.Covers.Intersected(_area));
   SetSwitch(_switches.Culls, GL_CULL_FACE, false);
@@ -235,8 +259,10 @@ void Painter::LayOver(const PlanStep& step) {
   program.SetTransform(Matrix4(1), glm::mat3(1));
   program.SetMeshColors(shape.Look.Tint, Color::White());
   // One triangle over the whole target, cut down by the scissor.
-  for (const Vector2 corner : {Vector2(-1, -1), Vector2(3, -1), Vector2(-1, 3)})
-    _batchVertices.push_back({.Position = Vector3(corner, 0), .Uv = (corner + 1.0f) / 2.0f});
+  for (const Vector2 corner : {Vector2(-1, -1), Vector2(3, -1), Vector2(-1, 3)}) {
+    const Vector2 inPicture = (corner + 1.0f) / 2.0f * Vector2(_size);
+    _batchVertices.push_back({.Position = Vector3(corner, 0), .Uv = (inPicture - origin) / layerSize});
+  }
   _batchIndices.insert(_batchIndices.end(), {0, 1, 2});
   DrawBatch();
 }
@@ -323,9 +349,21 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
   return program;
 }
 
+Vector2Int Painter::OriginOf(GLuint framebuffer) const {
+  for (size_t depth = 0; depth < _layers.size(); ++depth) {
+    if (_layers[depth].Framebuffer == framebuffer) return _layerOrigins[depth];
+  }
+  return _origin;
+}
+
+// The viewport puts the picture where the surface lies in it, so shapes keep their transforms.
 void Painter::BindTarget(GLuint framebuffer) {
-  if (std::exchange(_switches.Framebuffer, framebuffer) != framebuffer)
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (std::exchange(_switches.Framebuffer, framebuffer) == framebuffer) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  if (const Vector2Int origin = OriginOf(framebuffer); std::exchange(_switches.Origin, origin) != origin) {
+    glViewport(-origin.x, -origin.y, _size.x, _size.y);
+    _switches.Scissor.reset();
+  }
 }
 
 void Painter::BindLayout(GLuint layout) {
@@ -333,12 +371,14 @@ void Painter::BindLayout(GLuint layout) {
 }
 
 void Painter::Scissor(const PixelRect& area) {
+  const Vector2Int origin = _switches.Origin.value_or(_origin);
   if (std::exchange(_switches.Scissor, area) != area)
-    SetScissor({area.X - _origin.x, area.Y - _origin.y, area.Width, area.Height});
+    SetScissor({area.X - origin.x, area.Y - origin.y, area.Width, area.Height});
 }
 
 void Painter::ForgetTarget() {
   _switches.Framebuffer.reset();
+  _switches.Origin.reset();
   _switches.Scissor.reset();
   // A surface that was made has bound its own texture.
   _switches.Image = nullptr;

@@ -38,6 +38,9 @@ class Painter {
   void PaintPass(const Plan& plan, const PlanPass& pass, bool hasDepth);
   void StartMask(int depth, bool inverted);
   void StartLayer(const PlanStep& step);
+  // Of the size and at the place to hold `held`, reusing the surface that the layer had if it is large
+  // enough.
+  void PlaceLayer(int depth, const PixelRect& held);
   void LayOver(const PlanStep& step);
   void PaintMesh(const PlanPass& pass, const PlanStep& step);
   void AddToBatch(const Frame& frame, const Frame::Shape& shape);
@@ -47,6 +50,8 @@ class Painter {
   ShaderProgram& Prepare(const PlanStep& step);
   BatchKey KeyOf(const PlanStep& step) const;
   const Material& MaterialOf(const Frame::Shape& shape) const;
+  // Where the first pixel of that surface lies in the picture.
+  Vector2Int OriginOf(GLuint framebuffer) const;
   // These leave out what would change nothing.
   void BindTarget(GLuint framebuffer);
   void Scissor(const PixelRect& area);
@@ -63,9 +68,13 @@ class Painter {
   ProgramCache& _programCache;
   std::map<ShaderVariant, ShaderProgram> _programs;
   const Material _plain;
-  std::optional<SolidSurface> _solid;   // A band of the picture's rows, or all of them.
-  std::vector<FlatSurface> _masks;      // One for each depth of nesting.
-  std::vector<FlatSurface> _layers;     // The same.
+  std::optional<SolidSurface> _solid;  // A band of the picture's rows, or all of them.
+  std::vector<FlatSurface> _masks;     // One for each depth of nesting.
+  std::vector<FlatSurface> _layers;    // The same, each as large as what it covers.
+  std::vector<Vector2Int> _layerOrigins;
+  // A masked shape on a layer reads its mask at the pixel drawn, which must then lie where it lies in the
+  // picture: its frame's layers are as large as the picture.
+  bool _layersFillPicture = false;
   int _masksUsed = 0, _layersUsed = 0;  // By the frame being drawn.
 
   GlVertexArray _batchLayout;
@@ -86,6 +95,7 @@ class Painter {
     std::optional<Blending> BlendsBy;
     std::optional<GLenum> Front;
     std::optional<GLuint> Framebuffer;
+    std::optional<Vector2Int> Origin;  // Of the viewport.
     std::optional<PixelRect> Scissor;
     std::optional<GLuint> Layout;
     const Texture* Image = nullptr;  // The picture that a textured shape reads; null where unknown.

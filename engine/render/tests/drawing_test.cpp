@@ -224,15 +224,24 @@ TEST_F(DrawingTest, ALayerFadesWhatOverlapsOnItAsOne) {
     AddRect(list, {0, 500, 400, 400}, {.Tint = Red * half});
     AddRect(list, {200, 500, 400, 400}, {.Tint = Green * half});
 
+    // A shape on a layer, cut by a round mask.
+    list.PushLayer(0.5f);
+    list.BeginMask();
+    AddRect(list, {600, 1500, 200, 200}, {.Surface = &_rounded}, {100, 100, 100, 0});
+    list.EndMask();
+    AddRect(list, {500, 1500, 400, 400}, {.Tint = Red});
+    list.PopMask();
+    list.PopLayer();
+
     list.PushLayer(0.5f);
     AddRect(list, {0, 1000, 400, 400}, {.Tint = Red});
     list.BeginOverlay(1);
     AddRect(list, {200, 1000, 400, 400}, {.Tint = Green});
   });
   const std::pair<Vector2, const char*> probes[] = {
-      {{100, 200}, "#800000"},  {{300, 200}, "#008000"},  {{750, 200}, "#000040"},
-      {{850, 200}, "#000040"},  {{100, 700}, "#800000"},  {{300, 700}, "#408000"},
-      {{100, 1200}, "#800000"}, {{300, 1200}, "#00ff00"}, {{300, 2000}, "#000000"}};
+      {{100, 200}, "#800000"},  {{300, 200}, "#008000"},  {{750, 200}, "#000040"},  {{850, 200}, "#000040"},
+      {{100, 700}, "#800000"},  {{300, 700}, "#408000"},  {{100, 1200}, "#800000"}, {{300, 1200}, "#00ff00"},
+      {{300, 2000}, "#000000"}, {{700, 1600}, "#800000"}, {{610, 1510}, "#000000"}, {{550, 1600}, "#000000"}};
   for (const auto& [point, color] : probes)
     EXPECT_THAT(PixelAt(point), IsColor(color)) << point.x << ',' << point.y;
 }

@@ -7,6 +7,7 @@ namespace plumbay {
 namespace {
 
 constexpr int LargestPageSide = 4096;
+constexpr int GrownPageSide = 1024;  // Where pages stop growing, unless a text needs more.
 constexpr float FieldChangePerTexel = 0.5f / DistanceField::Spread;
 constexpr int ShelfStep = 8;  // Glyphs of nearly one height share a shelf.
 
@@ -25,7 +26,8 @@ void GlyphAtlas::WaitForFiguresAhead() const {
 TextMesh GlyphAtlas::MakeMesh(const TextLayout& layout, const Color& color) {
   if (layout.Glyphs.empty()) return {};
   // Only a text that no empty page holds gets a larger one; beyond the largest, its last glyphs are left out.
-  for (int side = _pageSide; !TryAddAll(layout.Glyphs) && side <= LargestPageSide; side *= 2) BeginPage(side);
+  for (int side = _nextPageSide; !TryAddAll(layout.Glyphs) && side <= LargestPageSide; side *= 2)
+    BeginPage(side);
 
   const Vector4 shape(0, FieldChangePerTexel, 0, 0);
   TextMesh mesh{_page};
@@ -46,6 +48,7 @@ TextMesh GlyphAtlas::MakeMesh(const TextLayout& layout, const Color& color) {
 
 void GlyphAtlas::BeginPage(int side) {
   _page = std::make_shared<Texture>(side, side, TextureFormat::Alpha8);
+  _nextPageSide = std::max(_nextPageSide, std::min(2 * side, GrownPageSide));
   _slots.clear();
   _shelves.clear();
 }

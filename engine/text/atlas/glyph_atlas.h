@@ -1,5 +1,7 @@
 // The glyphs in use, of all fonts and sizes, on one texture, so that neighbouring texts draw as one batch.
 // A full page is never repacked: a new one is begun, and the old lives as long as some text still shows it.
+// The first page is small, since a new player's first scenes show a few dozen glyphs; each page after it is
+// twice as large as the one before, up to a side that holds those of several screens.
 // A field costs about a millisecond, and a score or a counter that shows one figure of a face soon shows the
 // others, each in a frame of its own: so the first figure of a face has a worker make the other nine. A glyph
 // whose field is not ready yet is made at once, as before, so that no frame waits for the worker.
@@ -27,7 +29,7 @@ struct TextMesh {
 
 class GlyphAtlas {
  public:
-  explicit GlyphAtlas(int pageSide = 1024) : _pageSide(pageSide) {}
+  explicit GlyphAtlas(int firstPageSide = 512) : _nextPageSide(firstPageSide) {}
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
   ~GlyphAtlas();
@@ -58,7 +60,7 @@ class GlyphAtlas {
   DistanceField FieldOf(const PlacedGlyph& glyph);
   void MakeFiguresAhead(const PlacedGlyph& glyph);
 
-  int _pageSide;
+  int _nextPageSide;
   std::shared_ptr<Texture> _page;
   std::map<GlyphKey, Slot> _slots;
   std::vector<PixelRect> _shelves;  // The part of each row of glyphs that is taken.

@@ -42,5 +42,18 @@ TEST(GlyphAtlas, FiguresMadeAheadAreThoseMadeAtOnce) {
   }
 }
 
+// A page of 64 texels holds one capital; each page after a full one is twice as large as the one before.
+TEST(GlyphAtlas, APageAfterAFullOneIsLarger) {
+  const auto face = ShippedFace("Inter-Regular.otf");
+  GlyphAtlas atlas(64);
+  const TextMesh first = atlas.MakeMesh(LayoutOf(*face, U"H"), Color::White());
+  const TextMesh second = atlas.MakeMesh(LayoutOf(*face, U"M"), Color::White());
+  const TextMesh third = atlas.MakeMesh(LayoutOf(*face, U"MH"), Color::White());
+  EXPECT_EQ(first.Page->Width(), 64);
+  EXPECT_EQ(second.Page->Width(), 128);
+  EXPECT_EQ(third.Page, second.Page);
+  EXPECT_EQ(TexelsUnder(third, 1), MakeDistanceField(*face, face->GlyphOf(U'H')).Texels);
+}
+
 }  // namespace
 }  // namespace plumbay

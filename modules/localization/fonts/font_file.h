@@ -26,14 +26,15 @@ class TextFont : public ITextFont {
   static void Describe(TypeBuilder<TextFont>& type);
 
   ProjectFontStyle Style() const override { return _style; }
-  Ref<Font> Asset() const override { return _asset; }
+  Ref<Font> Asset() const override { return _asset.Load(); }
   int FontSize() const override { return _fontSize; }
   float LineSpace() const override { return _lineSpace; }
   float CharSpace() const override { return _charSpace; }
 
  private:
   ProjectFontStyle _style = ProjectFontStyle::BodyDefault;
-  Ref<Font> _asset;
+  // A language's styles name most of the faces, and a screen shows few of them: each is read when first set.
+  LazyRef<Font> _asset;
   int _fontSize = 0;
   float _lineSpace = 0;
   float _charSpace = 0;
