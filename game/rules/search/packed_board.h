@@ -82,8 +82,10 @@ class PackedBoard {
 
   __attribute__((always_inline)) Step Apply(Cell from, Cell to) {
     const Step step{from, to, _stacks[from], _matches[from]};
-    if (!step.IsDestruction()) Grow(to, step.Source.Amount);
+    // The second cell is a neighbour of the first, so the matches that Put reads around the first include its
+    // own: grown after, its matches are read out of Put's stores instead of Put's reads waiting on Grow's.
     Put(from, Below(step.Source));
+    if (!step.IsDestruction()) Grow(to, step.Source.Amount);
     return step;
   }
 
