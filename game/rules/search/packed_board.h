@@ -82,8 +82,10 @@ class PackedBoard {
 
   __attribute__((always_inline)) Step Apply(Cell from, Cell to) {
     const Step step{from, to, _stacks[from], _matches[from]};
-    if (!step.IsDestruction()) Grow(to, step.Source.Amount);
+    // The second cell is a neighbour of the first, so the matches that Put reads around the first include its
+    // own: grown after, its matches are read out of Put's stores instead of Put's reads waiting on Grow's.
     Put(from, Below(step.Source));
+    if (!step.IsDestruction()) Grow(to, step.Source.Amount);
     return step;
   }
 
@@ -148,9 +150,19 @@ class PackedBoard {
  private:
   // Adds to the top amount of a cell, which wraps as a byte does.
   void Grow(Cell cell, int amount) {
-    const auto grown = static_cast<std::uint8_t>(_stacks[cell].Amount + amount);
-    _stacks[cell].Amount = grown;
+    Stack stack = _stacks[cell];
+    const auto grown = static_cast<std::uint8_t>(stack.Amount + amount);
+    stack.Amount = grown;
+    StoreWhole(cell, stack);
     _matches[cell] = (_matches[cell] & ~CanClear) | ClearBit(grown);
+  }
+  // A stack is read back whole soon after it is stored, and a read that a store of only some of its fields
+  // must feed waits for that store to land in the cache. Stored in one word, it is handed on at once.
+  void StoreWhole(Cell cell, const Stack& stack) {
+    static_assert(sizeof(Stack) == sizeof(std::uint64_t));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &stack, sizeof(bits));
+    std::memcpy(static_cast<void*>(&_stacks[cell]), &bits, sizeof(bits));
   }
 
   // The matches are looked at this many cells at a time, so their storage is a whole number of such runs.
@@ -205,7 +217,7 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
     }
     *matches = 0;
     _colors[cell] = Stack::NoColor;
-    _stacks[cell] = stack;
+    StoreWhole(cell, stack);
     return;
   }
   const __m128i own = _mm_set1_epi32(color);
@@ -244,7 +256,7 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
   *matches = own | ClearBit(stack.Amount);
 #endif
   _colors[cell] = color;
-  _stacks[cell] = stack;
+  StoreWhole(cell, stack);
 }
 
 inline size_t PackedBoard::WriteStirring(Cell first, Cell last, Cell* cells) const {
