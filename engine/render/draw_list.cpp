@@ -26,9 +26,16 @@ struct Drawable::Registry {
   }
 };
 
+// Drawables lie all over the heap, and the driver's work between two frames pushes them out of the cache, so
+// the loop asks for those a few slots ahead while it describes the current one.
+constexpr size_t FetchAhead = 4;
+
 void Drawable::DrawAll(DrawList& list) {
   const std::vector<Drawable*>& slots = Global<Registry>().Slots;
   for (size_t slot = 0; slot < slots.size(); ++slot) {
+    if (slot + FetchAhead < slots.size()) {
+      if (const Drawable* ahead = slots[slot + FetchAhead]) __builtin_prefetch(ahead);
+    }
     if (slots[slot]) RunLogged("Draw", [&] { slots[slot]->Draw(list); });
   }
 }
