@@ -10,12 +10,9 @@ namespace {
 ShaderVariant VariantFor(const Frame::Shape& shape, const Material& material) {
   const Shader kind = material.GetShader();
   const Texture* image = kind == Shader::RoundedBox ? nullptr : shape.Look.Image;
-  const bool hasTextEffects =
-      kind == Shader::DistanceField &&
-      (material.GetFloat("_OutlineWidth") > 0 || material.GetColor("_UnderlayColor", Color::Clear()).a > 0);
   // An inverted mask's shapes are taken out of a copy of the mask below, not cut by it.
   const bool isMasked = shape.MaskDepth > 0 && !shape.InvertsMask;
-  return {kind, image != nullptr, image && image->IsCompressed(), isMasked, hasTextEffects};
+  return {kind, image != nullptr, image && image->IsCompressed(), isMasked};
 }
 
 // Left as they are when the last shape had them so: most shapes in a row are drawn alike.

@@ -44,7 +44,6 @@ std::string Preamble(const ShaderVariant& variant) {
   define("TEXTURED", variant.IsTextured);
   define("STRAIGHT_ALPHA", variant.HasStraightAlpha);
   define("MASKED", variant.IsMasked);
-  define("TEXT_EFFECTS", variant.HasTextEffects);
   return text;
 }
 

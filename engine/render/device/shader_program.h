@@ -29,7 +29,6 @@ struct ShaderVariant {
   bool IsTextured = false;
   bool HasStraightAlpha = false;  // Compressed textures cannot be premultiplied when they are uploaded.
   bool IsMasked = false;
-  bool HasTextEffects = false;
 
   auto operator<=>(const ShaderVariant&) const = default;
 };

@@ -114,13 +114,16 @@ vec4 shade() {
   float pixel = perPixel(uv * texels) * shape.y;
   if (shape.y == 0.0) pixel = length(vec2(dFdx(inside), dFdy(inside)));
   vec4 color = vec4(tint.rgb, 1) * coverage(inside, pixel + 2.0 * _Softness);
-#if TEXT_EFFECTS
-  float outline = _OutlineWidth > 0.0 ? coverage(inside + _OutlineWidth, pixel + 2.0 * _Softness) : 0.0;
-  color += premultiplied(_OutlineColor) * max(outline - color.a, 0.0);
-  float below = texture(image, uv - vec2(_UnderlayOffsetX, -_UnderlayOffsetY) / texels).a - edge;
-  float shadow = coverage(below + _OutlineWidth + _UnderlayDilate, pixel + 2.0 * _UnderlaySoftness);
-  color += premultiplied(_UnderlayColor) * shadow * (1.0 - color.a);
-#endif
+  // Plain and outlined text share this program: a link costs memory, and these steps add nothing to plain text.
+  if (_OutlineWidth > 0.0) {
+    float outline = coverage(inside + _OutlineWidth, pixel + 2.0 * _Softness);
+    color += premultiplied(_OutlineColor) * max(outline - color.a, 0.0);
+  }
+  if (_UnderlayColor.a > 0.0) {
+    float below = texture(image, uv - vec2(_UnderlayOffsetX, -_UnderlayOffsetY) / texels).a - edge;
+    float shadow = coverage(below + _OutlineWidth + _UnderlayDilate, pixel + 2.0 * _UnderlaySoftness);
+    color += premultiplied(_UnderlayColor) * shadow * (1.0 - color.a);
+  }
   return color * tint.a;
 }
 
