@@ -14,7 +14,8 @@ std::string Solver::Answer(std::string_view query) {
   const size_t colon = query.find(':');
   if (colon == std::string_view::npos) throw std::invalid_argument("expected a query, ':' and a board");
   const auto words = BoardNotation::SplitWords(query.substr(0, colon));
-  const FieldState board = BoardNotation::ParseBoard(query.substr(colon + 1));
+  BoardNotation::ParseBoard(query.substr(colon + 1), _board);
+  const FieldState& board = _board;
 
   const auto is = [&](std::string_view kind, size_t arguments) {
     return words.size() == 1 + arguments && words[0] == kind;

@@ -30,6 +30,8 @@ class Solver {
   std::string AnswerBest(std::string_view dropped, const FieldState& board);
   std::string AnswerBot(std::span<const std::string_view> levelAndHand, const FieldState& board);
 
+  // Read over for each query, so that its storage is kept.
+  FieldState _board;
   PathFinderOptimized _pathFinder;
   PathFinderSimple::Greedy _greedy;
   LookAhead _lookAhead;

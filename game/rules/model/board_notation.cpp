@@ -7,6 +7,7 @@
 #include <iterator>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace plumbay::BoardNotation {
 namespace {
@@ -48,20 +49,31 @@ int TakeLockAmount(std::string_view& text) {
   return digits.empty() ? PlainLockAmount : ParseNumber(digits, 1, std::numeric_limits<int>::max());
 }
 
-std::vector<TilesGroup> ParseGroups(std::string_view text) {
-  std::vector<TilesGroup> groups;
+// Replaces what `groups` held, in the storage it had.
+void ParseGroupsInto(std::string_view text, std::vector<TilesGroup>& groups) {
+  groups.clear();
   groups.reserve(std::ranges::count_if(text, [](char letter) { return !IsDigit(letter); }));
   while (!text.empty()) {
     const TileType color = ParseColor(text.front());
     text.remove_prefix(1);
     groups.emplace_back(color, TakeAmount(text));
   }
+}
+
+std::vector<TilesGroup> ParseGroups(std::string_view text) {
+  std::vector<TilesGroup> groups;
+  ParseGroupsInto(text, groups);
   return groups;
 }
 
-void ParseCell(std::string_view text, std::vector<FieldCellData>& row) {
-  FieldCellData& cell = row.emplace_back(TakeLockAmount(text));
-  if (text != "." || cell.State() != FieldCellState::Unlocked) cell.StackData.Tiles = ParseGroups(text);
+// Replaces what `cell` held, keeping the storage of its stack: a tool that reads board after board then
+// allocates only for a stack taller than any before it in that place.
+void ParseCellInto(std::string_view text, FieldCellData& cell) {
+  std::vector<TilesGroup> tiles = std::move(cell.StackData.Tiles);
+  tiles.clear();
+  cell = FieldCellData(TakeLockAmount(text));
+  if (text != "." || cell.State() != FieldCellState::Unlocked) ParseGroupsInto(text, tiles);
+  cell.StackData = TileStackData(std::move(tiles));
 }
 
 // Calls `take` with each word, in order. Plain loops: the library's searches were not inlined, and the
@@ -76,6 +88,14 @@ void ForEachWord(std::string_view text, Take take) {
     take(text.substr(start, end - start));
     start = end;
   }
+}
+
+void ParseRowInto(std::string_view text, std::vector<FieldCellData>& row) {
+  size_t words = 0;
+  ForEachWord(text, [&words](std::string_view /*word*/) { ++words; });
+  row.resize(words);
+  size_t column = 0;
+  ForEachWord(text, [&row, &column](std::string_view word) { ParseCellInto(word, row[column++]); });
 }
 
 std::string GroupText(TileType color, int amount) {
@@ -152,19 +172,23 @@ Vector2SByte ParseCoordinates(std::string_view text) {
 
 std::vector<FieldCellData> ParseRow(std::string_view text) {
   std::vector<FieldCellData> row;
-  size_t words = 0;
-  ForEachWord(text, [&words](std::string_view /*word*/) { ++words; });
-  row.reserve(words);
-  ForEachWord(text, [&row](std::string_view word) { ParseCell(word, row); });
+  ParseRowInto(text, row);
   return row;
 }
 
 FieldState ParseBoard(std::string_view text) {
   FieldState board;
-  board.FieldCells.reserve(std::ranges::count(text, '/') + 1);
-  for (size_t start = 0; start <= text.size();) {
+  ParseBoard(text, board);
+  return board;
+}
+
+void ParseBoard(std::string_view text, FieldState& board) {
+  board.AppliedMovesCount = 0;
+  board.FieldCells.resize(static_cast<size_t>(std::ranges::count(text, '/')) + 1);
+  size_t row = 0;
+  for (size_t start = 0; start <= text.size(); ++row) {
     const size_t end = std::min(text.find('/', start), text.size());
-    board.FieldCells.push_back(ParseRow(text.substr(start, end - start)));
+    ParseRowInto(text.substr(start, end - start), board.FieldCells[row]);
     start = end + 1;
   }
   if (!board.IsValid()) {
@@ -172,7 +196,6 @@ FieldState ParseBoard(std::string_view text) {
         fmt::format("a board is a rectangle of 1 to {} cells a side", FieldState::MaxSide));
   }
   board.ProcessCells();
-  return board;
 }
 
 std::string ToText(Vector2SByte cell) { return fmt::format("{},{}", int{cell.x}, int{cell.y}); }

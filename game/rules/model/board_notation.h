@@ -24,6 +24,9 @@ std::vector<TileStackData> ParseStacks(std::string_view text);
 Vector2SByte ParseCoordinates(std::string_view text);
 std::vector<FieldCellData> ParseRow(std::string_view text);
 FieldState ParseBoard(std::string_view text);
+// Reads over `board`, keeping its storage, for a caller that reads many. A board that fails to read is left
+// half read.
+void ParseBoard(std::string_view text, FieldState& board);
 
 std::string ToText(Vector2SByte cell);
 std::string ToText(const TileStackData& stack);

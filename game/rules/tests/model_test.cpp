@@ -60,6 +60,24 @@ TEST(FieldStateTest, EveryChangeIsAnnouncedOnceAndNeverByACopy) {
   EXPECT_EQ(board.AppliedMovesCount, 2);
 }
 
+TEST(BoardNotationTest, ABoardReadOverAnotherKeepsNothingOfIt) {
+  for (const std::string_view text : {"a1 . / # .", "b2c3 a1 L4 R d5", "e1 / . / L2a1", "#"}) {
+    FieldState board = ParseBoard("a1d6 c2 R L50b2 / b3 . # e1 / a1 a1 a1 a1");
+    board.ApplyMove({{0, 1}, {0, 1}, TileType::Red, 2});
+    ParseBoard(text, board);
+    const FieldState fresh = ParseBoard(text);
+    EXPECT_EQ(ToText(board), ToText(fresh)) << text;
+    EXPECT_EQ(board.AppliedMovesCount, 0) << text;
+    for (const Vector2SByte cell : fresh.AllCoordinates()) {
+      EXPECT_EQ(board.At(cell).Coordinates, cell) << text;
+      EXPECT_EQ(board.At(cell).LockAmount, fresh.At(cell).LockAmount) << text;
+      EXPECT_EQ(board.At(cell).StackData.TopTileTypeStraight(),
+                fresh.At(cell).StackData.TopTileTypeStraight())
+          << text;
+    }
+  }
+}
+
 TEST(MoveTest, PacksToTheFixedLayout) {
   const Move move{{1, 2}, {1, 3}, TileType::Red, 4};
   EXPECT_EQ(move.Pack(), 0x0000'0403'0301'0201U);
