@@ -33,14 +33,16 @@ void PackedBoard::Load(const FieldState& field) {
       if (!_stacks[cell].IsEmpty()) _colors[cell] = _stacks[cell].Color;
     }
   }
-  // With every stack in place, each cell can look at its neighbours alone.
+  // With every stack in place, each cell can look at its neighbours alone. The matches are gathered apart
+  // from the array, since a store into it could change any colour as far as the compiler knows.
+  const Stack* const stacks = _stacks.data();
   for (int cell = 0; cell < cellsCount; ++cell) {
-    if (_stacks[cell].IsEmpty()) continue;
-    for (int direction = 0; direction < Directions; ++direction) {
-      const int neighbour = cell + _offsets[direction];
-      _matches[cell] |= unsigned{_stacks[neighbour].Color == _stacks[cell].Color} << direction;
-    }
-    _matches[cell] |= ClearBit(_stacks[cell].Amount);
+    const Stack stack = stacks[cell];
+    if (stack.IsEmpty()) continue;
+    unsigned matches = ClearBit(stack.Amount);
+    for (int direction = 0; direction < Directions; ++direction)
+      matches |= unsigned{stacks[cell + _offsets[direction]].Color == stack.Color} << direction;
+    _matches[cell] = matches;
   }
 }
 
