@@ -135,9 +135,15 @@ std::uint32_t MergeSearch::HashOf() {
 inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
   const Share* const shares = _shares.data();
   Prefix* const prefixes = _prefixes.data();
-  for (std::uint32_t folded = _foldedUpTo; folded < rank; ++folded) {
-    prefixes[folded + 1] = {prefixes[folded].Fold * shares[folded].Factor + shares[folded].Term,
-                            prefixes[folded].Exponents + shares[folded].Exponent};
+  // Carried from one prefix to the next in registers, rather than read back from the store just made.
+  std::uint32_t folded = _foldedUpTo;
+  if (folded < rank) {
+    Prefix prefix = prefixes[folded];
+    do {
+      prefix = {prefix.Fold * shares[folded].Factor + shares[folded].Term,
+                prefix.Exponents + shares[folded].Exponent};
+      prefixes[++folded] = prefix;
+    } while (folded < rank);
   }
   _foldedUpTo = std::max(_foldedUpTo, rank);
 }
