@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/assets/template_builder.h"
 #include "engine/base/global.h"
@@ -20,18 +21,26 @@ constexpr std::string_view MetaExtension = ".meta";
 
 struct Loaders {
   std::map<std::string, AssetLoader> byExtension;
+  std::set<std::string> keepingTheFile;
 };
 
 std::string WithoutFolders(const std::string& name) { return name.substr(name.rfind('/') + 1); }
 
 }  // namespace
 
-void RegisterAssetLoader(const std::string& extension, AssetLoader loader) {
-  Global<Loaders>().byExtension[extension] = std::move(loader);
+void RegisterAssetLoader(const std::string& extension, AssetLoader loader, LoaderKeeps keeps) {
+  Loaders& loaders = Global<Loaders>();
+  loaders.byExtension[extension] = std::move(loader);
+  if (keeps == LoaderKeeps::File) {
+    loaders.keepingTheFile.insert(extension);
+  } else {
+    loaders.keepingTheFile.erase(extension);
+  }
 }
 
-AssetStore::AssetStore(const std::vector<std::string>& files, FileReader read, Ref<AssetStore> fallback)
-    : _read(std::move(read)), _fallback(std::move(fallback)) {
+AssetStore::AssetStore(const std::vector<std::string>& files, FileReader read, Ref<AssetStore> fallback,
+                       FileMapper map)
+    : _read(std::move(read)), _fallback(std::move(fallback)), _map(std::move(map)) {
   for (const std::string& file : files) {
     if (!file.ends_with(MetaExtension)) _files.emplace(fs::path(file).replace_extension().string(), file);
   }
@@ -135,14 +144,18 @@ Object& AssetStore::LoadOnce(const std::string& name) const {
 }
 
 std::unique_ptr<Object> AssetStore::Decode(const std::string& name) const {
-  Bytes bytes = ReadAssetFile(name);
   const std::string extension = fs::path(_files.at(name)).extension();
+  const Loaders& loaders = Global<Loaders>();
+  const auto loader = loaders.byExtension.find(extension);
+  std::optional<MappedFile> mapped;
+  if (_map && loader != loaders.byExtension.end() && loaders.keepingTheFile.contains(extension)) {
+    mapped = _map(_files.at(name));
+  }
+  Bytes bytes = mapped ? Bytes() : ReadAssetFile(name);
   if (extension == ".json") return DecodeJson(name, AsText(bytes));
 
-  const auto& loaders = Global<Loaders>().byExtension;
-  const auto loader = loaders.find(extension);
-  if (loader == loaders.end()) return std::make_unique<TextAsset>(std::string(AsText(bytes)));
-  AssetFile file{name, std::move(bytes), std::nullopt, *this};
+  if (loader == loaders.byExtension.end()) return std::make_unique<TextAsset>(std::string(AsText(bytes)));
+  AssetFile file{name, std::move(bytes), std::nullopt, *this, std::move(mapped)};
   if (const std::optional<Bytes> meta = _read(name + std::string(MetaExtension))) file.meta = AsText(*meta);
   std::unique_ptr<Asset> asset = loader->second(std::move(file));
   if (!asset) throw JsonError("the file is damaged");

@@ -9,6 +9,7 @@
 
 #include "engine/assets/asset.h"
 #include "engine/base/files.h"
+#include "engine/base/mapped_file.h"
 
 namespace plumbay {
 
@@ -20,20 +21,30 @@ struct AssetFile {
   std::optional<std::string> meta;
   // For the references in `meta`.
   const ReferenceResolver& resolver;
+  // For a loader that takes a mapping, when the store can map its files: then `bytes` is empty.
+  std::optional<MappedFile> mapped = std::nullopt;
 };
 
 // Throws to refuse the file.
 using AssetLoader = std::function<std::unique_ptr<Asset>(AssetFile file)>;
 
+// Whether a loader keeps what it is given for as long as the asset lives, as a font does: it is then given
+// the file mapped where the store can, so that only the parts looked at take memory.
+enum class LoaderKeeps { Nothing, File };
+
 // The extension includes its dot. Lasts until the globals are reset.
-void RegisterAssetLoader(const std::string& extension, AssetLoader loader);
+void RegisterAssetLoader(const std::string& extension, AssetLoader loader,
+                         LoaderKeeps keeps = LoaderKeeps::Nothing);
 
 class AssetStore final : public virtual Tracked, public ReferenceResolver {
  public:
   using FileReader = std::function<std::optional<Bytes>(const std::string& file)>;
+  using FileMapper = std::function<std::optional<MappedFile>(const std::string& file)>;
 
-  // References that this store cannot meet go to `fallback`.
-  AssetStore(const std::vector<std::string>& files, FileReader read, Ref<AssetStore> fallback = nullptr);
+  // References that this store cannot meet go to `fallback`. With `map`, the files that loaders keep are
+  // mapped rather than read; it suits files that nothing changes while the game runs.
+  AssetStore(const std::vector<std::string>& files, FileReader read, Ref<AssetStore> fallback = nullptr,
+             FileMapper map = nullptr);
   static std::unique_ptr<AssetStore> FromFolder(const std::filesystem::path& folder,
                                                 Ref<AssetStore> fallback = nullptr);
 
@@ -93,6 +104,7 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   std::map<std::string, std::string, std::less<>> _files;  // By asset name.
   FileReader _read;
   Ref<AssetStore> _fallback;
+  FileMapper _map;
   mutable std::map<std::string, std::unique_ptr<Object>> _loaded;
   mutable std::vector<std::string> _loading;
 };

@@ -10,12 +10,15 @@ namespace {
 constexpr const char* ShippedListName = "manifest";
 
 // From the list, if there is one: walking the folders held up the first scene by more than a millisecond.
+// Nothing changes the shipped files while the game runs, so those that loaders keep are mapped.
 std::unique_ptr<AssetStore> ShippedStore() {
   const std::filesystem::path& folder = ShippedFolder();
   const std::optional<std::string> list = ReadTextFile(folder / ShippedListName);
   if (!list) return AssetStore::FromFolder(folder);
-  return std::make_unique<AssetStore>(Split(*list, "\n", SplitOptions::RemoveEmpty),
-                                      [folder](const std::string& file) { return ReadFile(folder / file); });
+  return std::make_unique<AssetStore>(
+      Split(*list, "\n", SplitOptions::RemoveEmpty),
+      [folder](const std::string& file) { return ReadFile(folder / file); }, nullptr,
+      [folder](const std::string& file) { return MappedFile::Open(folder / file); });
 }
 
 struct Stores {

@@ -15,7 +15,8 @@ struct FontOptions {
 };
 
 std::unique_ptr<Asset> LoadFont(AssetFile file) {
-  auto font = std::make_unique<Font>(std::move(file.bytes));
+  auto font = file.mapped ? std::make_unique<Font>(std::move(*file.mapped))
+                          : std::make_unique<Font>(std::move(file.bytes));
   FontOptions options;
   if (file.meta) {
     ReadJsonText(*file.meta, [&](const JsonReader& in) {
@@ -40,7 +41,7 @@ std::shared_ptr<Font> Font::FromBytes(Bytes bytes) {
 Ref<Font> Font::Default() { return Assets::Load<Font>("fonts/Inter-Regular"); }
 
 void Font::RegisterLoaders() {
-  for (const char* extension : {".otf", ".ttf"}) RegisterAssetLoader(extension, LoadFont);
+  for (const char* extension : {".otf", ".ttf"}) RegisterAssetLoader(extension, LoadFont, LoaderKeeps::File);
 }
 
 void Font::AddFallback(const Font& fallback) {

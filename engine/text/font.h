@@ -11,6 +11,7 @@ class Font : public Asset {
  public:
   // Throws std::runtime_error unless the bytes are a font.
   explicit Font(Bytes bytes) : _faces{std::make_shared<FontFace>(std::move(bytes))} {}
+  explicit Font(MappedFile file) : _faces{std::make_shared<FontFace>(std::move(file))} {}
 
   // Null, with a log line, for damaged bytes.
   static std::shared_ptr<Font> FromBytes(Bytes bytes);

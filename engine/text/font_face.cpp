@@ -21,7 +21,12 @@ uint32_t NextFaceId() {
   return ++last;
 }
 
-hb_font_t* OpenFont(const Bytes& bytes) {
+ByteSpan ViewOf(const std::variant<Bytes, MappedFile>& file) {
+  if (const auto* mapped = std::get_if<MappedFile>(&file)) return mapped->View();
+  return std::get<Bytes>(file);
+}
+
+hb_font_t* OpenFont(ByteSpan bytes) {
   const HarfBuzzLibrary& hb = HarfBuzz();
   hb_blob_t* blob =
       hb.blob_create(reinterpret_cast<const char*>(bytes.data()), static_cast<unsigned>(bytes.size()),
@@ -83,8 +88,12 @@ void AddCurve(hb_draw_funcs_t* /*functions*/, void* pen, hb_draw_state_t* state,
 
 }  // namespace
 
-FontFace::FontFace(Bytes bytes)
-    : _bytes(std::move(bytes)), _font(OpenFont(_bytes), HarfBuzz().font_destroy), _id(NextFaceId()) {
+FontFace::FontFace(Bytes bytes) : FontFace(std::variant<Bytes, MappedFile>(std::move(bytes))) {}
+
+FontFace::FontFace(MappedFile file) : FontFace(std::variant<Bytes, MappedFile>(std::move(file))) {}
+
+FontFace::FontFace(std::variant<Bytes, MappedFile> file)
+    : _file(std::move(file)), _font(OpenFont(ViewOf(_file)), HarfBuzz().font_destroy), _id(NextFaceId()) {
   const HarfBuzzLibrary& hb = HarfBuzz();
   hb_face_t* face = hb.font_get_face(_font.get());
   hb_font_extents_t extents{};

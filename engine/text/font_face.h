@@ -7,9 +7,11 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/base/mapped_file.h"
 #include "engine/base/math.h"
 
 struct hb_font_t;
@@ -35,6 +37,7 @@ class FontFace : public std::enable_shared_from_this<FontFace> {
  public:
   // Throws std::runtime_error unless the bytes are a TrueType or OpenType font.
   explicit FontFace(Bytes bytes);
+  explicit FontFace(MappedFile file);
   FontFace(const FontFace&) = delete;
   FontFace& operator=(const FontFace&) = delete;
 
@@ -52,7 +55,9 @@ class FontFace : public std::enable_shared_from_this<FontFace> {
   std::vector<OutlineEdge> OutlineOf(GlyphId glyph, float maxEdge) const;
 
  private:
-  Bytes _bytes;
+  explicit FontFace(std::variant<Bytes, MappedFile> file);
+
+  std::variant<Bytes, MappedFile> _file;  // What `_font` reads from.
   std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> _font;
   uint32_t _id;
   float _emsPerUnit = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/base/log.h"
+#include "engine/base/mapped_file.h"
 #include "tests/support/temp_folder.h"
 
 namespace plumbay {
@@ -21,6 +22,22 @@ TEST(Files, AFailedReplacementKeepsTheOldContent) {
   EXPECT_EQ(ReplaceFile(folder / "deep/save", AsBytes("new")), std::errc::file_exists);
   EXPECT_EQ(ReadTextFile(folder / "deep/save"), "old");
   EXPECT_FALSE(ReadFile(folder / "deep"));
+}
+
+TEST(Files, AMappingShowsTheWholeFileAndOutlivesItsNameAndAMove) {
+  const TempFolder folder;
+  ASSERT_FALSE(WriteFile(folder / "kept", AsBytes("bytes in place")));
+  ASSERT_FALSE(WriteFile(folder / "empty", {}));
+  std::optional<MappedFile> mapped = MappedFile::Open(folder / "kept");
+  ASSERT_TRUE(mapped);
+  fs::remove(folder / "kept");
+  const MappedFile moved = std::move(*mapped);
+  EXPECT_EQ(AsText(moved.View()), "bytes in place");
+  EXPECT_TRUE(mapped->View().empty());
+  ASSERT_TRUE(MappedFile::Open(folder / "empty"));
+  EXPECT_TRUE(MappedFile::Open(folder / "empty")->View().empty());
+  EXPECT_FALSE(MappedFile::Open(folder / "missing"));
+  EXPECT_FALSE(MappedFile::Open(folder.Path()));
 }
 
 TEST(Files, KnowsWhichNamesLeaveAFolder) {
