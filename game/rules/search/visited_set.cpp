@@ -1,6 +1,7 @@
 #include "game/rules/search/visited_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -88,24 +89,20 @@ void VisitedSet::Empty() {
 // leave the outgrown table as they are copied, so that it is empty for the next growth.
 bool VisitedSet::Grow(const std::stop_token& stop) {
   const size_t outgrownSize = Size();
-  Resize(_sizeBits < LongSearchBits ? LongSearchBits : _sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1));
+  const size_t grownBits =
+      _sizeBits < LongSearchBits ? LongSearchBits : _sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1);
+  if (outgrownSize <= InPlaceSlots && _slots.Capacity >= size_t{1} << grownBits) {
+    if (stop.stop_requested()) return false;
+    GrowInPlace(grownBits);
+    return true;
+  }
+  Resize(grownBits);
   std::swap(_slots, _outgrown);
   if (_slots.Capacity < Size()) _slots = Storage::Allocate(Size());
   std::uint32_t* const slots = _slots.Slots.get();
   std::uint32_t* const outgrown = _outgrown.Slots.get();
   std::uint32_t* const placed = _placed.get();
-  // The new table is empty already, but has left the caches since its last search: fetching it all at once
-  // saves waiting for it line by line as the search goes on.
-  if (Size() <= NotedKeys * SlotsPerKey) {
-    // A few lines a round, since the loop's own counting would cost as much as the fetches.
-    constexpr size_t LinesPerRound = 8;
-    static_assert((size_t{1} << LongSearchBits) % (LinesPerRound * SlotsPerLine) == 0);
-    for (size_t i = 0; i < Size(); i += LinesPerRound * SlotsPerLine) {
-#pragma GCC unroll 8
-      for (size_t line = 0; line < LinesPerRound; ++line)
-        __builtin_prefetch(slots + i + line * SlotsPerLine, 1);
-    }
-  }
+  FetchGrown();
   size_t copied = 0;
   for (size_t begin = 0; begin < outgrownSize; begin += SlotsBetweenStopChecks) {
     if (stop.stop_requested()) {
@@ -124,6 +121,40 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
     }
   }
   return true;
+}
+
+// The keys of a first table are few and noted, so they are set aside, their slots emptied, and put back into
+// the grown table in the same storage.
+void VisitedSet::GrowInPlace(size_t sizeBits) {
+  std::uint32_t* const slots = _slots.Slots.get();
+  std::uint32_t* const placed = _placed.get();
+  std::array<std::uint32_t, InPlaceSlots / SlotsPerKey> entries{};
+  for (size_t key = 0; key < _count; ++key) {
+    entries[key] = slots[placed[key]];
+    slots[placed[key]] = 0;
+  }
+  Resize(sizeBits);
+  FetchGrown();
+  for (size_t key = 0; key < _count; ++key) {
+    const size_t index = Probe(entries[key]);
+    slots[index] = entries[key];
+    placed[key] = static_cast<std::uint32_t>(index);
+  }
+}
+
+// The grown table is empty already, but has left the caches since its last search: fetching it all at once
+// saves waiting for it line by line as the search goes on.
+void VisitedSet::FetchGrown() {
+  if (Size() > NotedKeys * SlotsPerKey) return;
+  const std::uint32_t* const slots = _slots.Slots.get();
+  // A few lines a round, since the loop's own counting would cost as much as the fetches.
+  constexpr size_t LinesPerRound = 8;
+  static_assert((size_t{1} << LongSearchBits) % (LinesPerRound * SlotsPerLine) == 0);
+  for (size_t i = 0; i < Size(); i += LinesPerRound * SlotsPerLine) {
+#pragma GCC unroll 8
+    for (size_t line = 0; line < LinesPerRound; ++line)
+      __builtin_prefetch(slots + i + line * SlotsPerLine, 1);
+  }
 }
 
 }  // namespace plumbay

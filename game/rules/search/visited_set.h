@@ -62,6 +62,9 @@ class VisitedSet {
   static constexpr size_t LongSearchBits = 16;
   // The keys whose places are noted: all that a table of a long search's size holds.
   static constexpr size_t NotedKeys = (size_t{1} << LongSearchBits) / SlotsPerKey;
+  // A first table is grown within the storage that a long search left, rather than into a second storage:
+  // each storage costs a fault per page it is first cleared in, and most searches never need two.
+  static constexpr size_t InPlaceSlots = 128;
 
   // The storage keeps its largest size from search to search; the table uses the first Size() slots. Once the
   // set is cleared, every slot of both is empty.
@@ -100,6 +103,9 @@ class VisitedSet {
   }
   // Empties the slots of the table, and those of both storages after a stopped growth.
   void Empty();
+  // Grows a table of at most InPlaceSlots within its storage, which must have room for the grown one.
+  void GrowInPlace(size_t sizeBits);
+  void FetchGrown();
 
   Storage _slots;
   Storage _outgrown;

@@ -82,12 +82,15 @@ void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -
   }
 }
 
-// The counts stay in the first table, grow it once, and outgrow the places of keys that it notes.
+// The counts stay in the first table, grow it once, and outgrow the places of keys that it notes. A growth
+// keeps every key, whether into the storage a longer search left or into another.
 TEST(VisitedSetTest, ClearForgetsEveryKeyHoweverLargeTheSetGrew) {
   VisitedSet visited;
-  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 5'000U}) {
+  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 100U, 5'000U}) {
     for (int round = 0; round < 3; ++round) {
       FillVisited(visited, count);
+      for (std::uint32_t key = 0; key < count; ++key)
+        ASSERT_TRUE(visited.Contains(key * 0x9E3779B9U)) << count << " keys, key " << key;
       EXPECT_FALSE(visited.AddIfNotPresent((count - 1) * 0x9E3779B9U));
       visited.Clear();
     }
