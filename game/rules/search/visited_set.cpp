@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -23,6 +24,8 @@ constexpr size_t InitialSizeBits = 7;
 constexpr size_t QuadrupleBelowBits = 21;
 constexpr size_t SlotsBetweenStopChecks = 1 << 15;
 constexpr size_t LargePageBytes = size_t{2} << 20;
+constexpr std::uintptr_t SmallPageBytes = 4096;
+constexpr size_t PopulatedBytes = size_t{64} << 10;
 constexpr size_t SlotsPerLine = 64 / sizeof(std::uint32_t);
 
 // Clears a cache line at a time. A string store clears as fast, but instruction counters count it once per
@@ -54,6 +57,15 @@ VisitedSet::Storage VisitedSet::Storage::Allocate(size_t capacity) {
   if (!memory) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   if (isLarge) madvise(memory, bytes, MADV_HUGEPAGE);  // Only advice: small pages serve as well.
+#endif
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  // Clearing fresh small pages one by one takes a fault for each, which costs more than the system setting
+  // them all up in one call. Also only advice.
+  if (!isLarge && bytes >= PopulatedBytes) {
+    const auto start = (reinterpret_cast<std::uintptr_t>(memory) + SmallPageBytes - 1) & -SmallPageBytes;
+    const auto end = reinterpret_cast<std::uintptr_t>(memory) + bytes;
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+  }
 #endif
   ClearSlots(static_cast<std::uint32_t*>(memory), capacity);
   return {std::unique_ptr<std::uint32_t[], Free>(static_cast<std::uint32_t*>(memory)), capacity};
