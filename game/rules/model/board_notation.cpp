@@ -90,12 +90,14 @@ void ForEachWord(std::string_view text, Take take) {
   }
 }
 
+// In one pass over the text: a row is read over one of the same length, as a run of boards mostly is.
 void ParseRowInto(std::string_view text, std::vector<FieldCellData>& row) {
-  size_t words = 0;
-  ForEachWord(text, [&words](std::string_view /*word*/) { ++words; });
-  row.resize(words);
   size_t column = 0;
-  ForEachWord(text, [&row, &column](std::string_view word) { ParseCellInto(word, row[column++]); });
+  ForEachWord(text, [&row, &column](std::string_view word) {
+    if (column == row.size()) row.emplace_back();
+    ParseCellInto(word, row[column++]);
+  });
+  row.resize(column);
 }
 
 std::string GroupText(TileType color, int amount) {
@@ -212,26 +214,39 @@ std::string ToText(const FieldState& board) {
   return Join(board.FieldCells, " / ", [](const auto& row) { return Join(row, " ", CellText); });
 }
 
-// Written by hand, because a long path is thousands of numbers.
+// Written by hand, because a long path is thousands of numbers: each move is put together in a buffer of
+// its own and appended whole.
 std::string ToText(std::span<const Move> moves) {
   if (moves.empty()) return std::string(Nothing);
-  std::string text;
-  const auto append = [&text](int number) {
-    char digits[4];
-    text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+  // A space and "-128,-128>-128,-128:k255", the longest a move can be written.
+  constexpr size_t LongestMove = 25;
+  // The parts of a move are signed bytes and an unsigned one, so have at most three digits.
+  const auto put = [](char* out, int number) {
+    if (number < 0) *out++ = '-';
+    const unsigned magnitude =
+        number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+    if (magnitude >= 10) *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
   };
+  std::string text;
+  text.reserve(moves.size() * (LongestMove - 8));
   for (const Move& move : moves) {
-    if (!text.empty()) text += ' ';
-    append(move.From.x);
-    text += ',';
-    append(move.From.y);
-    text += '>';
-    append(move.To.x);
-    text += ',';
-    append(move.To.y);
-    text += ':';
-    text += static_cast<char>('a' + static_cast<int>(move.Type));
-    append(move.Amount);
+    char written[LongestMove];
+    char* end = written;
+    if (!text.empty()) *end++ = ' ';
+    end = put(end, move.From.x);
+    *end++ = ',';
+    end = put(end, move.From.y);
+    *end++ = '>';
+    end = put(end, move.To.x);
+    *end++ = ',';
+    end = put(end, move.To.y);
+    *end++ = ':';
+    *end++ = static_cast<char>('a' + static_cast<int>(move.Type));
+    end = put(end, move.Amount);
+    text.append(written, end);
   }
   return text;
 }

@@ -71,7 +71,7 @@ VisitedSet::Storage VisitedSet::Storage::Allocate(size_t capacity) {
   return {std::unique_ptr<std::uint32_t[], Free>(static_cast<std::uint32_t*>(memory)), capacity};
 }
 
-VisitedSet::VisitedSet() : _placed(std::make_unique_for_overwrite<std::uint32_t[]>(NotedKeys)) { Clear(); }
+VisitedSet::VisitedSet() : _placed(std::make_unique_for_overwrite<Place[]>(NotedKeys)) { Clear(); }
 
 void VisitedSet::Clear() {
   Empty();
@@ -86,8 +86,8 @@ void VisitedSet::Empty() {
     ClearSlots(slots, _slots.Capacity);
     ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
     _isTorn = false;
-  } else if (_count <= NotedKeys) {
-    const std::uint32_t* const placed = _placed.get();
+  } else if (_count <= NotedKeys && Size() <= NotedSlots) {
+    const Place* const placed = _placed.get();
     for (size_t key = 0; key < _count; ++key) slots[placed[key]] = 0;
   } else {
     ClearSlots(slots, Size());
@@ -113,7 +113,9 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   if (_slots.Capacity < Size()) _slots = Storage::Allocate(Size());
   std::uint32_t* const slots = _slots.Slots.get();
   std::uint32_t* const outgrown = _outgrown.Slots.get();
-  std::uint32_t* const placed = _placed.get();
+  Place* const placed = _placed.get();
+  // A search that fills a table of a long search's size has noted all the places it can.
+  const size_t noted = Size() <= NotedSlots ? NotedKeys : 0;
   FetchGrown();
   size_t copied = 0;
   for (size_t begin = 0; begin < outgrownSize; begin += SlotsBetweenStopChecks) {
@@ -128,7 +130,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
       outgrown[i] = 0;
       const size_t index = Probe(entry);
       slots[index] = entry;
-      if (copied < NotedKeys) placed[copied] = static_cast<std::uint32_t>(index);
+      if (copied < noted) placed[copied] = static_cast<Place>(index);
       ++copied;
     }
   }
@@ -139,7 +141,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
 // the grown table in the same storage.
 void VisitedSet::GrowInPlace(size_t sizeBits) {
   std::uint32_t* const slots = _slots.Slots.get();
-  std::uint32_t* const placed = _placed.get();
+  Place* const placed = _placed.get();
   std::array<std::uint32_t, InPlaceSlots / SlotsPerKey> entries{};
   for (size_t key = 0; key < _count; ++key) {
     entries[key] = slots[placed[key]];
@@ -150,7 +152,7 @@ void VisitedSet::GrowInPlace(size_t sizeBits) {
   for (size_t key = 0; key < _count; ++key) {
     const size_t index = Probe(entries[key]);
     slots[index] = entries[key];
-    placed[key] = static_cast<std::uint32_t>(index);
+    placed[key] = static_cast<Place>(index);
   }
 }
 

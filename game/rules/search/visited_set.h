@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <stop_token>
 
@@ -23,7 +24,7 @@ class VisitedSet {
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
-    if (_count < NotedKeys) _placed[_count] = static_cast<std::uint32_t>(index);
+    if (_count < NotedKeys) _placed[_count] = static_cast<Place>(index);
     ++_count;
     return true;
   }
@@ -60,8 +61,12 @@ class VisitedSet {
   static constexpr size_t SlotsPerKey = 2;
   static constexpr size_t LargeSize = size_t{1} << 18;  // Slots: a megabyte.
   static constexpr size_t LongSearchBits = 16;
+  // The places are noted only in tables of at most a long search's size, so each fits in half a slot.
+  static constexpr size_t NotedSlots = size_t{1} << LongSearchBits;
+  using Place = std::uint16_t;
+  static_assert(NotedSlots - 1 <= std::numeric_limits<Place>::max());
   // The keys whose places are noted: all that a table of a long search's size holds.
-  static constexpr size_t NotedKeys = (size_t{1} << LongSearchBits) / SlotsPerKey;
+  static constexpr size_t NotedKeys = NotedSlots / SlotsPerKey;
   // A first table is grown within the storage that a long search left, rather than into a second storage:
   // each storage costs a fault per page it is first cleared in, and most searches never need two.
   static constexpr size_t InPlaceSlots = 128;
@@ -113,9 +118,9 @@ class VisitedSet {
   size_t _mask = 0;
   unsigned _shift = 32;
   size_t _count = 0;
-  size_t _limit = 0;                         // The count at which the table is full.
-  std::unique_ptr<std::uint32_t[]> _placed;  // The slots of the first NotedKeys keys, by count.
-  bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
+  size_t _limit = 0;                 // The count at which the table is full.
+  std::unique_ptr<Place[]> _placed;  // The slots of the first NotedKeys keys, by count.
+  bool _isTorn = false;              // A growth stopped halfway, leaving keys anywhere in either storage.
 };
 
 }  // namespace plumbay

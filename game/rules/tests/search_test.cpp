@@ -67,11 +67,11 @@ TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) 
 // Adds `count` keys spread over the whole range, each new, growing the set as a search does; the growth
 // numbered `stoppedGrowth` is stopped, ending the filling. A set reuses its memory, so a key that outlived
 // its search would prune a board of a later one: filling with the same keys again shows any that are left.
-void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -1) {
+void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -1, std::uint32_t first = 0) {
   std::stop_source stopped;
   stopped.request_stop();
   int growths = 0;
-  for (std::uint32_t key = 0; key < count; ++key) {
+  for (std::uint32_t key = first; key < first + count; ++key) {
     ASSERT_TRUE(visited.AddIfNotPresent(key * 0x9E3779B9U)) << count << " keys, key " << key;
     if (!visited.IsFull()) continue;
     if (growths++ == stoppedGrowth) {
@@ -94,6 +94,19 @@ TEST(VisitedSetTest, ClearForgetsEveryKeyHoweverLargeTheSetGrew) {
       EXPECT_FALSE(visited.AddIfNotPresent((count - 1) * 0x9E3779B9U));
       visited.Clear();
     }
+  }
+}
+
+// Keys that just fill the table whose places are noted grow the set past it with every place noted, but in
+// the smaller table. Filled again, the large table of the later searches takes those keys once more.
+TEST(VisitedSetTest, ClearAfterAGrowthPastTheNotedPlacesForgetsEveryKey) {
+  VisitedSet visited;
+  constexpr std::uint32_t Noted = 32'768;
+  FillVisited(visited, Noted, -1, Noted);
+  visited.Clear();
+  for (int round = 0; round < 3; ++round) {
+    FillVisited(visited, 2 * Noted);
+    visited.Clear();
   }
 }
 
