@@ -69,11 +69,12 @@ std::vector<TilesGroup> ParseGroups(std::string_view text) {
 // Replaces what `cell` held, keeping the storage of its stack: a tool that reads board after board then
 // allocates only for a stack taller than any before it in that place.
 void ParseCellInto(std::string_view text, FieldCellData& cell) {
-  std::vector<TilesGroup> tiles = std::move(cell.StackData.Tiles);
-  tiles.clear();
-  cell = FieldCellData(TakeLockAmount(text));
-  if (text != "." || cell.State() != FieldCellState::Unlocked) ParseGroupsInto(text, tiles);
-  cell.StackData = TileStackData(std::move(tiles));
+  const int lockAmount = TakeLockAmount(text);
+  cell.LockAmount = lockAmount;
+  cell.StoredCellState = static_cast<int>(FieldCellData::StateFor(lockAmount));
+  cell.Coordinates = {};
+  cell.StackData.Clear();
+  if (text != "." || cell.State() != FieldCellState::Unlocked) ParseGroupsInto(text, cell.StackData.Tiles);
 }
 
 // Calls `take` with each word, in order. Plain loops: the library's searches were not inlined, and the

@@ -5,22 +5,12 @@
 namespace plumbay {
 namespace {
 
-FieldCellState StateForLockAmount(int lockAmount) {
-  if (lockAmount == FieldCellData::HoleLockAmount) return FieldCellState::Blocked;
-  if (lockAmount == FieldCellData::RewardedLockAmount) return FieldCellState::Rewarded;
-  return lockAmount > 0 ? FieldCellState::Locked : FieldCellState::Unlocked;
-}
-
 bool IsValidCell(const FieldCellData& cell) {
   return cell.State() >= FieldCellState::Blocked && cell.State() <= FieldCellState::Rewarded &&
          cell.StackData.IsValid();
 }
 
 }  // namespace
-
-// A new cell's events have no handlers yet, so it takes its state without raising CellUnlocked.
-FieldCellData::FieldCellData(int lockAmount)
-    : StoredCellState(static_cast<int>(StateForLockAmount(lockAmount))), LockAmount(lockAmount) {}
 
 void FieldCellData::SetState(FieldCellState state) {
   if (state == State()) return;

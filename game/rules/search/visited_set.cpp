@@ -86,7 +86,9 @@ void VisitedSet::Empty() {
     ClearSlots(slots, _slots.Capacity);
     ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
     _isTorn = false;
-  } else if (_count <= NotedKeys && Size() <= NotedSlots) {
+  } else if (_count <= NotedKeys && Size() <= NotedSlots && _count < Size() / SlotsPerLine) {
+    // Once there are as many keys as lines, nearly every line holds one, and clearing them all in order
+    // costs less than going to each key.
     const Place* const placed = _placed.get();
     for (size_t key = 0; key < _count; ++key) slots[placed[key]] = 0;
   } else {
