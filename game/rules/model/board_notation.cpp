@@ -194,7 +194,8 @@ void ParseBoard(std::string_view text, FieldState& board) {
     ParseRowInto(text.substr(start, end - start), board.FieldCells[row]);
     start = end + 1;
   }
-  if (!board.IsValid()) {
+  // Each cell was checked as it was read, so only the shape is left.
+  if (!board.IsRectangle()) {
     throw std::invalid_argument(
         fmt::format("a board is a rectangle of 1 to {} cells a side", FieldState::MaxSide));
   }

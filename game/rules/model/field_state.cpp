@@ -50,15 +50,15 @@ std::vector<Vector2SByte> FieldState::Neighbours(Vector2SByte cell) const {
 
 // Plain loops: the rows are short, and the library's unrolled search cost more than the checks.
 bool FieldState::IsValid() const {
+  return IsRectangle() && std::ranges::all_of(FieldCells, [](const auto& row) {
+           return std::ranges::all_of(row, IsValidCell);
+         });
+}
+
+bool FieldState::IsRectangle() const {
   const int columns = ColumnsCount();
   if (columns == 0 || columns > MaxSide || RowsCount() > MaxSide) return false;
-  for (const auto& row : FieldCells) {
-    if (std::ssize(row) != columns) return false;
-    for (const FieldCellData& cell : row) {
-      if (!IsValidCell(cell)) return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(FieldCells, [columns](const auto& row) { return std::ssize(row) == columns; });
 }
 
 void FieldState::ProcessCells() {

@@ -79,6 +79,9 @@ class FieldState {
 
   // Whether this is a non-empty rectangle of known cell states and valid stacks.
   bool IsValid() const;
+  // Whether the rows are 1 to MaxSide alike, of 1 to MaxSide cells each: all that IsValid asks of a board
+  // whose cells were made sound.
+  bool IsRectangle() const;
 
   // Tells each cell where it is. Call it once after reading a board.
   void ProcessCells();

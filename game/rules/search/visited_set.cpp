@@ -90,6 +90,7 @@ void VisitedSet::Empty() {
     // Once there are as many keys as lines, nearly every line holds one, and clearing them all in order
     // costs less than going to each key.
     const Place* const placed = _placed.get();
+#pragma GCC unroll 4
     for (size_t key = 0; key < _count; ++key) slots[placed[key]] = 0;
   } else {
     ClearSlots(slots, Size());
