@@ -26,7 +26,7 @@ constexpr size_t SlotsBetweenStopChecks = 1 << 15;
 constexpr size_t LargePageBytes = size_t{2} << 20;
 constexpr std::uintptr_t SmallPageBytes = 4096;
 constexpr size_t PopulatedBytes = size_t{64} << 10;
-constexpr size_t SlotsPerLine = 64 / sizeof(std::uint32_t);
+constexpr size_t SlotsPerLine = VisitedSet::SlotsPerLine;
 
 // Clears a cache line at a time. A string store clears as fast, but instruction counters count it once per
 // byte, which would drown the search's own work in their figures. `slots` is aligned to a vector, and `count`
@@ -87,8 +87,6 @@ void VisitedSet::Empty() {
     ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
     _isTorn = false;
   } else if (_count <= NotedKeys && Size() <= NotedSlots && _count < Size() / SlotsPerLine) {
-    // Once there are as many keys as lines, nearly every line holds one, and clearing them all in order
-    // costs less than going to each key.
     const Place* const placed = _placed.get();
 #pragma GCC unroll 4
     for (size_t key = 0; key < _count; ++key) slots[placed[key]] = 0;
@@ -162,7 +160,7 @@ void VisitedSet::GrowInPlace(size_t sizeBits) {
 // The grown table is empty already, but has left the caches since its last search: fetching it all at once
 // saves waiting for it line by line as the search goes on.
 void VisitedSet::FetchGrown() {
-  if (Size() > NotedKeys * SlotsPerKey) return;
+  if (Size() > NotedSlots) return;
   const std::uint32_t* const slots = _slots.Slots.get();
   // A few lines a round, since the loop's own counting would cost as much as the fetches.
   constexpr size_t LinesPerRound = 8;

@@ -1,7 +1,8 @@
 // The 31-bit keys of the boards that a search has reached. Most searches see a handful and a few see
 // millions, so the table is open-addressed, starts every search small enough to clear at once, and keeps the
-// memory it has grown into. Until the table outgrows the size of a long search it notes where it put each
-// key, so that clearing it costs what the search added rather than what the table holds.
+// memory it has grown into. It notes where it put the first keys, as many as a long search's table has cache
+// lines, so that clearing a table with fewer keys than lines costs what the search added rather than what the
+// table holds; with more, nearly every line holds a key, and clearing the table whole costs less.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,8 @@ namespace plumbay {
 
 class VisitedSet {
  public:
+  static constexpr size_t SlotsPerLine = 64 / sizeof(std::uint32_t);
+
   VisitedSet();
 
   void Clear();
@@ -65,8 +68,8 @@ class VisitedSet {
   static constexpr size_t NotedSlots = size_t{1} << LongSearchBits;
   using Place = std::uint16_t;
   static_assert(NotedSlots - 1 <= std::numeric_limits<Place>::max());
-  // The keys whose places are noted: all that a table of a long search's size holds.
-  static constexpr size_t NotedKeys = NotedSlots / SlotsPerKey;
+  // The keys whose places are noted: as many as a table of a long search's size has lines.
+  static constexpr size_t NotedKeys = NotedSlots / SlotsPerLine;
   // A first table is grown within the storage that a long search left, rather than into a second storage:
   // each storage costs a fault per page it is first cleared in, and most searches never need two.
   static constexpr size_t InPlaceSlots = 128;

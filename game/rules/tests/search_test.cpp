@@ -82,11 +82,11 @@ void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -
   }
 }
 
-// The counts stay in the first table, grow it once, and outgrow the places of keys that it notes. A growth
-// keeps every key, whether into the storage a longer search left or into another.
+// The counts stay in the first table, grow it once, and outgrow the places of keys that it notes, the last
+// by one key. A growth keeps every key, whether into the storage a longer search left or into another.
 TEST(VisitedSetTest, ClearForgetsEveryKeyHoweverLargeTheSetGrew) {
   VisitedSet visited;
-  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 100U, 5'000U}) {
+  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 100U, 5'000U, 4'097U}) {
     for (int round = 0; round < 3; ++round) {
       FillVisited(visited, count);
       for (std::uint32_t key = 0; key < count; ++key)
@@ -97,8 +97,9 @@ TEST(VisitedSetTest, ClearForgetsEveryKeyHoweverLargeTheSetGrew) {
   }
 }
 
-// Keys that just fill the table whose places are noted grow the set past it with every place noted, but in
-// the smaller table. Filled again, the large table of the later searches takes those keys once more.
+// Keys that just fill a long search's table, the largest whose places are noted, grow the set past it with
+// the last key, and the places noted are those in the smaller table. Filled again, the large table of the
+// later searches takes those keys once more.
 TEST(VisitedSetTest, ClearAfterAGrowthPastTheNotedPlacesForgetsEveryKey) {
   VisitedSet visited;
   constexpr std::uint32_t Noted = 32'768;
