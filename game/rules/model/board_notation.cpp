@@ -33,9 +33,12 @@ std::string_view TakeDigits(std::string_view& text) {
 // Cuts a group's amount off the front of `text`. Most are one digit, read here; ParseNumber takes the rest
 // and says what is wrong with a bad one.
 int TakeAmount(std::string_view& text) {
-  const std::string_view digits = TakeDigits(text);
-  if (digits.size() == 1 && digits[0] != '0') return digits[0] - '0';
-  return ParseNumber(digits, 1, TilesGroup::MaxAmount);
+  if (!text.empty() && text[0] >= '1' && text[0] <= '9' && (text.size() == 1 || !IsDigit(text[1]))) {
+    const int amount = text[0] - '0';
+    text.remove_prefix(1);
+    return amount;
+  }
+  return ParseNumber(TakeDigits(text), 1, TilesGroup::MaxAmount);
 }
 
 // Cuts the cell's kind off the front of `text`, leaving its stack.

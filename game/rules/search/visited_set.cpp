@@ -52,22 +52,25 @@ void VisitedSet::Storage::Free::operator()(std::uint32_t* slots) const { std::fr
 VisitedSet::Storage VisitedSet::Storage::Allocate(size_t capacity) {
   const size_t bytes = capacity * sizeof(std::uint32_t);
   const bool isLarge = bytes >= LargePageBytes;
-  const size_t alignment = isLarge ? LargePageBytes : alignof(std::max_align_t);
-  void* const memory = std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
+  // A small one is had empty from calloc, which need not clear pages that are fresh from the system.
+  void* const memory =
+      isLarge
+          ? std::aligned_alloc(LargePageBytes, (bytes + LargePageBytes - 1) / LargePageBytes * LargePageBytes)
+          : std::calloc(capacity, sizeof(std::uint32_t));
   if (!memory) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   if (isLarge) madvise(memory, bytes, MADV_HUGEPAGE);  // Only advice: small pages serve as well.
 #endif
 #if defined(__linux__) && defined(MADV_POPULATE_WRITE)
-  // Clearing fresh small pages one by one takes a fault for each, which costs more than the system setting
-  // them all up in one call. Also only advice.
+  // The search comes to fresh small pages one by one, taking a fault for each, which costs more than the
+  // system setting them all up in one call. Also only advice.
   if (!isLarge && bytes >= PopulatedBytes) {
     const auto start = (reinterpret_cast<std::uintptr_t>(memory) + SmallPageBytes - 1) & -SmallPageBytes;
     const auto end = reinterpret_cast<std::uintptr_t>(memory) + bytes;
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
   }
 #endif
-  ClearSlots(static_cast<std::uint32_t*>(memory), capacity);
+  if (isLarge) ClearSlots(static_cast<std::uint32_t*>(memory), capacity);
   return {std::unique_ptr<std::uint32_t[], Free>(static_cast<std::uint32_t*>(memory)), capacity};
 }
 
