@@ -94,11 +94,18 @@ void ForEachWord(std::string_view text, Take take) {
   }
 }
 
-// In one pass over the text: a row is read over one of the same length, as a run of boards mostly is.
+// In one pass over the text: a row is read over one of the same length, as a run of boards mostly is. One
+// that grows makes room at once for as many cells as the rest of the text could hold.
 void ParseRowInto(std::string_view text, std::vector<FieldCellData>& row) {
   size_t column = 0;
-  ForEachWord(text, [&row, &column](std::string_view word) {
-    if (column == row.size()) row.emplace_back();
+  ForEachWord(text, [&text, &row, &column](std::string_view word) {
+    if (column == row.size()) {
+      if (row.size() == row.capacity()) {
+        const auto rest = static_cast<size_t>(text.data() + text.size() - word.data());
+        row.reserve(column + (rest + 1) / 2);
+      }
+      row.emplace_back();
+    }
     ParseCellInto(word, row[column++]);
   });
   row.resize(column);
@@ -135,7 +142,10 @@ std::string Join(const Items& items, std::string_view separator, Describe descri
 }  // namespace
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
+  // Room for the words of any query at once.
+  constexpr size_t MostWords = 8;
   std::vector<std::string_view> words;
+  words.reserve(MostWords);
   ForEachWord(text, [&words](std::string_view word) { words.push_back(word); });
   return words;
 }
