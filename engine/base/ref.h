@@ -17,6 +17,8 @@ class Lifetime {
 
   bool IsAlive() const { return _alive && _alive->load(std::memory_order_acquire); }
   bool operator==(const Lifetime&) const = default;
+  // Asks the cache for the flag ahead of a test, which otherwise waits on memory of its own.
+  void Prefetch() const { __builtin_prefetch(_alive.get()); }
 
  private:
   friend class Tracked;
@@ -89,6 +91,14 @@ class Ref {
   }
 
   const Lifetime& GetLifetime() const { return _lifetime; }
+
+  // Asks the cache for the flag and the start of the target, so that using them soon does not wait. Gives
+  // the target, alive or not, to ask for more of it: it is never to be read through.
+  const T* Prefetch() const {
+    _lifetime.Prefetch();
+    __builtin_prefetch(_target);
+    return _target;
+  }
 
   // References to one object stay equal after its death.
   template <class U>

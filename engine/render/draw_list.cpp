@@ -26,16 +26,23 @@ struct Drawable::Registry {
   }
 };
 
-// Drawables lie all over the heap, and the driver's work between two frames pushes them out of the cache, so
-// the loop asks for those a few slots ahead while it describes the current one.
-constexpr size_t FetchAhead = 4;
+// Drawables and what they point at lie all over the heap, and the driver's work between two frames pushes
+// them out of the cache, so the loop asks for the memory of those some slots ahead while it describes the
+// current one: each step of the chain, from the drawable to the objects it names to what those name, a few
+// slots later than the one before, when the pointers it needs have arrived.
+constexpr size_t SlotsAheadOfEachStep = 3;
 
 void Drawable::DrawAll(DrawList& list) {
   const std::vector<Drawable*>& slots = Global<Registry>().Slots;
+  const auto ahead = [&slots](size_t slot, int steps) -> const Drawable* {
+    slot += steps * SlotsAheadOfEachStep;
+    return slot < slots.size() ? slots[slot] : nullptr;
+  };
   for (size_t slot = 0; slot < slots.size(); ++slot) {
-    if (slot + FetchAhead < slots.size()) {
-      if (const Drawable* ahead = slots[slot + FetchAhead]) __builtin_prefetch(ahead);
-    }
+    if (const Drawable* drawable = ahead(slot, 4)) __builtin_prefetch(drawable);
+    if (const Drawable* drawable = ahead(slot, 3)) drawable->Prefetch(Reach::Itself);
+    if (const Drawable* drawable = ahead(slot, 2)) drawable->Prefetch(Reach::Named);
+    if (const Drawable* drawable = ahead(slot, 1)) drawable->Prefetch(Reach::NamedByThose);
     if (slots[slot]) RunLogged("Draw", [&] { slots[slot]->Draw(list); });
   }
 }

@@ -88,6 +88,12 @@ class Drawable {
   virtual ~Drawable() { StopDrawing(); }
 
   virtual void Draw(DrawList& list) = 0;
+  // How far from the drawable a prefetch reaches: its own object, which may be larger than the line that
+  // holds the drawable, what its fields point at, and what those point at in turn.
+  enum class Reach { Itself, Named, NamedByThose };
+  // Asks the cache for what Draw will read, some drawables before its turn, once for each reach in order:
+  // each needs the memory that the one before asked for.
+  virtual void Prefetch(Reach /*reach*/) const {}
 
   static void DrawAll(DrawList& list);
 

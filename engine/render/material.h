@@ -14,6 +14,7 @@
 #include "engine/assets/asset.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/math.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/texture.h"
 
 namespace plumbay {
@@ -81,6 +82,14 @@ class Material : public Asset {
 
   // Changes whenever a value does; only an unchanged clone shares it.
   uint64_t Revision() const { return _revision; }
+
+  // Ask the cache for what drawing reads of it: the blend, the texture's reference and the revision, and once
+  // those are there, the texture.
+  void PrefetchLook() const {
+    PrefetchSpan(&_blend, &_texture);
+    __builtin_prefetch(&_revision);
+  }
+  void PrefetchTexture() const { _texture.Prefetch(); }
 
  private:
   Shader _shader;

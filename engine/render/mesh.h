@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/prefetch.h"
 #include "engine/render/texture.h"
 
 namespace plumbay {
@@ -33,6 +34,10 @@ class Mesh : public Asset {
   const Bounds& LocalBounds() const { return _bounds; }
   // No two meshes share one.
   uint64_t Revision() const { return _revision; }
+  // Ask the cache for its look, bounds and revision, which drawing reads, and once those are there, the
+  // symbol.
+  void PrefetchLook() const { PrefetchSpan(&_look, &_revision); }
+  void PrefetchSymbol() const { _look.Symbol.Prefetch(); }
 
  protected:
   explicit Mesh(MeshLook look = {});

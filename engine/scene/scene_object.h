@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/type_table.h"
 
 namespace plumbay {
@@ -92,6 +93,8 @@ class SceneObject final : public Object {
   void SetEulerAngles(Vector3 degrees) { SetRotation(FromEulerAngles(degrees)); }
 
   const Matrix4& LocalToWorld() const;
+  // Asks the cache for what LocalToWorld and Layer read, when it is already known that they will be.
+  void PrefetchPlacement() const { PrefetchSpan(&_localToWorld, &_layer); }
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorld() * Vector4(local, 1); }
   // An axis of scale 0 gives 0.
   Vector3 InverseTransformPoint(Vector3 world) const;

@@ -12,6 +12,16 @@ void Text3D::Describe(TypeBuilder<Text3D>& type) {
       .OptionalField("material", &Text3D::_material);
 }
 
+void Text3D::Prefetch(Reach reach) const {
+  if (reach == Reach::Itself) {
+    PrefetchSpan(static_cast<const Component*>(this), &_material);
+  } else if (reach == Reach::Named) {
+    Owner().PrefetchPlacement();
+    PrefetchMesh();
+    _material.Prefetch();
+  }
+}
+
 void Text3D::Draw(DrawList& list) {
   if (_color.a <= 0 || GetText().empty()) return;
   if (!list.BeginGroup({.Layer = Owner().Layer(),

@@ -32,6 +32,7 @@ class Text3D : public Component, public TextBlock, private Drawable {
   void OnDisabled() override { StopDrawing(); }
   Rect TextRect() const override { return Rect::FromCorners(-_size / 2.0f, _size / 2.0f); }
   void Draw(DrawList& list) override;
+  void Prefetch(Reach reach) const override;
 
   Color _color;
   Vector2 _size{0};

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/prefetch.h"
 #include "engine/text/atlas/glyph_atlas.h"
 #include "engine/text/font.h"
 #include "engine/text/text_style.h"
@@ -68,6 +69,12 @@ class TextBlock {
 
   const FontStack& Faces() const;
   const TextMesh& Mesh(const Color& color) const;
+  // Asks the cache for the vertices and the page of the mesh last made, which drawing reads.
+  void PrefetchMesh() const {
+    if (!_mesh || _mesh->Quads.empty()) return;
+    PrefetchSpan(_mesh->Quads.data(), &_mesh->Quads.back());
+    __builtin_prefetch(_mesh->Page.get());
+  }
   // The distance-field material of every text that has none of its own.
   static const std::shared_ptr<Material>& TextMaterial();
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/base/prefetch.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/frame_time.h"
 
@@ -19,6 +20,22 @@ void SeekAndDispose(Timeline& timeline, double elapsed) {
   } catch (...) {
     Log::CaughtException("a tween");
     timeline.Kill();
+  }
+}
+
+// Timelines lie all over the heap, and the driver's work between two frames pushes them out of the cache, so
+// a walk asks for each some timelines before its turn, and for the lives it tests once it has arrived.
+constexpr size_t TimelinesAheadOfEachStep = 4;
+
+void PrefetchAhead(const std::vector<std::unique_ptr<Timeline>>& timelines, size_t index) {
+  if (const size_t ahead = index + 2 * TimelinesAheadOfEachStep; ahead < timelines.size()) {
+    if (const Timeline* timeline = timelines[ahead].get()) PrefetchSpan(timeline, timeline);
+  }
+  if (const size_t ahead = index + TimelinesAheadOfEachStep; ahead < timelines.size()) {
+    if (const Timeline* timeline = timelines[ahead].get()) {
+      if (timeline->target) timeline->target->Prefetch();
+      if (timeline->boundTo) timeline->boundTo->Prefetch();
+    }
   }
 }
 
@@ -38,6 +55,7 @@ struct Player : Tracked {
   void Advance(bool fixedStep, float delta, float realDelta) {
     // What a callback makes starts with the next frame.
     for (std::size_t i = 0, count = timelines.size(); i < count; ++i) {
+      PrefetchAhead(timelines, i);
       Timeline* timeline = timelines[i].get();
       if (!timeline || timeline->IsKilled()) continue;
       if (timeline->IsOrphaned()) {

@@ -17,6 +17,7 @@ class MeshRenderer : public Renderer {
  private:
   void Draw(DrawList& list) override;
   Bounds LocalBounds() const override { return _mesh ? _mesh->LocalBounds() : Bounds{}; }
+  void Prefetch(Reach reach) const override;
 
   Ref<Mesh> _mesh;
 };

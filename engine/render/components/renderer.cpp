@@ -21,6 +21,21 @@ Ref<Material> Renderer::OwnMaterial() {
   return _own;
 }
 
+void Renderer::Prefetch(Reach reach) const {
+  switch (reach) {
+    case Reach::Itself:
+      PrefetchSpan(static_cast<const Component*>(this), &_sortingOrder);
+      break;
+    case Reach::Named:
+      Owner().PrefetchPlacement();
+      if (const Material* material = _own ? _own.get() : _shared.Prefetch()) material->PrefetchLook();
+      break;
+    case Reach::NamedByThose:
+      if (const Material* material = DrawnMaterial()) material->PrefetchTexture();
+      break;
+  }
+}
+
 Bounds Renderer::WorldBounds() const { return Transformed(LocalBounds(), Owner().LocalToWorld()); }
 
 }  // namespace plumbay

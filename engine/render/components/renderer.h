@@ -31,6 +31,7 @@ class Renderer : public Component, public Drawable {
   void OnDisabled() override { StopDrawing(); }
 
   virtual Bounds LocalBounds() const { return {}; }
+  void Prefetch(Reach reach) const override;
   const Material* DrawnMaterial() const { return _own ? _own.get() : _shared.Get(); }
   DrawOrder Order() const { return {Owner().Layer(), _sortingOrder, Owner().Position()}; }
 

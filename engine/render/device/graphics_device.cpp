@@ -66,7 +66,7 @@ void GraphicsDevice::DrawTargets() {
 }
 
 DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* target, Color background) {
-  Plan plan(_frame, target, picture.Surface.Size);
+  Plan plan(_frame, target, picture.Surface.Size, &picture.Trace);
   const RedrawArea changed = plan.Trace.DifferenceFrom(picture.Trace);
   DrawReport report{changed.Bounds()};
   if (!changed.IsEmpty()) report.DrawCalls = _painter.Paint(plan, picture.Surface, changed, background);

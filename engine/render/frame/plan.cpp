@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <glm/ext/matrix_transform.hpp>
+#include <span>
+#include <utility>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -17,11 +20,46 @@ uint32_t OrderedBits(float value) {
   return (bits & 0x8000'0000u) != 0 ? ~bits : bits | 0x8000'0000u;
 }
 
+using GroupKey = std::pair<uint64_t, uint64_t>;
+
+// Two frames in a row mostly show the same groups in the same order, so the keys are put in the order that
+// the last frame's groups of the same indices took, and then sorted by insertion, which costs little more
+// than a look at each when only a few have moved. Past this many moves a key, they are sorted afresh.
+constexpr size_t MovesAKeyBeforeSorting = 4;
+
+// In `keys`' order, true if the guess put them all there.
+bool ArrangeAsGuessed(std::vector<GroupKey>& keys, std::span<const uint32_t> guess, size_t groupCount) {
+  if (guess.size() != keys.size()) return false;
+  constexpr uint32_t Absent = UINT32_MAX;
+  std::vector<uint32_t> placeOfGroup(groupCount, Absent);
+  for (size_t place = 0; place < keys.size(); ++place)
+    placeOfGroup[keys[place].second & 0xFFFF'FFFFu] = static_cast<uint32_t>(place);
+  std::vector<GroupKey> arranged;
+  arranged.reserve(keys.size());
+  for (const uint32_t group : guess) {
+    if (group >= groupCount || placeOfGroup[group] == Absent) return false;
+    arranged.push_back(keys[std::exchange(placeOfGroup[group], Absent)]);
+  }
+  size_t movesLeft = MovesAKeyBeforeSorting * arranged.size();
+  for (size_t i = 1; i < arranged.size(); ++i) {
+    const GroupKey key = arranged[i];
+    size_t place = i;
+    for (; place > 0 && key < arranged[place - 1]; --place) {
+      if (movesLeft-- == 0) return false;
+      arranged[place] = arranged[place - 1];
+    }
+    arranged[place] = key;
+  }
+  keys = std::move(arranged);
+  return true;
+}
+
 // Opaque meshes go first and from near to far, so that the pixels they hide are never shaded. Groups that
-// tie keep the order in which they were recorded.
-std::vector<const Frame::Group*> SortedGroups(const Frame& frame, const Frame::View& view) {
+// tie keep the order in which they were recorded. `order` gets the indices of the groups in that order.
+std::vector<const Frame::Group*> SortedGroups(const Frame& frame, const Frame::View& view,
+                                              std::span<const uint32_t> guess, std::vector<uint32_t>& order) {
   // The sorting order and the opaque meshes first in the high half, the distance and the place in the low.
-  std::vector<std::pair<uint64_t, uint64_t>> keys;
+  std::vector<GroupKey> keys;
   const std::vector<Frame::Group>& all = frame.Groups();
   keys.reserve(all.size());
   for (size_t index = 0; index < all.size(); ++index) {
@@ -35,11 +73,17 @@ std::vector<const Frame::Group*> SortedGroups(const Frame& frame, const Frame::V
         uint64_t{!group.IsOpaque} << 32 | (static_cast<uint32_t>(group.Order.SortingOrder) ^ 0x8000'0000u);
     keys.emplace_back(first, uint64_t{OrderedBits(group.IsOpaque ? distance : -distance)} << 32 | index);
   }
-  std::ranges::sort(keys);
+  // Every key holds its group's index, so no two are equal and both ways give the one order.
+  if (!ArrangeAsGuessed(keys, guess, all.size())) std::ranges::sort(keys);
 
   std::vector<const Frame::Group*> groups;
   groups.reserve(keys.size());
-  for (const auto& key : keys) groups.push_back(&all[key.second & 0xFFFF'FFFFu]);
+  order.clear();
+  order.reserve(keys.size());
+  for (const auto& key : keys) {
+    groups.push_back(&all[key.second & 0xFFFF'FFFFu]);
+    order.push_back(static_cast<uint32_t>(key.second & 0xFFFF'FFFFu));
+  }
   return groups;
 }
 
@@ -94,6 +138,16 @@ std::vector<PlanTrace::Mark> PlanTrace::SharedWith(const PlanTrace& other, size_
   return shared;
 }
 
+std::span<const uint32_t> PlanTrace::GroupOrder(size_t pass) const {
+  if (pass >= _groupOrders.size()) return {};
+  return _groupOrders[pass];
+}
+
+void PlanTrace::KeepGroupOrder(size_t pass, std::vector<uint32_t> order) {
+  if (_groupOrders.size() <= pass) _groupOrders.resize(pass + 1);
+  _groupOrders[pass] = std::move(order);
+}
+
 RedrawArea PlanTrace::DifferenceFrom(const PlanTrace& earlier) const {
   // A common beginning is shared and in place on both sides, so it adds nothing.
   const auto [mine, theirs] = std::ranges::mismatch(_marks, earlier._marks, {}, &Mark::Print, &Mark::Print);
@@ -110,10 +164,10 @@ RedrawArea PlanTrace::DifferenceFrom(const PlanTrace& earlier) const {
   return difference;
 }
 
-Plan::Plan(const Frame& frame, const RenderTexture* target, Vector2Int size)
+Plan::Plan(const Frame& frame, const RenderTexture* target, Vector2Int size, const PlanTrace* earlier)
     : Source(frame), Whole{0, 0, size.x, size.y} {
   for (const Frame::View& view : frame.Views()) {
-    if (view.Target == target) AddPass(view);
+    if (view.Target == target) AddPass(view, earlier);
   }
   // A pass drawn with depth and several samples a pixel gives its shapes other edges, but leaves the pixels
   // that they do not cover as they were: when a mesh on a later camera comes or goes, only the shapes of the
@@ -124,12 +178,16 @@ Plan::Plan(const Frame& frame, const RenderTexture* target, Vector2Int size)
   Trace.Add(Fingerprint().AddBytes(&Whole).Value(), Whole);
 }
 
-void Plan::AddPass(const Frame::View& view) {
+void Plan::AddPass(const Frame::View& view, const PlanTrace* earlier) {
   PlanPass& pass =
       Passes.emplace_back(PlanPass{&view, glm::scale(Matrix4(1), {1, -1, 1}) * view.WorldToClip});
   // A camera's movement shows in its steps, so one that sees nothing may move for free.
   Trace.Add(Fingerprint().Add(static_cast<int>(view.Clear)).AddBytes(&view.Background).Value(), Whole);
-  const std::vector<const Frame::Group*> groups = SortedGroups(Source, view);
+  const size_t passIndex = Passes.size() - 1;
+  std::vector<uint32_t> order;
+  const std::vector<const Frame::Group*> groups = SortedGroups(
+      Source, view, earlier ? earlier->GroupOrder(passIndex) : std::span<const uint32_t>{}, order);
+  Trace.KeepGroupOrder(passIndex, std::move(order));
   size_t shapes = 0;
   for (const Frame::Group* group : groups) shapes += group->ShapeCount;
   pass.Steps.reserve(shapes);

@@ -2,6 +2,8 @@
 // gives the area to draw again, which on a software renderer is most of what a frame costs.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,6 +44,11 @@ class PlanTrace {
   // Everything that appeared, vanished, changed, or changed places in the order.
   RedrawArea DifferenceFrom(const PlanTrace& earlier) const;
 
+  // The indices of the groups that a pass drew, in its order: a guess at the next frame's, which is mostly
+  // the same.
+  std::span<const uint32_t> GroupOrder(size_t pass) const;
+  void KeepGroupOrder(size_t pass, std::vector<uint32_t> order);
+
  private:
   struct Mark {
     uint64_t Print;
@@ -57,11 +64,12 @@ class PlanTrace {
   // then with the one after it. Zero marks a free slot; a print of zero is kept apart.
   mutable std::vector<uint64_t> _prints;
   mutable bool _hasZero = false;
+  std::vector<std::vector<uint32_t>> _groupOrders;
 };
 
 struct Plan {
-  // `target` is null for the screen.
-  Plan(const Frame& frame, const RenderTexture* target, Vector2Int size);
+  // `target` is null for the screen. The plan last made for it, if given, speeds up putting groups in order.
+  Plan(const Frame& frame, const RenderTexture* target, Vector2Int size, const PlanTrace* earlier = nullptr);
 
   const Frame& Source;
   PixelRect Whole;
@@ -72,7 +80,7 @@ struct Plan {
   PlanTrace Trace;
 
  private:
-  void AddPass(const Frame::View& view);
+  void AddPass(const Frame::View& view, const PlanTrace* earlier);
   void AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape& shape);
   PixelRect ScissorOf(const PlanPass& pass, int clip) const;
   PixelRect Project(const Bounds& bounds, const Matrix4& toTarget, float margin) const;

@@ -58,6 +58,13 @@ class TileStackView : public Component {
   // pieces.
   void SetCounterCovered(bool isCovered) const;
   bool IsCounterCovered() const;
+  // Asks the cache for what finding the counter on the screen reads first: the stack's place, the counter and
+  // the box last found.
+  void PrefetchCounter() const {
+    Owner().PrefetchPlacement();
+    _topTilesCounter.Prefetch();
+    PrefetchSpan(&_counterBox, &_counterBox);
+  }
 
   Tween GetSpawnAnimation(int index);
   // Back into its place under its parent.

@@ -54,6 +54,8 @@ class GameFieldView : public Component, public IMovableView {
   void OnAfterUpdate() override { LeaveOutCoveredCounters(); }
   // Of two counters that meet on the screen, only the nearer is shown.
   void LeaveOutCoveredCounters() const;
+  // Asks the cache for the cells after `index`, one step of the chain from a cell to its counter at a time.
+  void PrefetchCellsAfter(size_t index) const;
   Tween AnimateTile(TileView& tile, const Move& move, int index, TileStackView& destination);
   void OnCellClicked(FieldCellView& cell);
 
