@@ -41,4 +41,9 @@ MappedFile::~MappedFile() {
   if (_start) munmap(_start, _size);
 }
 
+ByteSpan ViewOf(const std::variant<Bytes, MappedFile>& file) {
+  if (const auto* mapped = std::get_if<MappedFile>(&file)) return mapped->View();
+  return std::get<Bytes>(file);
+}
+
 }  // namespace plumbay

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <variant>
 
 #include "engine/base/files.h"
 
@@ -28,5 +29,8 @@ class MappedFile {
   void* _start = nullptr;
   std::size_t _size = 0;
 };
+
+// The bytes of a file that a reader holds either read or mapped.
+ByteSpan ViewOf(const std::variant<Bytes, MappedFile>& file);
 
 }  // namespace plumbay
