@@ -72,6 +72,8 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(std::variant<Bytes, MappedFile> so
   }
   const ByteSpan data = FindChunk(file, "data");
   const size_t samplesAt = static_cast<size_t>(data.data() - file.data());
+  // Until the clip is first played, only its header has been read.
+  if (const auto* mapped = std::get_if<MappedFile>(&source)) mapped->ReleasePages();
   return std::unique_ptr<AudioClip>(new AudioClip(std::move(source), samplesAt, data.size() / BytesPerSample,
                                                   static_cast<int>(channels), static_cast<int>(sampleRate)));
 }

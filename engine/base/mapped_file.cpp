@@ -37,6 +37,10 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
   return *this;
 }
 
+void MappedFile::ReleasePages() const {
+  if (_start) madvise(_start, _size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
   if (_start) munmap(_start, _size);
 }

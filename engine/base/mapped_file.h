@@ -22,6 +22,9 @@ class MappedFile {
   ~MappedFile();
 
   ByteSpan View() const { return {static_cast<const std::uint8_t*>(_start), _size}; }
+  // Lets go of the pages looked at so far, for a reader that looks at the rest much later: the system brings
+  // each in around the byte read, and they would stay. Reading them again finds them as they were.
+  void ReleasePages() const;
 
  private:
   MappedFile(void* start, std::size_t size) : _start(start), _size(size) {}
