@@ -54,13 +54,15 @@ AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int sampleRate)
   _sampleCount = _samples.size();
 }
 
-AudioClip::AudioClip(Bytes file, size_t samplesAt, size_t sampleCount, int channels, int sampleRate)
+AudioClip::AudioClip(std::variant<Bytes, MappedFile> file, size_t samplesAt, size_t sampleCount, int channels,
+                     int sampleRate)
     : _file(std::move(file)), _samplesAt(samplesAt), _channels(channels), _sampleRate(sampleRate) {
   CheckLayout(channels, sampleRate);
   _sampleCount = sampleCount - sampleCount % channels;
 }
 
-std::unique_ptr<AudioClip> AudioClip::FromWav(Bytes file) {
+std::unique_ptr<AudioClip> AudioClip::FromWav(std::variant<Bytes, MappedFile> source) {
+  const ByteSpan file = ViewOf(source);
   if (!HasTag(file, 0, "RIFF") || !HasTag(file, 8, "WAVE")) throw std::runtime_error("not a WAV file");
   const ByteSpan format = FindChunk(file, "fmt ");
   const uint32_t encoding = NumberAt(format, 0, 2), channels = NumberAt(format, 2, 2);
@@ -70,14 +72,17 @@ std::unique_ptr<AudioClip> AudioClip::FromWav(Bytes file) {
   }
   const ByteSpan data = FindChunk(file, "data");
   const size_t samplesAt = static_cast<size_t>(data.data() - file.data());
-  return std::unique_ptr<AudioClip>(new AudioClip(std::move(file), samplesAt, data.size() / BytesPerSample,
+  // Until the clip is first played, only its header has been read.
+  if (const auto* mapped = std::get_if<MappedFile>(&source)) mapped->ReleasePages();
+  return std::unique_ptr<AudioClip>(new AudioClip(std::move(source), samplesAt, data.size() / BytesPerSample,
                                                   static_cast<int>(channels), static_cast<int>(sampleRate)));
 }
 
 const std::vector<int16_t>& AudioClip::Samples() const {
-  if (_file.empty()) return _samples;
+  const ByteSpan file = ViewOf(_file);
+  if (file.empty()) return _samples;
   // Little-endian, read without a check per sample: the file's chunks were checked when it loaded.
-  const uint8_t* data = _file.data() + _samplesAt;
+  const uint8_t* data = file.data() + _samplesAt;
   _samples.resize(_sampleCount);
   for (size_t i = 0; i < _sampleCount; ++i) {
     _samples[i] = static_cast<int16_t>(data[i * BytesPerSample] | data[i * BytesPerSample + 1] << 8);

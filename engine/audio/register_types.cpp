@@ -7,7 +7,13 @@ namespace plumbay {
 
 void RegisterAudioTypes() {
   RegisterTypes<AudioClip, AudioSource>();
-  RegisterAssetLoader(".wav", [](AssetFile file) { return AudioClip::FromWav(std::move(file.bytes)); });
+  RegisterAssetLoader(
+      ".wav",
+      [](AssetFile file) {
+        if (file.mapped) return AudioClip::FromWav(std::move(*file.mapped));
+        return AudioClip::FromWav(std::move(file.bytes));
+      },
+      LoaderKeeps::File);
 }
 
 }  // namespace plumbay

@@ -37,8 +37,17 @@ MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
   return *this;
 }
 
+void MappedFile::ReleasePages() const {
+  if (_start) madvise(_start, _size, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
   if (_start) munmap(_start, _size);
+}
+
+ByteSpan ViewOf(const std::variant<Bytes, MappedFile>& file) {
+  if (const auto* mapped = std::get_if<MappedFile>(&file)) return mapped->View();
+  return std::get<Bytes>(file);
 }
 
 }  // namespace plumbay

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <variant>
 
 #include "engine/base/files.h"
 
@@ -21,6 +22,9 @@ class MappedFile {
   ~MappedFile();
 
   ByteSpan View() const { return {static_cast<const std::uint8_t*>(_start), _size}; }
+  // Lets go of the pages looked at so far, for a reader that looks at the rest much later: the system brings
+  // each in around the byte read, and they would stay. Reading them again finds them as they were.
+  void ReleasePages() const;
 
  private:
   MappedFile(void* start, std::size_t size) : _start(start), _size(size) {}
@@ -28,5 +32,8 @@ class MappedFile {
   void* _start = nullptr;
   std::size_t _size = 0;
 };
+
+// The bytes of a file that a reader holds either read or mapped.
+ByteSpan ViewOf(const std::variant<Bytes, MappedFile>& file);
 
 }  // namespace plumbay

@@ -21,11 +21,6 @@ uint32_t NextFaceId() {
   return ++last;
 }
 
-ByteSpan ViewOf(const std::variant<Bytes, MappedFile>& file) {
-  if (const auto* mapped = std::get_if<MappedFile>(&file)) return mapped->View();
-  return std::get<Bytes>(file);
-}
-
 hb_font_t* OpenFont(ByteSpan bytes) {
   const HarfBuzzLibrary& hb = HarfBuzz();
   hb_blob_t* blob =

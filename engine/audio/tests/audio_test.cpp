@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace plumbay {
 namespace {
@@ -88,9 +89,14 @@ TEST(AudioClip, WavFilesComeBackWholeAndDamagedOnesAreRefused) {
   const Bytes file = AudioClip({1, -2, INT16_MAX, INT16_MIN}, 2, 22050).ToWav();
   Bytes withOddChunk = file;
   withOddChunk.insert(withOddChunk.begin() + 12, {'n', 'o', 't', 'e', 1, 0, 0, 0, 'x', 0});
-  const auto clip = AudioClip::FromWav(withOddChunk);
-  EXPECT_DOUBLE_EQ(clip->Length(), 2.0 / 22050) << "Known before the samples are read out";
-  EXPECT_THAT(clip->Samples(), ElementsAre(1, -2, INT16_MAX, INT16_MIN));
+  const TempFolder folder;
+  ASSERT_FALSE(WriteFile(folder / "odd.wav", withOddChunk));
+  std::optional<MappedFile> mapped = MappedFile::Open(folder / "odd.wav");
+  ASSERT_TRUE(mapped);
+  for (auto& clip : {AudioClip::FromWav(withOddChunk), AudioClip::FromWav(std::move(*mapped))}) {
+    EXPECT_DOUBLE_EQ(clip->Length(), 2.0 / 22050) << "Known before the samples are read out";
+    EXPECT_THAT(clip->Samples(), ElementsAre(1, -2, INT16_MAX, INT16_MIN));
+  }
 
   for (auto end = file.begin(); end != file.end(); ++end) {
     EXPECT_THROW(AudioClip::FromWav(Bytes(file.begin(), end)), std::runtime_error);

@@ -12,13 +12,21 @@ void AttachSampled(GLuint renderbuffer, GLenum attachment, GLenum format, Vector
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-// The sizes are the same.
-void Copy(GLuint from, GLuint to, const PixelRect& source, const PixelRect& target) {
+// Averages the samples of `area` into the same pixels of `to`.
+void Resolve(GLuint from, GLuint to, const PixelRect& area) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  SetScissor(target);
-  glBlitFramebuffer(source.X, source.Y, source.X + source.Width, source.Y + source.Height, target.X, target.Y,
-                    target.X + target.Width, target.Y + target.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  SetScissor(area);
+  glBlitFramebuffer(area.X, area.Y, area.X + area.Width, area.Y + area.Height, area.X, area.Y,
+                    area.X + area.Width, area.Y + area.Height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+// Pixel for pixel into `to` at `target`, which is as large as `source`. A software driver copies the memory
+// for this, where a blit between framebuffers would first build and compile a program of its own.
+void Copy(GLuint from, const FlatSurface& to, const PixelRect& source, const PixelRect& target) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindTexture(GL_TEXTURE_2D, to.Pixels);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, target.X, target.Y, source.X, source.Y, source.Width, source.Height);
 }
 
 }  // namespace
@@ -45,12 +53,12 @@ SolidSurface::SolidSurface(Vector2Int size) : Size(size) {
 void SolidSurface::ResolveInto(const FlatSurface& flat, const PixelRect& area, Vector2Int origin) {
   const PixelRect here{area.X - origin.x, area.Y - origin.y, area.Width, area.Height};
   if (origin == Vector2Int(0)) {
-    Copy(Framebuffer, flat.Framebuffer, here, area);
+    Resolve(Framebuffer, flat.Framebuffer, area);
     return;
   }
   if (!Resolved) Resolved.emplace(Size);
-  Copy(Framebuffer, Resolved->Framebuffer, here, here);
-  Copy(Resolved->Framebuffer, flat.Framebuffer, here, area);
+  Resolve(Framebuffer, Resolved->Framebuffer, here);
+  Copy(Resolved->Framebuffer, flat, here, area);
 }
 
 void SetScissor(const PixelRect& area) { glScissor(area.X, area.Y, area.Width, area.Height); }

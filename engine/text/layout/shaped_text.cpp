@@ -67,11 +67,22 @@ void Measure(std::span<ShapedCharacter> characters, float spacing) {
   }
 }
 
+// Letters, digits and spaces of ASCII, as most of the game's labels and counters are: the line-break rules
+// let such a paragraph break only after its spaces. It is answered without the rules' iterator, whose code
+// and tables, loaded on its first use, keep about a megabyte and a half in memory.
+bool HoldsPlainWords(std::span<const ShapedCharacter> characters) {
+  return std::ranges::all_of(characters, [](const ShapedCharacter& character) {
+    const char32_t code = character.Code;
+    return code == U' ' || (code >= U'0' && code <= U'9') || (code >= U'A' && code <= U'Z') ||
+           (code >= U'a' && code <= U'z');
+  });
+}
+
 // For each character, whether a line may start with it.
 std::vector<bool> FindBreaks(std::span<const ShapedCharacter> characters, bool readsFromRight) {
   std::vector<bool> breaks(characters.size());
   // The rules about punctuation assume reading order; in display order only blanks can be trusted.
-  if (readsFromRight) {
+  if (readsFromRight || HoldsPlainWords(characters)) {
     for (size_t i = 1; i < characters.size(); ++i) {
       breaks[i] = u_isWhitespace(static_cast<UChar32>(characters[i - 1].Code)) && !characters[i].IsBlank;
     }

@@ -1,6 +1,7 @@
 #include "engine/text/layout/text_layout.h"
 
 #include <gmock/gmock.h>
+#include <unicode/brkiter.h>
 
 #include "engine/text/arabic_shaper.h"
 #include "engine/text/tests/shipped_faces.h"
@@ -55,6 +56,27 @@ TEST_F(TextLayoutTest, WrapsAtWordsAndSplitsOnlyThoseThatNoLineHolds) {
   EXPECT_THAT(LinesOf("", width), ElementsAre());
   style.WordWrap = false;
   EXPECT_THAT(LinesOf("one two one\ntwo", width), ElementsAre("one two one", "two"));
+}
+
+// Paragraphs of ASCII letters, digits and spaces find their words without the line-break rules' iterator.
+TEST_F(TextLayoutTest, PlainWordsStartWhereTheLineBreakRulesAllowABreak) {
+  UErrorCode status = U_ZERO_ERROR;
+  const std::unique_ptr<icu::BreakIterator> rules(
+      icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+  ASSERT_TRUE(U_SUCCESS(status));
+  for (const std::string text : {"Level 2", "70", "a  b ", "ab12 cd3 4x", "You Opponent"}) {
+    const icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(text);
+    rules->setText(unicode);
+    std::vector<size_t> allowed;
+    for (int32_t at = rules->next(); at != icu::BreakIterator::DONE; at = rules->next()) {
+      if (at < unicode.length()) allowed.push_back(static_cast<size_t>(at));
+    }
+    const ShapedText shaped = Shape(text);
+    std::vector<size_t> starts;
+    for (const CharacterRange& word : shaped.Paragraphs.at(0).Words) starts.push_back(word.Begin);
+    starts.erase(starts.begin());
+    EXPECT_EQ(starts, allowed) << text;
+  }
 }
 
 TEST_F(TextLayoutTest, FillsArabicLinesFromWhereTheReaderStarts) {

@@ -14,6 +14,10 @@ namespace fs = std::filesystem;
 namespace Zor = Constants::Zor;
 
 bool IsCurrent(const fs::path& working, const fs::path& shipped) {
+  // A new player has no copy yet: asked first, that costs no exception, whose unwinding would bring pages of
+  // the program's tables into memory at start.
+  std::error_code unknown;
+  if (!fs::exists(working, unknown)) return false;
   try {
     return CrcCalculator::GetCrc(working) == CrcCalculator::GetCrc(shipped);
   } catch (const fs::filesystem_error&) {
