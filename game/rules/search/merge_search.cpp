@@ -202,9 +202,9 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
 }
 
 // A board that is known now is known when its turn comes, so its move is dropped now: at once while the
-// visited set fits in the cache, after all are written once it does not, so that the memory they need is
-// fetched meanwhile. Whether a board is known is a toss-up, so a move is written either way. Answers the end
-// of the moves kept.
+// visited set fits in the cache or if the board was reached lately, and otherwise after all are written, so
+// that the memory they need is fetched meanwhile. Whether a board is known is a toss-up, so a move is written
+// either way. Answers the end of the moves kept.
 template <bool IsLarge, bool MayWrap>
 inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
     const PackedBoard& board, const Offsets& offsets, size_t targetsCount, Candidate* pending) {
@@ -218,8 +218,10 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
     *pending = {next, depth, from, to};
     if constexpr (IsLarge) {
+      // A board met lately is dropped at once. The table's memory is fetched for it as well: a branch on
+      // whether it was met would often be mispredicted.
       __builtin_prefetch(visited.HomeOf(next));
-      ++pending;
+      pending += !visited.IsRecent(next);
     } else {
       pending += !visited.Contains(next);
     }

@@ -1,7 +1,9 @@
 // The 31-bit keys of the boards that a search has reached. Most searches see a handful and a few see
 // millions, so the table is open-addressed, starts every search small enough to clear at once, and keeps the
 // memory it has grown into. Until the table outgrows the size of a long search it notes where it put each
-// key, so that clearing it costs what the search added rather than what the table holds.
+// key, so that clearing it costs what the search added rather than what the table holds. Once the table is
+// too large for the cache, the keys added last are kept in a small one as well, one key a place: most boards
+// that a search reaches again it reached lately, and there they are found without waiting for memory.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,7 @@ class VisitedSet {
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
+    if (IsLarge()) _recent[RecentHome(entry)] = entry;
     if (_count < NotedKeys) _placed[_count] = static_cast<std::uint32_t>(index);
     ++_count;
     return true;
@@ -35,6 +38,7 @@ class VisitedSet {
     const std::uint32_t* Slots;
     size_t Mask;
     unsigned Shift;
+    const std::uint32_t* Recent;
 
     bool Contains(std::uint32_t key) const {
       const std::uint32_t entry = key | Used;
@@ -45,8 +49,14 @@ class VisitedSet {
     // Where looking the key up starts, to fetch that memory early. A function that only prefetches counts as
     // doing nothing, and its calls are dropped, so the caller prefetches.
     const std::uint32_t* HomeOf(std::uint32_t key) const { return &Slots[Home(key | Used, Shift)]; }
+    // Whether the key is one of those added lately to a large table: a look that stays in the cache, where
+    // most keys of boards reached again are found. False says nothing.
+    bool IsRecent(std::uint32_t key) const {
+      const std::uint32_t entry = key | Used;
+      return Recent[RecentHome(entry)] == entry;
+    }
   };
-  Lookup Look() const { return {_slots.Slots.get(), _mask, _shift}; }
+  Lookup Look() const { return {_slots.Slots.get(), _mask, _shift, _recent.get()}; }
 
   bool IsFull() const { return _count >= _limit; }
   // Whether the table has outgrown the cache of one core, so that looking up a key waits for memory.
@@ -62,6 +72,8 @@ class VisitedSet {
   static constexpr size_t LongSearchBits = 16;
   // The keys whose places are noted: all that a table of a long search's size holds.
   static constexpr size_t NotedKeys = (size_t{1} << LongSearchBits) / SlotsPerKey;
+  // The keys added lately to a large table, one place each: 256 KB, half the core's second-level cache.
+  static constexpr size_t RecentBits = 16;
 
   // The storage keeps its largest size from search to search; the table uses the first Size() slots. Once the
   // set is cleared, every slot of both is empty.
@@ -90,6 +102,11 @@ class VisitedSet {
     constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
     return (entry * GoldenRatio) >> shift;
   }
+  // Another odd factor, so that keys that share a home slot seldom share a place among the recent ones.
+  static size_t RecentHome(std::uint32_t entry) {
+    constexpr std::uint32_t Factor = 0x85EBCA6B;
+    return (entry * Factor) >> (32 - RecentBits);
+  }
 
   // The slot that holds the entry, or the empty one where it belongs.
   size_t Probe(std::uint32_t entry) const {
@@ -109,6 +126,9 @@ class VisitedSet {
   size_t _count = 0;
   size_t _limit = 0;                         // The count at which the table is full.
   std::unique_ptr<std::uint32_t[]> _placed;  // The slots of the first NotedKeys keys, by count.
+  // Of the keys added while the table was large, the latest at each place; empty once the set is cleared.
+  // Made when the table first grows large, since most sets never do.
+  std::unique_ptr<std::uint32_t[]> _recent;
   bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
 };
 
