@@ -108,14 +108,15 @@ endfunction()
 
 # plumbay_program(<name> [STATIC] <libraries>...): the folder's main.cpp. The rest of the folder is a
 # plumbay_library. STATIC links it without shared libraries, for a tool whose whole run may be shorter than
-# loading the C++ runtime; sanitizers need the shared runtime, so those builds link it as usual.
+# loading the C++ runtime, and leaves out the functions it never reaches, so that fewer pages of it are
+# mapped in as it starts; sanitizers need the shared runtime, so those builds link it as usual.
 function(plumbay_program name)
   cmake_parse_arguments(arg "STATIC" "" "" ${ARGN})
   add_executable(${name} main.cpp)
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS})
   if(arg_STATIC AND NOT PLUMBAY_SANITIZE)
     set_target_properties(${name} PROPERTIES PLUMBAY_STATIC ON)
-    target_link_options(${name} PRIVATE -static)
+    target_link_options(${name} PRIVATE -static -Wl,--gc-sections)
   endif()
 endfunction()
 

@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -33,30 +35,45 @@ int main(int argc, char** /*argv*/) {
   }
   plumbay::Solver solver;
   bool allAnswered = true;
-  std::string queries;
   std::string answers;
   std::string errors;
-  const auto answerAndSend = [&](size_t end) {
-    allAnswered &= solver.AnswerLines(std::string_view(queries).substr(0, end), answers, errors);
-    queries.erase(0, end);
+  const auto answerAndSend = [&](std::string_view lines) {
+    // Answers are shorter than their queries, mostly, so they seldom outgrow this and are never copied.
+    answers.reserve(lines.size());
+    allAnswered &= solver.AnswerLines(lines, answers, errors);
     WriteAll(STDERR_FILENO, errors);
     WriteAll(STDOUT_FILENO, answers);
     errors.clear();
     answers.clear();
   };
-  char piece[1 << 16];
+  // The queries are read straight into storage that is only touched as it is read into, and answered from
+  // there: each page a process touches first costs it more than reading the page's text does.
+  size_t capacity = size_t{1} << 16;
+  auto queries = std::make_unique_for_overwrite<char[]>(capacity);
+  size_t held = 0;  // Read and not yet answered: part of a line.
   for (;;) {
-    const ssize_t count = read(STDIN_FILENO, piece, sizeof piece);
+    if (held == capacity) {
+      auto larger = std::make_unique_for_overwrite<char[]>(2 * capacity);
+      std::memcpy(larger.get(), queries.get(), held);
+      queries = std::move(larger);
+      capacity *= 2;
+    }
+    const ssize_t count = read(STDIN_FILENO, queries.get() + held, capacity - held);
     if (count < 0 && errno == EINTR) continue;
     if (count < 0) {
       WriteAll(STDERR_FILENO, "plumbay-solve: cannot read standard input\n");
       return EXIT_FAILURE;
     }
     if (count == 0) break;
-    queries.append(piece, static_cast<size_t>(count));
+    held += static_cast<size_t>(count);
     // The whole lines are answered before waiting for more, so that a caller may ask one at a time.
-    if (const size_t end = queries.rfind('\n'); end != std::string::npos) answerAndSend(end + 1);
+    const std::string_view text(queries.get(), held);
+    if (const size_t end = text.rfind('\n'); end != std::string_view::npos) {
+      answerAndSend(text.substr(0, end + 1));
+      held -= end + 1;
+      std::memmove(queries.get(), queries.get() + end + 1, held);
+    }
   }
-  answerAndSend(queries.size());
+  answerAndSend(std::string_view(queries.get(), held));
   return allAnswered ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -33,9 +33,12 @@ std::string_view TakeDigits(std::string_view& text) {
 // Cuts a group's amount off the front of `text`. Most are one digit, read here; ParseNumber takes the rest
 // and says what is wrong with a bad one.
 int TakeAmount(std::string_view& text) {
-  const std::string_view digits = TakeDigits(text);
-  if (digits.size() == 1 && digits[0] != '0') return digits[0] - '0';
-  return ParseNumber(digits, 1, TilesGroup::MaxAmount);
+  if (!text.empty() && text[0] >= '1' && text[0] <= '9' && (text.size() == 1 || !IsDigit(text[1]))) {
+    const int amount = text[0] - '0';
+    text.remove_prefix(1);
+    return amount;
+  }
+  return ParseNumber(TakeDigits(text), 1, TilesGroup::MaxAmount);
 }
 
 // Cuts the cell's kind off the front of `text`, leaving its stack.
@@ -69,11 +72,12 @@ std::vector<TilesGroup> ParseGroups(std::string_view text) {
 // Replaces what `cell` held, keeping the storage of its stack: a tool that reads board after board then
 // allocates only for a stack taller than any before it in that place.
 void ParseCellInto(std::string_view text, FieldCellData& cell) {
-  std::vector<TilesGroup> tiles = std::move(cell.StackData.Tiles);
-  tiles.clear();
-  cell = FieldCellData(TakeLockAmount(text));
-  if (text != "." || cell.State() != FieldCellState::Unlocked) ParseGroupsInto(text, tiles);
-  cell.StackData = TileStackData(std::move(tiles));
+  const int lockAmount = TakeLockAmount(text);
+  cell.LockAmount = lockAmount;
+  cell.StoredCellState = static_cast<int>(FieldCellData::StateFor(lockAmount));
+  cell.Coordinates = {};
+  cell.StackData.Clear();
+  if (text != "." || cell.State() != FieldCellState::Unlocked) ParseGroupsInto(text, cell.StackData.Tiles);
 }
 
 // Calls `take` with each word, in order. Plain loops: the library's searches were not inlined, and the
@@ -90,12 +94,21 @@ void ForEachWord(std::string_view text, Take take) {
   }
 }
 
+// In one pass over the text: a row is read over one of the same length, as a run of boards mostly is. One
+// that grows makes room at once for as many cells as the rest of the text could hold.
 void ParseRowInto(std::string_view text, std::vector<FieldCellData>& row) {
-  size_t words = 0;
-  ForEachWord(text, [&words](std::string_view /*word*/) { ++words; });
-  row.resize(words);
   size_t column = 0;
-  ForEachWord(text, [&row, &column](std::string_view word) { ParseCellInto(word, row[column++]); });
+  ForEachWord(text, [&text, &row, &column](std::string_view word) {
+    if (column == row.size()) {
+      if (row.size() == row.capacity()) {
+        const auto rest = static_cast<size_t>(text.data() + text.size() - word.data());
+        row.reserve(column + (rest + 1) / 2);
+      }
+      row.emplace_back();
+    }
+    ParseCellInto(word, row[column++]);
+  });
+  row.resize(column);
 }
 
 std::string GroupText(TileType color, int amount) {
@@ -129,7 +142,10 @@ std::string Join(const Items& items, std::string_view separator, Describe descri
 }  // namespace
 
 std::vector<std::string_view> SplitWords(std::string_view text) {
+  // Room for the words of any query at once.
+  constexpr size_t MostWords = 8;
   std::vector<std::string_view> words;
+  words.reserve(MostWords);
   ForEachWord(text, [&words](std::string_view word) { words.push_back(word); });
   return words;
 }
@@ -191,7 +207,8 @@ void ParseBoard(std::string_view text, FieldState& board) {
     ParseRowInto(text.substr(start, end - start), board.FieldCells[row]);
     start = end + 1;
   }
-  if (!board.IsValid()) {
+  // Each cell was checked as it was read, so only the shape is left.
+  if (!board.IsRectangle()) {
     throw std::invalid_argument(
         fmt::format("a board is a rectangle of 1 to {} cells a side", FieldState::MaxSide));
   }
@@ -212,26 +229,39 @@ std::string ToText(const FieldState& board) {
   return Join(board.FieldCells, " / ", [](const auto& row) { return Join(row, " ", CellText); });
 }
 
-// Written by hand, because a long path is thousands of numbers.
+// Written by hand, because a long path is thousands of numbers: each move is put together in a buffer of
+// its own and appended whole.
 std::string ToText(std::span<const Move> moves) {
   if (moves.empty()) return std::string(Nothing);
-  std::string text;
-  const auto append = [&text](int number) {
-    char digits[4];
-    text.append(digits, std::to_chars(digits, std::end(digits), number).ptr);
+  // A space and "-128,-128>-128,-128:k255", the longest a move can be written.
+  constexpr size_t LongestMove = 25;
+  // The parts of a move are signed bytes and an unsigned one, so have at most three digits.
+  const auto put = [](char* out, int number) {
+    if (number < 0) *out++ = '-';
+    const unsigned magnitude =
+        number < 0 ? 0U - static_cast<unsigned>(number) : static_cast<unsigned>(number);
+    if (magnitude >= 100) *out++ = static_cast<char>('0' + magnitude / 100);
+    if (magnitude >= 10) *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
+    return out;
   };
+  std::string text;
+  text.reserve(moves.size() * (LongestMove - 8));
   for (const Move& move : moves) {
-    if (!text.empty()) text += ' ';
-    append(move.From.x);
-    text += ',';
-    append(move.From.y);
-    text += '>';
-    append(move.To.x);
-    text += ',';
-    append(move.To.y);
-    text += ':';
-    text += static_cast<char>('a' + static_cast<int>(move.Type));
-    append(move.Amount);
+    char written[LongestMove];
+    char* end = written;
+    if (!text.empty()) *end++ = ' ';
+    end = put(end, move.From.x);
+    *end++ = ',';
+    end = put(end, move.From.y);
+    *end++ = '>';
+    end = put(end, move.To.x);
+    *end++ = ',';
+    end = put(end, move.To.y);
+    *end++ = ':';
+    *end++ = static_cast<char>('a' + static_cast<int>(move.Type));
+    end = put(end, move.Amount);
+    text.append(written, end);
   }
   return text;
 }

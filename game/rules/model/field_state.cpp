@@ -5,22 +5,12 @@
 namespace plumbay {
 namespace {
 
-FieldCellState StateForLockAmount(int lockAmount) {
-  if (lockAmount == FieldCellData::HoleLockAmount) return FieldCellState::Blocked;
-  if (lockAmount == FieldCellData::RewardedLockAmount) return FieldCellState::Rewarded;
-  return lockAmount > 0 ? FieldCellState::Locked : FieldCellState::Unlocked;
-}
-
 bool IsValidCell(const FieldCellData& cell) {
   return cell.State() >= FieldCellState::Blocked && cell.State() <= FieldCellState::Rewarded &&
          cell.StackData.IsValid();
 }
 
 }  // namespace
-
-// A new cell's events have no handlers yet, so it takes its state without raising CellUnlocked.
-FieldCellData::FieldCellData(int lockAmount)
-    : StoredCellState(static_cast<int>(StateForLockAmount(lockAmount))), LockAmount(lockAmount) {}
 
 void FieldCellData::SetState(FieldCellState state) {
   if (state == State()) return;
@@ -60,15 +50,15 @@ std::vector<Vector2SByte> FieldState::Neighbours(Vector2SByte cell) const {
 
 // Plain loops: the rows are short, and the library's unrolled search cost more than the checks.
 bool FieldState::IsValid() const {
+  return IsRectangle() && std::ranges::all_of(FieldCells, [](const auto& row) {
+           return std::ranges::all_of(row, IsValidCell);
+         });
+}
+
+bool FieldState::IsRectangle() const {
   const int columns = ColumnsCount();
   if (columns == 0 || columns > MaxSide || RowsCount() > MaxSide) return false;
-  for (const auto& row : FieldCells) {
-    if (std::ssize(row) != columns) return false;
-    for (const FieldCellData& cell : row) {
-      if (!IsValidCell(cell)) return false;
-    }
-  }
-  return true;
+  return std::ranges::all_of(FieldCells, [columns](const auto& row) { return std::ssize(row) == columns; });
 }
 
 void FieldState::ProcessCells() {

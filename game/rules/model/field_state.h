@@ -35,7 +35,16 @@ struct FieldCellData {
   OwnEvent CellUnlocked;
 
   FieldCellData() = default;
-  explicit FieldCellData(int lockAmount);
+  // A new cell's events have no handlers yet, so it takes its state without raising CellUnlocked.
+  explicit FieldCellData(int lockAmount)
+      : StoredCellState(static_cast<int>(StateFor(lockAmount))), LockAmount(lockAmount) {}
+
+  // The state that a cell with this lock amount starts in.
+  static constexpr FieldCellState StateFor(int lockAmount) {
+    if (lockAmount == HoleLockAmount) return FieldCellState::Blocked;
+    if (lockAmount == RewardedLockAmount) return FieldCellState::Rewarded;
+    return lockAmount > 0 ? FieldCellState::Locked : FieldCellState::Unlocked;
+  }
 
   FieldCellState State() const { return static_cast<FieldCellState>(StoredCellState); }
   void SetState(FieldCellState state);
@@ -70,6 +79,9 @@ class FieldState {
 
   // Whether this is a non-empty rectangle of known cell states and valid stacks.
   bool IsValid() const;
+  // Whether the rows are 1 to MaxSide alike, of 1 to MaxSide cells each: all that IsValid asks of a board
+  // whose cells were made sound.
+  bool IsRectangle() const;
 
   // Tells each cell where it is. Call it once after reading a board.
   void ProcessCells();

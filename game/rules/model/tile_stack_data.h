@@ -52,6 +52,11 @@ class TileStackData {
     return IsEmpty() ? 0 : static_cast<std::uint8_t>(Tiles.back().Amount);
   }
 
+  // Empties the stack as a new one is, keeping the storage of its groups.
+  void Clear() {
+    Tiles.clear();
+    _lastRemovedType = TileType::Yellow;
+  }
   void AddTilesToTop(TileType tileType, std::uint8_t amount);
   // Never takes more than the top group.
   void RemoveTopTiles(std::uint8_t amount);

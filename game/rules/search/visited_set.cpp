@@ -1,7 +1,9 @@
 #include "game/rules/search/visited_set.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -22,7 +24,9 @@ constexpr size_t InitialSizeBits = 7;
 constexpr size_t QuadrupleBelowBits = 21;
 constexpr size_t SlotsBetweenStopChecks = 1 << 15;
 constexpr size_t LargePageBytes = size_t{2} << 20;
-constexpr size_t SlotsPerLine = 64 / sizeof(std::uint32_t);
+constexpr std::uintptr_t SmallPageBytes = 4096;
+constexpr size_t PopulatedBytes = size_t{64} << 10;
+constexpr size_t SlotsPerLine = VisitedSet::SlotsPerLine;
 
 // Clears a cache line at a time. A string store clears as fast, but instruction counters count it once per
 // byte, which would drown the search's own work in their figures. `slots` is aligned to a vector, and `count`
@@ -48,17 +52,29 @@ void VisitedSet::Storage::Free::operator()(std::uint32_t* slots) const { std::fr
 VisitedSet::Storage VisitedSet::Storage::Allocate(size_t capacity) {
   const size_t bytes = capacity * sizeof(std::uint32_t);
   const bool isLarge = bytes >= LargePageBytes;
-  const size_t alignment = isLarge ? LargePageBytes : alignof(std::max_align_t);
-  void* const memory = std::aligned_alloc(alignment, (bytes + alignment - 1) / alignment * alignment);
+  // A small one is had empty from calloc, which need not clear pages that are fresh from the system.
+  void* const memory =
+      isLarge
+          ? std::aligned_alloc(LargePageBytes, (bytes + LargePageBytes - 1) / LargePageBytes * LargePageBytes)
+          : std::calloc(capacity, sizeof(std::uint32_t));
   if (!memory) throw std::bad_alloc();
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   if (isLarge) madvise(memory, bytes, MADV_HUGEPAGE);  // Only advice: small pages serve as well.
 #endif
-  ClearSlots(static_cast<std::uint32_t*>(memory), capacity);
+#if defined(__linux__) && defined(MADV_POPULATE_WRITE)
+  // The search comes to fresh small pages one by one, taking a fault for each, which costs more than the
+  // system setting them all up in one call. Also only advice.
+  if (!isLarge && bytes >= PopulatedBytes) {
+    const auto start = (reinterpret_cast<std::uintptr_t>(memory) + SmallPageBytes - 1) & -SmallPageBytes;
+    const auto end = reinterpret_cast<std::uintptr_t>(memory) + bytes;
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+  }
+#endif
+  if (isLarge) ClearSlots(static_cast<std::uint32_t*>(memory), capacity);
   return {std::unique_ptr<std::uint32_t[], Free>(static_cast<std::uint32_t*>(memory)), capacity};
 }
 
-VisitedSet::VisitedSet() : _placed(std::make_unique_for_overwrite<std::uint32_t[]>(NotedKeys)) { Clear(); }
+VisitedSet::VisitedSet() : _placed(std::make_unique_for_overwrite<Place[]>(NotedKeys)) { Clear(); }
 
 void VisitedSet::Clear() {
   Empty();
@@ -75,8 +91,9 @@ void VisitedSet::Empty() {
     ClearSlots(slots, _slots.Capacity);
     ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
     _isTorn = false;
-  } else if (_count <= NotedKeys) {
-    const std::uint32_t* const placed = _placed.get();
+  } else if (_count <= NotedKeys && Size() <= NotedSlots && _count < Size() / SlotsPerLine) {
+    const Place* const placed = _placed.get();
+#pragma GCC unroll 4
     for (size_t key = 0; key < _count; ++key) slots[placed[key]] = 0;
   } else {
     ClearSlots(slots, Size());
@@ -90,25 +107,23 @@ void VisitedSet::Empty() {
 // leave the outgrown table as they are copied, so that it is empty for the next growth.
 bool VisitedSet::Grow(const std::stop_token& stop) {
   const size_t outgrownSize = Size();
-  Resize(_sizeBits < LongSearchBits ? LongSearchBits : _sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1));
+  const size_t grownBits =
+      _sizeBits < LongSearchBits ? LongSearchBits : _sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1);
+  if (outgrownSize <= InPlaceSlots && _slots.Capacity >= size_t{1} << grownBits) {
+    if (stop.stop_requested()) return false;
+    GrowInPlace(grownBits);
+    return true;
+  }
+  Resize(grownBits);
   std::swap(_slots, _outgrown);
   if (_slots.Capacity < Size()) _slots = Storage::Allocate(Size());
   if (IsLarge() && !_recent) _recent = std::make_unique<std::uint32_t[]>(size_t{1} << RecentBits);
   std::uint32_t* const slots = _slots.Slots.get();
   std::uint32_t* const outgrown = _outgrown.Slots.get();
-  std::uint32_t* const placed = _placed.get();
-  // The new table is empty already, but has left the caches since its last search: fetching it all at once
-  // saves waiting for it line by line as the search goes on.
-  if (Size() <= NotedKeys * SlotsPerKey) {
-    // A few lines a round, since the loop's own counting would cost as much as the fetches.
-    constexpr size_t LinesPerRound = 8;
-    static_assert((size_t{1} << LongSearchBits) % (LinesPerRound * SlotsPerLine) == 0);
-    for (size_t i = 0; i < Size(); i += LinesPerRound * SlotsPerLine) {
-#pragma GCC unroll 8
-      for (size_t line = 0; line < LinesPerRound; ++line)
-        __builtin_prefetch(slots + i + line * SlotsPerLine, 1);
-    }
-  }
+  Place* const placed = _placed.get();
+  // A search that fills a table of a long search's size has noted all the places it can.
+  const size_t noted = Size() <= NotedSlots ? NotedKeys : 0;
+  FetchGrown();
   size_t copied = 0;
   for (size_t begin = 0; begin < outgrownSize; begin += SlotsBetweenStopChecks) {
     if (stop.stop_requested()) {
@@ -122,11 +137,45 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
       outgrown[i] = 0;
       const size_t index = Probe(entry);
       slots[index] = entry;
-      if (copied < NotedKeys) placed[copied] = static_cast<std::uint32_t>(index);
+      if (copied < noted) placed[copied] = static_cast<Place>(index);
       ++copied;
     }
   }
   return true;
+}
+
+// The keys of a first table are few and noted, so they are set aside, their slots emptied, and put back into
+// the grown table in the same storage.
+void VisitedSet::GrowInPlace(size_t sizeBits) {
+  std::uint32_t* const slots = _slots.Slots.get();
+  Place* const placed = _placed.get();
+  std::array<std::uint32_t, InPlaceSlots / SlotsPerKey> entries{};
+  for (size_t key = 0; key < _count; ++key) {
+    entries[key] = slots[placed[key]];
+    slots[placed[key]] = 0;
+  }
+  Resize(sizeBits);
+  FetchGrown();
+  for (size_t key = 0; key < _count; ++key) {
+    const size_t index = Probe(entries[key]);
+    slots[index] = entries[key];
+    placed[key] = static_cast<Place>(index);
+  }
+}
+
+// The grown table is empty already, but has left the caches since its last search: fetching it all at once
+// saves waiting for it line by line as the search goes on.
+void VisitedSet::FetchGrown() {
+  if (Size() > NotedSlots) return;
+  const std::uint32_t* const slots = _slots.Slots.get();
+  // A few lines a round, since the loop's own counting would cost as much as the fetches.
+  constexpr size_t LinesPerRound = 8;
+  static_assert((size_t{1} << LongSearchBits) % (LinesPerRound * SlotsPerLine) == 0);
+  for (size_t i = 0; i < Size(); i += LinesPerRound * SlotsPerLine) {
+#pragma GCC unroll 8
+    for (size_t line = 0; line < LinesPerRound; ++line)
+      __builtin_prefetch(slots + i + line * SlotsPerLine, 1);
+  }
 }
 
 }  // namespace plumbay

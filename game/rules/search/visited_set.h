@@ -1,12 +1,15 @@
 // The 31-bit keys of the boards that a search has reached. Most searches see a handful and a few see
 // millions, so the table is open-addressed, starts every search small enough to clear at once, and keeps the
-// memory it has grown into. Until the table outgrows the size of a long search it notes where it put each
-// key, so that clearing it costs what the search added rather than what the table holds. Once the table is
-// too large for the cache, the keys added last are kept in a small one as well, one key a place: most boards
-// that a search reaches again it reached lately, and there they are found without waiting for memory.
+// memory it has grown into. It notes where it put the first keys, as many as a long search's table has cache
+// lines, so that clearing a table with fewer keys than lines costs what the search added rather than what the
+// table holds; with more, nearly every line holds a key, and clearing the table whole costs less.
+// Once the table is too large for the cache, the keys added last are kept in a small one as well, one key a
+// place: most boards that a search reaches again it reached lately, and there they are found without waiting
+// for memory.
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <stop_token>
 
@@ -14,6 +17,8 @@ namespace plumbay {
 
 class VisitedSet {
  public:
+  static constexpr size_t SlotsPerLine = 64 / sizeof(std::uint32_t);
+
   VisitedSet();
 
   void Clear();
@@ -26,7 +31,7 @@ class VisitedSet {
     if (slot == entry) return false;
     slot = entry;
     if (IsLarge()) _recent[RecentHome(entry)] = entry;
-    if (_count < NotedKeys) _placed[_count] = static_cast<std::uint32_t>(index);
+    if (_count < NotedKeys) _placed[_count] = static_cast<Place>(index);
     ++_count;
     return true;
   }
@@ -70,8 +75,15 @@ class VisitedSet {
   static constexpr size_t SlotsPerKey = 2;
   static constexpr size_t LargeSize = size_t{1} << 18;  // Slots: a megabyte.
   static constexpr size_t LongSearchBits = 16;
-  // The keys whose places are noted: all that a table of a long search's size holds.
-  static constexpr size_t NotedKeys = (size_t{1} << LongSearchBits) / SlotsPerKey;
+  // The places are noted only in tables of at most a long search's size, so each fits in half a slot.
+  static constexpr size_t NotedSlots = size_t{1} << LongSearchBits;
+  using Place = std::uint16_t;
+  static_assert(NotedSlots - 1 <= std::numeric_limits<Place>::max());
+  // The keys whose places are noted: as many as a table of a long search's size has lines.
+  static constexpr size_t NotedKeys = NotedSlots / SlotsPerLine;
+  // A first table is grown within the storage that a long search left, rather than into a second storage:
+  // each storage costs a fault per page it is first cleared in, and most searches never need two.
+  static constexpr size_t InPlaceSlots = 128;
   // The keys added lately to a large table, one place each: 256 KB, half the core's second-level cache.
   static constexpr size_t RecentBits = 16;
 
@@ -117,6 +129,9 @@ class VisitedSet {
   }
   // Empties the slots of the table, and those of both storages after a stopped growth.
   void Empty();
+  // Grows a table of at most InPlaceSlots within its storage, which must have room for the grown one.
+  void GrowInPlace(size_t sizeBits);
+  void FetchGrown();
 
   Storage _slots;
   Storage _outgrown;
@@ -124,8 +139,8 @@ class VisitedSet {
   size_t _mask = 0;
   unsigned _shift = 32;
   size_t _count = 0;
-  size_t _limit = 0;                         // The count at which the table is full.
-  std::unique_ptr<std::uint32_t[]> _placed;  // The slots of the first NotedKeys keys, by count.
+  size_t _limit = 0;                 // The count at which the table is full.
+  std::unique_ptr<Place[]> _placed;  // The slots of the first NotedKeys keys, by count.
   // Of the keys added while the table was large, the latest at each place; empty once the set is cleared.
   // Made when the table first grows large, since most sets never do.
   std::unique_ptr<std::uint32_t[]> _recent;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "game/rules/model/board_notation.h"
 #include "game/rules/model/player_hand.h"
 
@@ -75,6 +78,31 @@ TEST(BoardNotationTest, ABoardReadOverAnotherKeepsNothingOfIt) {
                 fresh.At(cell).StackData.TopTileTypeStraight())
           << text;
     }
+  }
+}
+
+// Each is read over another board, as a tool that reads many does.
+TEST(BoardNotationTest, RefusesBoardsOfTheWrongShapeOrWithUnsoundCells) {
+  const auto row = [](int cells) {
+    std::string text = "a1";
+    for (int cell = 1; cell < cells; ++cell) text += " .";
+    return text;
+  };
+  const auto rows = [&row](int count) {
+    std::string text = row(2);
+    for (int more = 1; more < count; ++more) text += " / " + row(2);
+    return text;
+  };
+  for (const std::string& text :
+       {std::string("a1 . / a1"), std::string("a1 / "), row(128), rows(128), std::string("a0"),
+        std::string("a256"), std::string("l1"), std::string("L0a1")}) {
+    FieldState board = ParseBoard("a1 a1 / a1 a1");
+    EXPECT_THROW(ParseBoard(text, board), std::invalid_argument) << text.substr(0, 20);
+  }
+  for (const std::string& text : {row(127), rows(127)}) {
+    FieldState board = ParseBoard("a1 a1 / a1 a1");
+    ParseBoard(text, board);
+    EXPECT_EQ(ToText(board), text) << text.substr(0, 20);
   }
 }
 

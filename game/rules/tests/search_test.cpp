@@ -68,11 +68,11 @@ TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) 
 // numbered `stoppedGrowth` is stopped, ending the filling. A set reuses its memory, so a key that outlived
 // its search would prune a board of a later one: filling with the same keys again shows any that are left,
 // in the table or among the recent keys of a large one.
-void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -1) {
+void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -1, std::uint32_t first = 0) {
   std::stop_source stopped;
   stopped.request_stop();
   int growths = 0;
-  for (std::uint32_t key = 0; key < count; ++key) {
+  for (std::uint32_t key = first; key < first + count; ++key) {
     if (visited.IsLarge()) {
       ASSERT_FALSE(visited.Look().IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
     }
@@ -86,15 +86,32 @@ void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -
   }
 }
 
-// The counts stay in the first table, grow it once, and outgrow the places of keys that it notes.
+// The counts stay in the first table, grow it once, and outgrow the places of keys that it notes, the last
+// by one key. A growth keeps every key, whether into the storage a longer search left or into another.
 TEST(VisitedSetTest, ClearForgetsEveryKeyHoweverLargeTheSetGrew) {
   VisitedSet visited;
-  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 5'000U}) {
+  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 100U, 5'000U, 4'097U}) {
     for (int round = 0; round < 3; ++round) {
       FillVisited(visited, count);
+      for (std::uint32_t key = 0; key < count; ++key)
+        ASSERT_TRUE(visited.Contains(key * 0x9E3779B9U)) << count << " keys, key " << key;
       EXPECT_FALSE(visited.AddIfNotPresent((count - 1) * 0x9E3779B9U));
       visited.Clear();
     }
+  }
+}
+
+// Keys that just fill a long search's table, the largest whose places are noted, grow the set past it with
+// the last key, and the places noted are those in the smaller table. Filled again, the large table of the
+// later searches takes those keys once more.
+TEST(VisitedSetTest, ClearAfterAGrowthPastTheNotedPlacesForgetsEveryKey) {
+  VisitedSet visited;
+  constexpr std::uint32_t Noted = 32'768;
+  FillVisited(visited, Noted, -1, Noted);
+  visited.Clear();
+  for (int round = 0; round < 3; ++round) {
+    FillVisited(visited, 2 * Noted);
+    visited.Clear();
   }
 }
 

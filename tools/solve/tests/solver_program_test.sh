@@ -31,3 +31,8 @@ if printf 'greedy : a1\nbest 0,0 a1\nbest 0,0 : d6 d4' | "$solve" >"$work/answer
 fi
 printf -- '-\nerror\n0,1>0,0:d4 0,0>0,0:d10\n' | cmp - "$work/answers"
 grep -q "^line 2: " "$work/errors"
+
+# A line longer than what is read at once is answered whole, and the lines after it in step.
+{ printf 'best 0,0 : '; head -c 200000 /dev/zero | tr '\0' x; printf '\nbest 0,0 : d6 d4\n'; } |
+  "$solve" >"$work/answers" 2>/dev/null || true
+printf -- 'error\n0,1>0,0:d4 0,0>0,0:d10\n' | cmp - "$work/answers"
