@@ -57,7 +57,10 @@ std::uint32_t Term(const Stack& stack, std::uint32_t rank) {
 
 const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, const std::stop_token& stop) {
   Start(board);
-  PushMoves(board, HashOf());
+  // Stores of moves could change anything of their type as far as the compiler knows, but not a copy that
+  // only this function can see: kept here, the offsets are not copied again for every board.
+  const Offsets offsets = board.Offsets();
+  PushMoves(board, offsets, HashOf());
   // Looking at the stop token costs a shared load, so it is looked at once in a while: a few microseconds.
   constexpr unsigned StopCheckMask = 0xFF;
   unsigned round = 0;
@@ -76,7 +79,7 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
       _best.Destructions = _destructions;
       _best.EmptiedCells = _emptiedCells;
     }
-    PushMoves(board, move.Hash);
+    PushMoves(board, offsets, move.Hash);
     if (_visited.IsFull() && !_visited.Grow(stop)) break;
   }
   BackUpTo(board, 0);
@@ -151,7 +154,7 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
 // Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
 // opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
 // second, so the cells on which moves end are all that need noting.
-inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash) {
+inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offsets, std::uint32_t hash) {
   Cell* const targets = _targets.data();
   const size_t targetsCount = board.WriteStirring(_firstCell, _lastCell, targets);
   if (targetsCount == 0) return;
@@ -176,7 +179,7 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash)
     const std::uint32_t change = (empties ? emptied : Top(rest)) - Top(stack) - 31;
     Mover& mover = movers[cell];
     mover.HashWithout = hash + change * weight;
-    mover.Scale = empties ? EmptyingScale : 1;
+    mover.ScaledAmount = empties ? stack.Amount * EmptyingScale : stack.Amount;
     mover.Weight = weight << AmountShift;
     mover.Amount = stack.Amount;
   }
@@ -189,26 +192,25 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, std::uint32_t hash)
   Candidate* const first = _pending.data() + _pendingCount;
   Candidate* last = nullptr;
   if (_visited.IsLarge()) {
-    last = _mayWrap ? WriteMoves<true, true>(board, targetsCount, first)
-                    : WriteMoves<true, false>(board, targetsCount, first);
+    last = _mayWrap ? WriteMoves<true, true>(board, offsets, targetsCount, first)
+                    : WriteMoves<true, false>(board, offsets, targetsCount, first);
   } else {
-    last = _mayWrap ? WriteMoves<false, true>(board, targetsCount, first)
-                    : WriteMoves<false, false>(board, targetsCount, first);
+    last = _mayWrap ? WriteMoves<false, true>(board, offsets, targetsCount, first)
+                    : WriteMoves<false, false>(board, offsets, targetsCount, first);
   }
   _pendingCount = static_cast<size_t>(last - _pending.data());
 }
 
 // A board that is known now is known when its turn comes, so its move is dropped now: at once while the
-// visited set fits in the cache, after all are written once it does not, so that the memory they need is
-// fetched meanwhile. Whether a board is known is a toss-up, so a move is written either way. Answers the end
-// of the moves kept.
+// visited set fits in the cache or if the board was reached lately, and otherwise after all are written, so
+// that the memory they need is fetched meanwhile. Whether a board is known is a toss-up, so a move is written
+// either way. Answers the end of the moves kept.
 template <bool IsLarge, bool MayWrap>
 inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
-    const PackedBoard& board, size_t targetsCount, Candidate* pending) {
+    const PackedBoard& board, const Offsets& offsets, size_t targetsCount, Candidate* pending) {
   // Stores of moves could change anything of their type as far as the compiler knows, so what the loop
   // reads again and again is copied first.
   const VisitedSet::Lookup visited = _visited.Look();
-  const std::array<int, PackedBoard::Directions> offsets = board.Offsets();
   const Cell* const targets = _targets.data();
   const Mover* const movers = _movers.data();
   const auto depth = static_cast<std::uint32_t>(_depth);
@@ -216,8 +218,10 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
     *pending = {next, depth, from, to};
     if constexpr (IsLarge) {
+      // A board met lately is dropped at once. The table's memory is fetched for it as well: a branch on
+      // whether it was met would often be mispredicted.
       __builtin_prefetch(visited.HomeOf(next));
-      ++pending;
+      pending += !visited.IsRecent(next);
     } else {
       pending += !visited.Contains(next);
     }
@@ -232,12 +236,15 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
       const auto opposite = static_cast<unsigned>(std::countr_zero(opposites));
       const auto from = static_cast<Cell>(to - offsets[opposite]);
       const Mover& source = movers[from];
-      // Amounts are bytes, so the gain wraps as the amount does, on a board with tiles enough.
-      std::uint32_t gain = source.Amount * weight;
-      if constexpr (MayWrap)
-        gain = (static_cast<std::uint8_t>(target.Amount + source.Amount) - target.Amount) * weight;
       // Cells are in cell order along the array.
-      push(source.HashWithout + (from > to ? gain * source.Scale : gain), from, to);
+      std::uint32_t gain = (from > to ? source.ScaledAmount : source.Amount) * weight;
+      if constexpr (MayWrap) {
+        // Amounts are bytes, so the gain wraps as the amount does, on a board with tiles enough. An amount
+        // of at most a byte is never a multiple of 2^26, so only the scale one leaves it as it is.
+        const std::uint32_t scale = from > to && source.ScaledAmount != source.Amount ? EmptyingScale : 1;
+        gain = (static_cast<std::uint8_t>(target.Amount + source.Amount) - target.Amount) * weight * scale;
+      }
+      push(source.HashWithout + gain, from, to);
     }
     if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
   }

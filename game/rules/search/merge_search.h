@@ -63,9 +63,11 @@ class MergeSearch {
   // the top group off its first cell, which gives the board's hash without the tiles it brings to the second.
   struct Mover {
     std::uint32_t HashWithout;  // After the top group has left this cell.
-    std::uint32_t Scale;        // What the tiles brought to an earlier cell are multiplied by meanwhile.
-    std::uint32_t Weight;       // What the tiles brought to this cell are multiplied by, where amounts lie.
-    std::uint32_t Amount;       // Of the top group.
+    // The amount of the top group, times what the tiles brought to an earlier cell are multiplied by
+    // meanwhile: the emptying scale when this cell empties, else one.
+    std::uint32_t ScaledAmount;
+    std::uint32_t Weight;  // What the tiles brought to this cell are multiplied by, where amounts lie.
+    std::uint32_t Amount;  // Of the top group.
   };
 
   // A step of the current path with what taking it back needs, and the counts of the path before it.
@@ -85,10 +87,12 @@ class MergeSearch {
   void Start(const PackedBoard& board);
   std::uint32_t HashOf();
   void FoldUpTo(std::uint32_t rank);
-  __attribute__((always_inline)) void PushMoves(const PackedBoard& board, std::uint32_t hash);
+  using Offsets = std::array<int, PackedBoard::Directions>;
+  __attribute__((always_inline)) void PushMoves(const PackedBoard& board, const Offsets& offsets,
+                                                std::uint32_t hash);
   template <bool IsLarge, bool MayWrap>
-  __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, size_t targetsCount,
-                                                       Candidate* pending);
+  __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, const Offsets& offsets,
+                                                       size_t targetsCount, Candidate* pending);
   __attribute__((always_inline)) void Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
   bool IsCurrentBest(PackedBoard::Cell dropped) const;

@@ -118,7 +118,8 @@ class PackedBoard {
   using Around = std::array<unsigned, 12>;
   static constexpr size_t MiddleOfAround = 5;
 
-  // What taking a move back restores: the stacks on its cells and the matches around its first cell. A search
+  // What taking a move back restores: the stacks on its cells, of which the first holds one, and the matches
+  // around its first cell. A search
   // that takes its moves back in the reverse order can take each back by restoring them.
   struct Kept {
     Stack From;
@@ -144,7 +145,7 @@ class PackedBoard {
     std::memcpy(matches + reach - 2, &kept.Matches[8], 4 * sizeof(unsigned));
     stacks[to] = kept.To;
     stacks[from] = kept.From;
-    _colors[from] = kept.From.IsEmpty() ? Stack::NoColor : kept.From.Color;
+    _colors[from] = kept.From.Color;
   }
 
  private:

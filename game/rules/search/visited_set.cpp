@@ -85,6 +85,8 @@ void VisitedSet::Clear() {
 
 void VisitedSet::Empty() {
   std::uint32_t* const slots = _slots.Slots.get();
+  // Only a table that has grown large notes recent keys; a growth that stopped halfway left it large.
+  if (IsLarge()) ClearSlots(_recent.get(), size_t{1} << RecentBits);
   if (_isTorn) {
     ClearSlots(slots, _slots.Capacity);
     ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
@@ -115,6 +117,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   Resize(grownBits);
   std::swap(_slots, _outgrown);
   if (_slots.Capacity < Size()) _slots = Storage::Allocate(Size());
+  if (IsLarge() && !_recent) _recent = std::make_unique<std::uint32_t[]>(size_t{1} << RecentBits);
   std::uint32_t* const slots = _slots.Slots.get();
   std::uint32_t* const outgrown = _outgrown.Slots.get();
   Place* const placed = _placed.get();

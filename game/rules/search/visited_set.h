@@ -3,6 +3,9 @@
 // memory it has grown into. It notes where it put the first keys, as many as a long search's table has cache
 // lines, so that clearing a table with fewer keys than lines costs what the search added rather than what the
 // table holds; with more, nearly every line holds a key, and clearing the table whole costs less.
+// Once the table is too large for the cache, the keys added last are kept in a small one as well, one key a
+// place: most boards that a search reaches again it reached lately, and there they are found without waiting
+// for memory.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +30,7 @@ class VisitedSet {
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
+    if (IsLarge()) _recent[RecentHome(entry)] = entry;
     if (_count < NotedKeys) _placed[_count] = static_cast<Place>(index);
     ++_count;
     return true;
@@ -39,6 +43,7 @@ class VisitedSet {
     const std::uint32_t* Slots;
     size_t Mask;
     unsigned Shift;
+    const std::uint32_t* Recent;
 
     bool Contains(std::uint32_t key) const {
       const std::uint32_t entry = key | Used;
@@ -49,8 +54,14 @@ class VisitedSet {
     // Where looking the key up starts, to fetch that memory early. A function that only prefetches counts as
     // doing nothing, and its calls are dropped, so the caller prefetches.
     const std::uint32_t* HomeOf(std::uint32_t key) const { return &Slots[Home(key | Used, Shift)]; }
+    // Whether the key is one of those added lately to a large table: a look that stays in the cache, where
+    // most keys of boards reached again are found. False says nothing.
+    bool IsRecent(std::uint32_t key) const {
+      const std::uint32_t entry = key | Used;
+      return Recent[RecentHome(entry)] == entry;
+    }
   };
-  Lookup Look() const { return {_slots.Slots.get(), _mask, _shift}; }
+  Lookup Look() const { return {_slots.Slots.get(), _mask, _shift, _recent.get()}; }
 
   bool IsFull() const { return _count >= _limit; }
   // Whether the table has outgrown the cache of one core, so that looking up a key waits for memory.
@@ -73,6 +84,8 @@ class VisitedSet {
   // A first table is grown within the storage that a long search left, rather than into a second storage:
   // each storage costs a fault per page it is first cleared in, and most searches never need two.
   static constexpr size_t InPlaceSlots = 128;
+  // The keys added lately to a large table, one place each: 256 KB, half the core's second-level cache.
+  static constexpr size_t RecentBits = 16;
 
   // The storage keeps its largest size from search to search; the table uses the first Size() slots. Once the
   // set is cleared, every slot of both is empty.
@@ -101,6 +114,11 @@ class VisitedSet {
     constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
     return (entry * GoldenRatio) >> shift;
   }
+  // Another odd factor, so that keys that share a home slot seldom share a place among the recent ones.
+  static size_t RecentHome(std::uint32_t entry) {
+    constexpr std::uint32_t Factor = 0x85EBCA6B;
+    return (entry * Factor) >> (32 - RecentBits);
+  }
 
   // The slot that holds the entry, or the empty one where it belongs.
   size_t Probe(std::uint32_t entry) const {
@@ -123,7 +141,10 @@ class VisitedSet {
   size_t _count = 0;
   size_t _limit = 0;                 // The count at which the table is full.
   std::unique_ptr<Place[]> _placed;  // The slots of the first NotedKeys keys, by count.
-  bool _isTorn = false;              // A growth stopped halfway, leaving keys anywhere in either storage.
+  // Of the keys added while the table was large, the latest at each place; empty once the set is cleared.
+  // Made when the table first grows large, since most sets never do.
+  std::unique_ptr<std::uint32_t[]> _recent;
+  bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
 };
 
 }  // namespace plumbay

@@ -66,12 +66,16 @@ TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) 
 
 // Adds `count` keys spread over the whole range, each new, growing the set as a search does; the growth
 // numbered `stoppedGrowth` is stopped, ending the filling. A set reuses its memory, so a key that outlived
-// its search would prune a board of a later one: filling with the same keys again shows any that are left.
+// its search would prune a board of a later one: filling with the same keys again shows any that are left,
+// in the table or among the recent keys of a large one.
 void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -1, std::uint32_t first = 0) {
   std::stop_source stopped;
   stopped.request_stop();
   int growths = 0;
   for (std::uint32_t key = first; key < first + count; ++key) {
+    if (visited.IsLarge()) {
+      ASSERT_FALSE(visited.Look().IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
+    }
     ASSERT_TRUE(visited.AddIfNotPresent(key * 0x9E3779B9U)) << count << " keys, key " << key;
     if (!visited.IsFull()) continue;
     if (growths++ == stoppedGrowth) {
