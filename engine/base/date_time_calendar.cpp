@@ -1,21 +1,60 @@
 #include "engine/base/date_time_calendar.h"
 
-#include <unicode/calendar.h>
 #include <unicode/locid.h>
-#include <unicode/timezone.h>
+#include <unicode/ucal.h>
+#include <unicode/uvernum.h>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/system_library.h"
+
 namespace plumbay {
 namespace {
 
-std::unique_ptr<icu::Calendar> MakeCalendar(const icu::Locale& locale) {
+// ICU's calendars, opened when a date is first placed rather than with the program: nothing else the game
+// does needs this library. The fields are named after its functions, less their prefix; ICU's headers give
+// each name its version's suffix.
+struct CalendarLibrary {
+  static constexpr const char* Soname = "libicui18n.so." U_ICU_VERSION_SHORT;
+
+  decltype(&ucal_open) open;
+  decltype(&ucal_close) close;
+  decltype(&ucal_setMillis) setMillis;
+  decltype(&ucal_get) get;
+  decltype(&ucal_getAttribute) getAttribute;
+};
+
+#define PLUMBAY_ICU_NAME(function) PLUMBAY_ICU_QUOTED(function)
+#define PLUMBAY_ICU_QUOTED(function) #function
+
+bool Fill(const SystemLibrary& library, CalendarLibrary& icu) {
+  return library.Find(PLUMBAY_ICU_NAME(ucal_open), icu.open) &&
+         library.Find(PLUMBAY_ICU_NAME(ucal_close), icu.close) &&
+         library.Find(PLUMBAY_ICU_NAME(ucal_setMillis), icu.setMillis) &&
+         library.Find(PLUMBAY_ICU_NAME(ucal_get), icu.get) &&
+         library.Find(PLUMBAY_ICU_NAME(ucal_getAttribute), icu.getAttribute);
+}
+
+#undef PLUMBAY_ICU_QUOTED
+#undef PLUMBAY_ICU_NAME
+
+const CalendarLibrary* Icu() { return OpenSystemLibrary<CalendarLibrary, Fill>(); }
+
+struct CloseCalendar {
+  void operator()(UCalendar* calendar) const { Icu()->close(calendar); }
+};
+using Calendar = std::unique_ptr<UCalendar, CloseCalendar>;
+
+// In Greenwich time; null if the library or the calendar is missing.
+Calendar MakeCalendar(const char* locale) {
+  const CalendarLibrary* icu = Icu();
+  if (!icu) return nullptr;
+  static constexpr UChar Gmt[] = u"GMT";
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::Calendar> calendar(
-      icu::Calendar::createInstance(*icu::TimeZone::getGMT(), locale, status));
+  Calendar calendar(icu->open(Gmt, -1, locale, UCAL_DEFAULT, &status));
   if (U_FAILURE(status)) calendar.reset();
   return calendar;
 }
@@ -25,16 +64,17 @@ std::unique_ptr<icu::Calendar> MakeCalendar(const icu::Locale& locale) {
 CalendarDate DateIn(CalendarKind calendar, DateTime date) {
   if (calendar == CalendarKind::Gregorian) return {date.Year(), date.Month(), date.Day()};
 
-  static const icu::Locale Civil("en@calendar=islamic-civil");
-  const std::unique_ptr<icu::Calendar> hijri = MakeCalendar(Civil);
+  const Calendar hijri = MakeCalendar("en@calendar=islamic-civil");
   if (!hijri) throw std::runtime_error("ICU has no tabular Hijri calendar");
   // Noon, so that no zone or leap second can move the instant to another day.
   const DateTime noon = date.Date().WithKind(DateTimeKind::Utc).AddHours(12);
   const int64_t milliseconds = (noon.Ticks() - DateTime::UnixEpoch().Ticks()) / TimeSpan::TicksPerMillisecond;
+  const CalendarLibrary& icu = *Icu();
   UErrorCode status = U_ZERO_ERROR;
-  hijri->setTime(static_cast<UDate>(milliseconds), status);
-  const CalendarDate result{hijri->get(UCAL_EXTENDED_YEAR, status), hijri->get(UCAL_MONTH, status) + 1,
-                            hijri->get(UCAL_DATE, status)};
+  icu.setMillis(hijri.get(), static_cast<UDate>(milliseconds), &status);
+  const CalendarDate result{icu.get(hijri.get(), UCAL_EXTENDED_YEAR, &status),
+                            icu.get(hijri.get(), UCAL_MONTH, &status) + 1,
+                            icu.get(hijri.get(), UCAL_DATE, &status)};
   if (U_FAILURE(status)) throw std::runtime_error("ICU cannot place the date in the Hijri calendar");
   return result;
 }
@@ -47,10 +87,9 @@ DayOfWeek FirstDayOfWeek(std::string_view culture) {
   if (U_FAILURE(status) || locale.isBogus() || std::string_view(locale.getLanguage()).empty()) {
     return DayOfWeek::Sunday;
   }
-  const std::unique_ptr<icu::Calendar> calendar = MakeCalendar(locale);
+  const Calendar calendar = MakeCalendar(locale.getName());
   if (!calendar) return DayOfWeek::Sunday;
-  const UCalendarDaysOfWeek first = calendar->getFirstDayOfWeek(status);
-  if (U_FAILURE(status)) return DayOfWeek::Sunday;
+  const int32_t first = Icu()->getAttribute(calendar.get(), UCAL_FIRST_DAY_OF_WEEK);
   return static_cast<DayOfWeek>(first - UCAL_SUNDAY);
 }
 
