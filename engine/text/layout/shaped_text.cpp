@@ -4,6 +4,8 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <array>
+#include <memory>
 #include <span>
 
 #include "engine/base/global.h"
@@ -119,6 +121,34 @@ Paragraph MakeParagraph(std::span<const ShapedCharacter> all, CharacterRange ran
   return paragraph;
 }
 
+// The ellipsis that shortens a text depends on the faces alone, and measuring it is a shaping of its own, the
+// dearest part of shaping a short text. Each thread keeps those of the last few stacks, which hold no face.
+struct KeptEllipsis {
+  std::vector<std::weak_ptr<const FontFace>> Faces;
+  ShapedCharacter Ellipsis;
+
+  bool IsOf(const FontStack& faces) const {
+    return std::ranges::equal(Faces, faces, [](const auto& kept, const auto& face) {
+      return !kept.owner_before(face) && !face.owner_before(kept);
+    });
+  }
+};
+
+ShapedCharacter EllipsisOf(const FontStack& faces) {
+  constexpr size_t KeptStacks = 4;
+  thread_local std::array<KeptEllipsis, KeptStacks> kept;
+  thread_local size_t nextToReplace = 0;
+  for (const KeptEllipsis& entry : kept) {
+    if (!entry.Faces.empty() && entry.IsOf(faces)) return entry.Ellipsis;
+  }
+  KeptEllipsis& entry = kept[nextToReplace];
+  nextToReplace = (nextToReplace + 1) % KeptStacks;
+  entry.Ellipsis = ChooseGlyph({EllipsisCharacter}, faces);
+  MeasureRun({&entry.Ellipsis, 1}, 0);
+  entry.Faces.assign(faces.begin(), faces.end());
+  return entry.Ellipsis;
+}
+
 }  // namespace
 
 float ShapedText::WidthOf(CharacterRange range) const {
@@ -133,8 +163,7 @@ ShapedText ShapeText(std::string_view text, const FontStack& faces, bool obeyTag
 
   shaped.ByteCount = text.size();
   shaped.Metrics = faces.front()->Metrics();
-  shaped.Ellipsis = ChooseGlyph({EllipsisCharacter}, faces);
-  MeasureRun({&shaped.Ellipsis, 1}, 0);
+  shaped.Ellipsis = EllipsisOf(faces);
   for (const MarkedCharacter& marked : ParseMarkup(text, obeyTags)) {
     shaped.Characters.push_back(ChooseGlyph(marked, faces));
   }

@@ -153,6 +153,31 @@ TEST_F(TextLayoutTest, AnEllipsisStandsWhereReadingStops) {
   EXPECT_EQ(LayOut(ShapeArabicLine("باب بيت باب بيت"), width).Glyphs.front().Glyph, ellipsis);
 }
 
+// Shapings share the measured ellipsis of each stack of faces: each stack must get its own, however many
+// stacks take turns and wherever a new face comes to lie in memory.
+TEST_F(TextLayoutTest, EachStackOfFacesShortensWithItsOwnEllipsis) {
+  const auto expect = [](const FontStack& stack) {
+    const ShapedCharacter ellipsis = ShapeText("a", stack, false, 0).Ellipsis;
+    // Where no face has one, the first face's missing glyph stands in.
+    auto owner = std::ranges::find_if(stack, [](const auto& face) { return face->GlyphOf(U'…') != 0; });
+    if (owner == stack.end()) owner = stack.begin();
+    EXPECT_EQ(ellipsis.Face, owner->get());
+    EXPECT_EQ(ellipsis.Glyph, (*owner)->GlyphOf(U'…'));
+    EXPECT_EQ(ellipsis.Advance, (*owner)->Advances(U"…").front());
+  };
+  const std::vector<FontStack> stacks{faces,
+                                      {faces[1], faces[0]},
+                                      {ShippedFace("Inter-Black.otf")},
+                                      {ShippedFace("Inter-Bold.otf"), faces[1]},
+                                      {ShippedFace("Inter-Italic.otf")},
+                                      {faces[1]}};
+  for (int round = 0; round < 2; ++round) {
+    for (const FontStack& stack : stacks) expect(stack);
+  }
+  for (const char* file : {"Inter-Black.otf", "Inter-Medium.otf", "Inter-Black.otf"})
+    expect({ShippedFace(file)});
+}
+
 TEST_F(TextLayoutTest, TagsTintTheirCharactersUnlessSwitchedOff) {
   const std::string text = "a<color=#F00>b<color=#00FF0080>c</color>d</color><alpha=#33>e<color=#12>";
   const Color base{0, 0, 1, 0.8f};
