@@ -64,6 +64,7 @@ inline long Calls() { return detail::calls; }
   X(void, glClearColor, (GLfloat red, GLfloat green, GLfloat blue, GLfloat alpha), (red, green, blue, alpha)) \
   X(void, glCompileShader, (GLuint shader), (shader)) \
   X(void, glCompressedTexImage2D, (GLenum target, GLint level, GLenum internalformat, GLsizei width, GLsizei height, GLint border, GLsizei imageSize, const void *data), (target, level, internalformat, width, height, border, imageSize, data)) \
+  X(void, glCopyTexSubImage2D, (GLenum target, GLint level, GLint xoffset, GLint yoffset, GLint x, GLint y, GLsizei width, GLsizei height), (target, level, xoffset, yoffset, x, y, width, height)) \
   X(GLuint, glCreateProgram, (), ()) \
   X(GLuint, glCreateShader, (GLenum type), (type)) \
   X(void, glDeleteBuffers, (GLsizei n, const GLuint *buffers), (n, buffers)) \
