@@ -191,12 +191,18 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   }
   Candidate* const first = _pending.data() + _pendingCount;
   Candidate* last = nullptr;
-  if (_visited.IsLarge()) {
-    last = _mayWrap ? WriteMoves<true, true>(board, offsets, targetsCount, first)
-                    : WriteMoves<true, false>(board, offsets, targetsCount, first);
+  if (_visited.IsCompact()) {
+    const VisitedSet::CompactLookup visited = _visited.LookCompact();
+    last = _mayWrap ? WriteMoves<true, true>(board, offsets, targetsCount, first, visited)
+                    : WriteMoves<true, false>(board, offsets, targetsCount, first, visited);
+  } else if (_visited.IsLarge()) {
+    const VisitedSet::Lookup visited = _visited.Look();
+    last = _mayWrap ? WriteMoves<true, true>(board, offsets, targetsCount, first, visited)
+                    : WriteMoves<true, false>(board, offsets, targetsCount, first, visited);
   } else {
-    last = _mayWrap ? WriteMoves<false, true>(board, offsets, targetsCount, first)
-                    : WriteMoves<false, false>(board, offsets, targetsCount, first);
+    const VisitedSet::Lookup visited = _visited.Look();
+    last = _mayWrap ? WriteMoves<false, true>(board, offsets, targetsCount, first, visited)
+                    : WriteMoves<false, false>(board, offsets, targetsCount, first, visited);
   }
   _pendingCount = static_cast<size_t>(last - _pending.data());
 }
@@ -205,12 +211,12 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
 // visited set fits in the cache or if the board was reached lately, and otherwise after all are written, so
 // that the memory they need is fetched meanwhile. Whether a board is known is a toss-up, so a move is written
 // either way. Answers the end of the moves kept.
-template <bool IsLarge, bool MayWrap>
+template <bool IsLarge, bool MayWrap, typename Visited>
 inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
-    const PackedBoard& board, const Offsets& offsets, size_t targetsCount, Candidate* pending) {
+    const PackedBoard& board, const Offsets& offsets, size_t targetsCount, Candidate* pending,
+    const Visited visited) {
   // Stores of moves could change anything of their type as far as the compiler knows, so what the loop
   // reads again and again is copied first.
-  const VisitedSet::Lookup visited = _visited.Look();
   const Cell* const targets = _targets.data();
   const Mover* const movers = _movers.data();
   const auto depth = static_cast<std::uint32_t>(_depth);

@@ -90,9 +90,10 @@ class MergeSearch {
   using Offsets = std::array<int, PackedBoard::Directions>;
   __attribute__((always_inline)) void PushMoves(const PackedBoard& board, const Offsets& offsets,
                                                 std::uint32_t hash);
-  template <bool IsLarge, bool MayWrap>
+  template <bool IsLarge, bool MayWrap, typename Visited>
   __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, const Offsets& offsets,
-                                                       size_t targetsCount, Candidate* pending);
+                                                       size_t targetsCount, Candidate* pending,
+                                                       Visited visited);
   __attribute__((always_inline)) void Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
   bool IsCurrentBest(PackedBoard::Cell dropped) const;

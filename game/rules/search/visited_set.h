@@ -6,12 +6,23 @@
 // Once the table is too large for the cache, the keys added last are kept in a small one as well, one key a
 // place: most boards that a search reaches again it reached lately, and there they are found without waiting
 // for memory.
+// A table of a million slots or more keeps half a key a slot. Its slots are grouped in cache lines, the line
+// a key belongs to is given by the high bits of a one-to-one mix of the key, and the slot keeps the low
+// sixteen: with the line they make the whole key again, so a key found is always one that was added. The
+// first slot of a line counts the keys in it; the keys of a full line that find no room are kept aside.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <stop_token>
+#include <unordered_set>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plumbay {
 
@@ -26,6 +37,19 @@ class VisitedSet {
   // Whether the key was new. Its top bit is ignored. The set must not be full.
   bool AddIfNotPresent(std::uint32_t key) {
     const std::uint32_t entry = key | Used;
+    if (IsCompact()) {
+      const std::uint32_t mixed = Mix(key);
+      std::uint16_t* const line = LineOf(mixed);
+      if (FindIn(line, static_cast<std::uint16_t>(mixed)) != 0) return false;
+      if (line[0] != KeysPerLine) {
+        line[++line[0]] = static_cast<std::uint16_t>(mixed);
+      } else if (!_aside.insert(key & ~Used).second) {
+        return false;
+      }
+      _recent[RecentHome(entry)] = entry;
+      ++_count;
+      return true;
+    }
     const size_t index = Probe(entry);
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
@@ -35,8 +59,6 @@ class VisitedSet {
     ++_count;
     return true;
   }
-
-  bool Contains(std::uint32_t key) const { return Look().Contains(key); }
 
   // What looking keys up takes, apart from the set, for a caller that looks up many between changes.
   struct Lookup {
@@ -63,9 +85,37 @@ class VisitedSet {
   };
   Lookup Look() const { return {_slots.Slots.get(), _mask, _shift, _recent.get()}; }
 
+  // The same for a table that keeps half a key a slot.
+  struct CompactLookup {
+    const std::uint16_t* Lines;
+    unsigned RestBits;  // Of the mixed key, kept in a slot; the bits above them give the line.
+    const std::uint32_t* Recent;
+    const VisitedSet* Set;  // For the keys kept aside.
+
+    bool Contains(std::uint32_t key) const {
+      const std::uint32_t mixed = Mix(key);
+      const std::uint16_t* const line = LineOf(mixed);
+      if (FindIn(line, static_cast<std::uint16_t>(mixed)) != 0) return true;
+      return line[0] == KeysPerLine && Set->_aside.contains(key & ~Used);
+    }
+    const std::uint16_t* HomeOf(std::uint32_t key) const { return LineOf(Mix(key)); }
+    bool IsRecent(std::uint32_t key) const { return Lookup{nullptr, 0, 0, Recent}.IsRecent(key); }
+    const std::uint16_t* LineOf(std::uint32_t mixed) const {
+      return Lines + static_cast<size_t>(mixed >> RestBits) * SlotsPerCompactLine;
+    }
+  };
+  CompactLookup LookCompact() const {
+    return {reinterpret_cast<const std::uint16_t*>(_slots.Slots.get()), _restBits, _recent.get(), this};
+  }
+  bool Contains(std::uint32_t key) const {
+    return IsCompact() ? LookCompact().Contains(key) : Look().Contains(key);
+  }
+
   bool IsFull() const { return _count >= _limit; }
   // Whether the table has outgrown the cache of one core, so that looking up a key waits for memory.
   bool IsLarge() const { return Size() >= LargeSize; }
+  // Whether the table keeps half a key a slot.
+  bool IsCompact() const { return _sizeBits >= CompactBits; }
   // A large table takes many milliseconds to grow, so a stop gives up, answering false and leaving the set
   // fit only for Clear.
   bool Grow(const std::stop_token& stop);
@@ -86,6 +136,54 @@ class VisitedSet {
   static constexpr size_t InPlaceSlots = 128;
   // The keys added lately to a large table, one place each: 256 KB, half the core's second-level cache.
   static constexpr size_t RecentBits = 16;
+  // A compact table's line holds its count and this many keys. The line and the sixteen bits that a slot
+  // keeps make 31 bits once there are 2^15 lines.
+  static constexpr size_t SlotsPerCompactLine = 64 / sizeof(std::uint16_t);
+  static constexpr std::uint16_t KeysPerLine = SlotsPerCompactLine - 1;
+  static constexpr size_t LineBits = std::countr_zero(SlotsPerCompactLine);
+  static constexpr size_t CompactBits = 15 + LineBits;
+  static constexpr std::uint32_t KeyBits = 31;
+
+  // One to one on the 31 bits of a key, as an odd factor is modulo a power of two, with the high bits mixed.
+  static std::uint32_t Mix(std::uint32_t key) {
+    constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
+    return (key * GoldenRatio) & ~Used;
+  }
+  std::uint16_t* LineOf(std::uint32_t mixed) {
+    return reinterpret_cast<std::uint16_t*>(_slots.Slots.get()) +
+           static_cast<size_t>(mixed >> _restBits) * SlotsPerCompactLine;
+  }
+  // By the count of a line, the bits of its slots that hold keys.
+  static constexpr std::array<unsigned, KeysPerLine + 1> KeysUpTo = [] {
+    std::array<unsigned, KeysPerLine + 1> keys{};
+    for (size_t count = 1; count <= KeysPerLine; ++count) keys[count] = keys[count - 1] | 1U << count;
+    return keys;
+  }();
+  // The slots that hold `rest` among the line's keys, a bit each.
+  static unsigned FindIn(const std::uint16_t* line, std::uint16_t rest) {
+    const unsigned keys = KeysUpTo[line[0]];
+#if defined(__SSE2__)
+    const auto* const vectors = reinterpret_cast<const __m128i*>(line);
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(rest));
+    const __m128i low = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_load_si128(vectors), wanted),
+                                        _mm_cmpeq_epi16(_mm_load_si128(vectors + 1), wanted));
+    const __m128i high = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_load_si128(vectors + 2), wanted),
+                                         _mm_cmpeq_epi16(_mm_load_si128(vectors + 3), wanted));
+    const auto found =
+        static_cast<unsigned>(_mm_movemask_epi8(low)) | static_cast<unsigned>(_mm_movemask_epi8(high)) << 16;
+    return found & keys;
+#else
+    unsigned found = 0;
+    for (size_t slot = 1; slot < SlotsPerCompactLine; ++slot) found |= unsigned{line[slot] == rest} << slot;
+    return found & keys;
+#endif
+  }
+  // Copies the keys of an outgrown compact table into the grown one; false when stopped, as Grow.
+  bool RegroupCompact(size_t outgrownSize, unsigned outgrownRestBits, const std::stop_token& stop);
+  // Adds a key that is not in the compact table.
+  void PutCompact(std::uint32_t mixed);
+  // The size of the table in words.
+  size_t Words() const { return IsCompact() ? Size() / 2 : Size(); }
 
   // The storage keeps its largest size from search to search; the table uses the first Size() slots. Once the
   // set is cleared, every slot of both is empty.
@@ -105,6 +203,7 @@ class VisitedSet {
   size_t Size() const { return _mask + 1; }
   void Resize(size_t sizeBits) {
     _sizeBits = sizeBits;
+    _restBits = IsCompact() ? static_cast<unsigned>(KeyBits + LineBits - sizeBits) : 0;
     _mask = (size_t{1} << sizeBits) - 1;
     _shift = static_cast<unsigned>(32 - sizeBits);
     _limit = Size() / SlotsPerKey;
@@ -138,6 +237,7 @@ class VisitedSet {
   size_t _sizeBits = 0;
   size_t _mask = 0;
   unsigned _shift = 32;
+  unsigned _restBits = 0;  // Of a compact table's mixed keys, below the bits that give the line.
   size_t _count = 0;
   size_t _limit = 0;                 // The count at which the table is full.
   std::unique_ptr<Place[]> _placed;  // The slots of the first NotedKeys keys, by count.
@@ -145,6 +245,7 @@ class VisitedSet {
   // Made when the table first grows large, since most sets never do.
   std::unique_ptr<std::uint32_t[]> _recent;
   bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
+  std::unordered_set<std::uint32_t> _aside;  // The keys that found their compact line full.
 };
 
 }  // namespace plumbay
