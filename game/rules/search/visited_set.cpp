@@ -95,9 +95,9 @@ void VisitedSet::Clear() {
   _count = 0;
 }
 
-void VisitedSet::PutCompact(std::uint32_t mixed) {
-  std::uint16_t* const line = LineOf(mixed);
-  if (line[0] == KeysPerLine) {
+void VisitedSet::PutCompact(std::uint32_t spread) {
+  std::uint16_t* const group = GroupOf(spread, _groupShift);
+  if (group[SlotsPerGroup - 1] != 0) {
     // The factor's inverse modulo 2^31 gives the key back.
     constexpr std::uint32_t Unmix = [] {
       std::uint32_t inverse = 1;
@@ -105,10 +105,10 @@ void VisitedSet::PutCompact(std::uint32_t mixed) {
       return inverse;
     }();
     static_assert(0x9E3779B1U * Unmix == 1);
-    _aside.insert((mixed * Unmix) & ~Used);
+    _aside.insert(((spread >> 1) * Unmix) & ~Used);
     return;
   }
-  line[++line[0]] = static_cast<std::uint16_t>(mixed);
+  group[FirstEmpty(group)] = Kept(spread);
 }
 
 void VisitedSet::Empty() {
@@ -144,7 +144,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
     return true;
   }
   const bool wasCompact = IsCompact();
-  const unsigned outgrownRestBits = _restBits;
+  const unsigned outgrownShift = _groupShift;
   Resize(grownBits);
   std::swap(_slots, _outgrown);
   if (_slots.Capacity < Words()) _slots = Storage::Allocate(Words());
@@ -155,7 +155,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   // A search that fills a table of a long search's size has noted all the places it can.
   const size_t noted = Size() <= NotedSlots ? NotedKeys : 0;
   FetchGrown();
-  if (wasCompact) return RegroupCompact(outgrownSize, outgrownRestBits, stop);
+  if (wasCompact) return RegroupCompact(outgrownSize, outgrownShift, stop);
   const bool isCompact = IsCompact();
   size_t copied = 0;
   _isTorn = !EachUnlessStopped(outgrownSize, SlotsBetweenStopChecks, stop, [&](size_t i) {
@@ -163,7 +163,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
     if (entry == 0) return;
     outgrown[i] = 0;
     if (isCompact) {
-      PutCompact(Mix(entry));
+      PutCompact(Spread(entry));
       return;
     }
     const size_t index = Probe(entry);
@@ -174,21 +174,24 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   return !_isTorn;
 }
 
-// A line's keys go to the two lines of the grown table that share its high bits, in their order.
-bool VisitedSet::RegroupCompact(size_t outgrownSize, unsigned outgrownRestBits, const std::stop_token& stop) {
+// A group's keys go to the two groups of the grown table that share its high bits, in their order.
+bool VisitedSet::RegroupCompact(size_t outgrownSize, unsigned outgrownShift, const std::stop_token& stop) {
   auto* const outgrown = reinterpret_cast<std::uint16_t*>(_outgrown.Slots.get());
   std::unordered_set<std::uint32_t> aside;
   std::swap(aside, _aside);
-  const size_t lines = outgrownSize / SlotsPerCompactLine;
-  constexpr size_t LinesBetweenStopChecks = SlotsBetweenStopChecks / SlotsPerCompactLine;
-  _isTorn = !EachUnlessStopped(lines, LinesBetweenStopChecks, stop, [&](size_t index) {
-    std::uint16_t* const line = outgrown + index * SlotsPerCompactLine;
-    const auto high = static_cast<std::uint32_t>(index) << outgrownRestBits;
-    for (size_t slot = 1; slot <= line[0]; ++slot) PutCompact(high | line[slot]);
-    std::memset(line, 0, SlotsPerCompactLine * sizeof(std::uint16_t));
+  const size_t groups = outgrownSize / SlotsPerGroup;
+  constexpr size_t GroupsBetweenStopChecks = SlotsBetweenStopChecks / SlotsPerGroup;
+  constexpr std::uint32_t KeptMask = (1U << KeptBits) - 1;
+  _isTorn = !EachUnlessStopped(groups, GroupsBetweenStopChecks, stop, [&](size_t index) {
+    std::uint16_t* const group = outgrown + index * SlotsPerGroup;
+    // The bits that the group and the slot both give are the same.
+    const auto high = static_cast<std::uint32_t>(index) << outgrownShift;
+    for (size_t slot = 0; slot < SlotsPerGroup && group[slot] != 0; ++slot)
+      PutCompact(high | (group[slot] & KeptMask) << 1);
+    std::memset(group, 0, SlotsPerGroup * sizeof(std::uint16_t));
   });
   if (_isTorn) return false;
-  for (const std::uint32_t key : aside) PutCompact(Mix(key));
+  for (const std::uint32_t key : aside) PutCompact(Spread(key));
   return true;
 }
 

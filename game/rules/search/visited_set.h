@@ -6,10 +6,11 @@
 // Once the table is too large for the cache, the keys added last are kept in a small one as well, one key a
 // place: most boards that a search reaches again it reached lately, and there they are found without waiting
 // for memory.
-// A table of a million slots or more keeps half a key a slot. Its slots are grouped in cache lines, the line
-// a key belongs to is given by the high bits of a one-to-one mix of the key, and the slot keeps the low
-// sixteen: with the line they make the whole key again, so a key found is always one that was added. The
-// first slot of a line counts the keys in it; the keys of a full line that find no room are kept aside.
+// A table of a million slots or more keeps half a key a slot. Its slots are grouped by sixteen, half a cache
+// line, the group a key belongs to is given by the high bits of a one-to-one mix of the key, and the slot
+// keeps the low fifteen and a bit that tells it from an empty one: with the group they make the whole key
+// again, so a key found is always one that was added. A group fills from its first slot, and the keys of a
+// full one are kept aside.
 #pragma once
 
 #include <array>
@@ -34,15 +35,17 @@ class VisitedSet {
 
   void Clear();
 
-  // Whether the key was new. Its top bit is ignored. The set must not be full.
-  bool AddIfNotPresent(std::uint32_t key) {
+  // Whether the key was new. Its top bit is ignored. The set must not be full. A search adds a key for every
+  // board it goes on from, so this is kept inline.
+  __attribute__((always_inline)) bool AddIfNotPresent(std::uint32_t key) {
     const std::uint32_t entry = key | Used;
     if (IsCompact()) {
-      const std::uint32_t mixed = Mix(key);
-      std::uint16_t* const line = LineOf(mixed);
-      if (FindIn(line, static_cast<std::uint16_t>(mixed)) != 0) return false;
-      if (line[0] != KeysPerLine) {
-        line[++line[0]] = static_cast<std::uint16_t>(mixed);
+      const std::uint32_t spread = Spread(key);
+      std::uint16_t* const group = GroupOf(spread, _groupShift);
+      const std::uint16_t kept = Kept(spread);
+      if (FindIn(group, kept)) return false;
+      if (group[SlotsPerGroup - 1] == 0) {
+        group[FirstEmpty(group)] = kept;
       } else if (!_aside.insert(key & ~Used).second) {
         return false;
       }
@@ -87,25 +90,22 @@ class VisitedSet {
 
   // The same for a table that keeps half a key a slot.
   struct CompactLookup {
-    const std::uint16_t* Lines;
-    unsigned RestBits;  // Of the mixed key, kept in a slot; the bits above them give the line.
+    std::uint16_t* Groups;
+    unsigned GroupShift;
     const std::uint32_t* Recent;
     const VisitedSet* Set;  // For the keys kept aside.
 
     bool Contains(std::uint32_t key) const {
-      const std::uint32_t mixed = Mix(key);
-      const std::uint16_t* const line = LineOf(mixed);
-      if (FindIn(line, static_cast<std::uint16_t>(mixed)) != 0) return true;
-      return line[0] == KeysPerLine && Set->_aside.contains(key & ~Used);
+      const std::uint32_t spread = Spread(key);
+      const std::uint16_t* const group = GroupOf(spread, GroupShift, Groups);
+      if (FindIn(group, Kept(spread))) return true;
+      return group[SlotsPerGroup - 1] != 0 && Set->_aside.contains(key & ~Used);
     }
-    const std::uint16_t* HomeOf(std::uint32_t key) const { return LineOf(Mix(key)); }
+    const std::uint16_t* HomeOf(std::uint32_t key) const { return GroupOf(Spread(key), GroupShift, Groups); }
     bool IsRecent(std::uint32_t key) const { return Lookup{nullptr, 0, 0, Recent}.IsRecent(key); }
-    const std::uint16_t* LineOf(std::uint32_t mixed) const {
-      return Lines + static_cast<size_t>(mixed >> RestBits) * SlotsPerCompactLine;
-    }
   };
   CompactLookup LookCompact() const {
-    return {reinterpret_cast<const std::uint16_t*>(_slots.Slots.get()), _restBits, _recent.get(), this};
+    return {reinterpret_cast<std::uint16_t*>(_slots.Slots.get()), _groupShift, _recent.get(), this};
   }
   bool Contains(std::uint32_t key) const {
     return IsCompact() ? LookCompact().Contains(key) : Look().Contains(key);
@@ -136,52 +136,61 @@ class VisitedSet {
   static constexpr size_t InPlaceSlots = 128;
   // The keys added lately to a large table, one place each: 256 KB, half the core's second-level cache.
   static constexpr size_t RecentBits = 16;
-  // A compact table's line holds its count and this many keys. The line and the sixteen bits that a slot
-  // keeps make 31 bits once there are 2^15 lines.
-  static constexpr size_t SlotsPerCompactLine = 64 / sizeof(std::uint16_t);
-  static constexpr std::uint16_t KeysPerLine = SlotsPerCompactLine - 1;
-  static constexpr size_t LineBits = std::countr_zero(SlotsPerCompactLine);
-  static constexpr size_t CompactBits = 15 + LineBits;
-  static constexpr std::uint32_t KeyBits = 31;
+  // A compact table's group of slots, of which there are at least 2^16, so that with the group the fifteen
+  // bits that a slot keeps make the 31 of a key.
+  static constexpr size_t SlotsPerGroup = 32 / sizeof(std::uint16_t);
+  static constexpr unsigned KeyBits = 31;
+  static constexpr unsigned KeptBits = 15;
+  static constexpr size_t CompactBits = KeyBits - KeptBits + std::countr_zero(SlotsPerGroup);
+  static constexpr std::uint16_t Occupied = 1U << KeptBits;  // In every slot that holds a key.
 
-  // One to one on the 31 bits of a key, as an odd factor is modulo a power of two, with the high bits mixed.
-  static std::uint32_t Mix(std::uint32_t key) {
+  // Twice a mix that is one to one on the 31 bits of a key, as an odd factor is modulo a power of two: its
+  // high bits give the group with one shift, and the low bits of the mix are one shift away.
+  static std::uint32_t Spread(std::uint32_t key) {
     constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
-    return (key * GoldenRatio) & ~Used;
+    return key * (GoldenRatio << 1);
   }
-  std::uint16_t* LineOf(std::uint32_t mixed) {
-    return reinterpret_cast<std::uint16_t*>(_slots.Slots.get()) +
-           static_cast<size_t>(mixed >> _restBits) * SlotsPerCompactLine;
+  static std::uint16_t Kept(std::uint32_t spread) {
+    return static_cast<std::uint16_t>(spread >> 1) | Occupied;
   }
-  // By the count of a line, the bits of its slots that hold keys.
-  static constexpr std::array<unsigned, KeysPerLine + 1> KeysUpTo = [] {
-    std::array<unsigned, KeysPerLine + 1> keys{};
-    for (size_t count = 1; count <= KeysPerLine; ++count) keys[count] = keys[count - 1] | 1U << count;
-    return keys;
-  }();
-  // The slots that hold `rest` among the line's keys, a bit each.
-  static unsigned FindIn(const std::uint16_t* line, std::uint16_t rest) {
-    const unsigned keys = KeysUpTo[line[0]];
+  static std::uint16_t* GroupOf(std::uint32_t spread, unsigned shift, std::uint16_t* groups) {
+    return groups + static_cast<size_t>(spread >> shift) * SlotsPerGroup;
+  }
+  std::uint16_t* GroupOf(std::uint32_t spread, unsigned shift) const {
+    return GroupOf(spread, shift, reinterpret_cast<std::uint16_t*>(_slots.Slots.get()));
+  }
+  static bool FindIn(const std::uint16_t* group, std::uint16_t kept) {
 #if defined(__SSE2__)
-    const auto* const vectors = reinterpret_cast<const __m128i*>(line);
-    const __m128i wanted = _mm_set1_epi16(static_cast<short>(rest));
-    const __m128i low = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_load_si128(vectors), wanted),
-                                        _mm_cmpeq_epi16(_mm_load_si128(vectors + 1), wanted));
-    const __m128i high = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_load_si128(vectors + 2), wanted),
-                                         _mm_cmpeq_epi16(_mm_load_si128(vectors + 3), wanted));
-    const auto found =
-        static_cast<unsigned>(_mm_movemask_epi8(low)) | static_cast<unsigned>(_mm_movemask_epi8(high)) << 16;
-    return found & keys;
+    const auto* const vectors = reinterpret_cast<const __m128i*>(group);
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(kept));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(_mm_load_si128(vectors), wanted),
+                                          _mm_cmpeq_epi16(_mm_load_si128(vectors + 1), wanted))) != 0;
 #else
-    unsigned found = 0;
-    for (size_t slot = 1; slot < SlotsPerCompactLine; ++slot) found |= unsigned{line[slot] == rest} << slot;
-    return found & keys;
+    for (size_t slot = 0; slot < SlotsPerGroup; ++slot) {
+      if (group[slot] == kept) return true;
+    }
+    return false;
+#endif
+  }
+  // Of a group that is not full. How many keys a group holds is a toss-up, so a loop would often end on a
+  // mispredicted branch.
+  static size_t FirstEmpty(const std::uint16_t* group) {
+#if defined(__SSE2__)
+    const auto* const vectors = reinterpret_cast<const __m128i*>(group);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i empty = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_load_si128(vectors), zero),
+                                          _mm_cmpeq_epi16(_mm_load_si128(vectors + 1), zero));
+    return static_cast<size_t>(std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(empty))));
+#else
+    size_t slot = 0;
+    while (group[slot] != 0) ++slot;
+    return slot;
 #endif
   }
   // Copies the keys of an outgrown compact table into the grown one; false when stopped, as Grow.
-  bool RegroupCompact(size_t outgrownSize, unsigned outgrownRestBits, const std::stop_token& stop);
+  bool RegroupCompact(size_t outgrownSize, unsigned outgrownShift, const std::stop_token& stop);
   // Adds a key that is not in the compact table.
-  void PutCompact(std::uint32_t mixed);
+  void PutCompact(std::uint32_t spread);
   // The size of the table in words.
   size_t Words() const { return IsCompact() ? Size() / 2 : Size(); }
 
@@ -203,7 +212,7 @@ class VisitedSet {
   size_t Size() const { return _mask + 1; }
   void Resize(size_t sizeBits) {
     _sizeBits = sizeBits;
-    _restBits = IsCompact() ? static_cast<unsigned>(KeyBits + LineBits - sizeBits) : 0;
+    _groupShift = IsCompact() ? static_cast<unsigned>(32 - (sizeBits - std::countr_zero(SlotsPerGroup))) : 0;
     _mask = (size_t{1} << sizeBits) - 1;
     _shift = static_cast<unsigned>(32 - sizeBits);
     _limit = Size() / SlotsPerKey;
@@ -237,7 +246,7 @@ class VisitedSet {
   size_t _sizeBits = 0;
   size_t _mask = 0;
   unsigned _shift = 32;
-  unsigned _restBits = 0;  // Of a compact table's mixed keys, below the bits that give the line.
+  unsigned _groupShift = 0;  // Of a compact table's spread keys, to their group.
   size_t _count = 0;
   size_t _limit = 0;                 // The count at which the table is full.
   std::unique_ptr<Place[]> _placed;  // The slots of the first NotedKeys keys, by count.
@@ -245,7 +254,7 @@ class VisitedSet {
   // Made when the table first grows large, since most sets never do.
   std::unique_ptr<std::uint32_t[]> _recent;
   bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
-  std::unordered_set<std::uint32_t> _aside;  // The keys that found their compact line full.
+  std::unordered_set<std::uint32_t> _aside;  // The keys that found their compact group full.
 };
 
 }  // namespace plumbay

@@ -136,16 +136,16 @@ TEST(VisitedSetTest, ClearAfterAStoppedGrowthForgetsTheKeysOfBothTables) {
   }
 }
 
-// A table of half keys finds a key by the line that the high bits of its mix give. Keys whose mixes share
-// those bits crowd one line, and those it has no room for are kept aside, through growths too.
-TEST(VisitedSetTest, KeysThatCrowdOneLineAreAllKept) {
+// A table of half keys finds a key by the group of slots that the high bits of its mix give. Keys whose
+// mixes share those bits crowd one group, and those it has no room for are kept aside, through growths too.
+TEST(VisitedSetTest, KeysThatCrowdOneGroupAreAllKept) {
   constexpr std::uint32_t Factor = 0x9E3779B1;  // Of the mix, which is one to one on 31 bits.
   std::uint32_t inverse = 1;
   for (int round = 0; round < 5; ++round) inverse *= 2 - Factor * inverse;
   const auto crowding = [&](std::uint32_t index) {
-    return ((0x1234U << 16 | index) * inverse) & 0x7FFF'FFFFU;
+    return ((0x1234U << 16 | index << 4) * inverse) & 0x7FFF'FFFFU;
   };
-  constexpr std::uint32_t Crowding = 80;
+  constexpr std::uint32_t Crowding = 40;
   VisitedSet visited;
   for (int round = 0; round < 2; ++round) {
     FillVisited(visited, 300'000, -1, 1U << 24);
