@@ -88,6 +88,10 @@ class MergeSearch {
   std::uint32_t HashOf();
   void FoldUpTo(std::uint32_t rank);
   using Offsets = std::array<int, PackedBoard::Directions>;
+  template <VisitedSet::Form TableForm>
+  bool Search(PackedBoard& board, const Offsets& offsets, PackedBoard::Cell dropped,
+              const std::stop_token& stop, unsigned& round);
+  template <VisitedSet::Form TableForm>
   __attribute__((always_inline)) void PushMoves(const PackedBoard& board, const Offsets& offsets,
                                                 std::uint32_t hash);
   template <bool IsLarge, bool MayWrap, typename Visited>

@@ -35,11 +35,23 @@ class VisitedSet {
 
   void Clear();
 
-  // Whether the key was new. Its top bit is ignored. The set must not be full. A search adds a key for every
-  // board it goes on from, so this is kept inline.
-  __attribute__((always_inline)) bool AddIfNotPresent(std::uint32_t key) {
+  // How the table keeps its keys, which changes only as it grows.
+  enum class Form : std::uint8_t { Small, Large, Compact };
+  Form GetForm() const {
+    if (IsCompact()) return Form::Compact;
+    return IsLarge() ? Form::Large : Form::Small;
+  }
+
+  // Whether the key was new. Its top bit is ignored. The set must not be full.
+  bool AddIfNotPresent(std::uint32_t key) {
+    return IsCompact() ? AddIfNotPresentAs<Form::Compact>(key) : AddIfNotPresentAs<Form::Large>(key);
+  }
+  // The same, in a table of that form, or a small one for Form::Large. A search adds a key for every board it
+  // goes on from, and one that knows the form spares itself the code of the others.
+  template <Form TableForm>
+  __attribute__((always_inline)) bool AddIfNotPresentAs(std::uint32_t key) {
     const std::uint32_t entry = key | Used;
-    if (IsCompact()) {
+    if constexpr (TableForm == Form::Compact) {
       const std::uint32_t spread = Spread(key);
       std::uint16_t* const group = GroupOf(spread, _groupShift);
       const std::uint16_t kept = Kept(spread);
@@ -57,7 +69,7 @@ class VisitedSet {
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
-    if (IsLarge()) _recent[RecentHome(entry)] = entry;
+    if (TableForm == Form::Large && IsLarge()) _recent[RecentHome(entry)] = entry;
     if (_count < NotedKeys) _placed[_count] = static_cast<Place>(index);
     ++_count;
     return true;
