@@ -13,6 +13,7 @@ namespace {
 using Cell = PackedBoard::Cell;
 using Stack = PackedBoard::Stack;
 using Constants::Plumbay::TilesThreshold;
+using Form = VisitedSet::Form;
 
 // The board hash folds the cells in order, with wrap-around: hash = hash * Factor(stack) + Term(stack, rank).
 constexpr std::uint32_t HashSeed = 17;
@@ -60,14 +61,35 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
   // Stores of moves could change anything of their type as far as the compiler knows, but not a copy that
   // only this function can see: kept here, the offsets are not copied again for every board.
   const Offsets offsets = board.Offsets();
-  PushMoves(board, offsets, HashOf());
+  PushMoves<Form::Small>(board, offsets, HashOf());
+  unsigned round = 0;
+  for (bool going = true; going && _pendingCount != 0;) {
+    switch (_visited.GetForm()) {
+      case Form::Small:
+        going = Search<Form::Small>(board, offsets, dropped, stop, round);
+        break;
+      case Form::Large:
+        going = Search<Form::Large>(board, offsets, dropped, stop, round);
+        break;
+      case Form::Compact:
+        going = Search<Form::Compact>(board, offsets, dropped, stop, round);
+        break;
+    }
+  }
+  BackUpTo(board, 0);
+  return stop.stop_requested() ? nullptr : &_best;
+}
+
+// Goes on while the visited set keeps its form, which it may change only as it grows. False once stopped.
+template <VisitedSet::Form TableForm>
+bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell dropped,
+                         const std::stop_token& stop, unsigned& round) {
   // Looking at the stop token costs a shared load, so it is looked at once in a while: a few microseconds.
   constexpr unsigned StopCheckMask = 0xFF;
-  unsigned round = 0;
   while (_pendingCount != 0) {
-    if ((++round & StopCheckMask) == 0 && stop.stop_requested()) break;
+    if ((++round & StopCheckMask) == 0 && stop.stop_requested()) return false;
     const Candidate move = _pending[--_pendingCount];
-    if (!_visited.AddIfNotPresent(move.Hash)) continue;
+    if (!_visited.AddIfNotPresentAs<TableForm>(move.Hash)) continue;
     ++_expanded;
     Advance(board, move);
     if (IsCurrentBest(dropped)) {
@@ -79,11 +101,10 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
       _best.Destructions = _destructions;
       _best.EmptiedCells = _emptiedCells;
     }
-    PushMoves(board, offsets, move.Hash);
-    if (_visited.IsFull() && !_visited.Grow(stop)) break;
+    PushMoves<TableForm>(board, offsets, move.Hash);
+    if (_visited.IsFull()) return _visited.Grow(stop);
   }
-  BackUpTo(board, 0);
-  return stop.stop_requested() ? nullptr : &_best;
+  return true;
 }
 
 void MergeSearch::Start(const PackedBoard& board) {
@@ -154,6 +175,7 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
 // Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
 // opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
 // second, so the cells on which moves end are all that need noting.
+template <VisitedSet::Form TableForm>
 inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offsets, std::uint32_t hash) {
   Cell* const targets = _targets.data();
   const size_t targetsCount = board.WriteStirring(_firstCell, _lastCell, targets);
@@ -191,12 +213,15 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   }
   Candidate* const first = _pending.data() + _pendingCount;
   Candidate* last = nullptr;
-  if (_visited.IsLarge()) {
-    last = _mayWrap ? WriteMoves<true, true>(board, offsets, targetsCount, first)
-                    : WriteMoves<true, false>(board, offsets, targetsCount, first);
+  constexpr bool IsLarge = TableForm != Form::Small;
+  if constexpr (TableForm == Form::Compact) {
+    const VisitedSet::CompactLookup visited = _visited.LookCompact();
+    last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targetsCount, first, visited)
+                    : WriteMoves<IsLarge, false>(board, offsets, targetsCount, first, visited);
   } else {
-    last = _mayWrap ? WriteMoves<false, true>(board, offsets, targetsCount, first)
-                    : WriteMoves<false, false>(board, offsets, targetsCount, first);
+    const VisitedSet::Lookup visited = _visited.Look();
+    last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targetsCount, first, visited)
+                    : WriteMoves<IsLarge, false>(board, offsets, targetsCount, first, visited);
   }
   _pendingCount = static_cast<size_t>(last - _pending.data());
 }
@@ -205,12 +230,12 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
 // visited set fits in the cache or if the board was reached lately, and otherwise after all are written, so
 // that the memory they need is fetched meanwhile. Whether a board is known is a toss-up, so a move is written
 // either way. Answers the end of the moves kept.
-template <bool IsLarge, bool MayWrap>
+template <bool IsLarge, bool MayWrap, typename Visited>
 inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
-    const PackedBoard& board, const Offsets& offsets, size_t targetsCount, Candidate* pending) {
+    const PackedBoard& board, const Offsets& offsets, size_t targetsCount, Candidate* pending,
+    const Visited visited) {
   // Stores of moves could change anything of their type as far as the compiler knows, so what the loop
   // reads again and again is copied first.
-  const VisitedSet::Lookup visited = _visited.Look();
   const Cell* const targets = _targets.data();
   const Mover* const movers = _movers.data();
   const auto depth = static_cast<std::uint32_t>(_depth);

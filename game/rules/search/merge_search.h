@@ -88,11 +88,16 @@ class MergeSearch {
   std::uint32_t HashOf();
   void FoldUpTo(std::uint32_t rank);
   using Offsets = std::array<int, PackedBoard::Directions>;
+  template <VisitedSet::Form TableForm>
+  bool Search(PackedBoard& board, const Offsets& offsets, PackedBoard::Cell dropped,
+              const std::stop_token& stop, unsigned& round);
+  template <VisitedSet::Form TableForm>
   __attribute__((always_inline)) void PushMoves(const PackedBoard& board, const Offsets& offsets,
                                                 std::uint32_t hash);
-  template <bool IsLarge, bool MayWrap>
+  template <bool IsLarge, bool MayWrap, typename Visited>
   __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, const Offsets& offsets,
-                                                       size_t targetsCount, Candidate* pending);
+                                                       size_t targetsCount, Candidate* pending,
+                                                       Visited visited);
   __attribute__((always_inline)) void Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
   bool IsCurrentBest(PackedBoard::Cell dropped) const;

@@ -45,6 +45,18 @@ void ClearSlots(std::uint32_t* slots, size_t count) {
 #endif
 }
 
+// Calls `each` with every index below `count`, looking at the stop token every `perCheck` of them; false
+// once stopped.
+template <typename Each>
+bool EachUnlessStopped(size_t count, size_t perCheck, const std::stop_token& stop, Each each) {
+  for (size_t begin = 0; begin < count; begin += perCheck) {
+    if (stop.stop_requested()) return false;
+    const size_t end = std::min(count, begin + perCheck);
+    for (size_t i = begin; i < end; ++i) each(i);
+  }
+  return true;
+}
+
 }  // namespace
 
 void VisitedSet::Storage::Free::operator()(std::uint32_t* slots) const { std::free(slots); }
@@ -83,7 +95,24 @@ void VisitedSet::Clear() {
   _count = 0;
 }
 
+void VisitedSet::PutCompact(std::uint32_t spread) {
+  std::uint16_t* const group = GroupOf(spread, _groupShift);
+  if (group[SlotsPerGroup - 1] != 0) {
+    // The factor's inverse modulo 2^31 gives the key back.
+    constexpr std::uint32_t Unmix = [] {
+      std::uint32_t inverse = 1;
+      for (int round = 0; round < 5; ++round) inverse *= 2 - 0x9E3779B1U * inverse;
+      return inverse;
+    }();
+    static_assert(0x9E3779B1U * Unmix == 1);
+    _aside.insert(((spread >> 1) * Unmix) & ~Used);
+    return;
+  }
+  group[FirstEmpty(group)] = Kept(spread);
+}
+
 void VisitedSet::Empty() {
+  _aside.clear();
   std::uint32_t* const slots = _slots.Slots.get();
   // Only a table that has grown large notes recent keys; a growth that stopped halfway left it large.
   if (IsLarge()) ClearSlots(_recent.get(), size_t{1} << RecentBits);
@@ -96,7 +125,7 @@ void VisitedSet::Empty() {
 #pragma GCC unroll 4
     for (size_t key = 0; key < _count; ++key) slots[placed[key]] = 0;
   } else {
-    ClearSlots(slots, Size());
+    ClearSlots(slots, Words());
   }
 }
 
@@ -114,9 +143,11 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
     GrowInPlace(grownBits);
     return true;
   }
+  const bool wasCompact = IsCompact();
+  const unsigned outgrownShift = _groupShift;
   Resize(grownBits);
   std::swap(_slots, _outgrown);
-  if (_slots.Capacity < Size()) _slots = Storage::Allocate(Size());
+  if (_slots.Capacity < Words()) _slots = Storage::Allocate(Words());
   if (IsLarge() && !_recent) _recent = std::make_unique<std::uint32_t[]>(size_t{1} << RecentBits);
   std::uint32_t* const slots = _slots.Slots.get();
   std::uint32_t* const outgrown = _outgrown.Slots.get();
@@ -124,23 +155,43 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   // A search that fills a table of a long search's size has noted all the places it can.
   const size_t noted = Size() <= NotedSlots ? NotedKeys : 0;
   FetchGrown();
+  if (wasCompact) return RegroupCompact(outgrownSize, outgrownShift, stop);
+  const bool isCompact = IsCompact();
   size_t copied = 0;
-  for (size_t begin = 0; begin < outgrownSize; begin += SlotsBetweenStopChecks) {
-    if (stop.stop_requested()) {
-      _isTorn = true;
-      return false;
+  _isTorn = !EachUnlessStopped(outgrownSize, SlotsBetweenStopChecks, stop, [&](size_t i) {
+    const std::uint32_t entry = outgrown[i];
+    if (entry == 0) return;
+    outgrown[i] = 0;
+    if (isCompact) {
+      PutCompact(Spread(entry));
+      return;
     }
-    const size_t end = std::min(outgrownSize, begin + SlotsBetweenStopChecks);
-    for (size_t i = begin; i < end; ++i) {
-      const std::uint32_t entry = outgrown[i];
-      if (entry == 0) continue;
-      outgrown[i] = 0;
-      const size_t index = Probe(entry);
-      slots[index] = entry;
-      if (copied < noted) placed[copied] = static_cast<Place>(index);
-      ++copied;
-    }
-  }
+    const size_t index = Probe(entry);
+    slots[index] = entry;
+    if (copied < noted) placed[copied] = static_cast<Place>(index);
+    ++copied;
+  });
+  return !_isTorn;
+}
+
+// A group's keys go to the two groups of the grown table that share its high bits, in their order.
+bool VisitedSet::RegroupCompact(size_t outgrownSize, unsigned outgrownShift, const std::stop_token& stop) {
+  auto* const outgrown = reinterpret_cast<std::uint16_t*>(_outgrown.Slots.get());
+  std::unordered_set<std::uint32_t> aside;
+  std::swap(aside, _aside);
+  const size_t groups = outgrownSize / SlotsPerGroup;
+  constexpr size_t GroupsBetweenStopChecks = SlotsBetweenStopChecks / SlotsPerGroup;
+  constexpr std::uint32_t KeptMask = (1U << KeptBits) - 1;
+  _isTorn = !EachUnlessStopped(groups, GroupsBetweenStopChecks, stop, [&](size_t index) {
+    std::uint16_t* const group = outgrown + index * SlotsPerGroup;
+    // The bits that the group and the slot both give are the same.
+    const auto high = static_cast<std::uint32_t>(index) << outgrownShift;
+    for (size_t slot = 0; slot < SlotsPerGroup && group[slot] != 0; ++slot)
+      PutCompact(high | (group[slot] & KeptMask) << 1);
+    std::memset(group, 0, SlotsPerGroup * sizeof(std::uint16_t));
+  });
+  if (_isTorn) return false;
+  for (const std::uint32_t key : aside) PutCompact(Spread(key));
   return true;
 }
 

@@ -6,12 +6,24 @@
 // Once the table is too large for the cache, the keys added last are kept in a small one as well, one key a
 // place: most boards that a search reaches again it reached lately, and there they are found without waiting
 // for memory.
+// A table of a million slots or more keeps half a key a slot. Its slots are grouped by sixteen, half a cache
+// line, the group a key belongs to is given by the high bits of a one-to-one mix of the key, and the slot
+// keeps the low fifteen and a bit that tells it from an empty one: with the group they make the whole key
+// again, so a key found is always one that was added. A group fills from its first slot, and the keys of a
+// full one are kept aside.
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
 #include <stop_token>
+#include <unordered_set>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace plumbay {
 
@@ -23,20 +35,45 @@ class VisitedSet {
 
   void Clear();
 
+  // How the table keeps its keys, which changes only as it grows.
+  enum class Form : std::uint8_t { Small, Large, Compact };
+  Form GetForm() const {
+    if (IsCompact()) return Form::Compact;
+    return IsLarge() ? Form::Large : Form::Small;
+  }
+
   // Whether the key was new. Its top bit is ignored. The set must not be full.
   bool AddIfNotPresent(std::uint32_t key) {
+    return IsCompact() ? AddIfNotPresentAs<Form::Compact>(key) : AddIfNotPresentAs<Form::Large>(key);
+  }
+  // The same, in a table of that form, or a small one for Form::Large. A search adds a key for every board it
+  // goes on from, and one that knows the form spares itself the code of the others.
+  template <Form TableForm>
+  __attribute__((always_inline)) bool AddIfNotPresentAs(std::uint32_t key) {
     const std::uint32_t entry = key | Used;
+    if constexpr (TableForm == Form::Compact) {
+      const std::uint32_t spread = Spread(key);
+      std::uint16_t* const group = GroupOf(spread, _groupShift);
+      const std::uint16_t kept = Kept(spread);
+      if (FindIn(group, kept)) return false;
+      if (group[SlotsPerGroup - 1] == 0) {
+        group[FirstEmpty(group)] = kept;
+      } else if (!_aside.insert(key & ~Used).second) {
+        return false;
+      }
+      _recent[RecentHome(entry)] = entry;
+      ++_count;
+      return true;
+    }
     const size_t index = Probe(entry);
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
-    if (IsLarge()) _recent[RecentHome(entry)] = entry;
+    if (TableForm == Form::Large && IsLarge()) _recent[RecentHome(entry)] = entry;
     if (_count < NotedKeys) _placed[_count] = static_cast<Place>(index);
     ++_count;
     return true;
   }
-
-  bool Contains(std::uint32_t key) const { return Look().Contains(key); }
 
   // What looking keys up takes, apart from the set, for a caller that looks up many between changes.
   struct Lookup {
@@ -63,9 +100,34 @@ class VisitedSet {
   };
   Lookup Look() const { return {_slots.Slots.get(), _mask, _shift, _recent.get()}; }
 
+  // The same for a table that keeps half a key a slot.
+  struct CompactLookup {
+    std::uint16_t* Groups;
+    unsigned GroupShift;
+    const std::uint32_t* Recent;
+    const VisitedSet* Set;  // For the keys kept aside.
+
+    bool Contains(std::uint32_t key) const {
+      const std::uint32_t spread = Spread(key);
+      const std::uint16_t* const group = GroupOf(spread, GroupShift, Groups);
+      if (FindIn(group, Kept(spread))) return true;
+      return group[SlotsPerGroup - 1] != 0 && Set->_aside.contains(key & ~Used);
+    }
+    const std::uint16_t* HomeOf(std::uint32_t key) const { return GroupOf(Spread(key), GroupShift, Groups); }
+    bool IsRecent(std::uint32_t key) const { return Lookup{nullptr, 0, 0, Recent}.IsRecent(key); }
+  };
+  CompactLookup LookCompact() const {
+    return {reinterpret_cast<std::uint16_t*>(_slots.Slots.get()), _groupShift, _recent.get(), this};
+  }
+  bool Contains(std::uint32_t key) const {
+    return IsCompact() ? LookCompact().Contains(key) : Look().Contains(key);
+  }
+
   bool IsFull() const { return _count >= _limit; }
   // Whether the table has outgrown the cache of one core, so that looking up a key waits for memory.
   bool IsLarge() const { return Size() >= LargeSize; }
+  // Whether the table keeps half a key a slot.
+  bool IsCompact() const { return _sizeBits >= CompactBits; }
   // A large table takes many milliseconds to grow, so a stop gives up, answering false and leaving the set
   // fit only for Clear.
   bool Grow(const std::stop_token& stop);
@@ -86,6 +148,63 @@ class VisitedSet {
   static constexpr size_t InPlaceSlots = 128;
   // The keys added lately to a large table, one place each: 256 KB, half the core's second-level cache.
   static constexpr size_t RecentBits = 16;
+  // A compact table's group of slots, of which there are at least 2^16, so that with the group the fifteen
+  // bits that a slot keeps make the 31 of a key.
+  static constexpr size_t SlotsPerGroup = 32 / sizeof(std::uint16_t);
+  static constexpr unsigned KeyBits = 31;
+  static constexpr unsigned KeptBits = 15;
+  static constexpr size_t CompactBits = KeyBits - KeptBits + std::countr_zero(SlotsPerGroup);
+  static constexpr std::uint16_t Occupied = 1U << KeptBits;  // In every slot that holds a key.
+
+  // Twice a mix that is one to one on the 31 bits of a key, as an odd factor is modulo a power of two: its
+  // high bits give the group with one shift, and the low bits of the mix are one shift away.
+  static std::uint32_t Spread(std::uint32_t key) {
+    constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
+    return key * (GoldenRatio << 1);
+  }
+  static std::uint16_t Kept(std::uint32_t spread) {
+    return static_cast<std::uint16_t>(spread >> 1) | Occupied;
+  }
+  static std::uint16_t* GroupOf(std::uint32_t spread, unsigned shift, std::uint16_t* groups) {
+    return groups + static_cast<size_t>(spread >> shift) * SlotsPerGroup;
+  }
+  std::uint16_t* GroupOf(std::uint32_t spread, unsigned shift) const {
+    return GroupOf(spread, shift, reinterpret_cast<std::uint16_t*>(_slots.Slots.get()));
+  }
+  static bool FindIn(const std::uint16_t* group, std::uint16_t kept) {
+#if defined(__SSE2__)
+    const auto* const vectors = reinterpret_cast<const __m128i*>(group);
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(kept));
+    return _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(_mm_load_si128(vectors), wanted),
+                                          _mm_cmpeq_epi16(_mm_load_si128(vectors + 1), wanted))) != 0;
+#else
+    for (size_t slot = 0; slot < SlotsPerGroup; ++slot) {
+      if (group[slot] == kept) return true;
+    }
+    return false;
+#endif
+  }
+  // Of a group that is not full. How many keys a group holds is a toss-up, so a loop would often end on a
+  // mispredicted branch.
+  static size_t FirstEmpty(const std::uint16_t* group) {
+#if defined(__SSE2__)
+    const auto* const vectors = reinterpret_cast<const __m128i*>(group);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i empty = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_load_si128(vectors), zero),
+                                          _mm_cmpeq_epi16(_mm_load_si128(vectors + 1), zero));
+    return static_cast<size_t>(std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(empty))));
+#else
+    size_t slot = 0;
+    while (group[slot] != 0) ++slot;
+    return slot;
+#endif
+  }
+  // Copies the keys of an outgrown compact table into the grown one; false when stopped, as Grow.
+  bool RegroupCompact(size_t outgrownSize, unsigned outgrownShift, const std::stop_token& stop);
+  // Adds a key that is not in the compact table.
+  void PutCompact(std::uint32_t spread);
+  // The size of the table in words.
+  size_t Words() const { return IsCompact() ? Size() / 2 : Size(); }
 
   // The storage keeps its largest size from search to search; the table uses the first Size() slots. Once the
   // set is cleared, every slot of both is empty.
@@ -105,6 +224,7 @@ class VisitedSet {
   size_t Size() const { return _mask + 1; }
   void Resize(size_t sizeBits) {
     _sizeBits = sizeBits;
+    _groupShift = IsCompact() ? static_cast<unsigned>(32 - (sizeBits - std::countr_zero(SlotsPerGroup))) : 0;
     _mask = (size_t{1} << sizeBits) - 1;
     _shift = static_cast<unsigned>(32 - sizeBits);
     _limit = Size() / SlotsPerKey;
@@ -138,6 +258,7 @@ class VisitedSet {
   size_t _sizeBits = 0;
   size_t _mask = 0;
   unsigned _shift = 32;
+  unsigned _groupShift = 0;  // Of a compact table's spread keys, to their group.
   size_t _count = 0;
   size_t _limit = 0;                 // The count at which the table is full.
   std::unique_ptr<Place[]> _placed;  // The slots of the first NotedKeys keys, by count.
@@ -145,6 +266,7 @@ class VisitedSet {
   // Made when the table first grows large, since most sets never do.
   std::unique_ptr<std::uint32_t[]> _recent;
   bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
+  std::unordered_set<std::uint32_t> _aside;  // The keys that found their compact group full.
 };
 
 }  // namespace plumbay

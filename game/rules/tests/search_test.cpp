@@ -86,11 +86,12 @@ void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -
   }
 }
 
-// The counts stay in the first table, grow it once, and outgrow the places of keys that it notes, the last
-// by one key. A growth keeps every key, whether into the storage a longer search left or into another.
+// The counts stay in the first table, grow it once, outgrow the places of keys that it notes, the last by
+// one key, and reach the tables that keep half a key a slot. A growth keeps every key, whether into the
+// storage a longer search left or into another.
 TEST(VisitedSetTest, ClearForgetsEveryKeyHoweverLargeTheSetGrew) {
   VisitedSet visited;
-  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 100U, 5'000U, 4'097U}) {
+  for (const std::uint32_t count : {50U, 5'000U, 70'000U, 100U, 600'000U, 5'000U, 4'097U}) {
     for (int round = 0; round < 3; ++round) {
       FillVisited(visited, count);
       for (std::uint32_t key = 0; key < count; ++key)
@@ -124,6 +125,41 @@ TEST(VisitedSetTest, ClearAfterAStoppedGrowthForgetsTheKeysOfBothTables) {
   visited.Clear();
   for (int round = 0; round < 3; ++round) {
     FillVisited(visited, 40'000);
+    visited.Clear();
+  }
+  // Into a table of half keys, and from one to a larger.
+  for (const int stopped : {2, 3}) {
+    FillVisited(visited, 600'000, stopped);
+    visited.Clear();
+    FillVisited(visited, 600'000);
+    visited.Clear();
+  }
+}
+
+// A table of half keys finds a key by the group of slots that the high bits of its mix give. Keys whose
+// mixes share those bits crowd one group, and those it has no room for are kept aside, through growths too.
+TEST(VisitedSetTest, KeysThatCrowdOneGroupAreAllKept) {
+  constexpr std::uint32_t Factor = 0x9E3779B1;  // Of the mix, which is one to one on 31 bits.
+  std::uint32_t inverse = 1;
+  for (int round = 0; round < 5; ++round) inverse *= 2 - Factor * inverse;
+  const auto crowding = [&](std::uint32_t index) {
+    return ((0x1234U << 16 | index << 4) * inverse) & 0x7FFF'FFFFU;
+  };
+  constexpr std::uint32_t Crowding = 40;
+  VisitedSet visited;
+  for (int round = 0; round < 2; ++round) {
+    FillVisited(visited, 300'000, -1, 1U << 24);
+    ASSERT_TRUE(visited.IsLarge());
+    for (std::uint32_t index = 0; index < Crowding; ++index)
+      ASSERT_TRUE(visited.AddIfNotPresent(crowding(index))) << index;
+    for (std::uint32_t index = 0; index < Crowding; ++index) {
+      EXPECT_TRUE(visited.Contains(crowding(index))) << index;
+      EXPECT_FALSE(visited.AddIfNotPresent(crowding(index) | 0x8000'0000U)) << index;
+    }
+    EXPECT_FALSE(visited.Contains(crowding(Crowding)));
+    FillVisited(visited, 300'000, -1, 1U << 25);
+    for (std::uint32_t index = 0; index <= Crowding; ++index)
+      EXPECT_EQ(visited.Contains(crowding(index)), index < Crowding) << index;
     visited.Clear();
   }
 }
