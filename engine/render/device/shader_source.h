@@ -85,9 +85,13 @@ const vec3 glintNormal = vec3(-0.24, 0.06, -0.969);
 vec4 shade() {
   vec3 color = tint.rgb;
 #if TEXTURED
-  vec2 fromMiddle = abs(uv - 0.5);
-  vec4 symbol = imageAt(uv) * premultiplied(symbolColor) * step(max(fromMiddle.x, fromMiddle.y), 0.5);
-  color = color * (1.0 - symbol.a) + symbol.rgb;
+  // A body without a symbol comes with a clear symbol colour: plain and printed bodies share this program, since
+  // a link costs memory, and the branch spares plain ones the look-up.
+  if (symbolColor.a > 0.0) {
+    vec2 fromMiddle = abs(uv - 0.5);
+    vec4 symbol = imageAt(uv) * premultiplied(symbolColor) * step(max(fromMiddle.x, fromMiddle.y), 0.5);
+    color = color * (1.0 - symbol.a) + symbol.rgb;
+  }
 #endif
   vec3 facing = normalize(normal);
   // Light wraps round the body, and shade deepens a colour rather than greying it.

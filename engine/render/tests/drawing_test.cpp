@@ -383,6 +383,11 @@ TEST_F(DrawingTest, LitTilesShowTheirColourTheirSymbolAndADarkerEdge) {
   EXPECT_THAT(colorAt({0.12f, 0, -0.15f}), IsColor(Lerp(body, Color::White(), 0.8f)))
       << "The triangle's foot";
   EXPECT_LT(colorAt({0, -0.07f, -0.44f}).R, ToColor32(body).R * 0.85f);
+  // The first cell holds no tile, and its floor, which has no symbol, is drawn by the printed tiles' program.
+  const auto floorAt = [&](Vector3 offset) {
+    return PixelAt(board.View->WorldToScreenPoint(Vector3(-2, 0, -2) + offset));
+  };
+  EXPECT_EQ(floorAt({0, 0, 0}), floorAt({0.3f, 0, 0.3f})) << "A plain floor shows no symbol";
 }
 
 TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
