@@ -15,10 +15,12 @@ ShaderVariant VariantFor(const Frame::Shape& shape, const Material& material) {
   return {kind, image != nullptr, image && image->IsCompressed(), isMasked};
 }
 
-// The program that draws a variant. Lit bodies with and without a symbol share one, which leaves the symbol
-// out where its colour is clear: the driver keeps most of a megabyte for each program.
+// The program that draws a variant: the driver keeps most of a megabyte for each. Lit bodies with and without
+// a symbol share one, which leaves the symbol out where its colour is clear, and progress bars without a
+// picture share the rounded boxes', which the material tells apart.
 ShaderVariant ProgramFor(ShaderVariant variant) {
   if (variant.Kind == Shader::Lit) variant.IsTextured = true;
+  if (variant.Kind == Shader::ProgressBar && !variant.IsTextured) variant.Kind = Shader::RoundedBox;
   return variant;
 }
 
