@@ -32,10 +32,11 @@ void SetSwitch(std::optional<bool>& kept, GLenum capability, bool isOn) {
   if (std::exchange(kept, isOn) != isOn) isOn ? glEnable(capability) : glDisable(capability);
 }
 
-// The rows of a band of samples, for a picture so wide: about as many samples as a picture a quarter of the
-// phone's window has, since a band that needs more is drawn as several.
+// The rows of a band of samples, for a picture so wide: about as many samples as a sixteenth of the phone's
+// window has, since a band that needs more is drawn as several. Its samples, depths and resolved rows take 28
+// bytes a pixel of the driver's memory, and each band costs a resolve and a copy of its own.
 int BandRows(int width) {
-  constexpr int SampledPixels = 1 << 17;
+  constexpr int SampledPixels = 1 << 15;
   return std::max(SampledPixels / std::max(width, 1), 32);
 }
 
