@@ -1,9 +1,10 @@
 #include "engine/render/image_file.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <climits>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -75,6 +76,31 @@ Surface Load(ByteSpan file) {
   return Own(isPng ? image.LoadPNG_RW(stream.get()) : image.LoadJPG_RW(stream.get()));
 }
 
+// The surface's rows, packed tightly. The pages of the surface that have been copied are handed back to the
+// system as the copy goes on, since they are not read again: a large picture is not held twice meanwhile.
+Bytes PackedRows(const SDL_Surface& surface) {
+  constexpr uintptr_t ReleaseStep = 256 * 1024;
+  const size_t rowBytes = surface.w * BytesPerPixel;
+  const auto* rows = static_cast<const uint8_t*>(surface.pixels);
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto wholePagesBefore = [&](const uint8_t* at) {
+    return reinterpret_cast<uintptr_t>(at) & ~(page - 1);
+  };
+  uintptr_t released = wholePagesBefore(rows + page - 1);
+  Bytes packed;
+  // Filled by appending, so that its pages, too, are only touched as the copy reaches them.
+  packed.reserve(rowBytes * surface.h);
+  for (int y = 0; y < surface.h; ++y) {
+    const uint8_t* row = rows + static_cast<size_t>(y) * surface.pitch;
+    packed.insert(packed.end(), row, row + rowBytes);
+    if (const uintptr_t copied = wholePagesBefore(row + surface.pitch); copied >= released + ReleaseStep) {
+      madvise(reinterpret_cast<void*>(released), copied - released, MADV_DONTNEED);
+      released = copied;
+    }
+  }
+  return packed;
+}
+
 }  // namespace
 
 Color32 Bitmap::At(int x, int y) const {
@@ -95,13 +121,7 @@ Bitmap DecodeImage(ByteSpan file) {
   // A picture with alpha comes in this order already.
   if (surface->format->format != SDL_PIXELFORMAT_RGBA32)
     surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-  const size_t rowBytes = surface->w * BytesPerPixel;
-  Bitmap bitmap{surface->w, surface->h, Bytes(rowBytes * surface->h)};
-  for (size_t y = 0; y < static_cast<size_t>(surface->h); ++y) {
-    std::memcpy(&bitmap.Rgba[y * rowBytes], static_cast<uint8_t*>(surface->pixels) + y * surface->pitch,
-                rowBytes);
-  }
-  return bitmap;
+  return {surface->w, surface->h, PackedRows(*surface)};
 }
 
 Bytes EncodePng(const Bitmap& bitmap) {

@@ -144,6 +144,11 @@ void Texture::DropDecodedPixels() const {
   if (!_file.empty()) _pixels = Bytes();
 }
 
+std::vector<uint8_t> Texture::TakeDecodedPixels() const {
+  Pixels();
+  return _file.empty() ? Bytes() : std::exchange(_pixels, {});
+}
+
 void Texture::Touch() { _revision = NextRevision(); }
 
 }  // namespace plumbay

@@ -99,6 +99,9 @@ class Texture : public Asset {
   PixelRect TakeEditedArea() const;
   // For the device, once it has its copy: frees pixels that can be decoded again.
   void DropDecodedPixels() const;
+  // For the device, as it makes its copy: the decoded pixels, if they can be decoded again, which leaves the
+  // texture without them as DropDecodedPixels does; otherwise nothing, and the texture keeps its own.
+  std::vector<uint8_t> TakeDecodedPixels() const;
 
  protected:
   // For a texture whose pixels exist only on the device.

@@ -23,6 +23,37 @@ void Premultiply(Bytes& rgba) {
   }
 }
 
+}  // namespace
+
+// The rows of a texture as the device keeps them: colours premultiplied by their opacity. Decoded pixels that
+// the texture can decode again are taken from it and premultiplied where they lie, so that a large picture is
+// not held twice while it is handed over; others are copied a part at a time.
+class DeviceRows {
+ public:
+  explicit DeviceRows(const Texture& texture)
+      : _texture(texture), _rowBytes(Texture::ByteCount(texture.Width(), 1, texture.Format())) {
+    if (texture.Format() != TextureFormat::Rgba32) return;
+    _taken = texture.TakeDecodedPixels();
+    Premultiply(_taken);
+  }
+
+  ByteSpan Rows(int first, int count) {
+    if (!_taken.empty()) return ByteSpan(_taken).subspan(first * _rowBytes, count * _rowBytes);
+    const ByteSpan rows = _texture.Pixels().subspan(first * _rowBytes, count * _rowBytes);
+    if (_texture.Format() != TextureFormat::Rgba32) return rows;
+    _copy.assign(rows.begin(), rows.end());
+    Premultiply(_copy);
+    return _copy;
+  }
+
+ private:
+  const Texture& _texture;
+  size_t _rowBytes;
+  Bytes _taken, _copy;
+};
+
+namespace {
+
 GLenum ChannelsOf(TextureFormat format) {
   return format == TextureFormat::Alpha8 ? GL_RED : format == TextureFormat::Rgb24 ? GL_RGB : GL_RGBA;
 }
@@ -32,25 +63,9 @@ void Allocate(const Texture& texture) {
                texture.Height(), 0, ChannelsOf(texture.Format()), GL_UNSIGNED_BYTE, nullptr);
 }
 
-// Calls `upload` with the rows as the device keeps them: colours premultiplied by their opacity.
-template <class Upload>
-void WithDeviceRows(const Texture& texture, int first, int count, const Upload& upload) {
-  const size_t rowBytes = Texture::ByteCount(texture.Width(), 1, texture.Format());
-  ByteSpan rows = texture.Pixels().subspan(first * rowBytes, count * rowBytes);
-  Bytes premultiplied;
-  if (texture.Format() == TextureFormat::Rgba32) {
-    premultiplied.assign(rows.begin(), rows.end());
-    Premultiply(premultiplied);
-    rows = premultiplied;
-  }
-  upload(rows);
-}
-
-void UploadRows(const Texture& texture, int first, int count) {
-  WithDeviceRows(texture, first, count, [&](ByteSpan rows) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, ChannelsOf(texture.Format()),
-                    GL_UNSIGNED_BYTE, rows.data());
-  });
+void UploadRows(const Texture& texture, DeviceRows& rows, int first, int count) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, ChannelsOf(texture.Format()),
+                  GL_UNSIGNED_BYTE, rows.Rows(first, count).data());
 }
 
 bool HasMipmaps(const Texture& texture) {
@@ -65,20 +80,19 @@ int SmallestLevel(const Texture& texture) {
 }
 
 // The levels below the first `leftOut`, down to one pixel; the first of them becomes the device's level 0.
-void UploadSmallerLevels(const Texture& texture, int leftOut) {
+void UploadSmallerLevels(const Texture& texture, DeviceRows& rows, int leftOut) {
   const GLint format = static_cast<GLint>(InfoOf(texture.Format()).GlFormat);
   const int channels = InfoOf(texture.Format()).BlockBytes;
-  WithDeviceRows(texture, 0, texture.Height(), [&](ByteSpan base) {
-    Vector2Int size{texture.Width(), texture.Height()};
-    Bytes level;
-    for (GLint index = 1; size != Vector2Int(1); ++index) {
-      level = HalvedImage(index == 1 ? base : ByteSpan(level), size, channels);
-      size = glm::max(size / 2, 1);
-      if (index < leftOut) continue;
-      glTexImage2D(GL_TEXTURE_2D, index - leftOut, format, size.x, size.y, 0, ChannelsOf(texture.Format()),
-                   GL_UNSIGNED_BYTE, level.data());
-    }
-  });
+  const ByteSpan base = rows.Rows(0, texture.Height());
+  Vector2Int size{texture.Width(), texture.Height()};
+  Bytes level;
+  for (GLint index = 1; size != Vector2Int(1); ++index) {
+    level = HalvedImage(index == 1 ? base : ByteSpan(level), size, channels);
+    size = glm::max(size / 2, 1);
+    if (index < leftOut) continue;
+    glTexImage2D(GL_TEXTURE_2D, index - leftOut, format, size.x, size.y, 0, ChannelsOf(texture.Format()),
+                 GL_UNSIGNED_BYTE, level.data());
+  }
 }
 
 void ApplySampling(const Texture& texture) {
@@ -154,27 +168,28 @@ void DeviceCopies::Bind(const Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, copy.Name);
   const int leftOut = HasMipmaps(texture) ? std::min(_unsampledLevels, SmallestLevel(texture)) : 0;
   if (copy.Revision == texture.Revision() && copy.LeftOutLevels == leftOut) return;
+  DeviceRows rows(texture);
   if (leftOut > 0) {
     texture.TakeEditedArea();
   } else {
-    Upload(texture, copy.Revision == 0 || copy.LeftOutLevels > 0);
+    Upload(texture, rows, copy.Revision == 0 || copy.LeftOutLevels > 0);
   }
-  if (HasMipmaps(texture)) UploadSmallerLevels(texture, leftOut);
+  if (HasMipmaps(texture)) UploadSmallerLevels(texture, rows, leftOut);
   copy.LeftOutLevels = leftOut;
   ApplySampling(texture);
   texture.DropDecodedPixels();
   copy.Revision = texture.Revision();
 }
 
-void DeviceCopies::Upload(const Texture& texture, bool isNew) const {
+void DeviceCopies::Upload(const Texture& texture, DeviceRows& rows, bool isNew) const {
   const TextureFormatInfo& info = InfoOf(texture.Format());
   const PixelRect edited = texture.TakeEditedArea();
   // Compressed blocks are only ever replaced whole.
   if (!isNew && (edited.IsEmpty() || !texture.IsCompressed())) {
-    if (!edited.IsEmpty()) UploadRows(texture, edited.Y, edited.Height);
+    if (!edited.IsEmpty()) UploadRows(texture, rows, edited.Y, edited.Height);
   } else if (!texture.IsCompressed()) {
     Allocate(texture);
-    UploadRows(texture, 0, texture.Height());
+    UploadRows(texture, rows, 0, texture.Height());
   } else if (Supports(texture.Format())) {
     glCompressedTexImage2D(GL_TEXTURE_2D, 0, info.GlFormat, texture.Width(), texture.Height(), 0,
                            static_cast<GLsizei>(texture.Pixels().size()), texture.Pixels().data());

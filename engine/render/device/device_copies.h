@@ -22,6 +22,8 @@ struct KeptPicture {
   PlanTrace Trace;
 };
 
+class DeviceRows;
+
 class DeviceCopies {
  public:
   DeviceCopies();
@@ -64,7 +66,7 @@ class DeviceCopies {
     std::unordered_map<const Tracked*, std::pair<Lifetime, Copy>> _entries;
   };
 
-  void Upload(const Texture& texture, bool isNew) const;
+  void Upload(const Texture& texture, DeviceRows& rows, bool isNew) const;
 
   std::set<std::string, std::less<>> _extensions;
   Table<TextureCopy> _textures;

@@ -15,15 +15,28 @@ ShaderVariant VariantFor(const Frame::Shape& shape, const Material& material) {
   return {kind, image != nullptr, image && image->IsCompressed(), isMasked};
 }
 
+// The program that draws a variant: the driver keeps most of a megabyte for each. Lit bodies with and without
+// a symbol share one, which leaves the symbol out where its colour is clear, and progress bars without a
+// picture share the rounded boxes', which the material tells apart.
+ShaderVariant ProgramFor(ShaderVariant variant) {
+  if (variant.Kind == Shader::Lit) variant.IsTextured = true;
+  if (variant.Kind == Shader::ProgressBar && !variant.IsTextured) variant.Kind = Shader::RoundedBox;
+  return variant;
+}
+
+// The symbol colour that the shared program takes for a shape: a clear one where the shape shows no picture.
+Color SymbolOf(const Frame::Shape& shape, Color color) { return shape.Look.Image ? color : Color::Clear(); }
+
 // Left as they are when the last shape had them so: most shapes in a row are drawn alike.
 void SetSwitch(std::optional<bool>& kept, GLenum capability, bool isOn) {
   if (std::exchange(kept, isOn) != isOn) isOn ? glEnable(capability) : glDisable(capability);
 }
 
-// The rows of a band of samples, for a picture so wide: about as many samples as a picture a quarter of the
-// phone's window has, since a band that needs more is drawn as several.
+// The rows of a band of samples, for a picture so wide: about as many samples as a sixteenth of the phone's
+// window has, since a band that needs more is drawn as several. Its samples, depths and resolved rows take 28
+// bytes a pixel of the driver's memory, and each band costs a resolve and a copy of its own.
 int BandRows(int width) {
-  constexpr int SampledPixels = 1 << 17;
+  constexpr int SampledPixels = 1 << 15;
   return std::max(SampledPixels / std::max(width, 1), 32);
 }
 
@@ -273,7 +286,7 @@ void Painter::PaintMesh(const PlanPass& pass, const PlanStep& step) {
 
   ShaderProgram& program = Prepare(step);
   program.SetTransform(pass.WorldToTarget * shape.ToWorld, glm::transpose(glm::inverse(toView)));
-  program.SetMeshColors(mesh.Look().Body * shape.Look.Tint, mesh.Look().SymbolColor);
+  program.SetMeshColors(mesh.Look().Body * shape.Look.Tint, SymbolOf(shape, mesh.Look().SymbolColor));
   if (const GLenum front = volume > 0 ? GL_CCW : GL_CW; std::exchange(_switches.Front, front) != front)
     glFrontFace(front);
   BindLayout(_copies.LayoutOf(mesh));
@@ -299,9 +312,10 @@ void Painter::AddToBatch(const Frame& frame, const Frame::Shape& shape) {
 }
 
 void Painter::FinishBatch(const PlanPass& pass) {
-  ShaderProgram& program = Prepare(*std::exchange(_batchStart, nullptr));
+  const PlanStep& start = *std::exchange(_batchStart, nullptr);
+  ShaderProgram& program = Prepare(start);
   program.SetTransform(pass.WorldToTarget, glm::mat3(1));
-  program.SetMeshColors(Color::White(), Color::White());
+  program.SetMeshColors(Color::White(), SymbolOf(*start.Shape, Color::White()));
   DrawBatch();
 }
 
@@ -341,7 +355,8 @@ ShaderProgram& Painter::Prepare(const PlanStep& step) {
               : material.Blend() == BlendMode::Additive ? Blending::Add
                                                         : Blending::Over);
 
-  ShaderProgram& program = _programs.try_emplace(variant, variant, _programCache).first->second;
+  const ShaderVariant linked = ProgramFor(variant);
+  ShaderProgram& program = _programs.try_emplace(linked, linked, _programCache).first->second;
   Use(program, material);
   return program;
 }

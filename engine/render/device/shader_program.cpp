@@ -63,6 +63,7 @@ ShaderProgram::ShaderProgram(const ShaderVariant& variant, ProgramCache& cache)
   _normalToView = locate("normalToView");
   _bodyColor = locate("bodyColor");
   _symbolColor = locate("symbolColor");
+  _isProgressBar = locate("isProgressBar");
   for (const auto& [name, value] : FloatDefaults) _properties.push_back({name, locate(name), false, {value}});
   for (const auto& [name, value] : ColorDefaults) _properties.push_back({name, locate(name), true, value});
   std::erase_if(_properties, [](const Property& property) { return property.Location < 0; });
@@ -77,6 +78,7 @@ ShaderProgram::~ShaderProgram() { glDeleteProgram(_program); }
 void ShaderProgram::Use(const Material& material, bool isInUse) {
   if (!isInUse) glUseProgram(_program);
   if (std::exchange(_materialRevision, material.Revision()) == material.Revision()) return;
+  if (_isProgressBar >= 0) glUniform1i(_isProgressBar, material.GetShader() == Shader::ProgressBar ? 1 : 0);
   for (const Property& property : _properties) {
     if (property.IsColor) {
       SetColor(property.Location, material.GetColor(property.Name, property.Default));

@@ -55,7 +55,7 @@ class ShaderProgram {
   };
 
   GLuint _program;
-  GLint _toClip, _normalToView, _bodyColor, _symbolColor;
+  GLint _toClip, _normalToView, _bodyColor, _symbolColor, _isProgressBar;
   std::vector<Property> _properties;
   uint64_t _materialRevision = 0;
   // The values last given to the program, which keeps them: shapes in a row often share them.

@@ -85,9 +85,13 @@ const vec3 glintNormal = vec3(-0.24, 0.06, -0.969);
 vec4 shade() {
   vec3 color = tint.rgb;
 #if TEXTURED
-  vec2 fromMiddle = abs(uv - 0.5);
-  vec4 symbol = imageAt(uv) * premultiplied(symbolColor) * step(max(fromMiddle.x, fromMiddle.y), 0.5);
-  color = color * (1.0 - symbol.a) + symbol.rgb;
+  // A body without a symbol comes with a clear symbol colour: plain and printed bodies share this program, since
+  // a link costs memory, and the branch spares plain ones the look-up.
+  if (symbolColor.a > 0.0) {
+    vec2 fromMiddle = abs(uv - 0.5);
+    vec4 symbol = imageAt(uv) * premultiplied(symbolColor) * step(max(fromMiddle.x, fromMiddle.y), 0.5);
+    color = color * (1.0 - symbol.a) + symbol.rgb;
+  }
 #endif
   vec3 facing = normalize(normal);
   // Light wraps round the body, and shade deepens a colour rather than greying it.
@@ -127,24 +131,12 @@ vec4 shade() {
   return color * tint.a;
 }
 
-#elif ROUNDED_BOX
-flat in vec4 shape;
-
-vec4 shade() {
-  float inside = -boxDistance(uv, shape.xy, shape.z);
-  float pixel = perPixel(uv);
-  float opacity = coverage(inside, pixel);
-  if (shape.w > 0.0) opacity -= coverage(inside - shape.w, pixel);
-  if (shape.w < 0.0) opacity = smoothstep(shape.w, -shape.w, inside);
-  return premultiplied(tint) * opacity;
-}
-
-#elif PROGRESS_BAR
+#elif ROUNDED_BOX || PROGRESS_BAR
 uniform vec4 _HighlightColor;
 uniform float _FillAmount, _HighlightPosition, _AspectRatio;
 const float bandReach = 0.3;
 
-vec4 shade() {
+vec4 progressBar() {
   // In widths of the bar. The filled part is a whole capsule that slides in from the left.
   vec2 at = (uv - 0.5) * vec2(1, _AspectRatio);
   vec2 halfSize = vec2(0.5, 0.5 * _AspectRatio);
@@ -154,6 +146,24 @@ vec4 shade() {
   color.rgb = mix(color.rgb, _HighlightColor.rgb * color.a, band * _HighlightColor.a);
   return color * coverage(-outside, perPixel(at)) * step(1e-6, _FillAmount);
 }
+
+#if ROUNDED_BOX
+flat in vec4 shape;
+// Progress bars without a picture share this program, since a link costs memory.
+uniform bool isProgressBar;
+
+vec4 shade() {
+  if (isProgressBar) return progressBar();
+  float inside = -boxDistance(uv, shape.xy, shape.z);
+  float pixel = perPixel(uv);
+  float opacity = coverage(inside, pixel);
+  if (shape.w > 0.0) opacity -= coverage(inside - shape.w, pixel);
+  if (shape.w < 0.0) opacity = smoothstep(shape.w, -shape.w, inside);
+  return premultiplied(tint) * opacity;
+}
+#else
+vec4 shade() { return progressBar(); }
+#endif
 
 #else
 vec4 shade() { return imageAt(uv) * premultiplied(tint); }

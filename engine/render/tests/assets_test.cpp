@@ -121,6 +121,16 @@ TEST_F(RenderAssetsTest, APictureDamagedPastItsHeadersIsRefusedWhenItsPixelsAreN
   EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("refused")));
 }
 
+TEST_F(RenderAssetsTest, ALargePictureDecodesToTheSamePixelsItWasSavedWith) {
+  // Rows of an odd length in bytes, over several steps of the pages handed back as they are copied.
+  Bitmap bitmap{601, 500};
+  for (int i = 0; i < bitmap.Width * bitmap.Height; ++i) {
+    const auto x = static_cast<uint8_t>(i % bitmap.Width), y = static_cast<uint8_t>(i / bitmap.Width);
+    bitmap.Rgba.insert(bitmap.Rgba.end(), {x, y, static_cast<uint8_t>(x ^ y), static_cast<uint8_t>(x + y)});
+  }
+  EXPECT_EQ(DecodeImage(EncodePng(bitmap)).Rgba, bitmap.Rgba);
+}
+
 TEST_F(RenderAssetsTest, RawDataMustFitItsTexture) {
   EXPECT_NO_THROW(Texture::FromRawData(5, 4, TextureFormat::Etc2Rgba8, Bytes(32 + 16)));
   EXPECT_THROW(Texture::FromRawData(5, 4, TextureFormat::Etc2Rgba8, Bytes(31)), std::invalid_argument);

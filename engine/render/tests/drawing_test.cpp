@@ -118,6 +118,25 @@ TEST_F(DrawingTest, ASmallWindowLeavesOutTheFinestLevelUntilTheWindowGrows) {
   }
 }
 
+TEST_F(DrawingTest, ADecodedTranslucentPictureLooksAsItsPixelsDoEachTimeItIsHandedOver) {
+  Bitmap bitmap{4, 4};
+  for (int i = 0; i < 16; ++i) bitmap.Rgba.insert(bitmap.Rgba.end(), {255, 0, 0, 128});
+  const auto decoded = Texture::Decode(EncodePng(bitmap));
+  const auto raw = Texture::FromRawData(4, 4, TextureFormat::Rgba32, bitmap.Rgba);
+  for (const auto& texture : {decoded, raw}) texture->SetFilter(TextureFilter::Mipmapped);
+  ShowOverlay([&](DrawList& list) {
+    AddRect(list, {0, 0, 400, 400}, {decoded.get()});
+    AddRect(list, {400, 0, 400, 400}, {raw.get()});
+  });
+  // A larger window takes the finest level too, which the decoded picture hands over again from its file.
+  const Vector2Int phone(ScreenMetrics::Phone().Width, ScreenMetrics::Phone().Height);
+  for (const Vector2Int window : {phone / 2, phone, phone / 2}) {
+    GetWindow().Resize(window);
+    EXPECT_EQ(PixelAt({100, 200}), PixelAt({500, 200})) << window.x << " × " << window.y;
+    EXPECT_THAT(PixelAt({100, 200}), Not(IsColor(Red))) << "It is translucent";
+  }
+}
+
 TEST_F(DrawingTest, CompressedBlocksGoToTheDriver) {
   // One ETC1 block: full red, and the smallest brightening everywhere.
   const auto texture = Texture::FromRawData(4, 4, TextureFormat::EtcRgb4, Bytes{0xff, 0, 0, 0, 0, 0, 0, 0});
@@ -383,6 +402,11 @@ TEST_F(DrawingTest, LitTilesShowTheirColourTheirSymbolAndADarkerEdge) {
   EXPECT_THAT(colorAt({0.12f, 0, -0.15f}), IsColor(Lerp(body, Color::White(), 0.8f)))
       << "The triangle's foot";
   EXPECT_LT(colorAt({0, -0.07f, -0.44f}).R, ToColor32(body).R * 0.85f);
+  // The first cell holds no tile, and its floor, which has no symbol, is drawn by the printed tiles' program.
+  const auto floorAt = [&](Vector3 offset) {
+    return PixelAt(board.View->WorldToScreenPoint(Vector3(-2, 0, -2) + offset));
+  };
+  EXPECT_EQ(floorAt({0, 0, 0}), floorAt({0.3f, 0, 0.3f})) << "A plain floor shows no symbol";
 }
 
 TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
