@@ -1,5 +1,7 @@
 #include "engine/render/window.h"
 
+#include <EGL/egl.h>
+#include <EGL/eglext.h>
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fmt/format.h>
@@ -8,11 +10,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include "engine/assets/scenes.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/base/system_library.h"
 #include "engine/base/threads.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
@@ -113,6 +117,55 @@ bool OpenUrl(const std::string& url) {
   return false;
 }
 
+struct EglLibrary {
+  static constexpr const char* Soname = "libEGL.so.1";
+  decltype(&eglGetPlatformDisplay) GetPlatformDisplay;
+  decltype(&eglInitialize) Initialize;
+  decltype(&eglTerminate) Terminate;
+};
+
+bool FillEgl(const SystemLibrary& library, EglLibrary& egl) {
+  return library.Find("eglGetPlatformDisplay", egl.GetPlatformDisplay) &&
+         library.Find("eglInitialize", egl.Initialize) && library.Find("eglTerminate", egl.Terminate);
+}
+
+// The graphics driver is loaded as the window is made, and a software driver spends most of that linking its
+// compiler's library. Reaching the window system before that is mostly waiting, so meanwhile a worker loads
+// the driver by opening a display of no window on it.
+class DriverLoading {
+ public:
+  DriverLoading() = default;
+  DriverLoading(const DriverLoading&) = delete;
+  DriverLoading& operator=(const DriverLoading&) = delete;
+  ~DriverLoading() { Close(); }
+
+  // Before the window's own display starts the driver: two at once might each set up its shared state.
+  void Finish() {
+    if (_worker.joinable()) _worker.join();
+  }
+  // Once the window's display holds the driver, which then stays loaded.
+  void Close() {
+    Finish();
+    if (_display != EGL_NO_DISPLAY) _egl->Terminate(std::exchange(_display, EGL_NO_DISPLAY));
+  }
+
+ private:
+  void Load() {
+    _egl = OpenSystemLibrary<EglLibrary, FillEgl>();
+    if (!_egl) return;
+    // Drivers other than Mesa's have no such display, and are loaded with the window.
+    const EGLDisplay display =
+        _egl->GetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
+    EGLint major = 0, minor = 0;
+    if (display != EGL_NO_DISPLAY && _egl->Initialize(display, &major, &minor) == EGL_TRUE)
+      _display = display;
+  }
+
+  const EglLibrary* _egl = nullptr;
+  EGLDisplay _display = EGL_NO_DISPLAY;
+  std::jthread _worker{[this] { Load(); }};
+};
+
 // The video system, for as long as this lives.
 struct Video {
   explicit Video(bool isOffscreen) {
@@ -142,7 +195,9 @@ struct Video {
 // The system's window and its OpenGL context.
 class Window::Native {
  public:
-  explicit Native(const WindowOptions& options) : _video(options.IsOffscreen) {
+  explicit Native(const WindowOptions& options)
+      : _driver(options.IsOffscreen ? nullptr : std::make_unique<DriverLoading>()),
+        _video(options.IsOffscreen) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -153,10 +208,12 @@ class Window::Native {
     // Offscreen, the picture is never copied to the system's window.
     Vector2Int size = options.IsOffscreen ? Vector2Int(1) : options.Size;
     if (size == Vector2Int(0)) size = ComfortableSize({options.Device.Width, options.Device.Height});
+    if (_driver) _driver->Finish();
     _window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (_window) _context.reset(SDL_GL_CreateContext(Handle()));
+    if (_driver) _driver->Close();
     if (!_context)
       throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
     if (options.IsOffscreen) return;
@@ -196,6 +253,8 @@ class Window::Native {
   }
 
  private:
+  // Only for a window of the system's: tests and tools open many windows offscreen, on a loaded driver.
+  std::unique_ptr<DriverLoading> _driver;
   Video _video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};

@@ -29,6 +29,8 @@ class DeviceCopies {
   DeviceCopies();
 
   bool Supports(TextureFormat format) const;
+  // Whether textures may keep their channels as blue, green, red and alpha.
+  bool HasBlueFirstTextures() const { return _extensions.contains("GL_EXT_texture_format_BGRA8888"); }
 
   // Both bind: the texture to the active unit, the mesh as the vertex array.
   void Bind(const Texture& texture);

@@ -91,7 +91,7 @@ Bitmap GraphicsDevice::ReadWindow(Vector2Int windowSize, const PixelRect& place)
 bool GraphicsDevice::ShowOpening(const OpeningPicture& picture, Vector2Int windowSize,
                                  const PixelRect& place) {
   if (FillsWindow(windowSize, place)) {
-    ClearToOpening(picture, 0, windowSize);
+    CopyOpening(picture, 0, windowSize, _copies.HasBlueFirstTextures());
     return false;
   }
   KeepOpening(picture, place);
@@ -104,7 +104,7 @@ Bitmap GraphicsDevice::ReadOpening(const OpeningPicture& picture, Vector2Int win
   KeepOpening(picture, place);
   if (!FillsWindow(windowSize, place)) return ReadWindow(windowSize, place);
   const FlatSurface window(windowSize);
-  ClearToOpening(picture, window.Framebuffer, windowSize);
+  CopyOpening(picture, window.Framebuffer, windowSize, _copies.HasBlueFirstTextures());
   return ReadAsWindow(window);
 }
 

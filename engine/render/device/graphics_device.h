@@ -33,7 +33,7 @@ class GraphicsDevice {
   Bitmap ReadWindow(Vector2Int windowSize, const PixelRect& place);
 
   // These need no drawn screen: the window's opening picture, in the window, and what that would show. Where
-  // the picture fills the window it is cleared onto it and not yet kept, and ShowOpening returns false:
+  // the picture fills the window it is copied onto it and not yet kept, and ShowOpening returns false:
   // KeepOpening is then due, once the window has shown it.
   bool ShowOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);
   Bitmap ReadOpening(const OpeningPicture& picture, Vector2Int windowSize, const PixelRect& place);

@@ -6,6 +6,7 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/device/opening_picture.h"
 #include "engine/render/run_loop.h"
 #include "tests/render_support/render_test.h"
 
@@ -217,7 +218,7 @@ TEST_F(WindowTest, OpensOnAGradientOverThePictureAndItsMargins) {
   EXPECT_TRUE(GetWindow().CaptureOpening().Rgba.empty()) << "Without one the window opens black";
 }
 
-TEST_F(WindowTest, TheOpeningClearedOntoTheWindowIsTheKeptPictureThatFramesCopy) {
+TEST_F(WindowTest, TheOpeningCopiedOntoTheWindowIsTheKeptPictureThatFramesCopy) {
   // Steep enough for runs of one row and of many.
   constexpr Color bottom = Color::FromBytes(0x10, 0xEB, 0xFC), top = Color::FromBytes(0xF0, 0xE0, 0xFB);
   for (const Vector2Int size : {Vector2Int(450, 975), Vector2Int(121, 262)}) {
@@ -225,11 +226,38 @@ TEST_F(WindowTest, TheOpeningClearedOntoTheWindowIsTheKeptPictureThatFramesCopy)
                .Aspects = PhoneShapes,
                .Size = size,
                .Opening = OpeningPicture{bottom, top}});
-    const Bitmap cleared = GetWindow().CaptureOpening();
+    const Bitmap opening = GetWindow().CaptureOpening();
     const Bitmap copied = GetWindow().CaptureWindow();
-    ASSERT_EQ(cleared.Width, size.x);
-    ASSERT_EQ(cleared.Height, size.y);
-    EXPECT_TRUE(cleared.Rgba == copied.Rgba) << size.x << " x " << size.y;
+    ASSERT_EQ(opening.Width, size.x);
+    ASSERT_EQ(opening.Height, size.y);
+    EXPECT_TRUE(opening.Rgba == copied.Rgba) << size.x << " x " << size.y;
+  }
+}
+
+TEST_F(WindowTest, TheOpeningsRowsReachAFramebufferAsPaintedInEitherOrderOfChannels) {
+  const OpeningPicture opening{Color::FromBytes(0x10, 0xEB, 0xFC), Color::FromBytes(0xF0, 0x20, 0x40)};
+  const Vector2Int size(70, 90);  // Two strips and part of a third.
+  GetWindow().Device();
+  const auto read = [&](GLuint framebuffer) {
+    std::vector<uint8_t> pixels(static_cast<size_t>(size.x * size.y) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  const FlatSurface painted(size);
+  PaintOpening(opening, painted);
+  const std::vector<uint8_t> rows = read(painted.Framebuffer);
+  for (const bool isBlueFirst : {false, true}) {
+    const FlatSurface copied(size);
+    CopyOpening(opening, copied.Framebuffer, size, isBlueFirst);
+    const std::vector<uint8_t> shown = read(copied.Framebuffer);
+    const size_t rowBytes = static_cast<size_t>(size.x) * 4;
+    // The painted surface's first row is its top, and the framebuffer's its bottom.
+    for (int y = 0; y < size.y; ++y) {
+      ASSERT_TRUE(std::equal(rows.begin() + y * rowBytes, rows.begin() + (y + 1) * rowBytes,
+                             shown.end() - (y + 1) * rowBytes))
+          << "Row " << y << (isBlueFirst ? ", blue first" : "");
+    }
   }
 }
 
