@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "engine/text/harfbuzz_library.h"
@@ -31,6 +32,16 @@ hb_font_t* OpenFont(ByteSpan bytes) {
   hb.face_destroy(face);
   hb.blob_destroy(blob);
   return font;
+}
+
+// Reset to the state of a new one, keeping its memory: each thread shapes in its own, which grows to the
+// longest run, rather than in a buffer allocated for every run.
+hb_buffer_t* ShapingBuffer() {
+  const HarfBuzzLibrary& hb = HarfBuzz();
+  thread_local const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb.buffer_create(),
+                                                                                 hb.buffer_destroy);
+  hb.buffer_reset(buffer.get());
+  return buffer.get();
 }
 
 constexpr hb_feature_t Without(hb_tag_t feature) {
@@ -101,9 +112,11 @@ FontFace::FontFace(std::variant<Bytes, MappedFile> file)
   _emsPerUnit = 1.0f / static_cast<float>(hb.face_get_upem(face));
   _metrics = {extents.ascender * _emsPerUnit, -extents.descender * _emsPerUnit,
               extents.line_gap * _emsPerUnit, capHeight * _emsPerUnit};
+  for (char32_t character = 0; character < AsciiCount; ++character)
+    _asciiGlyphs[character] = LookUpGlyph(character);
 }
 
-GlyphId FontFace::GlyphOf(char32_t character) const {
+GlyphId FontFace::LookUpGlyph(char32_t character) const {
   const HarfBuzzLibrary& hb = HarfBuzz();
   hb_codepoint_t glyph = 0;
   return hb.font_get_nominal_glyph(_font.get(), character, &glyph) ? glyph : 0;
@@ -115,17 +128,17 @@ std::vector<float> FontFace::Advances(std::u32string_view run) const {
                                 Without(HB_TAG('r', 'l', 'i', 'g')), Without(HB_TAG('c', 'a', 'l', 't')),
                                 Without(HB_TAG('c', 'c', 'm', 'p'))};
   const HarfBuzzLibrary& hb = HarfBuzz();
-  const std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> buffer(hb.buffer_create(), hb.buffer_destroy);
-  hb.buffer_set_content_type(buffer.get(), HB_BUFFER_CONTENT_TYPE_UNICODE);
-  for (unsigned i = 0; i < run.size(); ++i) hb.buffer_add(buffer.get(), run[i], i);
-  hb.buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
-  hb.buffer_set_script(buffer.get(), HB_SCRIPT_LATIN);
-  hb.buffer_set_cluster_level(buffer.get(), HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
-  hb.shape(_font.get(), buffer.get(), features.data(), features.size());
+  hb_buffer_t* const buffer = ShapingBuffer();
+  hb.buffer_set_content_type(buffer, HB_BUFFER_CONTENT_TYPE_UNICODE);
+  for (unsigned i = 0; i < run.size(); ++i) hb.buffer_add(buffer, run[i], i);
+  hb.buffer_set_direction(buffer, HB_DIRECTION_LTR);
+  hb.buffer_set_script(buffer, HB_SCRIPT_LATIN);
+  hb.buffer_set_cluster_level(buffer, HB_BUFFER_CLUSTER_LEVEL_CHARACTERS);
+  hb.shape(_font.get(), buffer, features.data(), features.size());
 
   unsigned count = 0;
-  const hb_glyph_info_t* glyphs = hb.buffer_get_glyph_infos(buffer.get(), &count);
-  const hb_glyph_position_t* positions = hb.buffer_get_glyph_positions(buffer.get(), nullptr);
+  const hb_glyph_info_t* glyphs = hb.buffer_get_glyph_infos(buffer, &count);
+  const hb_glyph_position_t* positions = hb.buffer_get_glyph_positions(buffer, nullptr);
   std::vector<float> advances(run.size());
   for (unsigned i = 0; i < count; ++i) advances.at(glyphs[i].cluster) += positions[i].x_advance * _emsPerUnit;
   return advances;

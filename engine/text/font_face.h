@@ -1,6 +1,7 @@
 // One font file. Every length here is in ems, y up from the baseline, so one face serves all sizes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -46,7 +47,9 @@ class FontFace : public std::enable_shared_from_this<FontFace> {
   const FontMetrics& Metrics() const { return _metrics; }
 
   // Zero, the "missing" glyph, when the face lacks the character.
-  GlyphId GlyphOf(char32_t character) const;
+  GlyphId GlyphOf(char32_t character) const {
+    return character < AsciiCount ? _asciiGlyphs[character] : LookUpGlyph(character);
+  }
   // One advance per character, with kerning.
   std::vector<float> Advances(std::u32string_view run) const;
   // Kept once asked for: the board measures its counters' digits every frame.
@@ -56,12 +59,18 @@ class FontFace : public std::enable_shared_from_this<FontFace> {
 
  private:
   explicit FontFace(std::variant<Bytes, MappedFile> file);
+  GlyphId LookUpGlyph(char32_t character) const;
+
+  static constexpr size_t AsciiCount = 128;
 
   std::variant<Bytes, MappedFile> _file;  // What `_font` reads from.
   std::unique_ptr<hb_font_t, void (*)(hb_font_t*)> _font;
   uint32_t _id;
   float _emsPerUnit = 0;
   FontMetrics _metrics;
+  // Those of ASCII, looked up with the face: a score that counts up asks for its digits whenever it changes,
+  // and by then the font's character map is cold.
+  std::array<GlyphId, AsciiCount> _asciiGlyphs{};
   mutable std::mutex _inksLock;  // Faces are shared with the workers that build atlases.
   mutable std::unordered_map<GlyphId, Rect> _inks;
 };

@@ -21,7 +21,7 @@ bool Fill(const SystemLibrary& library, HarfBuzzLibrary& hb) {
          library.Find("hb_font_get_glyph_shape", hb.font_get_glyph_shape) &&
          library.Find("hb_buffer_create", hb.buffer_create) &&
          library.Find("hb_buffer_destroy", hb.buffer_destroy) &&
-         library.Find("hb_buffer_add", hb.buffer_add) &&
+         library.Find("hb_buffer_reset", hb.buffer_reset) && library.Find("hb_buffer_add", hb.buffer_add) &&
          library.Find("hb_buffer_set_content_type", hb.buffer_set_content_type) &&
          library.Find("hb_buffer_set_direction", hb.buffer_set_direction) &&
          library.Find("hb_buffer_set_script", hb.buffer_set_script) &&

@@ -35,6 +35,7 @@ struct HarfBuzzLibrary {
   // Shaping a run of characters.
   decltype(&hb_buffer_create) buffer_create;
   decltype(&hb_buffer_destroy) buffer_destroy;
+  decltype(&hb_buffer_reset) buffer_reset;
   decltype(&hb_buffer_add) buffer_add;
   decltype(&hb_buffer_set_content_type) buffer_set_content_type;
   decltype(&hb_buffer_set_direction) buffer_set_direction;

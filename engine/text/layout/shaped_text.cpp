@@ -22,18 +22,55 @@ struct LineBreaker {
       icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), Status)};
 };
 
-bool IsInvisible(char32_t code) {
+bool AsksIsInvisible(char32_t code) {
   return u_iscntrl(static_cast<UChar32>(code)) ||
          u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+bool AsksIsBlank(char32_t code) {
+  return u_isUWhiteSpace(static_cast<UChar32>(code)) || AsksIsInvisible(code);
+}
+
+bool AsksIsArabic(char32_t code) {
+  return u_charDirection(static_cast<UChar32>(code)) == U_RIGHT_TO_LEFT_ARABIC;
+}
+
+// What the character properties say of ASCII, asked once: most texts are ASCII, and a score that counts up
+// is shaped again at each change, when the properties' tables are cold.
+struct AsciiProperties {
+  static constexpr char32_t Count = 128;
+  std::array<bool, Count> IsInvisible{}, IsBlank{}, IsArabic{};
+
+  AsciiProperties() {
+    for (char32_t code = 0; code < Count; ++code) {
+      IsInvisible[code] = AsksIsInvisible(code);
+      IsBlank[code] = AsksIsBlank(code);
+      IsArabic[code] = AsksIsArabic(code);
+    }
+  }
+};
+
+const AsciiProperties& Ascii() {
+  static const AsciiProperties properties;
+  return properties;
+}
+
+bool IsInvisible(char32_t code) {
+  return code < AsciiProperties::Count ? Ascii().IsInvisible[code] : AsksIsInvisible(code);
+}
+
+bool IsBlank(char32_t code) {
+  return code < AsciiProperties::Count ? Ascii().IsBlank[code] : AsksIsBlank(code);
+}
+
 bool IsArabicLetter(const ShapedCharacter& character) {
-  return u_charDirection(static_cast<UChar32>(character.Code)) == U_RIGHT_TO_LEFT_ARABIC;
+  const char32_t code = character.Code;
+  return code < AsciiProperties::Count ? Ascii().IsArabic[code] : AsksIsArabic(code);
 }
 
 ShapedCharacter ChooseGlyph(const MarkedCharacter& marked, const FontStack& faces) {
   ShapedCharacter character{marked, faces.front().get()};
-  character.IsBlank = u_isUWhiteSpace(static_cast<UChar32>(marked.Code)) || IsInvisible(marked.Code);
+  character.IsBlank = IsBlank(marked.Code);
   for (const auto& face : faces) {
     character.Glyph = face->GlyphOf(marked.Code);
     if (character.Glyph != 0) {

@@ -45,6 +45,15 @@ TEST_F(TextLayoutTest, KernsSpacesAndFallsBack) {
   EXPECT_NEAR(WidthOf("abcd"), tight + 8, 0.01);
 }
 
+// Runs are shaped one after another in the same buffer: none may carry anything over to the next.
+TEST_F(TextLayoutTest, ARunMeasuresAloneWhateverWasShapedBefore) {
+  const std::vector<float> alone = faces[0]->Advances(U"AV 1,234");
+  faces[0]->Advances(U"A much longer run of letters, which the buffer grows to hold");
+  faces[1]->Advances(U"\uFE8F\uFE90");
+  EXPECT_EQ(faces[0]->Advances(U"AV 1,234"), alone);
+  EXPECT_EQ(faces[0]->Advances(U""), std::vector<float>());
+}
+
 TEST_F(TextLayoutTest, WrapsAtWordsAndSplitsOnlyThoseThatNoLineHolds) {
   const float width = WidthOf("one two");
   EXPECT_THAT(LinesOf("one two one  two", width), ElementsAre("one two", "one", "two"));
