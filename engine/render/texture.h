@@ -102,6 +102,9 @@ class Texture : public Asset {
   // For the device, as it makes its copy: the decoded pixels, if they can be decoded again, which leaves the
   // texture without them as DropDecodedPixels does; otherwise nothing, and the texture keeps its own.
   std::vector<uint8_t> TakeDecodedPixels() const;
+  // Whether the pixels come from a file that is kept, so that the device may let go of its copy and make it
+  // again from that file.
+  bool CanDecodeAgain() const { return !_file.empty(); }
 
  protected:
   // For a texture whose pixels exist only on the device.

@@ -306,6 +306,7 @@ void Window::Attach() {
   _scenesChanging = Scenes::Changing().Connect([this] {
     _mayReshape = true;
     FitScreen();
+    if (_device) _device->FreeScenePictures();
   });
   if (!_options.IsOffscreen) Application::SetUrlOpener(OpenUrl);
   FitScreen();

@@ -133,6 +133,16 @@ void DeviceCopies::Table<Copy>::FreeOrphans() {
   std::erase_if(_entries, [](const auto& entry) { return !entry.second.first.IsAlive(); });
 }
 
+template <class Copy>
+template <class Original>
+void DeviceCopies::Table<Copy>::FreeLiving(const std::function<bool(const Original&)>& isFreed) {
+  std::erase_if(_entries, [&](const auto& entry) {
+    if (!entry.second.first.IsAlive()) return false;
+    const auto* original = dynamic_cast<const Original*>(entry.first);
+    return original && isFreed(*original);
+  });
+}
+
 DeviceCopies::MeshCopy::MeshCopy(const Mesh& mesh) {
   glBindVertexArray(Layout);
   glBindBuffer(GL_ARRAY_BUFFER, Vertices);
@@ -208,6 +218,10 @@ void DeviceCopies::FreeOrphans() {
   _textures.FreeOrphans();
   _meshes.FreeOrphans();
   _pictures.FreeOrphans();
+}
+
+void DeviceCopies::FreeDecodable() {
+  _textures.FreeLiving<Texture>([](const Texture& texture) { return texture.CanDecodeAgain(); });
 }
 
 }  // namespace plumbay

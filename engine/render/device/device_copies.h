@@ -2,6 +2,7 @@
 // originals.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -43,6 +44,9 @@ class DeviceCopies {
   void SetUnsampledLevels(int count) { _unsampledLevels = count; }
 
   void FreeOrphans();
+  // Frees the copies of textures that can be decoded again, as when a scene gives way to another: those that
+  // the next one shows are made again when it first draws them.
+  void FreeDecodable();
 
  private:
   struct TextureCopy {
@@ -63,6 +67,8 @@ class DeviceCopies {
     template <class... Args>
     Copy& FindOrMake(const Tracked& original, const Args&... args);
     void FreeOrphans();
+    template <class Original>
+    void FreeLiving(const std::function<bool(const Original&)>& isFreed);
 
    private:
     std::unordered_map<const Tracked*, std::pair<Lifetime, Copy>> _entries;

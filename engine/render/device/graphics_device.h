@@ -25,6 +25,9 @@ class GraphicsDevice {
 
   DrawReport DrawScreen(Vector2Int size);
   void DrawCamera(const Camera& camera);
+  // As a scene gives way to another: frees the copies of pictures that can be decoded again, so that those of
+  // the scene that goes are not held while the next is shown.
+  void FreeScenePictures() { _copies.FreeDecodable(); }
 
   // These need a drawn screen. `place` is where the picture goes in the window.
   void CopyToWindow(Vector2Int windowSize, const PixelRect& place);

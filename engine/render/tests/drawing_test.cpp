@@ -1,6 +1,9 @@
 // The draw list, judged by the pixels that come out.
 #include <random>
 
+#include "engine/assets/assets.h"
+#include "engine/assets/scenes.h"
+#include "engine/base/files.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/frame/plan.h"
 #include "engine/render/render_texture.h"
@@ -135,6 +138,31 @@ TEST_F(DrawingTest, ADecodedTranslucentPictureLooksAsItsPixelsDoEachTimeItIsHand
     EXPECT_EQ(PixelAt({100, 200}), PixelAt({500, 200})) << window.x << " × " << window.y;
     EXPECT_THAT(PixelAt({100, 200}), Not(IsColor(Red))) << "It is translucent";
   }
+}
+
+// A scene that gives way lets go of the device's copies of decoded pictures; the next that shows one makes
+// it again from its file, and pictures that cannot be decoded again keep theirs.
+TEST_F(DrawingTest, PicturesShownAgainAfterAChangeOfSceneLookAsBefore) {
+  ASSERT_FALSE(WriteFile(Folder() / "assets/scenes/Next.json", AsBytes(R"({"children": []})")));
+  Assets::AddFolder(Folder() / "assets");
+  Scenes::SetList({"Next"});
+  Bitmap bitmap{4, 4};
+  for (int i = 0; i < 16; ++i) bitmap.Rgba.insert(bitmap.Rgba.end(), {0, 0, 255, 255});
+  const auto decoded = Texture::Decode(EncodePng(bitmap));
+  const auto raw = Texture::FromRawData(1, 1, TextureFormat::Rgba32, Bytes{0, 255, 0, 255});
+  float left = 0;
+  ShowOverlay([&](DrawList& list) {
+    AddRect(list, {left, 0, 400, 400}, {decoded.get()});
+    AddRect(list, {left + 400, 0, 400, 400}, {raw.get()});
+  });
+  for (int change = 0; change < 2; ++change) {
+    SCOPED_TRACE(change);
+    EXPECT_THAT(PixelAt({left + 100, 200}), IsColor(Blue));
+    EXPECT_THAT(PixelAt({left + 500, 200}), IsColor(Green));
+    Scenes::Load("Next");
+    left += 50;  // So that both are drawn again.
+  }
+  EXPECT_TRUE(decoded->CanDecodeAgain());
 }
 
 TEST_F(DrawingTest, CompressedBlocksGoToTheDriver) {
