@@ -248,7 +248,9 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
       __builtin_prefetch(visited.HomeOf(next));
       pending += !visited.IsRecent(next);
     } else {
-      pending += !visited.Contains(next);
+      // Chosen rather than counted: a look-up ends on a branch of its own, which then decides this as well.
+      Candidate* const kept = pending + 1;
+      pending = visited.Contains(next) ? pending : kept;
     }
   };
   for (size_t i = targetsCount; i-- != 0;) {
@@ -279,7 +281,8 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
       // As a whole, a move is copied in two words rather than field by field.
       const std::uint32_t hash = move->Hash;
       std::memcpy(static_cast<void*>(kept), move, sizeof(Candidate));
-      kept += !visited.Contains(hash);
+      Candidate* const next = kept + 1;
+      kept = visited.Contains(hash) ? kept : next;
     }
     pending = kept;
   }

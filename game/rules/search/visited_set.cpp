@@ -97,7 +97,8 @@ void VisitedSet::Clear() {
 
 void VisitedSet::PutCompact(std::uint32_t spread) {
   std::uint16_t* const group = GroupOf(spread, _groupShift);
-  if (group[SlotsPerGroup - 1] != 0) {
+  const unsigned held = Held(group);
+  if (held == SlotsPerGroup) {
     // The factor's inverse modulo 2^31 gives the key back.
     constexpr std::uint32_t Unmix = [] {
       std::uint32_t inverse = 1;
@@ -108,7 +109,7 @@ void VisitedSet::PutCompact(std::uint32_t spread) {
     _aside.insert(((spread >> 1) * Unmix) & ~Used);
     return;
   }
-  group[FirstEmpty(group)] = Kept(spread);
+  group[held] = Kept(spread);
 }
 
 void VisitedSet::Empty() {

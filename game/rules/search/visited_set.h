@@ -55,13 +55,14 @@ class VisitedSet {
       const std::uint32_t spread = Spread(key);
       std::uint16_t* const group = GroupOf(spread, _groupShift);
       const std::uint16_t kept = Kept(spread);
-      if (FindIn(group, kept)) return false;
-      if (group[SlotsPerGroup - 1] == 0) {
-        group[FirstEmpty(group)] = kept;
+      const unsigned held = FindOrHeld(group, kept);
+      if (held == Found) return false;
+      if (held != SlotsPerGroup) {
+        group[held] = kept;
       } else if (!_aside.insert(key & ~Used).second) {
         return false;
       }
-      _recent[RecentHome(entry)] = entry;
+      _recent[RecentHome(spread)] = entry;
       ++_count;
       return true;
     }
@@ -69,7 +70,7 @@ class VisitedSet {
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
-    if (TableForm == Form::Large && IsLarge()) _recent[RecentHome(entry)] = entry;
+    if (TableForm == Form::Large && IsLarge()) _recent[RecentHome(Mix(entry))] = entry;
     if (_count < NotedKeys) _placed[_count] = static_cast<Place>(index);
     ++_count;
     return true;
@@ -84,19 +85,16 @@ class VisitedSet {
 
     bool Contains(std::uint32_t key) const {
       const std::uint32_t entry = key | Used;
-      size_t index = Home(entry, Shift);
+      size_t index = Home(key, Shift);
       while (Slots[index] != entry && Slots[index] != 0) index = (index + 1) & Mask;
       return Slots[index] == entry;
     }
     // Where looking the key up starts, to fetch that memory early. A function that only prefetches counts as
     // doing nothing, and its calls are dropped, so the caller prefetches.
-    const std::uint32_t* HomeOf(std::uint32_t key) const { return &Slots[Home(key | Used, Shift)]; }
+    const std::uint32_t* HomeOf(std::uint32_t key) const { return &Slots[Home(key, Shift)]; }
     // Whether the key is one of those added lately to a large table: a look that stays in the cache, where
     // most keys of boards reached again are found. False says nothing.
-    bool IsRecent(std::uint32_t key) const {
-      const std::uint32_t entry = key | Used;
-      return Recent[RecentHome(entry)] == entry;
-    }
+    bool IsRecent(std::uint32_t key) const { return Recent[RecentHome(Mix(key))] == (key | Used); }
   };
   Lookup Look() const { return {_slots.Slots.get(), _mask, _shift, _recent.get()}; }
 
@@ -114,13 +112,16 @@ class VisitedSet {
       return group[SlotsPerGroup - 1] != 0 && Set->_aside.contains(key & ~Used);
     }
     const std::uint16_t* HomeOf(std::uint32_t key) const { return GroupOf(Spread(key), GroupShift, Groups); }
-    bool IsRecent(std::uint32_t key) const { return Lookup{nullptr, 0, 0, Recent}.IsRecent(key); }
+    bool IsRecent(std::uint32_t key) const { return Recent[RecentHome(Spread(key))] == (key | Used); }
   };
   CompactLookup LookCompact() const {
     return {reinterpret_cast<std::uint16_t*>(_slots.Slots.get()), _groupShift, _recent.get(), this};
   }
   bool Contains(std::uint32_t key) const {
     return IsCompact() ? LookCompact().Contains(key) : Look().Contains(key);
+  }
+  bool IsRecent(std::uint32_t key) const {
+    return IsCompact() ? LookCompact().IsRecent(key) : Look().IsRecent(key);
   }
 
   bool IsFull() const { return _count >= _limit; }
@@ -184,18 +185,42 @@ class VisitedSet {
     return false;
 #endif
   }
-  // Of a group that is not full. How many keys a group holds is a toss-up, so a loop would often end on a
-  // mispredicted branch.
-  static size_t FirstEmpty(const std::uint16_t* group) {
+#if defined(__SSE2__)
+  // A slot that holds a key has its top bit set, so it packs into a byte with the top bit set, and an empty
+  // one into a zero byte; the group fills from its first slot.
+  static unsigned Held(__m128i low, __m128i high) {
+    return static_cast<unsigned>(
+        std::countr_one(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high)))));
+  }
+#endif
+  // How many keys the group holds.
+  static unsigned Held(const std::uint16_t* group) {
 #if defined(__SSE2__)
     const auto* const vectors = reinterpret_cast<const __m128i*>(group);
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i empty = _mm_packs_epi16(_mm_cmpeq_epi16(_mm_load_si128(vectors), zero),
-                                          _mm_cmpeq_epi16(_mm_load_si128(vectors + 1), zero));
-    return static_cast<size_t>(std::countr_zero(static_cast<unsigned>(_mm_movemask_epi8(empty))));
+    return Held(_mm_load_si128(vectors), _mm_load_si128(vectors + 1));
 #else
-    size_t slot = 0;
-    while (group[slot] != 0) ++slot;
+    unsigned slot = 0;
+    while (slot < SlotsPerGroup && group[slot] != 0) ++slot;
+    return slot;
+#endif
+  }
+  // Found if the group holds the kept key, and otherwise how many keys it holds, which is where the next one
+  // goes. How many keys a group holds is a toss-up, so a loop would often end on a mispredicted branch.
+  static constexpr unsigned Found = SlotsPerGroup + 1;
+  static unsigned FindOrHeld(const std::uint16_t* group, std::uint16_t kept) {
+#if defined(__SSE2__)
+    const auto* const vectors = reinterpret_cast<const __m128i*>(group);
+    const __m128i low = _mm_load_si128(vectors);
+    const __m128i high = _mm_load_si128(vectors + 1);
+    const __m128i wanted = _mm_set1_epi16(static_cast<short>(kept));
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi16(low, wanted), _mm_cmpeq_epi16(high, wanted))) != 0)
+      return Found;
+    return Held(low, high);
+#else
+    unsigned slot = 0;
+    for (; slot < SlotsPerGroup && group[slot] != 0; ++slot) {
+      if (group[slot] == kept) return Found;
+    }
     return slot;
 #endif
   }
@@ -230,15 +255,17 @@ class VisitedSet {
     _limit = Size() / SlotsPerKey;
   }
 
-  static size_t Home(std::uint32_t entry, unsigned shift) {
+  // The mix of a table that keeps whole keys.
+  static std::uint32_t Mix(std::uint32_t key) {
     constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
-    return (entry * GoldenRatio) >> shift;
+    return (key | Used) * GoldenRatio;
   }
-  // Another odd factor, so that keys that share a home slot seldom share a place among the recent ones.
-  static size_t RecentHome(std::uint32_t entry) {
-    constexpr std::uint32_t Factor = 0x85EBCA6B;
-    return (entry * Factor) >> (32 - RecentBits);
-  }
+  static size_t Home(std::uint32_t key, unsigned shift) { return Mix(key) >> shift; }
+  // The high bits of the key's mix, or of its spread in a compact table, as are its home slot or group, so
+  // that one multiplication gives both. The keys added lately are spread over the table evenly, and so over
+  // the recent places. Each place keeps the whole key, so a key found there is one that was added whatever
+  // the form of the table that put it there.
+  static size_t RecentHome(std::uint32_t mix) { return mix >> (32 - RecentBits); }
 
   // The slot that holds the entry, or the empty one where it belongs.
   size_t Probe(std::uint32_t entry) const {

@@ -74,9 +74,12 @@ void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -
   int growths = 0;
   for (std::uint32_t key = first; key < first + count; ++key) {
     if (visited.IsLarge()) {
-      ASSERT_FALSE(visited.Look().IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
+      ASSERT_FALSE(visited.IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
     }
     ASSERT_TRUE(visited.AddIfNotPresent(key * 0x9E3779B9U)) << count << " keys, key " << key;
+    if (visited.IsLarge()) {
+      ASSERT_TRUE(visited.IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
+    }
     if (!visited.IsFull()) continue;
     if (growths++ == stoppedGrowth) {
       ASSERT_FALSE(visited.Grow(stopped.get_token()));
@@ -157,6 +160,9 @@ TEST(VisitedSetTest, KeysThatCrowdOneGroupAreAllKept) {
       EXPECT_FALSE(visited.AddIfNotPresent(crowding(index) | 0x8000'0000U)) << index;
     }
     EXPECT_FALSE(visited.Contains(crowding(Crowding)));
+    // They share a place among the recent keys too, which tells the latest of them from the others.
+    EXPECT_TRUE(visited.IsRecent(crowding(Crowding - 1)));
+    EXPECT_FALSE(visited.IsRecent(crowding(Crowding)));
     FillVisited(visited, 300'000, -1, 1U << 25);
     for (std::uint32_t index = 0; index <= Crowding; ++index)
       EXPECT_EQ(visited.Contains(crowding(index)), index < Crowding) << index;
