@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -241,13 +242,17 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
   const auto depth = static_cast<std::uint32_t>(_depth);
   Candidate* const first = pending;
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
-    *pending = {next, depth, from, to};
     if constexpr (IsLarge) {
+      // The depth is the same for every move, and is written with those kept.
+      pending->Hash = next;
+      pending->From = from;
+      pending->To = to;
       // A board met lately is dropped at once. The table's memory is fetched for it as well: a branch on
       // whether it was met would often be mispredicted.
       __builtin_prefetch(visited.HomeOf(next));
       pending += !visited.IsRecent(next);
     } else {
+      *pending = {next, depth, from, to};
       // Chosen rather than counted: a look-up ends on a branch of its own, which then decides this as well.
       Candidate* const kept = pending + 1;
       pending = visited.Contains(next) ? pending : kept;
@@ -277,10 +282,13 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
   }
   if constexpr (IsLarge) {
     Candidate* kept = first;
+    static_assert(offsetof(Candidate, To) == offsetof(Candidate, From) + sizeof(Cell));
     for (const Candidate* move = first; move != pending; ++move) {
-      // As a whole, a move is copied in two words rather than field by field.
       const std::uint32_t hash = move->Hash;
-      std::memcpy(static_cast<void*>(kept), move, sizeof(Candidate));
+      kept->Hash = hash;
+      kept->Depth = depth;
+      // Both cells in one word rather than one by one.
+      std::memcpy(&kept->From, &move->From, 2 * sizeof(Cell));
       Candidate* const next = kept + 1;
       kept = visited.Contains(hash) ? kept : next;
     }
