@@ -44,10 +44,11 @@ class VisitedSet {
 
   // Whether the key was new. Its top bit is ignored. The set must not be full.
   bool AddIfNotPresent(std::uint32_t key) {
-    return IsCompact() ? AddIfNotPresentAs<Form::Compact>(key) : AddIfNotPresentAs<Form::Large>(key);
+    if (IsCompact()) return AddIfNotPresentAs<Form::Compact>(key);
+    return IsLarge() ? AddIfNotPresentAs<Form::Large>(key) : AddIfNotPresentAs<Form::Small>(key);
   }
-  // The same, in a table of that form, or a small one for Form::Large. A search adds a key for every board it
-  // goes on from, and one that knows the form spares itself the code of the others.
+  // The same, in a table of that form. A search adds a key for every board it goes on from, and one that
+  // knows the form spares itself the code and the checks of the others.
   template <Form TableForm>
   __attribute__((always_inline)) bool AddIfNotPresentAs(std::uint32_t key) {
     const std::uint32_t entry = key | Used;
@@ -70,8 +71,12 @@ class VisitedSet {
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
-    if (TableForm == Form::Large && IsLarge()) _recent[RecentHome(Mix(entry))] = entry;
-    if (_count < NotedKeys) _placed[_count] = static_cast<Place>(index);
+    if constexpr (TableForm == Form::Large) {
+      _recent[RecentHome(Mix(entry))] = entry;
+    } else if (_count < NotedKeys) {
+      // A table grows large only once it holds more keys than are noted.
+      _placed[_count] = static_cast<Place>(index);
+    }
     ++_count;
     return true;
   }
