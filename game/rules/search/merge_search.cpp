@@ -22,6 +22,15 @@ constexpr std::uint32_t EmptyFactor = 31;
 constexpr std::uint32_t StackFactor = 31 * 31 * 31;
 constexpr std::uint32_t EmptyExponent = 1;
 constexpr std::uint32_t StackExponent = 3;
+// Odd numbers can be divided by modulo 2^32: these undo the factors.
+constexpr std::uint32_t InverseOf(std::uint32_t odd) {
+  std::uint32_t inverse = odd;  // Right in the lowest three bits; each step doubles the bits that are.
+  for (int step = 0; step < 4; ++step) inverse *= 2 - odd * inverse;
+  return inverse;
+}
+constexpr std::uint32_t EmptyInverse = InverseOf(EmptyFactor);
+constexpr std::uint32_t StackInverse = InverseOf(StackFactor);
+static_assert(EmptyFactor * EmptyInverse == 1 && StackFactor * StackInverse == 1);
 constexpr int AmountShift = 8;
 
 // When a cell empties, everything folded in before it is scaled by EmptyFactor / StackFactor. Odd numbers
@@ -129,7 +138,7 @@ void MergeSearch::Start(const PackedBoard& board) {
   _lastCell = count == 0 ? 0 : _occupied.back();
   _shares.resize(count);
   for (std::uint32_t rank = 0; rank < count; ++rank)
-    _shares[rank] = {Term(board[_occupied[rank]], rank), StackFactor, StackExponent};
+    _shares[rank] = {Term(board[_occupied[rank]], rank), StackFactor, StackInverse};
   _exponents = count * StackExponent;
   if (_powers.size() <= _exponents) {
     _powers.resize(_exponents + 1);
@@ -147,7 +156,7 @@ void MergeSearch::Start(const PackedBoard& board) {
   _mayWrap = tilesCount > std::numeric_limits<std::uint8_t>::max();
   if (_trail.size() < groupsCount) _trail.resize(groupsCount);
   _prefixes.resize(count + 1);
-  _prefixes[0] = {HashSeed, 0};
+  _prefixes[0] = {HashSeed, 1};
   _foldedUpTo = 0;
 }
 
@@ -166,7 +175,7 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
     Prefix prefix = prefixes[folded];
     do {
       prefix = {prefix.Fold * shares[folded].Factor + shares[folded].Term,
-                prefix.Exponents + shares[folded].Exponent};
+                prefix.Inverse * shares[folded].Inverse};
       prefixes[++folded] = prefix;
     } while (folded < rank);
   }
@@ -187,15 +196,14 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   const std::uint32_t* const ranks = _ranks.data();
   FoldUpTo(ranks[targets[targetsCount - 1]] + 1);
   const Prefix* const prefixes = _prefixes.data();
-  const std::uint32_t* const powers = _powers.data();
-  const std::uint32_t exponents = _exponents;
+  const std::uint32_t power = _powers[_exponents];
   Mover* const movers = _movers.data();
   for (size_t i = 0; i < targetsCount; ++i) {
     const Cell cell = targets[i];
     const Stack stack = board[cell];
     const Stack rest = board.Below(stack);
     const std::uint32_t rank = ranks[cell];
-    const std::uint32_t weight = powers[exponents - prefixes[rank + 1].Exponents];
+    const std::uint32_t weight = power * prefixes[rank + 1].Inverse;
     const bool empties = rest.IsEmpty();
     // The terms of a cell before and after the move, less what they share: the rank, and the groups under.
     const std::uint32_t emptied = (EmptyFactor - StackFactor) * prefixes[rank].Fold - (31 * 31 - 1) * rank;
@@ -271,10 +279,13 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
       // Cells are in cell order along the array.
       std::uint32_t gain = (from > to ? source.ScaledAmount : source.Amount) * weight;
       if constexpr (MayWrap) {
-        // Amounts are bytes, so the gain wraps as the amount does, on a board with tiles enough. An amount
-        // of at most a byte is never a multiple of 2^26, so only the scale one leaves it as it is.
-        const std::uint32_t scale = from > to && source.ScaledAmount != source.Amount ? EmptyingScale : 1;
-        gain = (static_cast<std::uint8_t>(target.Amount + source.Amount) - target.Amount) * weight * scale;
+        // Amounts are bytes, so the gain wraps as the amount does, on a board with tiles enough: it is 256
+        // tiles short then. That is seldom, so it costs a well-foretold branch. An amount of at most a byte
+        // is never a multiple of 2^26, so only the scale one leaves it as it is.
+        if (target.Amount + source.Amount > std::numeric_limits<std::uint8_t>::max()) [[unlikely]] {
+          const std::uint32_t scale = from > to && source.ScaledAmount != source.Amount ? EmptyingScale : 1;
+          gain -= (std::uint32_t{std::numeric_limits<std::uint8_t>::max()} + 1) * weight * scale;
+        }
       }
       push(source.HashWithout + gain, from, to);
     }
@@ -335,7 +346,7 @@ inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   const Stack rest = board.Below(source);
   const bool emptied = rest.IsEmpty();
   shares[fromRank] = {Term(rest, fromRank), emptied ? EmptyFactor : StackFactor,
-                      emptied ? EmptyExponent : StackExponent};
+                      emptied ? EmptyInverse : StackInverse};
   _depth = depth + 1;
   _exponents = exponents - (emptied ? StackExponent - EmptyExponent : 0);
   _destructions = destructions + isClear;
@@ -358,7 +369,7 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
     foldedUpTo = std::min({foldedUpTo, fromRank, toRank});
     board.Restore(made.From, made.To, made.Kept);
     shares[toRank].Term = toTerm;
-    shares[fromRank] = {fromTerm, StackFactor, StackExponent};
+    shares[fromRank] = {fromTerm, StackFactor, StackInverse};
   } while (current > depth);
   const Made& first = trail[current];
   _depth = current;

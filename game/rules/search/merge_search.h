@@ -44,19 +44,20 @@ class MergeSearch {
 
   // The hash folds the cells that held a stack at the start, in cell order: hash = hash * factor + term. Each
   // such cell has a rank, its place among them, and these are kept by rank in flat arrays. A cell's weight,
-  // what its term is multiplied by in the hash, is 31 to the power of the exponents of the cells after it.
+  // what its term is multiplied by in the hash, is 31 to the power of the exponents of the cells after it:
+  // that of all cells, divided by the factors up to it.
   struct Share {
-    std::uint32_t Term;      // Kept up to date as moves are made.
-    std::uint32_t Factor;    // 31 * 31 * 31, or 31 once the cell is empty.
-    std::uint32_t Exponent;  // Of 31 in the factor.
+    std::uint32_t Term;     // Kept up to date as moves are made.
+    std::uint32_t Factor;   // 31 * 31 * 31, or 31 once the cell is empty.
+    std::uint32_t Inverse;  // Of the factor, modulo 2^32.
   };
 
-  // The hash folded over the cells before a rank, and the sum of their exponents. A move changes only what
-  // comes after its cells, so these are worked out again from the lowest rank that a move changed, and only
-  // as far as a board needs them.
+  // The hash folded over the cells before a rank, and the inverse of the product of their factors. A move
+  // changes only what comes after its cells, so these are worked out again from the lowest rank that a move
+  // changed, and only as far as a board needs them.
   struct Prefix {
     std::uint32_t Fold;
-    std::uint32_t Exponents;
+    std::uint32_t Inverse;
   };
 
   // What a cell on which a move starts or ends adds to the hash of the board after that move. A move takes

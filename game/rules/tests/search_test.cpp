@@ -53,6 +53,18 @@ TEST(PathFinderOptimizedTest, SearchesTheLargestBoardFullOfStacks) {
             "126,126>126,125:k4 126,125>126,125:k10");
 }
 
+// A merge that takes a top amount past a byte wraps it, and the hash of the board it leads to must wrap the
+// same way: a board hashed otherwise is pruned or searched again, which changes the count.
+TEST(PathFinderOptimizedTest, MergesPastAByteAreHashedAsTheBoardsTheyLeadTo) {
+  PathFinderOptimized finder;
+  const MatchesPath path =
+      finder.GetBestMoves(ParseBoard("a250b3 a10 a3 . / b2 b200 a7c2 . / b60a1 b1 a2 c3"), {0, 1});
+  EXPECT_EQ(ToText(path.Moves),
+            "1,0>0,0:b2 0,1>0,1:a10 0,0>1,1:b5 0,0>0,0:a250 2,1>1,1:b1 1,1>1,1:b206 1,2>2,3:c2 0,2>1,2:a3 "
+            "2,2>1,2:a2 1,2>1,2:a12");
+  EXPECT_EQ(finder.ExpandedCount(), 5561U);
+}
+
 TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) {
   PathFinderOptimized finder;
   std::jthread worker([&](const std::stop_token& stop) {
