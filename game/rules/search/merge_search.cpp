@@ -72,17 +72,16 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
   // only this function can see: kept here, the offsets are not copied again for every board.
   const Offsets offsets = board.Offsets();
   PushMoves<Form::Small>(board, offsets, HashOf());
-  unsigned round = 0;
   for (bool going = true; going && _pendingCount != 0;) {
     switch (_visited.GetForm()) {
       case Form::Small:
-        going = Search<Form::Small>(board, offsets, dropped, stop, round);
+        going = Search<Form::Small>(board, offsets, dropped, stop);
         break;
       case Form::Large:
-        going = Search<Form::Large>(board, offsets, dropped, stop, round);
+        going = Search<Form::Large>(board, offsets, dropped, stop);
         break;
       case Form::Compact:
-        going = Search<Form::Compact>(board, offsets, dropped, stop, round);
+        going = Search<Form::Compact>(board, offsets, dropped, stop);
         break;
     }
   }
@@ -93,13 +92,15 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
 // Goes on while the visited set keeps its form, which it may change only as it grows. False once stopped.
 template <VisitedSet::Form TableForm>
 bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell dropped,
-                         const std::stop_token& stop, unsigned& round) {
-  // Looking at the stop token costs a shared load, so it is looked at once in a while: a few microseconds.
-  constexpr unsigned StopCheckMask = 0xFF;
+                         const std::stop_token& stop) {
+  // Looking at the stop token costs a shared load, so it is looked at once in a while, counted by the boards
+  // expanded, which come every few moves taken off: some ten microseconds.
+  constexpr unsigned StopCheckMask = 0x3F;
+  unsigned round = 0;
   while (_pendingCount != 0) {
-    if ((++round & StopCheckMask) == 0 && stop.stop_requested()) return false;
     const Candidate move = _pending[--_pendingCount];
     if (!_visited.AddIfNotPresentAs<TableForm>(move.Hash)) continue;
+    if ((++round & StopCheckMask) == 0 && stop.stop_requested()) return false;
     ++_expanded;
     Advance(board, move);
     if (IsCurrentBest(dropped)) {
@@ -108,8 +109,8 @@ bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell droppe
         const Made& made = _trail[i];
         _best.Steps[i] = {made.From, made.To, made.Kept.From, made.Kept.Matches[PackedBoard::MiddleOfAround]};
       }
-      _best.Destructions = _destructions;
-      _best.EmptiedCells = _emptiedCells;
+      _best.Destructions = static_cast<int>(_tally.Destructions);
+      _best.EmptiedCells = _tally.EmptiedCells;
     }
     PushMoves<TableForm>(board, offsets, move.Hash);
     if (_visited.IsFull()) return _visited.Grow(stop);
@@ -121,7 +122,7 @@ void MergeSearch::Start(const PackedBoard& board) {
   _visited.Clear();
   _pendingCount = 0;
   _depth = 0;
-  _destructions = _emptiedCells = 0;
+  _tally = {};
   _best.Steps.clear();
   _best.Destructions = _best.EmptiedCells = 0;
   _targets.resize(board.CellsCount());
@@ -139,9 +140,12 @@ void MergeSearch::Start(const PackedBoard& board) {
   _shares.resize(count);
   for (std::uint32_t rank = 0; rank < count; ++rank)
     _shares[rank] = {Term(board[_occupied[rank]], rank), StackFactor, StackInverse};
-  _exponents = count * StackExponent;
-  if (_powers.size() <= _exponents) {
-    _powers.resize(_exponents + 1);
+  static_assert(
+      FieldState::MaxSide * FieldState::MaxSide * StackExponent <= std::numeric_limits<std::uint16_t>::max(),
+      "The exponents of a full board fit in a tally");
+  _tally.Exponents = static_cast<std::uint16_t>(count * StackExponent);
+  if (_powers.size() <= _tally.Exponents) {
+    _powers.resize(_tally.Exponents + 1);
     _powers[0] = 1;
     for (size_t exponent = 1; exponent < _powers.size(); ++exponent)
       _powers[exponent] = _powers[exponent - 1] * EmptyFactor;
@@ -196,7 +200,7 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   const std::uint32_t* const ranks = _ranks.data();
   FoldUpTo(ranks[targets[targetsCount - 1]] + 1);
   const Prefix* const prefixes = _prefixes.data();
-  const std::uint32_t power = _powers[_exponents];
+  const std::uint32_t power = _powers[_tally.Exponents];
   Mover* const movers = _movers.data();
   for (size_t i = 0; i < targetsCount; ++i) {
     const Cell cell = targets[i];
@@ -320,37 +324,40 @@ inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   const std::uint32_t fromRank = _ranks[from];
   const std::uint32_t toRank = _ranks[to];
   const std::uint32_t toTerm = shares[toRank].Term;
-  const std::uint32_t exponents = _exponents;
-  const int destructions = _destructions;
-  const int emptiedCells = _emptiedCells;
+  const Tally tally = _tally;
   const std::uint32_t foldedUpTo = std::min({_foldedUpTo, fromRank, toRank});
-  made.From = from;
-  made.To = to;
+  // Both cells in one word rather than one by one.
+  static_assert(offsetof(Made, To) == offsetof(Made, From) + sizeof(Cell));
+  std::memcpy(&made.From, &move.From, 2 * sizeof(Cell));
   made.FromRank = fromRank;
   made.ToRank = toRank;
   made.FromTerm = shares[fromRank].Term;
   made.ToTerm = toTerm;
-  made.Exponents = exponents;
-  made.Destructions = destructions;
-  made.EmptiedCells = emptiedCells;
+  made.Before = tally;
+  const Stack source = board[from];
+  const Stack rest = board.Below(source);
+  const std::uint8_t toAmount = board[to].Amount;
   board.Keep(from, to, made.Kept);
-  const Stack source = made.Kept.From;
-  const std::uint8_t toAmount = made.Kept.To.Amount;
-  board.Apply(from, to);
+  board.Apply(from, to, source, rest);
   const bool isClear = from == to;
   if (!isClear) {
     // Amounts are bytes, so the term wraps as the amount does.
     const std::uint32_t grown = static_cast<std::uint8_t>(toAmount + source.Amount);
     shares[toRank].Term = toTerm + ((grown - toAmount) << AmountShift);
   }
-  const Stack rest = board.Below(source);
   const bool emptied = rest.IsEmpty();
   shares[fromRank] = {Term(rest, fromRank), emptied ? EmptyFactor : StackFactor,
                       emptied ? EmptyInverse : StackInverse};
   _depth = depth + 1;
-  _exponents = exponents - (emptied ? StackExponent - EmptyExponent : 0);
-  _destructions = destructions + isClear;
-  _emptiedCells = emptiedCells + emptied;
+  // Added up as one word: no count wraps into the next, and the exponents do not go below zero.
+  static_assert(sizeof(Tally) == sizeof(std::uint64_t) && offsetof(Tally, EmptiedCells) == 4 &&
+                offsetof(Tally, Exponents) == 6);
+  constexpr std::uint64_t Emptying =
+      (std::uint64_t{1} << 32) - (std::uint64_t{StackExponent - EmptyExponent} << 48);
+  std::uint64_t counts = 0;
+  std::memcpy(&counts, &tally, sizeof(counts));
+  counts += isClear + (emptied ? Emptying : 0);
+  std::memcpy(&_tally, &counts, sizeof(counts));
   _foldedUpTo = foldedUpTo;
 }
 
@@ -373,9 +380,7 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
   } while (current > depth);
   const Made& first = trail[current];
   _depth = current;
-  _exponents = first.Exponents;
-  _destructions = first.Destructions;
-  _emptiedCells = first.EmptiedCells;
+  _tally = first.Before;
   _foldedUpTo = foldedUpTo;
 }
 
@@ -383,9 +388,11 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
 // two equally long paths the one that empties fewer cells leaves fewer buried. A tie goes to the later path
 // if it begins by bringing tiles onto the dropped stack.
 inline bool MergeSearch::IsCurrentBest(Cell dropped) const {
-  if (_destructions != _best.Destructions) return _destructions > _best.Destructions;
+  const auto destructions = static_cast<int>(_tally.Destructions);
+  const int emptiedCells = _tally.EmptiedCells;
+  if (destructions != _best.Destructions) return destructions > _best.Destructions;
   if (_depth != _best.Steps.size()) return _depth > _best.Steps.size();
-  if (_emptiedCells != _best.EmptiedCells) return _emptiedCells < _best.EmptiedCells;
+  if (emptiedCells != _best.EmptiedCells) return emptiedCells < _best.EmptiedCells;
   return _trail[0].To == dropped;
 }
 

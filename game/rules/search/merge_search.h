@@ -71,6 +71,13 @@ class MergeSearch {
     std::uint32_t Amount;  // Of the top group.
   };
 
+  // Counts of the current path, in one word, so that a step keeps and gives them back in one copy.
+  struct Tally {
+    std::uint32_t Destructions;
+    std::uint16_t EmptiedCells;
+    std::uint16_t Exponents;  // Of all cells.
+  };
+
   // A step of the current path with what taking it back needs, and the counts of the path before it.
   struct Made {
     PackedBoard::Kept Kept;
@@ -80,9 +87,7 @@ class MergeSearch {
     std::uint32_t ToRank;
     std::uint32_t FromTerm;
     std::uint32_t ToTerm;
-    std::uint32_t Exponents;
-    int Destructions;
-    int EmptiedCells;
+    Tally Before;
   };
 
   void Start(const PackedBoard& board);
@@ -91,7 +96,7 @@ class MergeSearch {
   using Offsets = std::array<int, PackedBoard::Directions>;
   template <VisitedSet::Form TableForm>
   bool Search(PackedBoard& board, const Offsets& offsets, PackedBoard::Cell dropped,
-              const std::stop_token& stop, unsigned& round);
+              const std::stop_token& stop);
   template <VisitedSet::Form TableForm>
   __attribute__((always_inline)) void PushMoves(const PackedBoard& board, const Offsets& offsets,
                                                 std::uint32_t hash);
@@ -112,7 +117,6 @@ class MergeSearch {
   std::vector<Share> _shares;               // By rank.
   std::vector<Prefix> _prefixes;            // By rank, and one past the last.
   std::uint32_t _foldedUpTo = 0;            // The prefixes up to this rank are those of the board.
-  std::uint32_t _exponents = 0;             // Of all cells.
   bool _mayWrap = false;                    // Whether a top amount could reach 256, with all tiles on it.
   std::vector<std::uint32_t> _powers;       // Of 31, by exponent.
   std::vector<Mover> _movers;               // By cell, for the cells in _targets.
@@ -122,8 +126,7 @@ class MergeSearch {
   std::uint64_t _expanded = 0;
   std::vector<Made> _trail;  // The current path is its first _depth steps.
   size_t _depth = 0;
-  int _destructions = 0;  // Of the current path.
-  int _emptiedCells = 0;
+  Tally _tally{};
   Path _best;
 };
 

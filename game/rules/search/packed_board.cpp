@@ -13,6 +13,7 @@ void PackedBoard::Load(const FieldState& field) {
   if (!field.IsValid()) throw std::invalid_argument("The board cannot be searched: it is not valid");
   _stride =
       field.RowsCount() + 1;  // One border cell serves as the foot of a column and the head of the next.
+  _reach = _stride + 1;
   std::ranges::transform(NeighbourSteps, _offsets.begin(),
                          [this](Vector2SByte step) { return step.y * _stride + step.x; });
   const int cellsCount = (field.ColumnsCount() + 2) * _stride + 1;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -63,7 +64,7 @@ class PackedBoard {
   // What is added to a cell to get its neighbour, by direction.
   const auto& Offsets() const { return _offsets; }
   // No neighbour of a cell lies further than this from it in the array.
-  int Reach() const { return _stride + 1; }
+  int Reach() const { return static_cast<int>(_reach); }
   // Bit d is set when the neighbour in direction d, counted as in NeighbourSteps, shows this cell's colour.
   unsigned Matches(Cell cell) const { return _matches[cell] & DirectionBits; }
   // Whether a move starts or ends on this cell: it matches a neighbour or can be cleared.
@@ -82,11 +83,15 @@ class PackedBoard {
 
   __attribute__((always_inline)) Step Apply(Cell from, Cell to) {
     const Step step{from, to, _stacks[from], _matches[from]};
+    Apply(from, to, step.Source, Below(step.Source));
+    return step;
+  }
+  // The same, for a caller that has read the stack on the first cell and what lies under its top group.
+  __attribute__((always_inline)) void Apply(Cell from, Cell to, const Stack& source, const Stack& rest) {
     // The second cell is a neighbour of the first, so the matches that Put reads around the first include its
     // own: grown after, its matches are read out of Put's stores instead of Put's reads waiting on Grow's.
-    Put(from, Below(step.Source));
-    if (!step.IsDestruction()) Grow(to, step.Source.Amount);
-    return step;
+    Put(from, rest);
+    if (from != to) Grow(to, source.Amount);
   }
 
   // A neighbour matches a cell when the cell matches it, so the matches that the move changed follow from the
@@ -129,7 +134,7 @@ class PackedBoard {
   // Copies may write anywhere as far as the compiler knows, so the places are worked out first.
   void Keep(Cell from, Cell to, Kept& kept) const {
     const unsigned* const matches = &_matches[from];
-    const int reach = Reach();
+    const std::ptrdiff_t reach = _reach;
     kept.From = _stacks[from];
     kept.To = _stacks[to];
     std::memcpy(&kept.Matches[0], matches - reach, 4 * sizeof(unsigned));
@@ -139,7 +144,7 @@ class PackedBoard {
   void Restore(Cell from, Cell to, const Kept& kept) {
     unsigned* const matches = &_matches[from];
     Stack* const stacks = _stacks.data();
-    const int reach = Reach();
+    const std::ptrdiff_t reach = _reach;
     std::memcpy(matches - reach, &kept.Matches[0], 4 * sizeof(unsigned));
     std::memcpy(matches - 1, &kept.Matches[4], 4 * sizeof(unsigned));
     std::memcpy(matches + reach - 2, &kept.Matches[8], 4 * sizeof(unsigned));
@@ -170,6 +175,8 @@ class PackedBoard {
   static constexpr int CellsPerLook = 16;
 
   int _stride = 0;
+  // Reach(), kept as wide as an address, since the runs around a cell are found by it.
+  std::ptrdiff_t _reach = 0;
   std::array<int, Directions> _offsets{};
   std::vector<Stack> _stacks;
   std::vector<unsigned> _matches;
@@ -206,8 +213,8 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
   // A store of a vector may write anywhere as far as the compiler knows, so the places are worked out first.
   unsigned* const matches = &_matches[cell];
   const std::uint8_t* const tops = &_colors[cell];
-  const int reach = Reach();
-  const std::array<int, 3> starts{-reach, -1, reach - 2};
+  const std::ptrdiff_t reach = _reach;
+  const std::array<std::ptrdiff_t, 3> starts{-reach, -1, reach - 2};
   if (stack.IsEmpty()) {
     // Many moves empty their first cell, which then matches nothing: only its neighbours' bits for it go.
 #pragma GCC unroll 3
@@ -265,13 +272,13 @@ inline size_t PackedBoard::WriteStirring(Cell first, Cell last, Cell* cells) con
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   for (int start = first & -CellsPerLook; start <= last; start += CellsPerLook) {
-    // Matches take nine bits, so they pack into halves unchanged.
+    // Matches take nine bits, so they pack into halves unchanged, and into bytes that are zero only where
+    // they were.
     const auto* const looked = reinterpret_cast<const __m128i*>(&_matches[start]);
-    const __m128i low =
-        _mm_cmpeq_epi16(_mm_packs_epi32(_mm_loadu_si128(looked), _mm_loadu_si128(looked + 1)), zero);
-    const __m128i high =
-        _mm_cmpeq_epi16(_mm_packs_epi32(_mm_loadu_si128(looked + 2), _mm_loadu_si128(looked + 3)), zero);
-    auto stirring = static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(low, high))) ^ 0xFFFFU;
+    const __m128i low = _mm_packs_epi32(_mm_loadu_si128(looked), _mm_loadu_si128(looked + 1));
+    const __m128i high = _mm_packs_epi32(_mm_loadu_si128(looked + 2), _mm_loadu_si128(looked + 3));
+    auto stirring =
+        static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_packs_epi16(low, high), zero))) ^ 0xFFFFU;
     for (; stirring != 0; stirring &= stirring - 1)
       *written++ = static_cast<Cell>(start + std::countr_zero(stirring));
   }
