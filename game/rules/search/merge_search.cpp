@@ -366,6 +366,7 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
   if (current <= depth) return;
   Share* const shares = _shares.data();
   const Made* const trail = _trail.data();
+  const PackedBoard::Places places = board.Open();
   std::uint32_t foldedUpTo = _foldedUpTo;
   do {
     const Made& made = trail[--current];
@@ -374,7 +375,7 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
     const std::uint32_t fromTerm = made.FromTerm;
     const std::uint32_t toTerm = made.ToTerm;
     foldedUpTo = std::min({foldedUpTo, fromRank, toRank});
-    board.Restore(made.From, made.To, made.Kept);
+    PackedBoard::Restore(places, made.From, made.To, made.Kept);
     shares[toRank].Term = toTerm;
     shares[fromRank] = {fromTerm, StackFactor, StackInverse};
   } while (current > depth);
@@ -390,8 +391,12 @@ inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {
 inline bool MergeSearch::IsCurrentBest(Cell dropped) const {
   const auto destructions = static_cast<int>(_tally.Destructions);
   const int emptiedCells = _tally.EmptiedCells;
-  if (destructions != _best.Destructions) return destructions > _best.Destructions;
-  if (_depth != _best.Steps.size()) return _depth > _best.Steps.size();
+  // A branch each way for each count: a path that falls short of the best is ruled out on the first count
+  // that differs, without working out the answer.
+  if (destructions < _best.Destructions) return false;
+  if (destructions > _best.Destructions) return true;
+  if (_depth < _best.Steps.size()) return false;
+  if (_depth > _best.Steps.size()) return true;
   if (emptiedCells != _best.EmptiedCells) return emptiedCells < _best.EmptiedCells;
   return _trail[0].To == dropped;
 }

@@ -115,7 +115,10 @@ class PackedBoard {
   // Kept beside the matches, so that one look tells whether a move starts or ends on a cell.
   static constexpr unsigned CanClear = 1U << Directions;
   static unsigned ClearBit(std::uint8_t amount) {
-    return unsigned{amount >= Constants::Plumbay::TilesThreshold} << Directions;
+    // An amount is less than the bit, so adding what the threshold lacks of it carries into the bit exactly
+    // when the amount reaches the threshold.
+    static_assert(Constants::Plumbay::TilesThreshold <= CanClear && CanClear > 0xFF);
+    return (amount + (CanClear - Constants::Plumbay::TilesThreshold)) & CanClear;
   }
 
   // The matches of a cell and its neighbours: three runs of four cells along the array, the cell second in
@@ -141,16 +144,26 @@ class PackedBoard {
     std::memcpy(&kept.Matches[4], matches - 1, 4 * sizeof(unsigned));
     std::memcpy(&kept.Matches[8], matches + reach - 2, 4 * sizeof(unsigned));
   }
-  void Restore(Cell from, Cell to, const Kept& kept) {
-    unsigned* const matches = &_matches[from];
-    Stack* const stacks = _stacks.data();
-    const std::ptrdiff_t reach = _reach;
+  void Restore(Cell from, Cell to, const Kept& kept) { Restore(Open(), from, to, kept); }
+
+  // The board's storage, for taking back many moves in a row: a copy that the caller holds cannot be
+  // changed by the stores, so it is not read again for every move.
+  struct Places {
+    Stack* Stacks;
+    unsigned* Matches;
+    std::uint8_t* Colors;
+    std::ptrdiff_t Reach;
+  };
+  Places Open() { return {_stacks.data(), _matches.data(), _colors.data(), _reach}; }
+  static void Restore(const Places& places, Cell from, Cell to, const Kept& kept) {
+    unsigned* const matches = places.Matches + from;
+    const std::ptrdiff_t reach = places.Reach;
     std::memcpy(matches - reach, &kept.Matches[0], 4 * sizeof(unsigned));
     std::memcpy(matches - 1, &kept.Matches[4], 4 * sizeof(unsigned));
     std::memcpy(matches + reach - 2, &kept.Matches[8], 4 * sizeof(unsigned));
-    stacks[to] = kept.To;
-    stacks[from] = kept.From;
-    _colors[from] = kept.From.Color;
+    places.Stacks[to] = kept.To;
+    places.Stacks[from] = kept.From;
+    places.Colors[from] = kept.From.Color;
   }
 
  private:
