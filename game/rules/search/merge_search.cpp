@@ -126,6 +126,11 @@ void MergeSearch::Start(const PackedBoard& board) {
   _best.Steps.clear();
   _best.Destructions = _best.EmptiedCells = 0;
   _targets.resize(board.CellsCount());
+  // At most a merge from each neighbour and a clear end on a cell, and moves end only on cells with stacks.
+  constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
+  _mostMoves = static_cast<size_t>(board.CellsCount()) * MostMovesPerCell;
+  if (_pending.size() < _mostMoves) _pending.resize(2 * _mostMoves);
+  _roomyUpTo = _pending.size() - _mostMoves;
   _movers.resize(board.CellsCount());
   _ranks.resize(board.CellsCount());
   _occupied.clear();
@@ -219,10 +224,9 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
     mover.Amount = stack.Amount;
   }
 
-  constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
-  if (_pendingRoom < _pendingCount + targetsCount * MostMovesPerCell) {
-    _pendingRoom = 2 * (_pendingCount + targetsCount * MostMovesPerCell);
-    _pending.resize(_pendingRoom);
+  if (_pendingCount > _roomyUpTo) [[unlikely]] {
+    _pending.resize(2 * (_pendingCount + _mostMoves));
+    _roomyUpTo = _pending.size() - _mostMoves;
   }
   Candidate* const first = _pending.data() + _pendingCount;
   Candidate* last = nullptr;

@@ -122,7 +122,10 @@ class MergeSearch {
   std::vector<Mover> _movers;               // By cell, for the cells in _targets.
   std::vector<Candidate> _pending;          // The next to try is last of the first _pendingCount.
   size_t _pendingCount = 0;
-  size_t _pendingRoom = 0;  // The size of _pending.
+  // The most moves a board of this search has, and the pending count up to which _pending has room for them:
+  // one comparison, rather than working out the room for the moves of each board.
+  size_t _mostMoves = 0;
+  size_t _roomyUpTo = 0;
   std::uint64_t _expanded = 0;
   std::vector<Made> _trail;  // The current path is its first _depth steps.
   size_t _depth = 0;
