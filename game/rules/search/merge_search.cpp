@@ -98,8 +98,9 @@ bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell droppe
   constexpr unsigned StopCheckMask = 0x3F;
   unsigned round = 0;
   while (_pendingCount != 0) {
-    const Candidate move = _pending[--_pendingCount];
-    if (!_visited.AddIfNotPresentAs<TableForm>(move.Hash)) continue;
+    // Most moves taken off lead to a known board, so only the hash is read before the look-up.
+    if (!_visited.AddIfNotPresentAs<TableForm>(_pending[--_pendingCount].Hash)) continue;
+    const Candidate move = _pending[_pendingCount];
     if ((++round & StopCheckMask) == 0 && stop.stop_requested()) return false;
     ++_expanded;
     Advance(board, move);
@@ -243,10 +244,12 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   _pendingCount = static_cast<size_t>(last - _pending.data());
 }
 
-// A board that is known now is known when its turn comes, so its move is dropped now: at once while the
-// visited set fits in the cache or if the board was reached lately, and otherwise after all are written, so
-// that the memory they need is fetched meanwhile. Whether a board is known is a toss-up, so a move is written
-// either way. Answers the end of the moves kept.
+// A board that is known now is known when its turn comes, so its move may be dropped now as well as then.
+// While the visited set fits in the cache, each is looked up at once. In a large one, only a board reached
+// lately is dropped now, found in the small table of recent keys, which stays in the cache; any other waits
+// for its turn, when the look-up that adds a board finds it if it is known, and meanwhile the memory for that
+// look-up is fetched. Whether a board is known is a toss-up, so a move is written either way. Answers the end
+// of the moves kept.
 template <bool IsLarge, bool MayWrap, typename Visited>
 inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
     const PackedBoard& board, const Offsets& offsets, size_t targetsCount, Candidate* pending,
@@ -256,19 +259,16 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
   const Cell* const targets = _targets.data();
   const Mover* const movers = _movers.data();
   const auto depth = static_cast<std::uint32_t>(_depth);
-  Candidate* const first = pending;
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
+    *pending = {next, depth, from, to};
     if constexpr (IsLarge) {
-      // The depth is the same for every move, and is written with those kept.
-      pending->Hash = next;
-      pending->From = from;
-      pending->To = to;
-      // A board met lately is dropped at once. The table's memory is fetched for it as well: a branch on
-      // whether it was met would often be mispredicted.
-      __builtin_prefetch(visited.HomeOf(next));
-      pending += !visited.IsRecent(next);
+      // A branch, though often mispredicted: the moves after go on while the recent key is read, where a
+      // count of the moves kept would make each wait for the one before.
+      if (!visited.IsRecent(next)) {
+        __builtin_prefetch(visited.HomeOf(next));
+        ++pending;
+      }
     } else {
-      *pending = {next, depth, from, to};
       // Chosen rather than counted: a look-up ends on a branch of its own, which then decides this as well.
       Candidate* const kept = pending + 1;
       pending = visited.Contains(next) ? pending : kept;
@@ -298,20 +298,6 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
       push(source.HashWithout + gain, from, to);
     }
     if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
-  }
-  if constexpr (IsLarge) {
-    Candidate* kept = first;
-    static_assert(offsetof(Candidate, To) == offsetof(Candidate, From) + sizeof(Cell));
-    for (const Candidate* move = first; move != pending; ++move) {
-      const std::uint32_t hash = move->Hash;
-      kept->Hash = hash;
-      kept->Depth = depth;
-      // Both cells in one word rather than one by one.
-      std::memcpy(&kept->From, &move->From, 2 * sizeof(Cell));
-      Candidate* const next = kept + 1;
-      kept = visited.Contains(hash) ? kept : next;
-    }
-    pending = kept;
   }
   return pending;
 }
