@@ -276,8 +276,7 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
   };
   for (size_t i = targetsCount; i-- != 0;) {
     const Cell to = targets[i];
-    const Mover target = movers[to];
-    const std::uint32_t weight = target.Weight;
+    const std::uint32_t weight = movers[to].Weight;
     // The last direction first, so by the opposite directions in order: a neighbour's offset is the opposite
     // of the one in the opposite direction.
     for (unsigned opposites = Opposites[board.Matches(to)]; opposites != 0; opposites &= opposites - 1) {
@@ -290,13 +289,16 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
         // Amounts are bytes, so the gain wraps as the amount does, on a board with tiles enough: it is 256
         // tiles short then. That is seldom, so it costs a well-foretold branch. An amount of at most a byte
         // is never a multiple of 2^26, so only the scale one leaves it as it is.
-        if (target.Amount + source.Amount > std::numeric_limits<std::uint8_t>::max()) [[unlikely]] {
+        if (movers[to].Amount + source.Amount > std::numeric_limits<std::uint8_t>::max()) [[unlikely]] {
           const std::uint32_t scale = from > to && source.ScaledAmount != source.Amount ? EmptyingScale : 1;
           gain -= (std::uint32_t{std::numeric_limits<std::uint8_t>::max()} + 1) * weight * scale;
         }
       }
       push(source.HashWithout + gain, from, to);
     }
+    // Its own amount and hash are read only now: held through the merges onto it, which need all the
+    // registers there are, they would be stored aside and read back for every cell.
+    const Mover& target = movers[to];
     if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
   }
   return pending;
