@@ -281,16 +281,17 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
     // of the one in the opposite direction.
     for (unsigned opposites = Opposites[board.Matches(to)]; opposites != 0; opposites &= opposites - 1) {
       const auto opposite = static_cast<unsigned>(std::countr_zero(opposites));
-      const auto from = static_cast<Cell>(to - offsets[opposite]);
+      const int offset = offsets[opposite];
+      const auto from = static_cast<Cell>(to - offset);
       const Mover& source = movers[from];
-      // Cells are in cell order along the array.
-      std::uint32_t gain = (from > to ? source.ScaledAmount : source.Amount) * weight;
+      // Cells are in cell order along the array, so the sign of the offset tells which comes first.
+      std::uint32_t gain = (offset < 0 ? source.ScaledAmount : source.Amount) * weight;
       if constexpr (MayWrap) {
         // Amounts are bytes, so the gain wraps as the amount does, on a board with tiles enough: it is 256
         // tiles short then. That is seldom, so it costs a well-foretold branch. An amount of at most a byte
         // is never a multiple of 2^26, so only the scale one leaves it as it is.
         if (movers[to].Amount + source.Amount > std::numeric_limits<std::uint8_t>::max()) [[unlikely]] {
-          const std::uint32_t scale = from > to && source.ScaledAmount != source.Amount ? EmptyingScale : 1;
+          const std::uint32_t scale = offset < 0 && source.ScaledAmount != source.Amount ? EmptyingScale : 1;
           gain -= (std::uint32_t{std::numeric_limits<std::uint8_t>::max()} + 1) * weight * scale;
         }
       }
