@@ -72,7 +72,7 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
   // only this function can see: kept here, the offsets are not copied again for every board.
   const Offsets offsets = board.Offsets();
   PushMoves<Form::Small>(board, offsets, HashOf());
-  for (bool going = true; going && _pendingCount != 0;) {
+  for (bool going = true; going && _pendingEnd != _pending.data();) {
     switch (_visited.GetForm()) {
       case Form::Small:
         going = Search<Form::Small>(board, offsets, dropped, stop);
@@ -97,10 +97,11 @@ bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell droppe
   // expanded, which come every few moves taken off: some ten microseconds.
   constexpr unsigned StopCheckMask = 0x3F;
   unsigned round = 0;
-  while (_pendingCount != 0) {
+  while (_pendingEnd != _pending.data()) {
     // Most moves taken off lead to a known board, so only the hash is read before the look-up.
-    if (!_visited.AddIfNotPresentAs<TableForm>(_pending[--_pendingCount].Hash)) continue;
-    const Candidate move = _pending[_pendingCount];
+    const Candidate* const next = --_pendingEnd;
+    if (!_visited.AddIfNotPresentAs<TableForm>(next->Hash)) continue;
+    const Candidate move = *next;
     if ((++round & StopCheckMask) == 0 && stop.stop_requested()) return false;
     ++_expanded;
     Advance(board, move);
@@ -121,7 +122,6 @@ bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell droppe
 
 void MergeSearch::Start(const PackedBoard& board) {
   _visited.Clear();
-  _pendingCount = 0;
   _depth = 0;
   _tally = {};
   _best.Steps.clear();
@@ -131,7 +131,8 @@ void MergeSearch::Start(const PackedBoard& board) {
   constexpr size_t MostMovesPerCell = PackedBoard::Directions + 1;
   _mostMoves = static_cast<size_t>(board.CellsCount()) * MostMovesPerCell;
   if (_pending.size() < _mostMoves) _pending.resize(2 * _mostMoves);
-  _roomyUpTo = _pending.size() - _mostMoves;
+  _pendingEnd = _pending.data();
+  _roomyEnd = _pending.data() + (_pending.size() - _mostMoves);
   _movers.resize(board.CellsCount());
   _ranks.resize(board.CellsCount());
   _occupied.clear();
@@ -225,11 +226,13 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
     mover.Amount = stack.Amount;
   }
 
-  if (_pendingCount > _roomyUpTo) [[unlikely]] {
-    _pending.resize(2 * (_pendingCount + _mostMoves));
-    _roomyUpTo = _pending.size() - _mostMoves;
+  if (_pendingEnd > _roomyEnd) [[unlikely]] {
+    const auto count = static_cast<size_t>(_pendingEnd - _pending.data());
+    _pending.resize(2 * (count + _mostMoves));
+    _pendingEnd = _pending.data() + count;
+    _roomyEnd = _pending.data() + (_pending.size() - _mostMoves);
   }
-  Candidate* const first = _pending.data() + _pendingCount;
+  Candidate* const first = _pendingEnd;
   Candidate* last = nullptr;
   constexpr bool IsLarge = TableForm != Form::Small;
   if constexpr (TableForm == Form::Compact) {
@@ -241,7 +244,7 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
     last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targetsCount, first, visited)
                     : WriteMoves<IsLarge, false>(board, offsets, targetsCount, first, visited);
   }
-  _pendingCount = static_cast<size_t>(last - _pending.data());
+  _pendingEnd = last;
 }
 
 // A board that is known now is known when its turn comes, so its move may be dropped now as well as then.

@@ -120,12 +120,14 @@ class MergeSearch {
   bool _mayWrap = false;                    // Whether a top amount could reach 256, with all tiles on it.
   std::vector<std::uint32_t> _powers;       // Of 31, by exponent.
   std::vector<Mover> _movers;               // By cell, for the cells in _targets.
-  std::vector<Candidate> _pending;          // The next to try is last of the first _pendingCount.
-  size_t _pendingCount = 0;
-  // The most moves a board of this search has, and the pending count up to which _pending has room for them:
-  // one comparison, rather than working out the room for the moves of each board.
+  // The moves waiting, up to _pendingEnd, the next to try last. An end rather than a count: each move taken
+  // off and each board's moves written then move it without working out a place or a count.
+  std::vector<Candidate> _pending;
+  Candidate* _pendingEnd = nullptr;
+  // The most moves a board of this search has, and the end up to which _pending has room for them: one
+  // comparison, rather than working out the room for the moves of each board. Both ends are set by Start.
   size_t _mostMoves = 0;
-  size_t _roomyUpTo = 0;
+  Candidate* _roomyEnd = nullptr;
   std::uint64_t _expanded = 0;
   std::vector<Made> _trail;  // The current path is its first _depth steps.
   size_t _depth = 0;
