@@ -71,26 +71,36 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
   // Stores of moves could change anything of their type as far as the compiler knows, but not a copy that
   // only this function can see: kept here, the offsets are not copied again for every board.
   const Offsets offsets = board.Offsets();
-  PushMoves<Form::Small>(board, offsets, HashOf());
-  for (bool going = true; going && _pendingEnd != _pending.data();) {
-    switch (_visited.GetForm()) {
-      case Form::Small:
-        going = Search<Form::Small>(board, offsets, dropped, stop);
-        break;
-      case Form::Large:
-        going = Search<Form::Large>(board, offsets, dropped, stop);
-        break;
-      case Form::Compact:
-        going = Search<Form::Compact>(board, offsets, dropped, stop);
-        break;
-    }
+  if (_notesStirring) {
+    Explore<true>(board, offsets, dropped, stop);
+  } else {
+    Explore<false>(board, offsets, dropped, stop);
   }
   BackUpTo(board, 0);
   return stop.stop_requested() ? nullptr : &_best;
 }
 
+template <bool Noted>
+void MergeSearch::Explore(PackedBoard& board, const Offsets& offsets, Cell dropped,
+                          const std::stop_token& stop) {
+  PushMoves<Form::Small, Noted>(board, offsets, HashOf(), FindTargets<Noted>(board));
+  for (bool going = true; going && _pendingEnd != _pending.data();) {
+    switch (_visited.GetForm()) {
+      case Form::Small:
+        going = Search<Form::Small, Noted>(board, offsets, dropped, stop);
+        break;
+      case Form::Large:
+        going = Search<Form::Large, Noted>(board, offsets, dropped, stop);
+        break;
+      case Form::Compact:
+        going = Search<Form::Compact, Noted>(board, offsets, dropped, stop);
+        break;
+    }
+  }
+}
+
 // Goes on while the visited set keeps its form, which it may change only as it grows. False once stopped.
-template <VisitedSet::Form TableForm>
+template <VisitedSet::Form TableForm, bool Noted>
 bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell dropped,
                          const std::stop_token& stop) {
   // Looking at the stop token costs a shared load, so it is looked at once in a while, counted by the boards
@@ -104,7 +114,7 @@ bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell droppe
     const Candidate move = *next;
     if ((++round & StopCheckMask) == 0 && stop.stop_requested()) return false;
     ++_expanded;
-    Advance(board, move);
+    const Targets<Noted> targets = Advance<Noted>(board, move);
     if (IsCurrentBest(dropped)) {
       _best.Steps.resize(_depth);
       for (size_t i = 0; i < _depth; ++i) {
@@ -114,7 +124,7 @@ bool MergeSearch::Search(PackedBoard& board, const Offsets& offsets, Cell droppe
       _best.Destructions = static_cast<int>(_tally.Destructions);
       _best.EmptiedCells = _tally.EmptiedCells;
     }
-    PushMoves<TableForm>(board, offsets, move.Hash);
+    PushMoves<TableForm, Noted>(board, offsets, move.Hash, targets);
     if (_visited.IsFull()) return _visited.Grow(stop);
   }
   return true;
@@ -169,6 +179,19 @@ void MergeSearch::Start(const PackedBoard& board) {
   _prefixes.resize(count + 1);
   _prefixes[0] = {HashSeed, 1};
   _foldedUpTo = 0;
+  // The runs around the cells with a stack reach this far past the first and the last of them.
+  const int reach = board.Reach();
+  _notesStirring = count != 0 && (_lastCell + reach + 1) - (_firstCell - reach) < 64;
+  if (_notesStirring) {
+    _stirringTop = static_cast<Cell>(_lastCell + reach + 1);
+    _runCells = board.RunCells();
+    if (_stirring.size() < groupsCount + 1) _stirring.resize(groupsCount + 1);
+    CellBits stirring = 0;
+    for (int cell = _firstCell; cell <= _lastCell; ++cell) {
+      if (board.Stirs(static_cast<Cell>(cell))) stirring |= CellBits{1} << (_stirringTop - cell);
+    }
+    _stirring[0] = stirring;
+  }
 }
 
 std::uint32_t MergeSearch::HashOf() {
@@ -193,24 +216,32 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
   _foldedUpTo = std::max(_foldedUpTo, rank);
 }
 
+template <bool Noted>
+inline MergeSearch::Targets<Noted> MergeSearch::FindTargets(const PackedBoard& board) {
+  if constexpr (Noted) {
+    return {_stirring[_depth], _stirringTop};
+  } else {
+    Cell* const targets = _targets.data();
+    return {targets, board.WriteStirring(_firstCell, _lastCell, targets)};
+  }
+}
+
 // Moves are tried cell by cell: first its clear, then the merges onto it by direction. They are pushed in the
 // opposite order. A cell that shows the colour of a neighbour is the first cell of a move as well as the
 // second, so the cells on which moves end are all that need noting.
-template <VisitedSet::Form TableForm>
-inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offsets, std::uint32_t hash) {
-  Cell* const targets = _targets.data();
-  const size_t targetsCount = board.WriteStirring(_firstCell, _lastCell, targets);
-  if (targetsCount == 0) return;
+template <VisitedSet::Form TableForm, bool Noted>
+inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offsets, std::uint32_t hash,
+                                   const Targets<Noted>& targets) {
+  if (targets.IsEmpty()) return;
 
   // A move that takes the top group off a cell changes its term; one that empties it changes its factor as
   // well, which scales everything folded in before it.
   const std::uint32_t* const ranks = _ranks.data();
-  FoldUpTo(ranks[targets[targetsCount - 1]] + 1);
+  FoldUpTo(ranks[targets.Last()] + 1);
   const Prefix* const prefixes = _prefixes.data();
   const std::uint32_t power = _powers[_tally.Exponents];
   Mover* const movers = _movers.data();
-  for (size_t i = 0; i < targetsCount; ++i) {
-    const Cell cell = targets[i];
+  targets.Each([&](const Cell cell) __attribute__((always_inline)) {
     const Stack stack = board[cell];
     const Stack rest = board.Below(stack);
     const std::uint32_t rank = ranks[cell];
@@ -224,7 +255,7 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
     mover.ScaledAmount = empties ? stack.Amount * EmptyingScale : stack.Amount;
     mover.Weight = weight << AmountShift;
     mover.Amount = stack.Amount;
-  }
+  });
 
   if (_pendingEnd > _roomyEnd) [[unlikely]] {
     const auto count = static_cast<size_t>(_pendingEnd - _pending.data());
@@ -237,12 +268,12 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   constexpr bool IsLarge = TableForm != Form::Small;
   if constexpr (TableForm == Form::Compact) {
     const VisitedSet::CompactLookup visited = _visited.LookCompact();
-    last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targetsCount, first, visited)
-                    : WriteMoves<IsLarge, false>(board, offsets, targetsCount, first, visited);
+    last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targets, first, visited)
+                    : WriteMoves<IsLarge, false>(board, offsets, targets, first, visited);
   } else {
     const VisitedSet::Lookup visited = _visited.Look();
-    last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targetsCount, first, visited)
-                    : WriteMoves<IsLarge, false>(board, offsets, targetsCount, first, visited);
+    last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targets, first, visited)
+                    : WriteMoves<IsLarge, false>(board, offsets, targets, first, visited);
   }
   _pendingEnd = last;
 }
@@ -253,13 +284,12 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
 // for its turn, when the look-up that adds a board finds it if it is known, and meanwhile the memory for that
 // look-up is fetched. Whether a board is known is a toss-up, so a move is written either way. Answers the end
 // of the moves kept.
-template <bool IsLarge, bool MayWrap, typename Visited>
+template <bool IsLarge, bool MayWrap, typename Found, typename Visited>
 inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
-    const PackedBoard& board, const Offsets& offsets, size_t targetsCount, Candidate* pending,
+    const PackedBoard& board, const Offsets& offsets, const Found& targets, Candidate* pending,
     const Visited visited) {
   // Stores of moves could change anything of their type as far as the compiler knows, so what the loop
   // reads again and again is copied first.
-  const Cell* const targets = _targets.data();
   const Mover* const movers = _movers.data();
   const auto depth = static_cast<std::uint32_t>(_depth);
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
@@ -277,8 +307,7 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
       pending = visited.Contains(next) ? pending : kept;
     }
   };
-  for (size_t i = targetsCount; i-- != 0;) {
-    const Cell to = targets[i];
+  targets.EachBackwards([&](const Cell to) __attribute__((always_inline)) {
     const std::uint32_t weight = movers[to].Weight;
     // The last direction first, so by the opposite directions in order: a neighbour's offset is the opposite
     // of the one in the opposite direction.
@@ -304,13 +333,14 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
     // registers there are, they would be stored aside and read back for every cell.
     const Mover& target = movers[to];
     if (target.Amount >= TilesThreshold) push(target.HashWithout, to, to);
-  }
+  });
   return pending;
 }
 
 // Whatever is read from the search's own storage is read before the board's stores, which could change it as
 // far as the compiler knows.
-inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
+template <bool Noted>
+inline MergeSearch::Targets<Noted> MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   BackUpTo(board, move.Depth);
   const size_t depth = _depth;
   Made& made = _trail[depth];
@@ -334,7 +364,17 @@ inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   const Stack rest = board.Below(source);
   const std::uint8_t toAmount = board[to].Amount;
   board.Keep(from, to, made.Kept);
-  board.Apply(from, to, source, rest);
+  CellBits stirring = 0;
+  if constexpr (Noted) {
+    // The runs around the first cell, counted from their last cell, which lies as far before _stirringTop
+    // as the first cell lies before the last cell with a stack.
+    const std::uint64_t quiet = board.ApplyNoting(from, to, source, rest);
+    const auto shift = static_cast<unsigned>(_lastCell - from);
+    stirring = (_stirring[depth] & ~(_runCells << shift)) | (quiet ^ _runCells) << shift;
+    _stirring[depth + 1] = stirring;
+  } else {
+    board.Apply(from, to, source, rest);
+  }
   const bool isClear = from == to;
   if (!isClear) {
     // Amounts are bytes, so the term wraps as the amount does.
@@ -355,6 +395,11 @@ inline void MergeSearch::Advance(PackedBoard& board, const Candidate& move) {
   counts += isClear + (emptied ? Emptying : 0);
   std::memcpy(&_tally, &counts, sizeof(counts));
   _foldedUpTo = foldedUpTo;
+  if constexpr (Noted) {
+    return {stirring, _stirringTop};
+  } else {
+    return FindTargets<false>(board);
+  }
 }
 
 inline void MergeSearch::BackUpTo(PackedBoard& board, size_t depth) {

@@ -6,6 +6,7 @@
 // from its parent's, and the move is made only if the board is new.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <stop_token>
 #include <vector>
@@ -90,21 +91,32 @@ class MergeSearch {
     Tally Before;
   };
 
+  // The cells on which a move ends: found by looking at the board, or noted as the moves were made.
+  template <bool Noted>
+  struct Targets;
+  template <bool Noted>
+  __attribute__((always_inline)) Targets<Noted> FindTargets(const PackedBoard& board);
+
   void Start(const PackedBoard& board);
   std::uint32_t HashOf();
   void FoldUpTo(std::uint32_t rank);
   using Offsets = std::array<int, PackedBoard::Directions>;
-  template <VisitedSet::Form TableForm>
+  template <bool Noted>
+  void Explore(PackedBoard& board, const Offsets& offsets, PackedBoard::Cell dropped,
+               const std::stop_token& stop);
+  template <VisitedSet::Form TableForm, bool Noted>
   bool Search(PackedBoard& board, const Offsets& offsets, PackedBoard::Cell dropped,
               const std::stop_token& stop);
-  template <VisitedSet::Form TableForm>
+  template <VisitedSet::Form TableForm, bool Noted>
   __attribute__((always_inline)) void PushMoves(const PackedBoard& board, const Offsets& offsets,
-                                                std::uint32_t hash);
-  template <bool IsLarge, bool MayWrap, typename Visited>
+                                                std::uint32_t hash, const Targets<Noted>& targets);
+  template <bool IsLarge, bool MayWrap, typename Found, typename Visited>
   __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, const Offsets& offsets,
-                                                       size_t targetsCount, Candidate* pending,
+                                                       const Found& targets, Candidate* pending,
                                                        Visited visited);
-  __attribute__((always_inline)) void Advance(PackedBoard& board, const Candidate& move);
+  // Makes the move, and answers the cells on which a move ends then.
+  template <bool Noted>
+  __attribute__((always_inline)) Targets<Noted> Advance(PackedBoard& board, const Candidate& move);
   void BackUpTo(PackedBoard& board, size_t depth);
   bool IsCurrentBest(PackedBoard::Cell dropped) const;
 
@@ -112,14 +124,23 @@ class MergeSearch {
   std::vector<PackedBoard::Cell> _occupied;  // At the start, in cell order: by rank.
   PackedBoard::Cell _firstCell = 0;          // Of those.
   PackedBoard::Cell _lastCell = 0;
-  std::vector<PackedBoard::Cell> _targets;  // The cells on which a move ends now, in cell order.
-  std::vector<std::uint32_t> _ranks;        // By cell; of a cell without a stack, the next rank.
-  std::vector<Share> _shares;               // By rank.
-  std::vector<Prefix> _prefixes;            // By rank, and one past the last.
-  std::uint32_t _foldedUpTo = 0;            // The prefixes up to this rank are those of the board.
-  bool _mayWrap = false;                    // Whether a top amount could reach 256, with all tiles on it.
-  std::vector<std::uint32_t> _powers;       // Of 31, by exponent.
-  std::vector<Mover> _movers;               // By cell, for the cells in _targets.
+  // On a board too large for the cells below to be noted, the cells on which a move ends now, in cell order.
+  std::vector<PackedBoard::Cell> _targets;
+  // On a board small enough, the cells on which a move ends after each step of the current path, by depth:
+  // bit i for the cell i before _stirringTop, so that the cells are met from the last. They are noted as the
+  // moves are made, where reading them off the board would wait for the stores that the move just made.
+  using CellBits = std::uint64_t;
+  bool _notesStirring = false;
+  PackedBoard::Cell _stirringTop = 0;
+  std::uint64_t _runCells = 0;  // What PackedBoard::RunCells answers.
+  std::vector<CellBits> _stirring;
+  std::vector<std::uint32_t> _ranks;   // By cell; of a cell without a stack, the next rank.
+  std::vector<Share> _shares;          // By rank.
+  std::vector<Prefix> _prefixes;       // By rank, and one past the last.
+  std::uint32_t _foldedUpTo = 0;       // The prefixes up to this rank are those of the board.
+  bool _mayWrap = false;               // Whether a top amount could reach 256, with all tiles on it.
+  std::vector<std::uint32_t> _powers;  // Of 31, by exponent.
+  std::vector<Mover> _movers;          // By cell, for the cells on which a move ends now.
   // The moves waiting, up to _pendingEnd, the next to try last. An end rather than a count: each move taken
   // off and each board's moves written then move it without working out a place or a count.
   std::vector<Candidate> _pending;
@@ -133,6 +154,42 @@ class MergeSearch {
   size_t _depth = 0;
   Tally _tally{};
   Path _best;
+};
+
+template <>
+struct MergeSearch::Targets<false> {
+  const PackedBoard::Cell* Cells;
+  size_t Count;
+
+  bool IsEmpty() const { return Count == 0; }
+  PackedBoard::Cell Last() const { return Cells[Count - 1]; }
+  template <typename Body>
+  __attribute__((always_inline)) void Each(Body each) const {
+    for (size_t i = 0; i < Count; ++i) each(Cells[i]);
+  }
+  template <typename Body>
+  __attribute__((always_inline)) void EachBackwards(Body each) const {
+    for (size_t i = Count; i-- != 0;) each(Cells[i]);
+  }
+};
+
+template <>
+struct MergeSearch::Targets<true> {
+  CellBits Bits;
+  PackedBoard::Cell Top;
+
+  bool IsEmpty() const { return Bits == 0; }
+  PackedBoard::Cell Last() const { return static_cast<PackedBoard::Cell>(Top - std::countr_zero(Bits)); }
+  // In no particular order: from the last, as it happens.
+  template <typename Body>
+  __attribute__((always_inline)) void Each(Body each) const {
+    EachBackwards(each);
+  }
+  template <typename Body>
+  __attribute__((always_inline)) void EachBackwards(Body each) const {
+    for (CellBits left = Bits; left != 0; left &= left - 1)
+      each(static_cast<PackedBoard::Cell>(Top - std::countr_zero(left)));
+  }
 };
 
 }  // namespace plumbay

@@ -14,6 +14,7 @@ void PackedBoard::Load(const FieldState& field) {
   _stride =
       field.RowsCount() + 1;  // One border cell serves as the foot of a column and the head of the next.
   _reach = _stride + 1;
+  _ownPlace = _reach + 1 < 64 ? std::uint64_t{1} << (_reach + 1) : 0;
   std::ranges::transform(NeighbourSteps, _offsets.begin(),
                          [this](Vector2SByte step) { return step.y * _stride + step.x; });
   const int cellsCount = (field.ColumnsCount() + 2) * _stride + 1;

@@ -79,7 +79,7 @@ class PackedBoard {
   // Whether there is no legal move at all.
   bool IsSettled() const;
 
-  void Put(Cell cell, Stack stack);
+  void Put(Cell cell, Stack stack) { Put<false>(cell, stack); }
 
   __attribute__((always_inline)) Step Apply(Cell from, Cell to) {
     const Step step{from, to, _stacks[from], _matches[from]};
@@ -90,9 +90,25 @@ class PackedBoard {
   __attribute__((always_inline)) void Apply(Cell from, Cell to, const Stack& source, const Stack& rest) {
     // The second cell is a neighbour of the first, so the matches that Put reads around the first include its
     // own: grown after, its matches are read out of Put's stores instead of Put's reads waiting on Grow's.
-    Put(from, rest);
+    Put<false>(from, rest);
     if (from != to) Grow(to, source.Amount);
   }
+
+  // The same, answering on which cells of the runs around the first one, as Keep takes them, no move starts
+  // or ends now. Bit i stands for the cell i places before the last cell of the runs, so the runs are
+  // Reach() - 1 bits apart. Read back from the stores just made, these would wait for the stores to land in
+  // the cache; they are noted as the stores are made instead.
+  __attribute__((always_inline)) std::uint64_t ApplyNoting(Cell from, Cell to, const Stack& source,
+                                                           const Stack& rest) {
+    std::uint64_t quiet = Put<true>(from, rest);
+    // Tiles only come to the second cell, so whether they can be cleared there is all that changes.
+    if (from != to && Grow(to, source.Amount) >= CanClear) [[unlikely]]
+      quiet &= ~(std::uint64_t{1} << (from + _reach + 1 - to));
+    return quiet;
+  }
+  // The cells of the runs around a cell, in the places that ApplyNoting answers. They fit in the answer on a
+  // board whose columns hold at most 29 cells.
+  std::uint64_t RunCells() const { return (0xFULL << (2 * _reach - 2)) | (0xFULL << (_reach - 1)) | 0xFULL; }
 
   // A neighbour matches a cell when the cell matches it, so the matches that the move changed follow from the
   // ones it kept.
@@ -167,13 +183,18 @@ class PackedBoard {
   }
 
  private:
-  // Adds to the top amount of a cell, which wraps as a byte does.
-  void Grow(Cell cell, int amount) {
+  // Puts the stack on the cell; the noting form answers as ApplyNoting does, but for the cell's runs alone.
+  template <bool Notes>
+  __attribute__((always_inline)) std::uint64_t Put(Cell cell, Stack stack);
+  // Adds to the top amount of a cell, which wraps as a byte does. Answers the cell's matches.
+  unsigned Grow(Cell cell, int amount) {
     Stack stack = _stacks[cell];
     const auto grown = static_cast<std::uint8_t>(stack.Amount + amount);
     stack.Amount = grown;
     StoreWhole(cell, stack);
-    _matches[cell] = (_matches[cell] & ~CanClear) | ClearBit(grown);
+    const unsigned matches = (_matches[cell] & ~CanClear) | ClearBit(grown);
+    _matches[cell] = matches;
+    return matches;
   }
   // A stack is read back whole soon after it is stored, and a read that a store of only some of its fields
   // must feed waits for that store to land in the cache. Stored in one word, it is handed on at once.
@@ -190,6 +211,7 @@ class PackedBoard {
   int _stride = 0;
   // Reach(), kept as wide as an address, since the runs around a cell are found by it.
   std::ptrdiff_t _reach = 0;
+  std::uint64_t _ownPlace = 0;  // The bit of the cell itself among the places that ApplyNoting answers.
   std::array<int, Directions> _offsets{};
   std::vector<Stack> _stacks;
   std::vector<unsigned> _matches;
@@ -219,7 +241,8 @@ inline constexpr Bits RunBits = [] {
 
 }  // namespace PackedBoardRuns
 
-inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack stack) {
+template <bool Notes>
+inline __attribute__((always_inline)) std::uint64_t PackedBoard::Put(Cell cell, Stack stack) {
   const std::uint8_t color = stack.IsEmpty() ? Stack::NoColor : stack.Color;
 #if defined(__SSE2__)
   using PackedBoardRuns::RunBits;
@@ -228,18 +251,38 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
   const std::uint8_t* const tops = &_colors[cell];
   const std::ptrdiff_t reach = _reach;
   const std::array<std::ptrdiff_t, 3> starts{-reach, -1, reach - 2};
+  // Where each run's cells lie among the places that ApplyNoting answers, which count from the last cell.
+  const std::array<std::ptrdiff_t, 3> places{2 * reach - 2, reach - 1, 0};
+  const __m128i none = _mm_setzero_si128();
+  std::uint64_t quiet = 0;
+  const auto note = [&](size_t run, __m128i updated) __attribute__((always_inline)) {
+    if constexpr (Notes) {
+      constexpr int LastFirst = 0x1B;
+      const auto idle = static_cast<unsigned>(
+          _mm_movemask_ps(_mm_castsi128_ps(_mm_shuffle_epi32(_mm_cmpeq_epi32(updated, none), LastFirst))));
+      quiet |= std::uint64_t{idle} << places[run];
+    }
+  };
+  // The cell itself, whose matches are stored after its runs: there they are those from before, when a move
+  // started on it.
+  const auto noteOwn = [&](unsigned own) __attribute__((always_inline)) {
+    if constexpr (Notes) quiet |= own != 0 ? 0 : _ownPlace;
+  };
   if (stack.IsEmpty()) {
     // Many moves empty their first cell, which then matches nothing: only its neighbours' bits for it go.
 #pragma GCC unroll 3
     for (size_t run = 0; run < starts.size(); ++run) {
       auto* const place = reinterpret_cast<__m128i*>(matches + starts[run]);
       const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Back[run].data()));
-      _mm_storeu_si128(place, _mm_andnot_si128(back, _mm_loadu_si128(place)));
+      const __m128i updated = _mm_andnot_si128(back, _mm_loadu_si128(place));
+      _mm_storeu_si128(place, updated);
+      note(run, updated);
     }
     *matches = 0;
+    noteOwn(0);
     _colors[cell] = Stack::NoColor;
     StoreWhole(cell, stack);
-    return;
+    return quiet;
   }
   const __m128i own = _mm_set1_epi32(color);
   __m128i found = _mm_setzero_si128();
@@ -254,14 +297,18 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
     auto* const place = reinterpret_cast<__m128i*>(matches + starts[run]);
     const __m128i back = _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Back[run].data()));
     const __m128i theirs = _mm_loadu_si128(place);
-    _mm_storeu_si128(place, _mm_or_si128(_mm_andnot_si128(back, theirs), _mm_and_si128(same, back)));
+    const __m128i updated = _mm_or_si128(_mm_andnot_si128(back, theirs), _mm_and_si128(same, back));
+    _mm_storeu_si128(place, updated);
+    note(run, updated);
     const __m128i direction =
         _mm_loadu_si128(reinterpret_cast<const __m128i*>(RunBits.Direction[run].data()));
     found = _mm_or_si128(found, _mm_and_si128(same, direction));
   }
   found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0x4E));
   found = _mm_or_si128(found, _mm_shuffle_epi32(found, 0xB1));
-  *matches = static_cast<unsigned>(_mm_cvtsi128_si32(found)) | ClearBit(stack.Amount);
+  const unsigned matched = static_cast<unsigned>(_mm_cvtsi128_si32(found)) | ClearBit(stack.Amount);
+  *matches = matched;
+  noteOwn(matched);
 #else
   Stack* const stacks = &_stacks[cell];
   unsigned* const matches = &_matches[cell];
@@ -275,9 +322,16 @@ inline __attribute__((always_inline)) void PackedBoard::Put(Cell cell, Stack sta
     matches[offset] = (matches[offset] & ~(1U << back)) | same << back;
   }
   *matches = own | ClearBit(stack.Amount);
+  std::uint64_t quiet = 0;
+  if constexpr (Notes) {
+    for (std::ptrdiff_t place = 0; place < 2 * _reach + 2; ++place)
+      quiet |= std::uint64_t{matches[_reach + 1 - place] == 0} << place;
+    quiet &= RunCells();
+  }
 #endif
   _colors[cell] = color;
   StoreWhole(cell, stack);
+  return quiet;
 }
 
 inline size_t PackedBoard::WriteStirring(Cell first, Cell last, Cell* cells) const {

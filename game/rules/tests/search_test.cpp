@@ -182,8 +182,9 @@ TEST(VisitedSetTest, KeysThatCrowdOneGroupAreAllKept) {
   }
 }
 
-// A search takes its moves back by restoring the matches around each: on one row the runs around a cell
-// overlap, and around the last cell they reach past the border.
+// A search takes its moves back by restoring the matches around each, and notes where moves start or end
+// around each as it makes it: on one row the runs around a cell overlap, and around the last cell they reach
+// past the border.
 TEST(PackedBoardTest, EveryOrderOfMovesTakenBackLeavesEveryCellAsItWas) {
   for (const char* text : {"a1 a2 a1 a9", "a1 / a2 / b3 / b7", "a1b1 b2 a3 / b1 a1 b4 / a2 b1 a11"}) {
     PackedBoard board;
@@ -209,7 +210,14 @@ TEST(PackedBoardTest, EveryOrderOfMovesTakenBackLeavesEveryCellAsItWas) {
           const PackedBoard::Cell to = target == 0 ? from : board.Neighbour(from, target - 1);
           PackedBoard::Kept kept;
           board.Keep(from, to, kept);
-          board.Apply(from, to);
+          const PackedBoard::Stack source = board[from];
+          const std::uint64_t quiet = board.ApplyNoting(from, to, source, board.Below(source));
+          for (int place = 0; place < 64; ++place) {
+            if ((board.RunCells() >> place & 1U) == 0) continue;
+            const auto around = static_cast<PackedBoard::Cell>(from + board.Reach() + 1 - place);
+            ASSERT_EQ((quiet >> place & 1U) != 0, !board.Stirs(around))
+                << text << " " << cell << ">" << target;
+          }
           ++moves;
           if (depth > 1) self(self, depth - 1);
           board.Restore(from, to, kept);
