@@ -89,9 +89,6 @@ void MergeSearch::Explore(PackedBoard& board, const Offsets& offsets, Cell dropp
       case Form::Small:
         going = Search<Form::Small, Noted>(board, offsets, dropped, stop);
         break;
-      case Form::Large:
-        going = Search<Form::Large, Noted>(board, offsets, dropped, stop);
-        break;
       case Form::Compact:
         going = Search<Form::Compact, Noted>(board, offsets, dropped, stop);
         break;
@@ -265,26 +262,25 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   }
   Candidate* const first = _pendingEnd;
   Candidate* last = nullptr;
-  constexpr bool IsLarge = TableForm != Form::Small;
   if constexpr (TableForm == Form::Compact) {
     const VisitedSet::CompactLookup visited = _visited.LookCompact();
-    last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targets, first, visited)
-                    : WriteMoves<IsLarge, false>(board, offsets, targets, first, visited);
+    last = _mayWrap ? WriteMoves<true, true>(board, offsets, targets, first, visited)
+                    : WriteMoves<true, false>(board, offsets, targets, first, visited);
   } else {
     const VisitedSet::Lookup visited = _visited.Look();
-    last = _mayWrap ? WriteMoves<IsLarge, true>(board, offsets, targets, first, visited)
-                    : WriteMoves<IsLarge, false>(board, offsets, targets, first, visited);
+    last = _mayWrap ? WriteMoves<false, true>(board, offsets, targets, first, visited)
+                    : WriteMoves<false, false>(board, offsets, targets, first, visited);
   }
   _pendingEnd = last;
 }
 
 // A board that is known now is known when its turn comes, so its move may be dropped now as well as then.
-// While the visited set fits in the cache, each is looked up at once. In a large one, only a board reached
-// lately is dropped now, found in the small table of recent keys, which stays in the cache; any other waits
-// for its turn, when the look-up that adds a board finds it if it is known, and meanwhile the memory for that
-// look-up is fetched. Whether a board is known is a toss-up, so a move is written either way. Answers the end
-// of the moves kept.
-template <bool IsLarge, bool MayWrap, typename Found, typename Visited>
+// While the visited set fits in the cache, each is looked up at once. In a compact one, which does not, only
+// a board reached lately is dropped now, found in the small table of recent keys, which stays in the cache;
+// any other waits for its turn, when the look-up that adds a board finds it if it is known, and meanwhile the
+// memory for that look-up is fetched. Whether a board is known is a toss-up, so a move is written either way.
+// Answers the end of the moves kept.
+template <bool IsCompact, bool MayWrap, typename Found, typename Visited>
 inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::WriteMoves(
     const PackedBoard& board, const Offsets& offsets, const Found& targets, Candidate* pending,
     const Visited visited) {
@@ -294,7 +290,7 @@ inline __attribute__((always_inline)) MergeSearch::Candidate* MergeSearch::Write
   const auto depth = static_cast<std::uint32_t>(_depth);
   const auto push = [&](std::uint32_t next, Cell from, Cell to) __attribute__((always_inline)) {
     *pending = {next, depth, from, to};
-    if constexpr (IsLarge) {
+    if constexpr (IsCompact) {
       // A branch, though often mispredicted: the moves after go on while the recent key is read, where a
       // count of the moves kept would make each wait for the one before.
       if (!visited.IsRecent(next)) {

@@ -110,7 +110,7 @@ class MergeSearch {
   template <VisitedSet::Form TableForm, bool Noted>
   __attribute__((always_inline)) void PushMoves(const PackedBoard& board, const Offsets& offsets,
                                                 std::uint32_t hash, const Targets<Noted>& targets);
-  template <bool IsLarge, bool MayWrap, typename Found, typename Visited>
+  template <bool IsCompact, bool MayWrap, typename Found, typename Visited>
   __attribute__((always_inline)) Candidate* WriteMoves(const PackedBoard& board, const Offsets& offsets,
                                                        const Found& targets, Candidate* pending,
                                                        Visited visited);

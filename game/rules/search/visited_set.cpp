@@ -115,8 +115,8 @@ void VisitedSet::PutCompact(std::uint32_t spread) {
 void VisitedSet::Empty() {
   _aside.clear();
   std::uint32_t* const slots = _slots.Slots.get();
-  // Only a table that has grown large notes recent keys; a growth that stopped halfway left it large.
-  if (IsLarge()) ClearSlots(_recent.get(), size_t{1} << RecentBits);
+  // Only a compact table notes recent keys; a growth that stopped halfway left it compact.
+  if (IsCompact()) ClearSlots(_recent.get(), size_t{1} << RecentBits);
   if (_isTorn) {
     ClearSlots(slots, _slots.Capacity);
     ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
@@ -133,12 +133,16 @@ void VisitedSet::Empty() {
 // A search that fills the first table is a long one, so its table grows at once to 256 KB: half the core's
 // second-level cache, and at most a quarter full for searches of up to some 16,000 boards. A probe that runs
 // past a key's home slot costs a mispredicted branch, which in a table that empty is rare and dearer than the
-// first-level cache misses of a larger table; one copy of a few keys also replaces several growths. The keys
-// leave the outgrown table as they are copied, so that it is empty for the next growth.
+// first-level cache misses of a larger table; one copy of a few keys also replaces several growths. A search
+// that fills that table too is a very long one, and its table grows at once to the smallest that keeps half
+// keys: sixteen times as many slots in eight times the memory, whose look-ups take fewer steps than those of
+// a table of whole keys between the two sizes. The keys leave the outgrown table as they are copied, so that
+// it is empty for the next growth.
 bool VisitedSet::Grow(const std::stop_token& stop) {
   const size_t outgrownSize = Size();
-  const size_t grownBits =
-      _sizeBits < LongSearchBits ? LongSearchBits : _sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1);
+  size_t grownBits = _sizeBits + (_sizeBits < QuadrupleBelowBits ? 2 : 1);
+  if (_sizeBits < LongSearchBits) grownBits = LongSearchBits;
+  if (_sizeBits == LongSearchBits) grownBits = CompactBits;
   if (outgrownSize <= InPlaceSlots && _slots.Capacity >= size_t{1} << grownBits) {
     if (stop.stop_requested()) return false;
     GrowInPlace(grownBits);
@@ -149,7 +153,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   Resize(grownBits);
   std::swap(_slots, _outgrown);
   if (_slots.Capacity < Words()) _slots = Storage::Allocate(Words());
-  if (IsLarge() && !_recent) _recent = std::make_unique<std::uint32_t[]>(size_t{1} << RecentBits);
+  if (IsCompact() && !_recent) _recent = std::make_unique<std::uint32_t[]>(size_t{1} << RecentBits);
   std::uint32_t* const slots = _slots.Slots.get();
   std::uint32_t* const outgrown = _outgrown.Slots.get();
   Place* const placed = _placed.get();

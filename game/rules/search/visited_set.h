@@ -3,14 +3,14 @@
 // memory it has grown into. It notes where it put the first keys, as many as a long search's table has cache
 // lines, so that clearing a table with fewer keys than lines costs what the search added rather than what the
 // table holds; with more, nearly every line holds a key, and clearing the table whole costs less.
-// Once the table is too large for the cache, the keys added last are kept in a small one as well, one key a
+// A search that outgrows a long search's table is a very long one, and its table grows at once to a million
+// slots, each of which keeps half a key. Its slots are grouped by sixteen, half a cache line, the group a key
+// belongs to is given by the high bits of a one-to-one mix of the key, and the slot keeps the low fifteen and
+// a bit that tells it from an empty one: with the group they make the whole key again, so a key found is
+// always one that was added. A group fills from its first slot, and the keys of a full one are kept aside.
+// Such a table is too large for the cache, so the keys added last are kept in a small one as well, one key a
 // place: most boards that a search reaches again it reached lately, and there they are found without waiting
 // for memory.
-// A table of a million slots or more keeps half a key a slot. Its slots are grouped by sixteen, half a cache
-// line, the group a key belongs to is given by the high bits of a one-to-one mix of the key, and the slot
-// keeps the low fifteen and a bit that tells it from an empty one: with the group they make the whole key
-// again, so a key found is always one that was added. A group fills from its first slot, and the keys of a
-// full one are kept aside.
 #pragma once
 
 #include <array>
@@ -36,16 +36,12 @@ class VisitedSet {
   void Clear();
 
   // How the table keeps its keys, which changes only as it grows.
-  enum class Form : std::uint8_t { Small, Large, Compact };
-  Form GetForm() const {
-    if (IsCompact()) return Form::Compact;
-    return IsLarge() ? Form::Large : Form::Small;
-  }
+  enum class Form : std::uint8_t { Small, Compact };
+  Form GetForm() const { return IsCompact() ? Form::Compact : Form::Small; }
 
   // Whether the key was new. Its top bit is ignored. The set must not be full.
   bool AddIfNotPresent(std::uint32_t key) {
-    if (IsCompact()) return AddIfNotPresentAs<Form::Compact>(key);
-    return IsLarge() ? AddIfNotPresentAs<Form::Large>(key) : AddIfNotPresentAs<Form::Small>(key);
+    return IsCompact() ? AddIfNotPresentAs<Form::Compact>(key) : AddIfNotPresentAs<Form::Small>(key);
   }
   // The same, in a table of that form. A search adds a key for every board it goes on from, and one that
   // knows the form spares itself the code and the checks of the others.
@@ -71,12 +67,8 @@ class VisitedSet {
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
     slot = entry;
-    if constexpr (TableForm == Form::Large) {
-      _recent[RecentHome(Mix(entry))] = entry;
-    } else if (_count < NotedKeys) {
-      // A table grows large only once it holds more keys than are noted.
-      _placed[_count] = static_cast<Place>(index);
-    }
+    // A table outgrows whole keys only once it holds more keys than are noted.
+    if (_count < NotedKeys) _placed[_count] = static_cast<Place>(index);
     ++_count;
     return true;
   }
@@ -86,7 +78,6 @@ class VisitedSet {
     const std::uint32_t* Slots;
     size_t Mask;
     unsigned Shift;
-    const std::uint32_t* Recent;
 
     bool Contains(std::uint32_t key) const {
       const std::uint32_t entry = key | Used;
@@ -94,14 +85,8 @@ class VisitedSet {
       while (Slots[index] != entry && Slots[index] != 0) index = (index + 1) & Mask;
       return Slots[index] == entry;
     }
-    // Where looking the key up starts, to fetch that memory early. A function that only prefetches counts as
-    // doing nothing, and its calls are dropped, so the caller prefetches.
-    const std::uint32_t* HomeOf(std::uint32_t key) const { return &Slots[Home(key, Shift)]; }
-    // Whether the key is one of those added lately to a large table: a look that stays in the cache, where
-    // most keys of boards reached again are found. False says nothing.
-    bool IsRecent(std::uint32_t key) const { return Recent[RecentHome(Mix(key))] == (key | Used); }
   };
-  Lookup Look() const { return {_slots.Slots.get(), _mask, _shift, _recent.get()}; }
+  Lookup Look() const { return {_slots.Slots.get(), _mask, _shift}; }
 
   // The same for a table that keeps half a key a slot.
   struct CompactLookup {
@@ -116,7 +101,11 @@ class VisitedSet {
       if (FindIn(group, Kept(spread))) return true;
       return group[SlotsPerGroup - 1] != 0 && Set->_aside.contains(key & ~Used);
     }
+    // Where looking the key up starts, to fetch that memory early. A function that only prefetches counts as
+    // doing nothing, and its calls are dropped, so the caller prefetches.
     const std::uint16_t* HomeOf(std::uint32_t key) const { return GroupOf(Spread(key), GroupShift, Groups); }
+    // Whether the key is one of those added lately: a look that stays in the cache, where most keys of boards
+    // reached again are found. False says nothing.
     bool IsRecent(std::uint32_t key) const { return Recent[RecentHome(Spread(key))] == (key | Used); }
   };
   CompactLookup LookCompact() const {
@@ -125,13 +114,9 @@ class VisitedSet {
   bool Contains(std::uint32_t key) const {
     return IsCompact() ? LookCompact().Contains(key) : Look().Contains(key);
   }
-  bool IsRecent(std::uint32_t key) const {
-    return IsCompact() ? LookCompact().IsRecent(key) : Look().IsRecent(key);
-  }
+  bool IsRecent(std::uint32_t key) const { return IsCompact() && LookCompact().IsRecent(key); }
 
   bool IsFull() const { return _count >= _limit; }
-  // Whether the table has outgrown the cache of one core, so that looking up a key waits for memory.
-  bool IsLarge() const { return Size() >= LargeSize; }
   // Whether the table keeps half a key a slot.
   bool IsCompact() const { return _sizeBits >= CompactBits; }
   // A large table takes many milliseconds to grow, so a stop gives up, answering false and leaving the set
@@ -141,7 +126,6 @@ class VisitedSet {
  private:
   static constexpr std::uint32_t Used = 1U << 31;  // Tells the key 0 from an empty slot.
   static constexpr size_t SlotsPerKey = 2;
-  static constexpr size_t LargeSize = size_t{1} << 18;  // Slots: a megabyte.
   static constexpr size_t LongSearchBits = 16;
   // The places are noted only in tables of at most a long search's size, so each fits in half a slot.
   static constexpr size_t NotedSlots = size_t{1} << LongSearchBits;
@@ -152,7 +136,7 @@ class VisitedSet {
   // A first table is grown within the storage that a long search left, rather than into a second storage:
   // each storage costs a fault per page it is first cleared in, and most searches never need two.
   static constexpr size_t InPlaceSlots = 128;
-  // The keys added lately to a large table, one place each: 256 KB, half the core's second-level cache.
+  // The keys added lately to a compact table, one place each: 256 KB, half the core's second-level cache.
   static constexpr size_t RecentBits = 16;
   // A compact table's group of slots, of which there are at least 2^16, so that with the group the fifteen
   // bits that a slot keeps make the 31 of a key.
@@ -266,11 +250,10 @@ class VisitedSet {
     return (key | Used) * GoldenRatio;
   }
   static size_t Home(std::uint32_t key, unsigned shift) { return Mix(key) >> shift; }
-  // The high bits of the key's mix, or of its spread in a compact table, as are its home slot or group, so
-  // that one multiplication gives both. The keys added lately are spread over the table evenly, and so over
-  // the recent places. Each place keeps the whole key, so a key found there is one that was added whatever
-  // the form of the table that put it there.
-  static size_t RecentHome(std::uint32_t mix) { return mix >> (32 - RecentBits); }
+  // The high bits of the key's spread, as are its group, so that one multiplication gives both. The keys
+  // added lately are spread over the table evenly, and so over the recent places. Each place keeps the whole
+  // key, so a key found there is one that was added.
+  static size_t RecentHome(std::uint32_t spread) { return spread >> (32 - RecentBits); }
 
   // The slot that holds the entry, or the empty one where it belongs.
   size_t Probe(std::uint32_t entry) const {

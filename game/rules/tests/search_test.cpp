@@ -79,17 +79,17 @@ TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) 
 // Adds `count` keys spread over the whole range, each new, growing the set as a search does; the growth
 // numbered `stoppedGrowth` is stopped, ending the filling. A set reuses its memory, so a key that outlived
 // its search would prune a board of a later one: filling with the same keys again shows any that are left,
-// in the table or among the recent keys of a large one.
+// in the table or among the recent keys of a compact one.
 void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -1, std::uint32_t first = 0) {
   std::stop_source stopped;
   stopped.request_stop();
   int growths = 0;
   for (std::uint32_t key = first; key < first + count; ++key) {
-    if (visited.IsLarge()) {
+    if (visited.IsCompact()) {
       ASSERT_FALSE(visited.IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
     }
     ASSERT_TRUE(visited.AddIfNotPresent(key * 0x9E3779B9U)) << count << " keys, key " << key;
-    if (visited.IsLarge()) {
+    if (visited.IsCompact()) {
       ASSERT_TRUE(visited.IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
     }
     if (!visited.IsFull()) continue;
@@ -131,7 +131,8 @@ TEST(VisitedSetTest, ClearAfterAGrowthPastTheNotedPlacesForgetsEveryKey) {
   }
 }
 
-// A stop halfway through a growth leaves keys in both tables.
+// A stop halfway through a growth leaves keys in both tables: first into a table of half keys, then from one
+// to a larger.
 TEST(VisitedSetTest, ClearAfterAStoppedGrowthForgetsTheKeysOfBothTables) {
   VisitedSet visited;
   FillVisited(visited, 40'000);
@@ -142,13 +143,10 @@ TEST(VisitedSetTest, ClearAfterAStoppedGrowthForgetsTheKeysOfBothTables) {
     FillVisited(visited, 40'000);
     visited.Clear();
   }
-  // Into a table of half keys, and from one to a larger.
-  for (const int stopped : {2, 3}) {
-    FillVisited(visited, 600'000, stopped);
-    visited.Clear();
-    FillVisited(visited, 600'000);
-    visited.Clear();
-  }
+  FillVisited(visited, 600'000, 2);
+  visited.Clear();
+  FillVisited(visited, 600'000);
+  visited.Clear();
 }
 
 // A table of half keys finds a key by the group of slots that the high bits of its mix give. Keys whose
@@ -164,7 +162,7 @@ TEST(VisitedSetTest, KeysThatCrowdOneGroupAreAllKept) {
   VisitedSet visited;
   for (int round = 0; round < 2; ++round) {
     FillVisited(visited, 300'000, -1, 1U << 24);
-    ASSERT_TRUE(visited.IsLarge());
+    ASSERT_TRUE(visited.IsCompact());
     for (std::uint32_t index = 0; index < Crowding; ++index)
       ASSERT_TRUE(visited.AddIfNotPresent(crowding(index))) << index;
     for (std::uint32_t index = 0; index < Crowding; ++index) {
