@@ -116,7 +116,7 @@ void VisitedSet::Empty() {
   _aside.clear();
   std::uint32_t* const slots = _slots.Slots.get();
   // Only a compact table notes recent keys; a growth that stopped halfway left it compact.
-  if (IsCompact()) ClearSlots(_recent.get(), size_t{1} << RecentBits);
+  if (IsCompact()) ClearSlots(reinterpret_cast<std::uint32_t*>(_recent.get()), RecentWords);
   if (_isTorn) {
     ClearSlots(slots, _slots.Capacity);
     ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
@@ -153,7 +153,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   Resize(grownBits);
   std::swap(_slots, _outgrown);
   if (_slots.Capacity < Words()) _slots = Storage::Allocate(Words());
-  if (IsCompact() && !_recent) _recent = std::make_unique<std::uint32_t[]>(size_t{1} << RecentBits);
+  if (IsCompact() && !_recent) _recent = std::make_unique<std::uint16_t[]>(size_t{1} << RecentBits);
   std::uint32_t* const slots = _slots.Slots.get();
   std::uint32_t* const outgrown = _outgrown.Slots.get();
   Place* const placed = _placed.get();

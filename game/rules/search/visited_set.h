@@ -59,7 +59,7 @@ class VisitedSet {
       } else if (!_aside.insert(key & ~Used).second) {
         return false;
       }
-      _recent[RecentHome(spread)] = entry;
+      _recent[RecentHome(spread)] = kept;
       ++_count;
       return true;
     }
@@ -92,7 +92,7 @@ class VisitedSet {
   struct CompactLookup {
     std::uint16_t* Groups;
     unsigned GroupShift;
-    const std::uint32_t* Recent;
+    const std::uint16_t* Recent;
     const VisitedSet* Set;  // For the keys kept aside.
 
     bool Contains(std::uint32_t key) const {
@@ -106,7 +106,10 @@ class VisitedSet {
     const std::uint16_t* HomeOf(std::uint32_t key) const { return GroupOf(Spread(key), GroupShift, Groups); }
     // Whether the key is one of those added lately: a look that stays in the cache, where most keys of boards
     // reached again are found. False says nothing.
-    bool IsRecent(std::uint32_t key) const { return Recent[RecentHome(Spread(key))] == (key | Used); }
+    bool IsRecent(std::uint32_t key) const {
+      const std::uint32_t spread = Spread(key);
+      return Recent[RecentHome(spread)] == Kept(spread);
+    }
   };
   CompactLookup LookCompact() const {
     return {reinterpret_cast<std::uint16_t*>(_slots.Slots.get()), _groupShift, _recent.get(), this};
@@ -136,7 +139,8 @@ class VisitedSet {
   // A first table is grown within the storage that a long search left, rather than into a second storage:
   // each storage costs a fault per page it is first cleared in, and most searches never need two.
   static constexpr size_t InPlaceSlots = 128;
-  // The keys added lately to a compact table, one place each: 256 KB, half the core's second-level cache.
+  // The keys added lately to a compact table, one place each: 128 KB, a quarter of the core's second-level
+  // cache. Fewer places would find fewer keys; more would more often wait for that cache.
   static constexpr size_t RecentBits = 16;
   // A compact table's group of slots, of which there are at least 2^16, so that with the group the fifteen
   // bits that a slot keeps make the 31 of a key.
@@ -144,6 +148,10 @@ class VisitedSet {
   static constexpr unsigned KeyBits = 31;
   static constexpr unsigned KeptBits = 15;
   static constexpr size_t CompactBits = KeyBits - KeptBits + std::countr_zero(SlotsPerGroup);
+  static_assert(RecentBits + KeptBits >= KeyBits, "A recent place and what it keeps make a whole key");
+  // The recent places in words, as they are cleared.
+  static constexpr size_t RecentWords =
+      (size_t{1} << RecentBits) * sizeof(std::uint16_t) / sizeof(std::uint32_t);
   static constexpr std::uint16_t Occupied = 1U << KeptBits;  // In every slot that holds a key.
 
   // Twice a mix that is one to one on the 31 bits of a key, as an odd factor is modulo a power of two: its
@@ -251,8 +259,9 @@ class VisitedSet {
   }
   static size_t Home(std::uint32_t key, unsigned shift) { return Mix(key) >> shift; }
   // The high bits of the key's spread, as are its group, so that one multiplication gives both. The keys
-  // added lately are spread over the table evenly, and so over the recent places. Each place keeps the whole
-  // key, so a key found there is one that was added.
+  // added lately are spread over the table evenly, and so over the recent places. A place keeps what a slot
+  // of the table keeps, which makes the whole key with the bits of the place, so a key found there is one
+  // that was added.
   static size_t RecentHome(std::uint32_t spread) { return spread >> (32 - RecentBits); }
 
   // The slot that holds the entry, or the empty one where it belongs.
@@ -279,7 +288,7 @@ class VisitedSet {
   std::unique_ptr<Place[]> _placed;  // The slots of the first NotedKeys keys, by count.
   // Of the keys added while the table was large, the latest at each place; empty once the set is cleared.
   // Made when the table first grows large, since most sets never do.
-  std::unique_ptr<std::uint32_t[]> _recent;
+  std::unique_ptr<std::uint16_t[]> _recent;
   bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
   std::unordered_set<std::uint32_t> _aside;  // The keys that found their compact group full.
 };
