@@ -182,12 +182,15 @@ void MergeSearch::Start(const PackedBoard& board) {
   if (_notesStirring) {
     _stirringTop = static_cast<Cell>(_lastCell + reach + 1);
     _runCells = board.RunCells();
-    if (_stirring.size() < groupsCount + 1) _stirring.resize(groupsCount + 1);
-    CellBits stirring = 0;
+    _reach = static_cast<unsigned>(reach);
+    if (_noted.size() < groupsCount + 1) _noted.resize(groupsCount + 1);
+    NotedCells noted{};
     for (int cell = _firstCell; cell <= _lastCell; ++cell) {
-      if (board.Stirs(static_cast<Cell>(cell))) stirring |= CellBits{1} << (_stirringTop - cell);
+      const CellBits bit = CellBits{1} << (_stirringTop - cell);
+      if (board.Stirs(static_cast<Cell>(cell))) noted.Stirring |= bit;
+      if (board[cell].GroupsCount == 1) noted.Emptying |= bit;
     }
-    _stirring[0] = stirring;
+    _noted[0] = noted;
   }
 }
 
@@ -204,6 +207,8 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
   std::uint32_t folded = _foldedUpTo;
   if (folded < rank) {
     Prefix prefix = prefixes[folded];
+    // Two at a time, so that the count is looked at half as often.
+#pragma GCC unroll 2
     do {
       prefix = {prefix.Fold * shares[folded].Factor + shares[folded].Term,
                 prefix.Inverse * shares[folded].Inverse};
@@ -216,7 +221,7 @@ inline void MergeSearch::FoldUpTo(std::uint32_t rank) {
 template <bool Noted>
 inline MergeSearch::Targets<Noted> MergeSearch::FindTargets(const PackedBoard& board) {
   if constexpr (Noted) {
-    return {_stirring[_depth], _stirringTop};
+    return {_noted[_depth], _stirringTop};
   } else {
     Cell* const targets = _targets.data();
     return {targets, board.WriteStirring(_firstCell, _lastCell, targets)};
@@ -238,21 +243,26 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   const Prefix* const prefixes = _prefixes.data();
   const std::uint32_t power = _powers[_tally.Exponents];
   Mover* const movers = _movers.data();
-  targets.Each([&](const Cell cell) __attribute__((always_inline)) {
+  const auto prepare = [&](const Cell cell, const auto empties) __attribute__((always_inline)) {
     const Stack stack = board[cell];
-    const Stack rest = board.Below(stack);
     const std::uint32_t rank = ranks[cell];
     const std::uint32_t weight = power * prefixes[rank + 1].Inverse;
-    const bool empties = rest.IsEmpty();
-    // The terms of a cell before and after the move, less what they share: the rank, and the groups under.
-    const std::uint32_t emptied = (EmptyFactor - StackFactor) * prefixes[rank].Fold - (31 * 31 - 1) * rank;
-    const std::uint32_t change = (empties ? emptied : Top(rest)) - Top(stack) - 31;
+    // The cell's term after the move and before it, less what they share: the rank, and the groups under.
+    const std::uint32_t after = empties
+                                    ? (EmptyFactor - StackFactor) * prefixes[rank].Fold - (31 * 31 - 1) * rank
+                                    : Top(board.Below(stack));
+    const std::uint32_t before = Top(stack) + 31;
     Mover& mover = movers[cell];
-    mover.HashWithout = hash + change * weight;
+    mover.HashWithout = hash + (after - before) * weight;
     mover.ScaledAmount = empties ? stack.Amount * EmptyingScale : stack.Amount;
     mover.Weight = weight << AmountShift;
     mover.Amount = stack.Amount;
-  });
+  };
+  if constexpr (Noted) {
+    targets.EachTellingEmptying(prepare);
+  } else {
+    targets.EachTellingEmptying(board, prepare);
+  }
 
   if (_pendingEnd > _roomyEnd) [[unlikely]] {
     const auto count = static_cast<size_t>(_pendingEnd - _pending.data());
@@ -360,14 +370,18 @@ inline MergeSearch::Targets<Noted> MergeSearch::Advance(PackedBoard& board, cons
   const Stack rest = board.Below(source);
   const std::uint8_t toAmount = board[to].Amount;
   board.Keep(from, to, made.Kept);
-  CellBits stirring = 0;
+  NotedCells noted{};
   if constexpr (Noted) {
     // The runs around the first cell, counted from their last cell, which lies as far before _stirringTop
     // as the first cell lies before the last cell with a stack.
     const std::uint64_t quiet = board.ApplyNoting(from, to, source, rest);
+    const NotedCells before = _noted[depth];
     const auto shift = static_cast<unsigned>(_lastCell - from);
-    stirring = (_stirring[depth] & ~(_runCells << shift)) | (quiet ^ _runCells) << shift;
-    _stirring[depth + 1] = stirring;
+    noted.Stirring = (before.Stirring & ~(_runCells << shift)) | (quiet ^ _runCells) << shift;
+    // Only the first cell loses a group. One that it empties holds no stack for the rest of the path, and
+    // no move starts or ends on it, so it may keep its bit.
+    noted.Emptying = before.Emptying | CellBits{rest.GroupsCount == 1} << (shift + _reach + 1);
+    _noted[depth + 1] = noted;
   } else {
     board.Apply(from, to, source, rest);
   }
@@ -392,7 +406,7 @@ inline MergeSearch::Targets<Noted> MergeSearch::Advance(PackedBoard& board, cons
   std::memcpy(&_tally, &counts, sizeof(counts));
   _foldedUpTo = foldedUpTo;
   if constexpr (Noted) {
-    return {stirring, _stirringTop};
+    return {noted, _stirringTop};
   } else {
     return FindTargets<false>(board);
   }

@@ -9,6 +9,7 @@
 #include <bit>
 #include <cstdint>
 #include <stop_token>
+#include <type_traits>
 #include <vector>
 
 #include "game/rules/search/packed_board.h"
@@ -129,11 +130,18 @@ class MergeSearch {
   // On a board small enough, the cells on which a move ends after each step of the current path, by depth:
   // bit i for the cell i before _stirringTop, so that the cells are met from the last. They are noted as the
   // moves are made, where reading them off the board would wait for the stores that the move just made.
+  // So are those of them that a move from empties, since whether one does is a toss-up that a branch would
+  // often mispredict.
   using CellBits = std::uint64_t;
+  struct NotedCells {
+    CellBits Stirring;
+    CellBits Emptying;  // Holding a single group, or none.
+  };
   bool _notesStirring = false;
   PackedBoard::Cell _stirringTop = 0;
   std::uint64_t _runCells = 0;  // What PackedBoard::RunCells answers.
-  std::vector<CellBits> _stirring;
+  unsigned _reach = 0;          // What PackedBoard::Reach answers.
+  std::vector<NotedCells> _noted;
   std::vector<std::uint32_t> _ranks;   // By cell; of a cell without a stack, the next rank.
   std::vector<Share> _shares;          // By rank.
   std::vector<Prefix> _prefixes;       // By rank, and one past the last.
@@ -163,9 +171,10 @@ struct MergeSearch::Targets<false> {
 
   bool IsEmpty() const { return Count == 0; }
   PackedBoard::Cell Last() const { return Cells[Count - 1]; }
+  // In cell order; the body is told whether a move from each cell empties it.
   template <typename Body>
-  __attribute__((always_inline)) void Each(Body each) const {
-    for (size_t i = 0; i < Count; ++i) each(Cells[i]);
+  __attribute__((always_inline)) void EachTellingEmptying(const PackedBoard& board, Body each) const {
+    for (size_t i = 0; i < Count; ++i) each(Cells[i], board.Below(board[Cells[i]]).IsEmpty());
   }
   template <typename Body>
   __attribute__((always_inline)) void EachBackwards(Body each) const {
@@ -175,19 +184,29 @@ struct MergeSearch::Targets<false> {
 
 template <>
 struct MergeSearch::Targets<true> {
-  CellBits Bits;
+  NotedCells Cells;
   PackedBoard::Cell Top;
 
-  bool IsEmpty() const { return Bits == 0; }
-  PackedBoard::Cell Last() const { return static_cast<PackedBoard::Cell>(Top - std::countr_zero(Bits)); }
-  // In no particular order: from the last, as it happens.
+  bool IsEmpty() const { return Cells.Stirring == 0; }
+  PackedBoard::Cell Last() const {
+    return static_cast<PackedBoard::Cell>(Top - std::countr_zero(Cells.Stirring));
+  }
+  // In no particular order: first those that a move from empties, then the others. The body is told which
+  // as a constant.
   template <typename Body>
-  __attribute__((always_inline)) void Each(Body each) const {
-    EachBackwards(each);
+  __attribute__((always_inline)) void EachTellingEmptying(Body each) const {
+    EachOf(Cells.Stirring & Cells.Emptying, [&](PackedBoard::Cell cell) { each(cell, std::true_type()); });
+    EachOf(Cells.Stirring & ~Cells.Emptying, [&](PackedBoard::Cell cell) { each(cell, std::false_type()); });
   }
   template <typename Body>
   __attribute__((always_inline)) void EachBackwards(Body each) const {
-    for (CellBits left = Bits; left != 0; left &= left - 1)
+    EachOf(Cells.Stirring, each);
+  }
+
+ private:
+  template <typename Body>
+  __attribute__((always_inline)) void EachOf(CellBits bits, Body each) const {
+    for (CellBits left = bits; left != 0; left &= left - 1)
       each(static_cast<PackedBoard::Cell>(Top - std::countr_zero(left)));
   }
 };

@@ -22,28 +22,31 @@ namespace {
 constexpr size_t InitialSizeBits = 7;
 // Quadrupling saves rehashing while the table is small; doubling saves memory once it is not.
 constexpr size_t QuadrupleBelowBits = 21;
+// A table grows by at most two bits, so the keys of a compact one's group go to at most four groups.
+constexpr size_t MostParts = 4;
 constexpr size_t SlotsBetweenStopChecks = 1 << 15;
 constexpr size_t LargePageBytes = size_t{2} << 20;
 constexpr std::uintptr_t SmallPageBytes = 4096;
 constexpr size_t PopulatedBytes = size_t{64} << 10;
 constexpr size_t SlotsPerLine = VisitedSet::SlotsPerLine;
 
-// Clears a cache line at a time. A string store clears as fast, but instruction counters count it once per
+// Fills a cache line at a time. A string store fills as fast, but instruction counters count it once per
 // byte, which would drown the search's own work in their figures. `slots` is aligned to a vector, and `count`
 // is a multiple of a line, as every size of the table is.
-void ClearSlots(std::uint32_t* slots, size_t count) {
+void FillSlots(std::uint32_t* slots, size_t count, std::uint32_t word) {
 #if defined(__SSE2__)
   constexpr size_t VectorsPerLine = SlotsPerLine * sizeof(std::uint32_t) / sizeof(__m128i);
   auto* const vectors = reinterpret_cast<__m128i*>(slots);
-  const __m128i zero = _mm_setzero_si128();
+  const __m128i words = _mm_set1_epi32(static_cast<int>(word));
   for (size_t line = 0; line < count / SlotsPerLine; ++line) {
 #pragma GCC unroll 4
-    for (size_t i = 0; i < VectorsPerLine; ++i) _mm_store_si128(vectors + line * VectorsPerLine + i, zero);
+    for (size_t i = 0; i < VectorsPerLine; ++i) _mm_store_si128(vectors + line * VectorsPerLine + i, words);
   }
 #else
-  std::memset(slots, 0, count * sizeof(std::uint32_t));
+  std::fill_n(slots, count, word);
 #endif
 }
+void ClearSlots(std::uint32_t* slots, size_t count) { FillSlots(slots, count, 0); }
 
 // Calls `each` with every index below `count`, looking at the stop token every `perCheck` of them; false
 // once stopped.
@@ -112,11 +115,16 @@ void VisitedSet::PutCompact(std::uint32_t spread) {
   group[held] = Kept(spread);
 }
 
+void VisitedSet::ForgetRecent() {
+  // Two places a word.
+  FillSlots(reinterpret_cast<std::uint32_t*>(_recent.get()), RecentWords, std::uint32_t{NoRecent} * 0x10001U);
+}
+
 void VisitedSet::Empty() {
   _aside.clear();
   std::uint32_t* const slots = _slots.Slots.get();
   // Only a compact table notes recent keys; a growth that stopped halfway left it compact.
-  if (IsCompact()) ClearSlots(reinterpret_cast<std::uint32_t*>(_recent.get()), RecentWords);
+  if (IsCompact()) ForgetRecent();
   if (_isTorn) {
     ClearSlots(slots, _slots.Capacity);
     ClearSlots(_outgrown.Slots.get(), _outgrown.Capacity);
@@ -153,7 +161,10 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
   Resize(grownBits);
   std::swap(_slots, _outgrown);
   if (_slots.Capacity < Words()) _slots = Storage::Allocate(Words());
-  if (IsCompact() && !_recent) _recent = std::make_unique<std::uint16_t[]>(size_t{1} << RecentBits);
+  if (IsCompact() && !_recent) {
+    _recent = std::make_unique_for_overwrite<std::uint16_t[]>(size_t{1} << RecentBits);
+    ForgetRecent();
+  }
   std::uint32_t* const slots = _slots.Slots.get();
   std::uint32_t* const outgrown = _outgrown.Slots.get();
   Place* const placed = _placed.get();
@@ -187,12 +198,25 @@ bool VisitedSet::RegroupCompact(size_t outgrownSize, unsigned outgrownShift, con
   const size_t groups = outgrownSize / SlotsPerGroup;
   constexpr size_t GroupsBetweenStopChecks = SlotsBetweenStopChecks / SlotsPerGroup;
   constexpr std::uint32_t KeptMask = (1U << KeptBits) - 1;
+  // A group's keys go to groups that lie side by side, told apart by the kept bits just below the group's
+  // own, and a slot keeps the same bits in either table. The grown groups are empty, so the keys are counted
+  // into them rather than each looking for the first empty slot, as adding a key does.
+  const unsigned splitShift = _groupShift - 1;  // Of the kept bits; a spread key has them one higher.
+  const std::uint32_t lastPart = (1U << (outgrownShift - _groupShift)) - 1;
+  auto* const grown = reinterpret_cast<std::uint16_t*>(_slots.Slots.get());
   _isTorn = !EachUnlessStopped(groups, GroupsBetweenStopChecks, stop, [&](size_t index) {
     std::uint16_t* const group = outgrown + index * SlotsPerGroup;
-    // The bits that the group and the slot both give are the same.
-    const auto high = static_cast<std::uint32_t>(index) << outgrownShift;
-    for (size_t slot = 0; slot < SlotsPerGroup && group[slot] != 0; ++slot)
-      PutCompact(high | (group[slot] & KeptMask) << 1);
+    std::uint16_t* const parts = grown + index * (lastPart + 1) * SlotsPerGroup;
+    std::array<unsigned, MostParts> held{};
+    for (size_t slot = 0; slot < SlotsPerGroup && group[slot] != 0; ++slot) {
+      const std::uint16_t kept = group[slot];
+      const std::uint32_t part = (kept & KeptMask) >> splitShift & lastPart;
+      if (held[part] == SlotsPerGroup) [[unlikely]] {
+        PutCompact(static_cast<std::uint32_t>(index) << outgrownShift | (kept & KeptMask) << 1);
+        continue;
+      }
+      parts[part * SlotsPerGroup + held[part]++] = kept;
+    }
     std::memset(group, 0, SlotsPerGroup * sizeof(std::uint16_t));
   });
   if (_isTorn) return false;

@@ -59,7 +59,7 @@ class VisitedSet {
       } else if (!_aside.insert(key & ~Used).second) {
         return false;
       }
-      _recent[RecentHome(spread)] = kept;
+      _recent[RecentHome(spread)] = RecentKept(spread);
       ++_count;
       return true;
     }
@@ -108,7 +108,7 @@ class VisitedSet {
     // reached again are found. False says nothing.
     bool IsRecent(std::uint32_t key) const {
       const std::uint32_t spread = Spread(key);
-      return Recent[RecentHome(spread)] == Kept(spread);
+      return Recent[RecentHome(spread)] == RecentKept(spread);
     }
   };
   CompactLookup LookCompact() const {
@@ -148,7 +148,9 @@ class VisitedSet {
   static constexpr unsigned KeyBits = 31;
   static constexpr unsigned KeptBits = 15;
   static constexpr size_t CompactBits = KeyBits - KeptBits + std::countr_zero(SlotsPerGroup);
-  static_assert(RecentBits + KeptBits >= KeyBits, "A recent place and what it keeps make a whole key");
+  // A recent place keeps the low bits of the spread key, of which the lowest is always clear.
+  static constexpr unsigned RecentKeptBits = 15;
+  static_assert(RecentBits + RecentKeptBits >= KeyBits, "A recent place and what it keeps make a whole key");
   // The recent places in words, as they are cleared.
   static constexpr size_t RecentWords =
       (size_t{1} << RecentBits) * sizeof(std::uint16_t) / sizeof(std::uint32_t);
@@ -259,10 +261,15 @@ class VisitedSet {
   }
   static size_t Home(std::uint32_t key, unsigned shift) { return Mix(key) >> shift; }
   // The high bits of the key's spread, as are its group, so that one multiplication gives both. The keys
-  // added lately are spread over the table evenly, and so over the recent places. A place keeps what a slot
-  // of the table keeps, which makes the whole key with the bits of the place, so a key found there is one
-  // that was added.
+  // added lately are spread over the table evenly, and so over the recent places. A place keeps the low bits
+  // of the spread, which make the whole key with the bits of the place, so a key found there is one that was
+  // added.
   static size_t RecentHome(std::uint32_t spread) { return spread >> (32 - RecentBits); }
+  static std::uint16_t RecentKept(std::uint32_t spread) { return static_cast<std::uint16_t>(spread); }
+  // What a place holds before any key reaches it: odd, where a spread key is even, so that no key needs a
+  // bit to tell it from an empty place, as a slot of the table does.
+  static constexpr std::uint16_t NoRecent = 1;
+  void ForgetRecent();
 
   // The slot that holds the entry, or the empty one where it belongs.
   size_t Probe(std::uint32_t entry) const {
