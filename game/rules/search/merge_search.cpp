@@ -83,7 +83,7 @@ const MergeSearch::Path* MergeSearch::Run(PackedBoard& board, Cell dropped, cons
 template <bool Noted>
 void MergeSearch::Explore(PackedBoard& board, const Offsets& offsets, Cell dropped,
                           const std::stop_token& stop) {
-  PushMoves<Form::Small, Noted>(board, offsets, HashOf(), FindTargets<Noted>(board));
+  PushMoves<Form::Small, Noted>(board, offsets, VisitedSet::Mix(HashOf()), FindTargets<Noted>(board));
   for (bool going = true; going && _pendingEnd != _pending.data();) {
     switch (_visited.GetForm()) {
       case Form::Small:
@@ -241,7 +241,8 @@ inline void MergeSearch::PushMoves(const PackedBoard& board, const Offsets& offs
   const std::uint32_t* const ranks = _ranks.data();
   FoldUpTo(ranks[targets.Last()] + 1);
   const Prefix* const prefixes = _prefixes.data();
-  const std::uint32_t power = _powers[_tally.Exponents];
+  // The hashes of moves are worked out mixed, as the visited set takes them, so weights are mixed too.
+  const std::uint32_t power = _powers[_tally.Exponents] * VisitedSet::MixFactor;
   Mover* const movers = _movers.data();
   const auto prepare = [&](const Cell cell, const auto empties) __attribute__((always_inline)) {
     const Stack stack = board[cell];

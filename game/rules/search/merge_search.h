@@ -3,7 +3,9 @@
 // A board is expanded only the first time its hash is met. That hash sees just the top groups and the group
 // counts, and has 31 bits, so it prunes some boards that differ; which ones is part of the game's results, as
 // is the order in which moves are tried. Most moves lead to a known board, so a move's hash is worked out
-// from its parent's, and the move is made only if the board is new.
+// from its parent's, and the move is made only if the board is new. The hashes of moves are worked out as the
+// visited set takes them, mixed: the mix is a multiplication, so it goes through the sums and products by
+// which a hash is worked out, and it costs nothing then.
 #pragma once
 
 #include <bit>

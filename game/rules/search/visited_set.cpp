@@ -98,21 +98,14 @@ void VisitedSet::Clear() {
   _count = 0;
 }
 
-void VisitedSet::PutCompact(std::uint32_t spread) {
-  std::uint16_t* const group = GroupOf(spread, _groupShift);
+void VisitedSet::PutCompact(std::uint32_t mixed) {
+  std::uint16_t* const group = GroupOf(mixed, _groupShift);
   const unsigned held = Held(group);
   if (held == SlotsPerGroup) {
-    // The factor's inverse modulo 2^31 gives the key back.
-    constexpr std::uint32_t Unmix = [] {
-      std::uint32_t inverse = 1;
-      for (int round = 0; round < 5; ++round) inverse *= 2 - 0x9E3779B1U * inverse;
-      return inverse;
-    }();
-    static_assert(0x9E3779B1U * Unmix == 1);
-    _aside.insert(((spread >> 1) * Unmix) & ~Used);
+    _aside.insert(mixed >> 1);
     return;
   }
-  group[held] = Kept(spread);
+  group[held] = Kept(mixed);
 }
 
 void VisitedSet::ForgetRecent() {
@@ -179,7 +172,7 @@ bool VisitedSet::Grow(const std::stop_token& stop) {
     if (entry == 0) return;
     outgrown[i] = 0;
     if (isCompact) {
-      PutCompact(Spread(entry));
+      PutCompact(MixOfEntry(entry));
       return;
     }
     const size_t index = Probe(entry);
@@ -201,7 +194,7 @@ bool VisitedSet::RegroupCompact(size_t outgrownSize, unsigned outgrownShift, con
   // A group's keys go to groups that lie side by side, told apart by the kept bits just below the group's
   // own, and a slot keeps the same bits in either table. The grown groups are empty, so the keys are counted
   // into them rather than each looking for the first empty slot, as adding a key does.
-  const unsigned splitShift = _groupShift - 1;  // Of the kept bits; a spread key has them one higher.
+  const unsigned splitShift = _groupShift - 1;  // Of the kept bits; a mix has them one higher.
   const std::uint32_t lastPart = (1U << (outgrownShift - _groupShift)) - 1;
   auto* const grown = reinterpret_cast<std::uint16_t*>(_slots.Slots.get());
   _isTorn = !EachUnlessStopped(groups, GroupsBetweenStopChecks, stop, [&](size_t index) {
@@ -220,7 +213,7 @@ bool VisitedSet::RegroupCompact(size_t outgrownSize, unsigned outgrownShift, con
     std::memset(group, 0, SlotsPerGroup * sizeof(std::uint16_t));
   });
   if (_isTorn) return false;
-  for (const std::uint32_t key : aside) PutCompact(Spread(key));
+  for (const std::uint32_t bits : aside) PutCompact(bits << 1);
   return true;
 }
 

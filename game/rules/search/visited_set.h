@@ -1,16 +1,17 @@
-// The 31-bit keys of the boards that a search has reached. Most searches see a handful and a few see
-// millions, so the table is open-addressed, starts every search small enough to clear at once, and keeps the
-// memory it has grown into. It notes where it put the first keys, as many as a long search's table has cache
-// lines, so that clearing a table with fewer keys than lines costs what the search added rather than what the
-// table holds; with more, nearly every line holds a key, and clearing the table whole costs less.
+// The 31-bit keys of the boards that a search has reached, each as the caller mixes it. Most searches see a
+// handful and a few see millions, so the table is open-addressed, starts every search small enough to clear
+// at once, and keeps the memory it has grown into. It notes where it put the first keys, as many as a long
+// search's table has cache lines, so that clearing a table with fewer keys than lines costs what the search
+// added rather than what the table holds; with more, nearly every line holds a key, and clearing the table
+// whole costs less.
+//
 // A search that outgrows a long search's table is a very long one, and its table grows at once to a million
 // slots, each of which keeps half a key. Its slots are grouped by sixteen, half a cache line, the group a key
-// belongs to is given by the high bits of a one-to-one mix of the key, and the slot keeps the low fifteen and
-// a bit that tells it from an empty one: with the group they make the whole key again, so a key found is
-// always one that was added. A group fills from its first slot, and the keys of a full one are kept aside.
-// Such a table is too large for the cache, so the keys added last are kept in a small one as well, one key a
-// place: most boards that a search reaches again it reached lately, and there they are found without waiting
-// for memory.
+// belongs to is given by the high bits of its mix, and the slot keeps the low fifteen and a bit that tells it
+// from an empty one: with the group they make the whole mix again, so a key found is always one that was
+// added. A group fills from its first slot, and the keys of a full one are kept aside. Such a table is too
+// large for the cache, so the keys added last are kept in a small one as well, one key a place: most boards
+// that a search reaches again it reached lately, and there they are found without waiting for memory.
 #pragma once
 
 #include <array>
@@ -31,6 +32,13 @@ class VisitedSet {
  public:
   static constexpr size_t SlotsPerLine = 64 / sizeof(std::uint32_t);
 
+  // The set takes its keys mixed, spread evenly over 32 bits: multiplied by an even factor, which is one to
+  // one on the 31 low bits of a key, as its odd half is modulo a power of two. A mix is a multiplication, so
+  // a caller that works its keys out by sums and products can work their mixes out the same way instead,
+  // for what the keys cost. Mixes are even, and the top bit of a key is lost in its mix.
+  static constexpr std::uint32_t MixFactor = 0x9E3779B1U << 1;
+  static constexpr std::uint32_t Mix(std::uint32_t key) { return key * MixFactor; }
+
   VisitedSet();
 
   void Clear();
@@ -39,30 +47,29 @@ class VisitedSet {
   enum class Form : std::uint8_t { Small, Compact };
   Form GetForm() const { return IsCompact() ? Form::Compact : Form::Small; }
 
-  // Whether the key was new. Its top bit is ignored. The set must not be full.
-  bool AddIfNotPresent(std::uint32_t key) {
-    return IsCompact() ? AddIfNotPresentAs<Form::Compact>(key) : AddIfNotPresentAs<Form::Small>(key);
+  // Whether the key of the mix was new. The set must not be full.
+  bool AddIfNotPresent(std::uint32_t mixed) {
+    return IsCompact() ? AddIfNotPresentAs<Form::Compact>(mixed) : AddIfNotPresentAs<Form::Small>(mixed);
   }
   // The same, in a table of that form. A search adds a key for every board it goes on from, and one that
   // knows the form spares itself the code and the checks of the others.
   template <Form TableForm>
-  __attribute__((always_inline)) bool AddIfNotPresentAs(std::uint32_t key) {
-    const std::uint32_t entry = key | Used;
+  __attribute__((always_inline)) bool AddIfNotPresentAs(std::uint32_t mixed) {
     if constexpr (TableForm == Form::Compact) {
-      const std::uint32_t spread = Spread(key);
-      std::uint16_t* const group = GroupOf(spread, _groupShift);
-      const std::uint16_t kept = Kept(spread);
+      std::uint16_t* const group = GroupOf(mixed, _groupShift);
+      const std::uint16_t kept = Kept(mixed);
       const unsigned held = FindOrHeld(group, kept);
       if (held == Found) return false;
       if (held != SlotsPerGroup) {
         group[held] = kept;
-      } else if (!_aside.insert(key & ~Used).second) {
+      } else if (!_aside.insert(mixed >> 1).second) {
         return false;
       }
-      _recent[RecentHome(spread)] = RecentKept(spread);
+      _recent[RecentHome(mixed)] = RecentKept(mixed);
       ++_count;
       return true;
     }
+    const std::uint32_t entry = EntryOf(mixed);
     const size_t index = Probe(entry);
     std::uint32_t& slot = _slots.Slots[index];
     if (slot == entry) return false;
@@ -79,9 +86,9 @@ class VisitedSet {
     size_t Mask;
     unsigned Shift;
 
-    bool Contains(std::uint32_t key) const {
-      const std::uint32_t entry = key | Used;
-      size_t index = Home(key, Shift);
+    bool Contains(std::uint32_t mixed) const {
+      const std::uint32_t entry = EntryOf(mixed);
+      size_t index = mixed >> Shift;
       while (Slots[index] != entry && Slots[index] != 0) index = (index + 1) & Mask;
       return Slots[index] == entry;
     }
@@ -95,29 +102,25 @@ class VisitedSet {
     const std::uint16_t* Recent;
     const VisitedSet* Set;  // For the keys kept aside.
 
-    bool Contains(std::uint32_t key) const {
-      const std::uint32_t spread = Spread(key);
-      const std::uint16_t* const group = GroupOf(spread, GroupShift, Groups);
-      if (FindIn(group, Kept(spread))) return true;
-      return group[SlotsPerGroup - 1] != 0 && Set->_aside.contains(key & ~Used);
+    bool Contains(std::uint32_t mixed) const {
+      const std::uint16_t* const group = GroupOf(mixed, GroupShift, Groups);
+      if (FindIn(group, Kept(mixed))) return true;
+      return group[SlotsPerGroup - 1] != 0 && Set->_aside.contains(mixed >> 1);
     }
     // Where looking the key up starts, to fetch that memory early. A function that only prefetches counts as
     // doing nothing, and its calls are dropped, so the caller prefetches.
-    const std::uint16_t* HomeOf(std::uint32_t key) const { return GroupOf(Spread(key), GroupShift, Groups); }
+    const std::uint16_t* HomeOf(std::uint32_t mixed) const { return GroupOf(mixed, GroupShift, Groups); }
     // Whether the key is one of those added lately: a look that stays in the cache, where most keys of boards
     // reached again are found. False says nothing.
-    bool IsRecent(std::uint32_t key) const {
-      const std::uint32_t spread = Spread(key);
-      return Recent[RecentHome(spread)] == RecentKept(spread);
-    }
+    bool IsRecent(std::uint32_t mixed) const { return Recent[RecentHome(mixed)] == RecentKept(mixed); }
   };
   CompactLookup LookCompact() const {
     return {reinterpret_cast<std::uint16_t*>(_slots.Slots.get()), _groupShift, _recent.get(), this};
   }
-  bool Contains(std::uint32_t key) const {
-    return IsCompact() ? LookCompact().Contains(key) : Look().Contains(key);
+  bool Contains(std::uint32_t mixed) const {
+    return IsCompact() ? LookCompact().Contains(mixed) : Look().Contains(mixed);
   }
-  bool IsRecent(std::uint32_t key) const { return IsCompact() && LookCompact().IsRecent(key); }
+  bool IsRecent(std::uint32_t mixed) const { return IsCompact() && LookCompact().IsRecent(mixed); }
 
   bool IsFull() const { return _count >= _limit; }
   // Whether the table keeps half a key a slot.
@@ -148,7 +151,7 @@ class VisitedSet {
   static constexpr unsigned KeyBits = 31;
   static constexpr unsigned KeptBits = 15;
   static constexpr size_t CompactBits = KeyBits - KeptBits + std::countr_zero(SlotsPerGroup);
-  // A recent place keeps the low bits of the spread key, of which the lowest is always clear.
+  // A recent place keeps the low bits of the mix, of which the lowest is always clear.
   static constexpr unsigned RecentKeptBits = 15;
   static_assert(RecentBits + RecentKeptBits >= KeyBits, "A recent place and what it keeps make a whole key");
   // The recent places in words, as they are cleared.
@@ -156,20 +159,13 @@ class VisitedSet {
       (size_t{1} << RecentBits) * sizeof(std::uint16_t) / sizeof(std::uint32_t);
   static constexpr std::uint16_t Occupied = 1U << KeptBits;  // In every slot that holds a key.
 
-  // Twice a mix that is one to one on the 31 bits of a key, as an odd factor is modulo a power of two: its
-  // high bits give the group with one shift, and the low bits of the mix are one shift away.
-  static std::uint32_t Spread(std::uint32_t key) {
-    constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
-    return key * (GoldenRatio << 1);
+  // The high bits of a mix give its group with one shift, and the low bits are one shift away.
+  static std::uint16_t Kept(std::uint32_t mixed) { return static_cast<std::uint16_t>(mixed >> 1) | Occupied; }
+  static std::uint16_t* GroupOf(std::uint32_t mixed, unsigned shift, std::uint16_t* groups) {
+    return groups + static_cast<size_t>(mixed >> shift) * SlotsPerGroup;
   }
-  static std::uint16_t Kept(std::uint32_t spread) {
-    return static_cast<std::uint16_t>(spread >> 1) | Occupied;
-  }
-  static std::uint16_t* GroupOf(std::uint32_t spread, unsigned shift, std::uint16_t* groups) {
-    return groups + static_cast<size_t>(spread >> shift) * SlotsPerGroup;
-  }
-  std::uint16_t* GroupOf(std::uint32_t spread, unsigned shift) const {
-    return GroupOf(spread, shift, reinterpret_cast<std::uint16_t*>(_slots.Slots.get()));
+  std::uint16_t* GroupOf(std::uint32_t mixed, unsigned shift) const {
+    return GroupOf(mixed, shift, reinterpret_cast<std::uint16_t*>(_slots.Slots.get()));
   }
   static bool FindIn(const std::uint16_t* group, std::uint16_t kept) {
 #if defined(__SSE2__)
@@ -226,7 +222,7 @@ class VisitedSet {
   // Copies the keys of an outgrown compact table into the grown one; false when stopped, as Grow.
   bool RegroupCompact(size_t outgrownSize, unsigned outgrownShift, const std::stop_token& stop);
   // Adds a key that is not in the compact table.
-  void PutCompact(std::uint32_t spread);
+  void PutCompact(std::uint32_t mixed);
   // The size of the table in words.
   size_t Words() const { return IsCompact() ? Size() / 2 : Size(); }
 
@@ -254,27 +250,24 @@ class VisitedSet {
     _limit = Size() / SlotsPerKey;
   }
 
-  // The mix of a table that keeps whole keys.
-  static std::uint32_t Mix(std::uint32_t key) {
-    constexpr std::uint32_t GoldenRatio = 0x9E3779B1;
-    return (key | Used) * GoldenRatio;
-  }
-  static size_t Home(std::uint32_t key, unsigned shift) { return Mix(key) >> shift; }
-  // The high bits of the key's spread, as are its group, so that one multiplication gives both. The keys
-  // added lately are spread over the table evenly, and so over the recent places. A place keeps the low bits
-  // of the spread, which make the whole key with the bits of the place, so a key found there is one that was
-  // added.
-  static size_t RecentHome(std::uint32_t spread) { return spread >> (32 - RecentBits); }
-  static std::uint16_t RecentKept(std::uint32_t spread) { return static_cast<std::uint16_t>(spread); }
-  // What a place holds before any key reaches it: odd, where a spread key is even, so that no key needs a
-  // bit to tell it from an empty place, as a slot of the table does.
+  // A table that keeps whole keys keeps the 31 bits of a mix that tell keys apart, and Used. A key's home
+  // slot is given by the high bits of its mix.
+  static std::uint32_t EntryOf(std::uint32_t mixed) { return mixed >> 1 | Used; }
+  static std::uint32_t MixOfEntry(std::uint32_t entry) { return entry << 1; }
+  // The high bits of a mix, as are its group. The keys added lately are spread over the table evenly, and so
+  // over the recent places. A place keeps the low bits of the mix, which make the whole mix with the bits of
+  // the place, so a key found there is one that was added.
+  static size_t RecentHome(std::uint32_t mixed) { return mixed >> (32 - RecentBits); }
+  static std::uint16_t RecentKept(std::uint32_t mixed) { return static_cast<std::uint16_t>(mixed); }
+  // What a place holds before any key reaches it: odd, where a mix is even, so that no key needs a bit to
+  // tell it from an empty place, as a slot of the table does.
   static constexpr std::uint16_t NoRecent = 1;
   void ForgetRecent();
 
   // The slot that holds the entry, or the empty one where it belongs.
   size_t Probe(std::uint32_t entry) const {
     const std::uint32_t* const slots = _slots.Slots.get();
-    size_t index = Home(entry, _shift);
+    size_t index = MixOfEntry(entry) >> _shift;
     while (slots[index] != entry && slots[index] != 0) index = (index + 1) & _mask;
     return index;
   }
@@ -289,7 +282,7 @@ class VisitedSet {
   size_t _sizeBits = 0;
   size_t _mask = 0;
   unsigned _shift = 32;
-  unsigned _groupShift = 0;  // Of a compact table's spread keys, to their group.
+  unsigned _groupShift = 0;  // Of a compact table's mixes, to their group.
   size_t _count = 0;
   size_t _limit = 0;                 // The count at which the table is full.
   std::unique_ptr<Place[]> _placed;  // The slots of the first NotedKeys keys, by count.
@@ -297,7 +290,8 @@ class VisitedSet {
   // Made when the table first grows large, since most sets never do.
   std::unique_ptr<std::uint16_t[]> _recent;
   bool _isTorn = false;  // A growth stopped halfway, leaving keys anywhere in either storage.
-  std::unordered_set<std::uint32_t> _aside;  // The keys that found their compact group full.
+  // The keys that found their compact group full: the 31 bits of each mix that tell keys apart.
+  std::unordered_set<std::uint32_t> _aside;
 };
 
 }  // namespace plumbay

@@ -76,7 +76,7 @@ TEST(PathFinderOptimizedTest, AStoppedSearchGivesNothingAndLeavesNothingBehind) 
   EXPECT_EQ(ToText(finder.GetBestMoves(ParseBoard("d6 d4"), {0, 0}).Moves), "0,1>0,0:d4 0,0>0,0:d10");
 }
 
-// Adds `count` keys spread over the whole range, each new, growing the set as a search does; the growth
+// Adds the mixes of `count` keys, each new, growing the set as a search does; the growth
 // numbered `stoppedGrowth` is stopped, ending the filling. A set reuses its memory, so a key that outlived
 // its search would prune a board of a later one: filling with the same keys again shows any that are left,
 // in the table or among the recent keys of a compact one.
@@ -86,11 +86,11 @@ void FillVisited(VisitedSet& visited, std::uint32_t count, int stoppedGrowth = -
   int growths = 0;
   for (std::uint32_t key = first; key < first + count; ++key) {
     if (visited.IsCompact()) {
-      ASSERT_FALSE(visited.IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
+      ASSERT_FALSE(visited.IsRecent(VisitedSet::Mix(key))) << count << " keys, key " << key;
     }
-    ASSERT_TRUE(visited.AddIfNotPresent(key * 0x9E3779B9U)) << count << " keys, key " << key;
+    ASSERT_TRUE(visited.AddIfNotPresent(VisitedSet::Mix(key))) << count << " keys, key " << key;
     if (visited.IsCompact()) {
-      ASSERT_TRUE(visited.IsRecent(key * 0x9E3779B9U)) << count << " keys, key " << key;
+      ASSERT_TRUE(visited.IsRecent(VisitedSet::Mix(key))) << count << " keys, key " << key;
     }
     if (!visited.IsFull()) continue;
     if (growths++ == stoppedGrowth) {
@@ -110,8 +110,8 @@ TEST(VisitedSetTest, ClearForgetsEveryKeyHoweverLargeTheSetGrew) {
     for (int round = 0; round < 3; ++round) {
       FillVisited(visited, count);
       for (std::uint32_t key = 0; key < count; ++key)
-        ASSERT_TRUE(visited.Contains(key * 0x9E3779B9U)) << count << " keys, key " << key;
-      EXPECT_FALSE(visited.AddIfNotPresent((count - 1) * 0x9E3779B9U));
+        ASSERT_TRUE(visited.Contains(VisitedSet::Mix(key))) << count << " keys, key " << key;
+      EXPECT_FALSE(visited.AddIfNotPresent(VisitedSet::Mix(count - 1)));
       visited.Clear();
     }
   }
@@ -152,12 +152,7 @@ TEST(VisitedSetTest, ClearAfterAStoppedGrowthForgetsTheKeysOfBothTables) {
 // A table of half keys finds a key by the group of slots that the high bits of its mix give. Keys whose
 // mixes share those bits crowd one group, and those it has no room for are kept aside, through growths too.
 TEST(VisitedSetTest, KeysThatCrowdOneGroupAreAllKept) {
-  constexpr std::uint32_t Factor = 0x9E3779B1;  // Of the mix, which is one to one on 31 bits.
-  std::uint32_t inverse = 1;
-  for (int round = 0; round < 5; ++round) inverse *= 2 - Factor * inverse;
-  const auto crowding = [&](std::uint32_t index) {
-    return ((0x1234U << 16 | index << 4) * inverse) & 0x7FFF'FFFFU;
-  };
+  const auto crowding = [](std::uint32_t index) { return 0x1234U << 17 | index << 5; };
   constexpr std::uint32_t Crowding = 40;
   VisitedSet visited;
   for (int round = 0; round < 2; ++round) {
@@ -167,7 +162,7 @@ TEST(VisitedSetTest, KeysThatCrowdOneGroupAreAllKept) {
       ASSERT_TRUE(visited.AddIfNotPresent(crowding(index))) << index;
     for (std::uint32_t index = 0; index < Crowding; ++index) {
       EXPECT_TRUE(visited.Contains(crowding(index))) << index;
-      EXPECT_FALSE(visited.AddIfNotPresent(crowding(index) | 0x8000'0000U)) << index;
+      EXPECT_FALSE(visited.AddIfNotPresent(crowding(index))) << index;
     }
     EXPECT_FALSE(visited.Contains(crowding(Crowding)));
     // They share a place among the recent keys too, which tells the latest of them from the others.
