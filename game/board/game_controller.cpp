@@ -51,7 +51,11 @@ GameController::~GameController() = default;
 
 void GameController::CreateDealer() {
   const std::shared_ptr<GameProfileManager> profile = ProjectContext::GetInstance<GameProfileManager>();
-  if (profile->IsTutorialCompleted()) {
+  // The tutorial's script fits the first level's board alone; a feature's level is played as it is, and the
+  // tutorial waits for the ordinary game.
+  const bool isOrdinaryGame =
+      ProjectContext::GetInstance<IGameModeController>()->ActualGameMode() == GameMode::Default;
+  if (profile->IsTutorialCompleted() || !isOrdinaryGame) {
     _dealer = TileStackGeneratorProvider::GetTileStackGenerator(*_settings, _field->Analyzer());
   } else {
     _tutorial = std::make_unique<TutorialController>(

@@ -35,6 +35,8 @@ class GameController : public virtual Tracked {
   const GameSceneParts& Parts() const { return _scene; }
   const GameFieldController& Field() const { return *_field; }
   bool IsOver() const { return _isOver; }
+  // Whether this level began under the first level's tutorial, which may have been completed since.
+  bool HasTutorial() const { return _tutorial != nullptr; }
 
   // Ends play, and the ending if that is running.
   void Stop();

@@ -20,6 +20,7 @@
 #include "game/app/feature_build.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/app/plumbay_project_context.h"
+#include "game/board/tutorial/tutorial.h"
 #include "game/data/settings/settings_wrapper.h"
 #include "game/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
@@ -808,6 +809,27 @@ TEST_F(DailyChallengeDigitsTest, TheCalendarDrawsItsDayNumbersWithDigitSprites) 
   EXPECT_THAT(digitsOf(17), testing::ElementsAre("bold_1", "bold_7"));
   EXPECT_THAT(digitsOf(21), testing::ElementsAre("default_2", "default_1")) << "tomorrow";
   EXPECT_FALSE(Shows("17")) << "no day is written as text";
+}
+
+// The tutorial's script fits the first level alone: skipped there, it waits for the ordinary game.
+TEST_F(DailyChallengeGameTest, ANewPlayersDailyBoardIsPlayedWithoutTheFirstLevelsTutorial) {
+  Against = Opponent::None;
+  PlugIn();
+  Profile().SetIsTutorialCompleted(false);
+  PassTheTutorial();
+  Player.Tap("play");
+  Player.Await("game_screen");
+  // Open and empty on the day's board, and not where the tutorial's first step points.
+  Player.Drop(0, 0, 0);
+  Player.Wait(1);
+  EXPECT_EQ(Level()->StacksPutCount, 1) << Standing();
+  EXPECT_FALSE(Scene::FindComponent<TutorialHandAnimation>());
+  Player.Back();
+  Player.Await("dc_calendar");
+  Player.Back();
+  PressPlay();
+  EXPECT_TRUE(Scene::FindComponent<TutorialHandAnimation>());
+  EXPECT_FALSE(Profile().IsTutorialCompleted());
 }
 
 class DailyChallengeUnknownBoardTest : public DailyChallengeGameTest {

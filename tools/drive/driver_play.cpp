@@ -119,7 +119,9 @@ void Driver::Autoplay(Play play) {
     if (isOver()) return;
     if (!IsPlayersTurn()) continue;
 
-    if (!ProjectContext::GetInstance<GameProfileManager>()->IsTutorialCompleted()) {
+    const auto game = ProjectContext::TryGetInstance<GameController>();
+    if (game && game->HasTutorial() &&
+        !ProjectContext::GetInstance<GameProfileManager>()->IsTutorialCompleted()) {
       const int step = level->StacksPutCount;
       Drop(step, TutorialCells[step].x, TutorialCells[step].y);
     } else if (play == Play::Careless) {

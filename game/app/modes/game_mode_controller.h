@@ -19,7 +19,7 @@ class GameModeController : public IGameModeController {
 
   // The first registration of a mode wins.
   void RegisterGameModeProvider(GameMode gameMode, std::shared_ptr<GameModeProviderBase> provider);
-  GameMode ActualGameMode() const { return _actualGameMode; }
+  GameMode ActualGameMode() const override { return _actualGameMode; }
   // Makes a new strategy if the mode changes, or if forced. Throws std::invalid_argument for a mode that has
   // no provider.
   void TryUpdateGameMode(GameMode mode, bool force = false);

@@ -38,6 +38,7 @@ struct FakeMode : IGameModeController, IAppStateSender {
     return false;
   }
   std::shared_ptr<GameDataBase> GameData() const override { return Data; }
+  GameMode ActualGameMode() const override { return GameMode::Default; }
   std::string GetLevelTitle() const override { return {}; }
   void OnLevelStarted(GameDataBase& /*gameData*/) override { Calls.emplace_back("started"); }
   void OnLevelCompleted(GameDataBase& /*gameData*/) override { Calls.emplace_back("completed"); }

@@ -38,6 +38,8 @@ class IGameModeController {
   virtual bool RequestGameStart(std::shared_ptr<GameDataBase> gameData, std::string_view source) = 0;
   // The level being started or played.
   virtual std::shared_ptr<GameDataBase> GameData() const = 0;
+  // The mode that level is played in.
+  virtual GameMode ActualGameMode() const = 0;
   virtual std::string GetLevelTitle() const = 0;
 
   virtual void OnLevelStarted(GameDataBase& gameData) = 0;
