@@ -22,6 +22,8 @@
 #include "game/app/plumbay_project_context.h"
 #include "game/board/tutorial/tutorial.h"
 #include "game/data/settings/settings_wrapper.h"
+#include "game/features/daily_challenge/daily_challenge_app_state_sender.h"
+#include "game/features/daily_challenge/daily_challenge_facade.h"
 #include "game/features/daily_challenge/daily_challenge_level_preview_provider.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
 #include "game/features/tournaments/tournaments_adapters.h"
@@ -809,6 +811,85 @@ TEST_F(DailyChallengeDigitsTest, TheCalendarDrawsItsDayNumbersWithDigitSprites) 
   EXPECT_THAT(digitsOf(17), testing::ElementsAre("bold_1", "bold_7"));
   EXPECT_THAT(digitsOf(21), testing::ElementsAre("default_2", "default_1")) << "tomorrow";
   EXPECT_FALSE(Shows("17")) << "no day is written as text";
+}
+
+// On 29 December, with most of the month behind.
+class DailyChallengeLateInMonthTest : public DailyChallengeGameTest {
+ protected:
+  DailyChallengeLateInMonthTest()
+      : DailyChallengeGameTest(Board, DateTime(2026, 12, 29, 12, 0, 0, DateTimeKind::Utc)) {}
+
+  static Ref<DailyChallengeCalendarDayAbstractBehaviour> DayCell(DateTime date) {
+    for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell :
+         Scene::FindComponent<DailyChallengeCalendarWindow>()->GetCurrentMonth()->Days()) {
+      if (cell->Owner().IsActiveSelf() && cell->Data()->State == DailyChallengeDayState::Day &&
+          cell->Data()->Date.Date() == date.Date())
+        return cell;
+    }
+    return nullptr;
+  }
+};
+
+// Whichever way the calendar was opened, the banner's among them.
+TEST_F(DailyChallengeLateInMonthTest, APastDayPickedWithThePointerIsPlayedAndBackFromItLeadsToTheCalendar) {
+  PlugIn();
+  PassTheTutorial();
+  Player.Back();
+  Player.Await("main_screen");
+  ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->OpenCalendar(ShowCalendarPlacement::banner);
+  Player.Await("dc_calendar");
+  const DateTime picked(2026, 12, 15);
+  const Ref<DailyChallengeCalendarDayAbstractBehaviour> cell = DayCell(picked);
+  ASSERT_TRUE(cell);
+  Player.TapAt(ScreenSpace::BoundsOf(*cell->GetComponent<RectTransform>()).Center());
+  Player.Wait(0.3);
+  EXPECT_TRUE(cell->IsSelected());
+  EXPECT_FALSE(DayCell(DailyChallengeTimeManager::Today())->IsSelected());
+
+  Player.Tap("play");
+  Player.Await("game_screen");
+  EXPECT_EQ(ProjectContext::GetInstance<DailyChallengeWrapper>()
+                ->Facade()
+                ->DailyChallengeAppStateSender()
+                ->CurrentDate.Date(),
+            picked.Date());
+  const AnalyticsEvent played = Native().Events("dc_calendar_play").back();
+  EXPECT_EQ(played.Parameter("source"), "calendar");
+  EXPECT_EQ(played.Parameter("day_diff"), "-14");
+  Player.Back();
+  Player.Await("dc_calendar");
+  EXPECT_EQ(Native().Events("dc_calendar_show").back().Parameter("from"), "game_screen");
+}
+
+// Each way to a day's board is reported as it was taken, and back from the board leads to where it began:
+// the menu for the banner's, the calendar for all others.
+TEST_F(DailyChallengeLateInMonthTest, ADailyLevelKeepsTheWayItWasStartedBy) {
+  using DailyChallengeAnalytics::PlayClickSource;
+  PlugIn();
+  PassTheTutorial();
+  Player.Back();
+  Player.Await("main_screen");
+  const auto sender =
+      ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->DailyChallengeAppStateSender();
+  const struct {
+    PlayClickSource Source;
+    const char* Leads;
+  } cases[] = {{PlayClickSource::banner, "main_screen"},
+               {PlayClickSource::calendar, "dc_calendar"},
+               {PlayClickSource::lose_screen, "dc_calendar"},
+               {PlayClickSource::win_screen, "dc_calendar"}};
+  for (const auto& [source, leads] : cases) {
+    SCOPED_TRACE(NameOf(source));
+    sender->RequestLevelStart(DailyChallengeTimeManager::Today(), 0, source, /*isLocal=*/false);
+    Player.Await("game_screen");
+    EXPECT_EQ(Native().Events("dc_calendar_play").back().Parameter("source"), NameOf(source));
+    Player.Back();
+    Player.Await(leads);
+    if (std::string_view(leads) != "main_screen") {
+      Player.Back();
+      Player.Await("main_screen");
+    }
+  }
 }
 
 // The tutorial's script fits the first level alone: skipped there, it waits for the ordinary game.

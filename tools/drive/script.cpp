@@ -48,6 +48,9 @@ std::vector<Command> CommandsFor(Driver& driver, std::ostream& out) {
       {"blunder", [&](auto&) { driver.Autoplay(Driver::Play::Careless); }},
       {"wait SECONDS", [&](auto& words) { driver.Wait(Number<double>(words[1])); }},
       {"tap NAME", [&](auto& words) { driver.Tap(words[1]); }},
+      // In the coordinates that "tree" prints, for a place that no name tells apart, such as a day of a
+      // month.
+      {"point X Y", [&](auto& words) { driver.TapAt({Number<float>(words[1]), Number<float>(words[2])}); }},
       {"back", [&](auto&) { driver.Back(); }},
       {"open WINDOW_TYPE", [&](auto& words) { driver.Open(words[1]); }},
       {"link LINK", [&](auto& words) { driver.HandOverLink(words[1]); }},

@@ -45,7 +45,8 @@ DailyChallengeController& DailyChallengeGameModeStrategy::Controller() const {
 
 void DailyChallengeGameModeStrategy::OnLevelStarted(GameDataBase& gameData) {
   DailyChallengeAppStateSender& sender = Sender();
-  sender.OnLevelStarted(sender.CurrentDate, gameData.LevelProgress, PlayClickSource::banner);
+  // The sender keeps where the level was asked for: the banner, the calendar or a result screen.
+  sender.OnLevelStarted(sender.CurrentDate, gameData.LevelProgress, sender.PlayClickSource);
 }
 
 void DailyChallengeGameModeStrategy::OnLevelCompleted(GameDataBase& gameData) {
@@ -163,9 +164,12 @@ void DailyChallengeGameModeStrategy::OpenMainScreen(WindowsManager& windowsManag
   const DailyChallengeAppStateSender& sender = Sender();
   DailyChallengeController& controller = Controller();
   const ShowCalendarPlacement placement = controller.ActualPlacement;
-  const bool toMenu = placement == ShowCalendarPlacement::banner ||
-                      (placement == ShowCalendarPlacement::win_screen && !_isBackFromGameScreen) ||
-                      sender.PlayClickSource == PlayClickSource::banner;
+  const bool fromBanner = sender.PlayClickSource == PlayClickSource::banner;
+  // A level left with back leads to the calendar it was picked in, however that calendar was opened; one
+  // started from the banner leads back to the menu.
+  const bool toMenu = _isBackFromGameScreen ? fromBanner
+                                            : fromBanner || placement == ShowCalendarPlacement::banner ||
+                                                  placement == ShowCalendarPlacement::win_screen;
   if (toMenu) {
     BaseGameModeStrategy::OpenMainScreen(windowsManager);
   } else {

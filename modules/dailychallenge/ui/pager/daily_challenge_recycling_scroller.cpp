@@ -439,7 +439,9 @@ Ref<RecyclingCellView> DailyChallengeRecyclingScroller::GetCellView(
   _pool.SetMaker(kind, [this, cellTemplate] {
     const Ref<RecyclingCellView> made = Instantiate(cellTemplate, Ref<SceneObject>(&_container->Owner()));
     made->Owner().SetLocalPosition(Vector3(0));
-    made->Owner().SetLocalRotation({});
+    // Not `{}`: a zero quaternion draws like no turn at all, but has no inverse, so no tap would find the
+    // page.
+    made->Owner().SetLocalRotation(Quaternion(1, 0, 0, 0));
     return made;
   });
   const Ref<RecyclingCellView> cell = _pool.Get(kind);
