@@ -36,6 +36,10 @@ std::shared_ptr<Model> ConvertLegacy(Legacy& legacy, bool isSyncRequired) {
   award->SetReceivedTimestamp(ToUnixTime(FromSecondsPrecision(legacy.received_timestamp, VTime::Now())));
   award->SetIsWatched(legacy.is_watched);
   award->SetIsSyncRequired(isSyncRequired);
+  if constexpr (std::is_same_v<Model, AwardChallengeModel>) {
+    award->RequiredValue = legacy.RequiredValue;
+    award->CurrentValue = legacy.CurrentValue;
+  }
   legacy.is_migrated = true;
   return award;
 }

@@ -13,7 +13,7 @@
 namespace plumbay::awards {
 namespace {
 
-// 1 when `version` is newer than `than`, 0 when equal, -1 when older.
+// 1 when `version` is older than `than`, 0 when equal, -1 when newer.
 int Compare(std::string_view version, std::string_view than) {
   return ApplicationUtils::CompareVersions(version, than);
 }

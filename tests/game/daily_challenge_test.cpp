@@ -963,17 +963,50 @@ TEST_F(DailyChallengeGameTest, ALongSwipeSlidesOneMonthInAFifthOfASecondAndTheLa
   EXPECT_THAT(moves(), testing::ElementsAre("show_calendar", "swipe", "arrow_tap"));
 }
 
-TEST_F(DailyChallengeUnknownBoardTest, LeavesTheCalendarOpenAndTheMenusNextGameIsAnOrdinaryOne) {
+TEST_F(DailyChallengeUnknownBoardTest,
+       SaysOverTheCalendarThatTheDayCannotBePlayedAndTheMenusNextGameIsOrdinary) {
   PlugIn();
   PassTheTutorial();
   Player.Tap("play");
   Player.Wait(1);
-  EXPECT_TRUE(Player.TakesInput("dc_calendar"));
+  EXPECT_TRUE(Shows("Something went wrong"));
   EXPECT_THAT(Native().Events("game_handled_exception"), testing::SizeIs(1));
+  ASSERT_THAT(Native().Events("dc_no_content"), testing::SizeIs(1));
+  EXPECT_EQ(Native().Events("dc_no_content")[0].Parameter("reason"), "no_content");
+  Player.Tap("button1");
+  Player.Wait(1);
+  EXPECT_FALSE(Shows("Something went wrong"));
+  EXPECT_TRUE(Player.TakesInput("dc_calendar"));
   Player.Back();
   PressPlay();
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
   EXPECT_TRUE(Level()->LevelId.find("daily") == std::string::npos) << Level()->LevelId;
+}
+
+class DailyChallengeGermanTest : public DailyChallengeGameTest {
+ protected:
+  DailyChallengeGermanTest() { Language = "de"; }
+};
+
+// The fractions follow the language's decimal comma, and the level events name the player's level and the
+// day's board.
+TEST_F(DailyChallengeGermanTest, TheDailyEventsWriteFractionsWithACommaAndNameTheLevels) {
+  PlugIn();
+  PassTheTutorial();
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+  ASSERT_THAT(Native().Events("dc_calendar_play"), testing::SizeIs(1));
+  const AnalyticsEvent play = Native().Events("dc_calendar_play")[0];
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const float available = static_cast<float>(today.Day()) /
+                          static_cast<float>(DateTime::DaysInMonth(today.Year(), today.Month()));
+  std::string availableText = fmt::format("{:.2f}", available);
+  availableText.replace(availableText.find('.'), 1, ",");
+  EXPECT_EQ(play.Parameter("progress"), "0,00");
+  EXPECT_EQ(play.Parameter("available"), availableText);
+  EXPECT_EQ(play.Parameter("user_level"), std::to_string(LevelsWon + 1)) << "the menu's next level";
+  EXPECT_EQ(play.Parameter("level_id"), Board);
+  EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("level_id"), Board);
 }
 
 // A widget that the game would lend the result screens: its object comes and goes with it.

@@ -6,13 +6,17 @@
 #include "engine/base/log.h"
 #include "game/app/modes/game_mode_controller.h"
 #include "game/data/level/feature_game_data.h"
+#include "game/data/profiles/game_profile_manager.h"
 #include "game/data/profiles/user_profile_manager.h"
 #include "game/data/settings/settings_wrapper.h"
 #include "game/screens/menu/main_menu_window_controller.h"
 #include "game/services/scenes/scene_helper.h"
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
+#include "modules/core/failure/fallback_data.h"
+#include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
+#include "modules/dailychallenge/resources/daily_challenge_popups.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
 #include "modules/ui_elements/windows/mirel_popup.h"
@@ -74,6 +78,11 @@ int DailyChallengeAppStateSender::SessionNumber() const { return _mirelAppContro
 
 bool DailyChallengeAppStateSender::IsSound() const { return _userProfileManager->IsSound(); }
 
+std::string DailyChallengeAppStateSender::UserLevel() const {
+  const Service<GameProfileManager> profile = ProjectContext::GetInstance<GameProfileManager>();
+  return profile ? std::to_string(profile->TotalFinishedLevels() + 1) : "";
+}
+
 void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float progress,
                                                      DailyChallengeAnalytics::PlayClickSource source,
                                                      bool /*isLocal*/) {
@@ -85,7 +94,23 @@ void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float progre
   const std::string titles = controller->GetResourceString(date, TitlesAssetName(date)).value_or("");
   const std::string title = FindTitle(titles, date).value_or(FallbackTitle(CurrentDate));
   // The module's windows stay while the game could not take over.
-  if (StartLevel(title)) CloseDailyUI();
+  if (StartLevel(title)) {
+    CloseDailyUI();
+  } else {
+    ReportUnplayableDay(*controller, date);
+  }
+}
+
+// As for a month pack that fails: over the module's windows while they show, else over the game's screens.
+void DailyChallengeAppStateSender::ReportUnplayableDay(const DailyChallengeController& controller,
+                                                       DateTime date) {
+  const Ref<plumbay::WindowsManager>& module = controller.WindowsManager();
+  const Ref<IWindowsManager> windows =
+      module && module->GetTop() ? Ref<IWindowsManager>(module) : Ref<IWindowsManager>(SceneWindows().Get());
+  if (!windows) return;
+  const DailyChallengeMirelPopupData popup = DailyChallengeMirelPopupDataProvider::GetSmthWrongPopupData();
+  RequestLevelStartError(date, popup, MessageFallbackData("the day names no board"), windows);
+  DailyChallengeAnalytics::DailyChallengeNoContent(popup.Reason);
 }
 
 bool DailyChallengeAppStateSender::StartLevel(const std::string& levelId) {
@@ -103,7 +128,10 @@ bool DailyChallengeAppStateSender::StartLevel(const std::string& levelId) {
   const std::shared_ptr<GameModeController> modes = _gameModeController.lock();
   if (!modes) return false;
   modes->TryUpdateGameMode(GameMode::DailyChallenge);
-  if (modes->RequestGameStart(level.GameDataBase, NameOf(PlayClickSource))) return true;
+  if (modes->RequestGameStart(level.GameDataBase, NameOf(PlayClickSource))) {
+    _levelId = levelId;
+    return true;
+  }
   modes->TryUpdateGameMode(GameMode::Default);
   return false;
 }
@@ -116,8 +144,10 @@ void DailyChallengeAppStateSender::RequestLevelStartError(DateTime /*date*/, con
   MirelPopupData popup = popupData;
   popup.Button1Data.ButtonClick = Guarded(this, [this, windowsManager] {
     _soundManager->PlayButtonClick();
-    AppPopupStateChanged(false);
+    // Closed first: going back clears the back key's handler, which the window beneath sets again as it
+    // takes input.
     if (windowsManager) windowsManager->Back();
+    AppPopupStateChanged(false);
   });
   if (popup.Button2Data) {
     popup.Button2Data->ButtonClick = Guarded(this, [this] {

@@ -1,7 +1,8 @@
 // The game's answer to the daily challenge: it starts the day's level, raises that level's events for the
 // module, shows the module's error popups and closes the module's screens when the game takes over again.
 // A day's level is named by the month pack's title list and ships in the game's own settings package, outside
-// the sequence; a title the package lacks starts nothing and leaves the module's windows open.
+// the sequence; a title the package lacks starts nothing, leaves the module's windows open and tells the
+// player that the day cannot be played.
 #pragma once
 
 #include <memory>
@@ -36,8 +37,10 @@ class DailyChallengeAppStateSender : public IDailyChallengeAppStateSender {
 
   int SessionNumber() const override;
   bool IsSound() const override;
-  std::string UserLevel() const override { return {}; }
-  std::string LevelId() const override { return {}; }
+  // The number of the player's next level, as the menu shows it.
+  std::string UserLevel() const override;
+  // The board of the daily level last started; empty before the first.
+  std::string LevelId() const override { return _levelId; }
 
   void RequestLevelStart(DateTime date, float progress, DailyChallengeAnalytics::PlayClickSource source,
                          bool isLocal) override;
@@ -70,6 +73,7 @@ class DailyChallengeAppStateSender : public IDailyChallengeAppStateSender {
   void OpenMenu();
   // False when the day's level could not start.
   bool StartLevel(const std::string& levelId);
+  void ReportUnplayableDay(const DailyChallengeController& controller, DateTime date);
 
   std::shared_ptr<IMirelUtils> _mirelUtils;
   std::shared_ptr<IMirelAppController> _mirelAppController;
@@ -80,6 +84,7 @@ class DailyChallengeAppStateSender : public IDailyChallengeAppStateSender {
   // The controller holds this sender: a strong reference back would keep both alive for good.
   std::weak_ptr<DailyChallengeController> _controller;
   Service<SoundManager> _soundManager;
+  std::string _levelId;
 };
 
 }  // namespace plumbay

@@ -153,6 +153,7 @@ class DailyLevelTest : public GameServicesTest {
 };
 
 TEST_F(DailyLevelTest, TheDaysTitleStartsThatBoardInTheDailyModeAndClosesTheModulesWindows) {
+  Profile->SetTotalFinishedLevels(4);
   Sender->RequestLevelStart({2024, 3, 15}, 0.25F, PlayClickSource::calendar, /*isLocal=*/false);
   EXPECT_EQ(Modes->ActualGameMode(), GameMode::DailyChallenge);
   const std::shared_ptr<GameDataBase> level = Modes->GameData();
@@ -165,6 +166,12 @@ TEST_F(DailyLevelTest, TheDaysTitleStartsThatBoardInTheDailyModeAndClosesTheModu
   EXPECT_TRUE(Services().Utils->IsStatusBarShowLastInvoke());
   EXPECT_THAT(Faults, IsEmpty());
   EXPECT_TRUE(GameSceneFollows());
+
+  // The module's play event names the player's next level and the day's board.
+  Modes->OnLevelStarted(*level);
+  ASSERT_THAT(Native().Events("dc_calendar_play"), testing::SizeIs(1));
+  EXPECT_EQ(Native().Events("dc_calendar_play")[0].Parameter("user_level"), "5");
+  EXPECT_EQ(Native().Events("dc_calendar_play")[0].Parameter("level_id"), "daily_tide");
 }
 
 TEST_F(DailyLevelTest, ATitleTheSettingsLackStartsNothingAndLeavesTheWindowsOpen) {

@@ -4,6 +4,7 @@
 #include "modules/awards/awards_constants.h"
 #include "modules/awards/awards_data_manager.h"
 #include "modules/awards/awards_manager.h"
+#include "modules/awards/stored_containers.h"
 #include "modules/awards/tests/awards_test_support.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/awards_service.h"
@@ -105,6 +106,8 @@ TEST_F(MigrationTest, KnownLegacyAwardsBecomeStoredAwardsAndAreConfirmedOnceMigr
   EXPECT_EQ(january->AwardId(), 11u);
   EXPECT_EQ(january->ReceivedTimestamp(), ToUnixTime(DateTime(2023, 1, 15, 14, 30, 0)));
   EXPECT_TRUE(january->IsWatched());
+  EXPECT_EQ(january->RequiredValue, 31);
+  EXPECT_EQ(january->CurrentValue, 31);
   const auto spring = Data().EventModels->at(0);
   EXPECT_EQ(spring->AwardId(), 12u);
   // Written as seconds, which spell no yyyyMMddHHmmss: the time of the migration.
@@ -121,6 +124,12 @@ TEST_F(MigrationTest, KnownLegacyAwardsBecomeStoredAwardsAndAreConfirmedOnceMigr
   EXPECT_EQ(profile[1].Method, "GET");
   EXPECT_FALSE(january->IsSyncRequired());
   EXPECT_FALSE(spring->IsSyncRequired());
+
+  // The complete month goes into the exchange blob with the event.
+  std::shared_ptr<AwardsSyncData> sync;
+  ASSERT_TRUE(AwardsDataModelsSerializer::TryDeserialize(manager.GetSyncData().value(), sync));
+  EXPECT_TRUE(sync->ChallengeAwardsDict->Find(11u));
+  EXPECT_TRUE(sync->EventAwardsDict->Find(12u));
 }
 
 TEST_F(MigrationTest, AnEmptyAnswerIsReportedAndStillConfirmsTheData) {

@@ -88,10 +88,10 @@ std::shared_ptr<DailyChallengeCalendarDayColorConfig> DailyChallengeCalendarData
 
 void DailyChallengeCalendarDataController::RebuildAllMonths() {
   _months.clear();
-  for (DateTime month :
-       MonthsBetween(_dataController->FirstMonthData(), DailyChallengeTimeManager::Today())) {
-    BuildMonth(month);
-  }
+  const std::vector<DateTime> months =
+      MonthsBetween(_dataController->FirstMonthData(), DailyChallengeTimeManager::Today());
+  _dataController->PrepareMonths(months);
+  for (DateTime month : months) BuildMonth(month);
 }
 
 void DailyChallengeCalendarDataController::BuildMonth(DateTime monthDate) {

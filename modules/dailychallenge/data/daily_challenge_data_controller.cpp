@@ -1,8 +1,11 @@
 #include "modules/dailychallenge/data/daily_challenge_data_controller.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/log.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/data/daily_challenge_utils.h"
@@ -13,6 +16,15 @@
 namespace plumbay {
 
 using DailyChallengeConstants::Epsilon;
+
+namespace {
+
+constexpr int OldestFirstMonthYears = 10;
+constexpr int MonthsInYear = 12;
+
+DateTime FirstOfMonth(DateTime date) { return {date.Year(), date.Month(), 1}; }
+
+}  // namespace
 
 DailyChallengeDataController::DailyChallengeDataController(DailyChallengeSettingsValues settings,
                                                            std::shared_ptr<IDataProvider> dataProvider)
@@ -31,7 +43,22 @@ void DailyChallengeDataController::Load() {
 void DailyChallengeDataController::FillMissingDates() {
   if (!StoredDate::FromText(_data.InstallDateRaw))
     _data.InstallDateRaw = StoredDate::ToText(DailyChallengeTimeManager::Now());
-  if (!StoredDate::FromText(_data.FirstMonthRaw)) _data.FirstMonthRaw = StoredDate::ToText(NewFirstMonth());
+  const std::optional<DateTime> first = StoredDate::FromText(_data.FirstMonthRaw);
+  if (first && !IsPlausibleFirstMonth(*first)) {
+    Log::Warning(
+        fmt::format("[dailychallenge] The stored first month {}-{:02} is not within {} years before "
+                    "this month and is set as on a first start",
+                    first->Year(), first->Month(), OldestFirstMonthYears));
+  }
+  if (!first || !IsPlausibleFirstMonth(*first)) _data.FirstMonthRaw = StoredDate::ToText(NewFirstMonth());
+}
+
+// A clock that was wrong at the first start can leave a first month in the future or decades back, whose
+// calendar would hold a month for every one since.
+bool DailyChallengeDataController::IsPlausibleFirstMonth(DateTime first) {
+  const DateTime thisMonth = FirstOfMonth(DailyChallengeTimeManager::Today());
+  const DateTime firstMonth = FirstOfMonth(first);
+  return firstMonth <= thisMonth && firstMonth >= thisMonth.AddMonths(-OldestFirstMonthYears * MonthsInYear);
 }
 
 DateTime DailyChallengeDataController::NewFirstMonth() const {
@@ -70,18 +97,32 @@ std::shared_ptr<DailyChallengeMonthData> DailyChallengeDataController::FindMonth
 
 std::shared_ptr<DailyChallengeMonthData> DailyChallengeDataController::GetProgressForMonth(
     DateTime monthDate) {
+  const auto [month, changed] = PrepareMonth(monthDate);
+  if (changed) Save();
+  return month;
+}
+
+void DailyChallengeDataController::PrepareMonths(const std::vector<DateTime>& months) {
+  bool changed = false;
+  for (DateTime month : months) changed |= PrepareMonth(month).second;
+  if (changed) Save();
+}
+
+std::pair<std::shared_ptr<DailyChallengeMonthData>, bool> DailyChallengeDataController::PrepareMonth(
+    DateTime monthDate) {
   const int dayCount = DateTime::DaysInMonth(monthDate.Year(), monthDate.Month());
   const std::string key = DailyChallengeUtils::ToDateStringBackend(monthDate);
   std::shared_ptr<DailyChallengeMonthData> month = _data.FindMonth(key);
   if (!month) {
     month = std::make_shared<DailyChallengeMonthData>(key, dayCount);
     _data.Months.emplace_back(key, month);
-    Save();
-  } else if (month->Count() != dayCount) {
-    month->ResetDays(dayCount);
-    Save();
+    return {month, true};
   }
-  return month;
+  if (month->Count() != dayCount) {
+    month->ResetDays(dayCount);
+    return {month, true};
+  }
+  return {month, false};
 }
 
 float DailyChallengeDataController::GetProgressForDay(DateTime day) {

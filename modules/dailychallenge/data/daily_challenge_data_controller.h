@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -34,6 +35,8 @@ class DailyChallengeDataController : public virtual Tracked {
 
   // Made, or reset to zeros when its length is not the month's, and saved first.
   std::shared_ptr<DailyChallengeMonthData> GetProgressForMonth(DateTime monthDate);
+  // The same for many months, with one save.
+  void PrepareMonths(const std::vector<DateTime>& months);
   float GetProgressForDay(DateTime day);
   void UpdateProgressForDay(DateTime date, float progress);
   int GetCompletedDaysForMonth(DateTime month) const;
@@ -64,6 +67,9 @@ class DailyChallengeDataController : public virtual Tracked {
   void Load();
   void FillMissingDates();
   DateTime NewFirstMonth() const;
+  static bool IsPlausibleFirstMonth(DateTime first);
+  // The month record, and whether it was made or reset, which wants a save.
+  std::pair<std::shared_ptr<DailyChallengeMonthData>, bool> PrepareMonth(DateTime monthDate);
   std::shared_ptr<DailyChallengeMonthData> FindMonth(DateTime date) const;
   void Save();
 

@@ -107,34 +107,38 @@ void DailyChallengeResourceManager::DownloadContent() {
   if (_downloading) return;
   _downloading = true;
   if (_retryHandle) _retryHandle->Stop();
-  _routines.Start(TryGetServerTimeUntilGot(0));
+  if (!_askingServerTime) {
+    _askingServerTime = true;
+    _routines.Start(TryGetServerTimeUntilGot(0));
+  }
   _updateHandle.Stop();
   _updateHandle = _routines.Start(DownloadContentRoutine());
 }
 
-// Each update starts a loop of its own, which ends only when a valid month arrives.
+// One loop at a time serves every update; it ends only when a valid month arrives.
 Routine DailyChallengeResourceManager::TryGetServerTimeUntilGot(int attempts) {
-  if (attempts > 0) {
-    co_await RealSeconds(
-        RetryDelays[static_cast<std::size_t>(std::min<int>(attempts, RetryDelays.size()) - 1)]);
-  }
-  if (!Reachability::HasNetwork()) {
+  for (;; ++attempts) {
+    if (attempts > 0) {
+      co_await RealSeconds(
+          RetryDelays[static_cast<std::size_t>(std::min<int>(attempts, RetryDelays.size()) - 1)]);
+    }
+    if (!Reachability::HasNetwork()) {
+      _serverTime.reset();
+      continue;
+    }
+    auto answer = std::make_shared<std::optional<std::optional<ServerTime>>>();
+    _.BackendApi->RequestServerTime(_.Settings.Url, _.AppVersion,
+                                    [answer](std::optional<ServerTime> time) { answer->emplace(time); });
+    // A raw pointer: g++ 12 releases a temporary's captured shared_ptr twice inside co_await.
+    co_await Until([state = answer.get()] { return state->has_value(); });
+    if (const std::optional<ServerTime>& time = **answer;
+        DailyChallengeBackendApi::VerifyServerTimeValid(time)) {
+      _serverTime = time;
+      break;
+    }
     _serverTime.reset();
-    _routines.Start(TryGetServerTimeUntilGot(attempts + 1));
-    co_return;
   }
-  auto answer = std::make_shared<std::optional<std::optional<ServerTime>>>();
-  _.BackendApi->RequestServerTime(_.Settings.Url, _.AppVersion,
-                                  [answer](std::optional<ServerTime> time) { answer->emplace(time); });
-  // A raw pointer: g++ 12 releases a temporary's captured shared_ptr twice inside co_await.
-  co_await Until([state = answer.get()] { return state->has_value(); });
-  if (const std::optional<ServerTime>& time = **answer;
-      DailyChallengeBackendApi::VerifyServerTimeValid(time)) {
-    _serverTime = time;
-    co_return;
-  }
-  _serverTime.reset();
-  _routines.Start(TryGetServerTimeUntilGot(attempts + 1));
+  _askingServerTime = false;
 }
 
 Routine DailyChallengeResourceManager::DownloadContentRoutine() {

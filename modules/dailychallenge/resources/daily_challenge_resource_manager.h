@@ -113,6 +113,7 @@ class DailyChallengeResourceManager : public virtual Tracked {
   int _attempts = 0;
   bool _downloading = false;
   bool _loadingCatalogue = false;
+  bool _askingServerTime = false;
   std::optional<RoutineHandle> _retryHandle;
   RoutineHandle _updateHandle;
   std::optional<ServerTime> _serverTime;

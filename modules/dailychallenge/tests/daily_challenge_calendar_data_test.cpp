@@ -12,6 +12,20 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+// Counts the records written.
+class CountingStore : public PreferencesDataProvider {
+ public:
+  CountingStore() : PreferencesDataProvider(std::make_shared<LibraryJsonProvider>()) {}
+
+  int writes = 0;
+
+ protected:
+  void Write(const std::string& key, const StoredValue& value) override {
+    ++writes;
+    PreferencesDataProvider::Write(key, value);
+  }
+};
+
 class CalendarData : public EngineTest {
  protected:
   static void SetToday(DateTime local) {
@@ -25,7 +39,7 @@ class CalendarData : public EngineTest {
     store = std::make_shared<DailyChallengeDataController>(
         DailyChallengeSettingsValues{
             .UseStaticData = true, .InstallDateYear = first.Year(), .InstallDateMonth = first.Month()},
-        std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>()));
+        saves = std::make_shared<CountingStore>());
     calendar = std::make_shared<DailyChallengeCalendarDataController>([=] { return firstWeekday; });
     calendar->Initialize(store, dateChanged);
     calendar->CalendarDataChanged.Add(&listener, [this] { ++changes; });
@@ -44,6 +58,7 @@ class CalendarData : public EngineTest {
 
   Event<> dateChanged;
   Tracked listener;
+  std::shared_ptr<CountingStore> saves;
   std::shared_ptr<DailyChallengeDataController> store;
   std::shared_ptr<DailyChallengeCalendarDataController> calendar;
   int changes = 0;
@@ -56,6 +71,14 @@ TEST_F(CalendarData, HoldsEveryMonthFromTheFirstToTodaysAndOpensOnToday) {
   EXPECT_EQ(calendar->GetMonthByIndex(0)->Month, DateTime(2024, 3, 1));
   EXPECT_EQ(calendar->GetMonthByIndex(3), nullptr);
   EXPECT_NE(store->Data().FindMonth("4_2024"), nullptr);
+}
+
+TEST_F(CalendarData, ABuildOfManyNewMonthsSavesTheRecordOnce) {
+  Start({2024, 5, 5}, {2016, 1, 1});
+  EXPECT_EQ(Keys().size(), 101u);
+  EXPECT_EQ(saves->writes, 1);
+  dateChanged();  // Nothing to make or repair.
+  EXPECT_EQ(saves->writes, 1);
 }
 
 TEST_F(CalendarData, BlankCellsAlignTheFirstWithTheCulturesWeek) {

@@ -96,6 +96,10 @@ class CalendarMonthTest : public RenderTest {
     const std::filesystem::path folder = Folder() / "content";
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "page.json") << PageJson;
+    std::string noRows = PageJson;
+    const std::size_t rows = noRows.find(R"("rowsList": [)");
+    noRows.replace(rows, noRows.find(']', rows) + 1 - rows, R"("rowsList": [])");
+    std::ofstream(folder / "page_without_rows.json") << noRows;
     std::ofstream(folder / "bar.json") << BarJson;
     std::ofstream(folder / "info.json") << InfoJson;
     std::ofstream(folder / "row_settings.json") << R"({"type": "SerializedLayoutGroupSettings",
@@ -226,6 +230,15 @@ TEST_F(CalendarMonthTest, ThePageSelectsTheDayJustWonElseTheLatestOpenDayNotWonE
     EXPECT_EQ(Selections.back(), c.Selected) << c.What;
     EXPECT_EQ(month->CompletedLevelDate, DateTime()) << c.What << ": the won day is used once";
   }
+}
+
+TEST_F(CalendarMonthTest, APageWithoutRowsIsRefusedInWords) {
+  const Ref<SceneObject> root = Instantiate(Assets::Load<SceneObject>("page_without_rows"));
+  const Ref<DailyChallengeCalendarMonthBehaviour> page =
+      root->FindDescendant("Page")->GetComponent<DailyChallengeCalendarMonthBehaviour>();
+  EXPECT_THAT([&] { page->SetData(Month(2024, 3, {})); },
+              testing::ThrowsMessage<std::invalid_argument>(testing::HasSubstr("at least one row")));
+  root->Destroy();
 }
 
 TEST_F(CalendarMonthTest, ATapMovesTheMarkerOnlyForAnOpenDayWhileTheCalendarTakesInput) {

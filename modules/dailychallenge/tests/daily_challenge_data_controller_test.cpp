@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/log.h"
 #include "engine/platform/preferences.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/dailychallenge/data/stored_date.h"
@@ -181,6 +182,33 @@ TEST_F(ProgressStore, AnUnreadableRecordIsSetAsideAndAMissingFirstMonthIsFilledK
     EXPECT_EQ(controller->FirstMonthData().Month(), 2) << record;
     ASSERT_NE(controller->Data().FindMonth("4_2024"), nullptr) << record;
     EXPECT_EQ(controller->Data().FindMonth("4_2024")->Day(1), 1.0F) << record;
+  }
+}
+
+TEST_F(ProgressStore, AFirstMonthAfterThisOneOrOverTenYearsBackIsReportedAndMadeAsOnAFirstStart) {
+  struct Case {
+    std::string stored;
+    DateTime expected;  // Its year and month.
+  };
+  const DateTime fresh(2024, 2, 1);
+  const std::vector<Case> cases{{"0", fresh},
+                                {StoredDate::ToText({1970, 1, 1}), fresh},
+                                {StoredDate::ToText({2014, 4, 30}), fresh},
+                                {StoredDate::ToText({2024, 6, 1}), fresh},
+                                {StoredDate::ToText({2014, 5, 1}), {2014, 5, 1}},
+                                {StoredDate::ToText({2024, 5, 31}), {2024, 5, 1}}};
+  for (const Case& c : cases) {
+    store->SetValue(
+        std::string(DailyChallengeDataController::DataKey),
+        R"({"FirstMonthRaw":")" + c.stored + R"(","Months":{"4_2024":{"Key":"4_2024","_days":[1]}}})");
+    int warnings = 0;
+    const Log::Listener listener(
+        [&](const LogEntry& entry) { warnings += entry.level == LogLevel::Warning; });
+    const auto controller = Make();
+    const DateTime first = controller->FirstMonthData();
+    EXPECT_EQ(DateTime(first.Year(), first.Month(), 1), c.expected) << c.stored;
+    EXPECT_EQ(warnings, c.expected == fresh ? 1 : 0) << c.stored;
+    EXPECT_NE(controller->Data().FindMonth("4_2024"), nullptr) << c.stored;
   }
 }
 

@@ -244,6 +244,21 @@ TEST_F(ContentUpdates, AStalledCdnIsLeftForTheNextAndTheFailureNamesItsMonth) {
   EXPECT_TRUE(RunNetworkUntilQuiet());
 }
 
+TEST_F(ContentUpdates, OneServerMonthLoopServesEveryUpdateWhileTheDateFails) {
+  _service.FailWithStatus(DailyChallengeService::DatePath, 500, 100);
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  for (int change = 0; change < 3; ++change) {
+    dateChanged();
+    ASSERT_TRUE(RunUntilIdle());
+  }
+  EXPECT_EQ(_service.Requests(DailyChallengeService::ContentPath).size(), 4u);
+  EXPECT_EQ(_service.Requests(DailyChallengeService::DatePath).size(), 1u);
+  RunFor(31);
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(_service.Requests(DailyChallengeService::DatePath).size(), 2u);
+}
+
 TEST_F(ContentUpdates, AWrongDeviceMonthShowsTheDateErrorOnceTheServerMonthIsKnown) {
   SetToday({2024, 7, 15, 12, 0, 0});
   _service.FailWithStatus(DailyChallengeService::ContentPath, 500, 10);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
@@ -245,6 +246,7 @@ void DailyChallengeCalendarMonthBehaviour::UpdateMonthInfoPanel(const Action* on
 
 // Six rows of seven: the month's cells, then fillers that keep the last row's columns.
 void DailyChallengeCalendarMonthBehaviour::CreateDays() {
+  if (_rowsList.empty()) throw std::invalid_argument("A month page needs at least one row for its days");
   const bool pictures = _settings && _settings->UseCustomImagesForDays;
   const Ref<DailyChallengeCalendarDayAbstractBehaviour>& dayTemplate =
       pictures ? _imageDayTemplate : _starDayTemplate;
