@@ -68,8 +68,8 @@ class DailyChallengeAppStateSender : public IDailyChallengeAppStateSender {
  private:
   void OnDailyUIClosed();
   void OpenMenu();
-  // False when the day's level could not start.
-  bool StartLevel(const std::string& levelId);
+  enum class LevelStart { Started, UnknownLevel, Refused };
+  LevelStart StartLevel(const std::string& levelId);
 
   std::shared_ptr<IMirelUtils> _mirelUtils;
   std::shared_ptr<IMirelAppController> _mirelAppController;
