@@ -3,9 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/zip_library.h"
+#include "engine/base/byte_cursor.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/threads.h"
@@ -14,7 +16,16 @@ namespace plumbay {
 namespace {
 
 constexpr zip_int64_t MaxFiles = 10'000;
-constexpr std::size_t MaxUnpackedBytes = 128 << 20;
+// Well above any pack of ours (the largest unpacks to under a megabyte), and low enough that a refused one
+// leaves the game in its usual memory.
+constexpr std::size_t MaxUnpackedBytes = 32 << 20;
+// Of the archive's list of files: room for every file's record with a long name.
+constexpr std::uint64_t MaxDirectoryBytes = MaxFiles * 512;
+
+// The record that ends an archive, and the larger one that it points to when its fields are full.
+constexpr std::uint32_t EndSignature = 0x06054b50, LargeEndSignature = 0x06064b50,
+                        LargeEndLocatorSignature = 0x07064b50;
+constexpr std::size_t EndSize = 22, LargeEndLocatorSize = 20, MaxCommentSize = 0xffff;
 
 using Files = std::map<std::string, Bytes>;
 using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
@@ -32,7 +43,60 @@ Archive OpenArchive(const ZipLibrary& zip, ByteSpan bytes) {
   return archive;
 }
 
-// The sizes that an archive declares are not trusted: the output grows as it is really unpacked.
+struct Directory {
+  std::uint64_t Files = 0;
+  std::uint64_t Bytes = 0;
+};
+
+// What the archive's end says of its list of files, read before the library lists any of them. Nothing when
+// there is no end record.
+std::optional<Directory> ReadDirectory(ByteSpan bytes) {
+  if (bytes.size() < EndSize) return std::nullopt;
+  const std::size_t lowest =
+      bytes.size() > EndSize + MaxCommentSize ? bytes.size() - EndSize - MaxCommentSize : 0;
+  for (std::size_t at = bytes.size() - EndSize + 1; at-- > lowest;) {
+    ByteCursor end(bytes.subspan(at));
+    if (end.Read<std::uint32_t>() != EndSignature) continue;
+    end.Skip(6);
+    Directory directory{.Files = end.Read<std::uint16_t>(), .Bytes = end.Read<std::uint32_t>()};
+    if (directory.Files != 0xffff && directory.Bytes != 0xffffffff) return directory;
+    if (at < LargeEndLocatorSize) return directory;
+    ByteCursor locator(bytes.subspan(at - LargeEndLocatorSize));
+    if (locator.Read<std::uint32_t>() != LargeEndLocatorSignature) return directory;
+    locator.Skip(4);
+    const auto largeEnd = locator.Read<std::uint64_t>();
+    if (largeEnd >= bytes.size()) return directory;
+    try {
+      ByteCursor large(bytes.subspan(largeEnd));
+      if (large.Read<std::uint32_t>() != LargeEndSignature) return directory;
+      large.Skip(28);
+      return Directory{.Files = large.Read<std::uint64_t>(), .Bytes = large.Read<std::uint64_t>()};
+    } catch (const TruncatedDataError&) {
+      return directory;
+    }
+  }
+  return std::nullopt;
+}
+
+// By what the archive declares, before the library lists or unpacks anything.
+void CheckDeclaredDirectory(ByteSpan bytes) {
+  const std::optional<Directory> directory = ReadDirectory(bytes);
+  if (!directory) return;  // The library then refuses it as no zip.
+  if (directory->Files > MaxFiles) throw std::runtime_error("it declares too many files");
+  if (directory->Bytes > MaxDirectoryBytes) throw std::runtime_error("it declares too long a list of files");
+}
+
+void CheckDeclaredSizes(const ZipLibrary& zip, zip_t* archive, zip_int64_t count) {
+  std::uint64_t total = 0;
+  for (zip_int64_t index = 0; index < count; ++index) {
+    zip_stat_t stat;
+    if (zip.stat_index(archive, index, 0, &stat) != 0) throw std::runtime_error("a file in it is damaged");
+    if ((stat.valid & ZIP_STAT_SIZE) != 0) total += stat.size;
+    if (total > MaxUnpackedBytes) throw std::runtime_error("it declares more than it may unpack");
+  }
+}
+
+// Nor are the sizes that an archive declares trusted: the output grows as it is really unpacked.
 Bytes UnpackFile(const ZipLibrary& zip, zip_t* archive, zip_int64_t index, std::size_t limit) {
   const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip.fopen_index(archive, index, 0),
                                                                 zip.fclose);
@@ -50,9 +114,11 @@ Bytes UnpackFile(const ZipLibrary& zip, zip_t* archive, zip_int64_t index, std::
 Files UnpackArchive(ByteSpan bytes) {
   const ZipLibrary* zip = OpenZip();
   if (!zip) throw std::runtime_error(ZipLibrary::MissingError);
+  CheckDeclaredDirectory(bytes);
   const Archive archive = OpenArchive(*zip, bytes);
   const zip_int64_t count = zip->get_num_entries(archive.get(), 0);
   if (count > MaxFiles) throw std::runtime_error("it has too many files");
+  CheckDeclaredSizes(*zip, archive.get(), count);
   Files files;
   std::size_t room = MaxUnpackedBytes;
   for (zip_int64_t index = 0; index < count; ++index) {

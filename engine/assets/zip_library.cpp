@@ -11,7 +11,7 @@ bool Fill(const SystemLibrary& library, ZipLibrary& zip) {
          library.Find("zip_source_free", zip.source_free) && library.Find("zip_discard", zip.discard) &&
          library.Find("zip_fopen_index", zip.fopen_index) && library.Find("zip_fread", zip.fread) &&
          library.Find("zip_fclose", zip.fclose) && library.Find("zip_get_num_entries", zip.get_num_entries) &&
-         library.Find("zip_get_name", zip.get_name);
+         library.Find("zip_get_name", zip.get_name) && library.Find("zip_stat_index", zip.stat_index);
 }
 
 }  // namespace

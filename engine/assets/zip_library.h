@@ -21,6 +21,7 @@ struct ZipLibrary {
   decltype(&zip_fclose) fclose;
   decltype(&zip_get_num_entries) get_num_entries;
   decltype(&zip_get_name) get_name;
+  decltype(&zip_stat_index) stat_index;
 };
 
 // Opens the library on the first call, from any thread; null if it or one of its functions is missing.

@@ -18,6 +18,15 @@ namespace plumbay {
 
 enum class HttpMethod { Get, Post, Put, Delete, Head };
 
+// How much of an answer's body each kind of request takes. Past its bound a request fails with TooLargeError,
+// so that no server can make the game hold more than this of one answer.
+namespace BodyLimits {
+// A service's JSON answer; the largest catalogue is a few kilobytes.
+inline constexpr uint64_t Json = uint64_t{4} << 20;
+// A downloaded pack or bundle, whose catalogues give no size; those that ship are all under a megabyte.
+inline constexpr uint64_t Pack = uint64_t{16} << 20;
+}  // namespace BodyLimits
+
 struct HttpOptions {
   HttpMethod Method = HttpMethod::Get;
   std::string Url;
@@ -25,6 +34,8 @@ struct HttpOptions {
   Bytes Body;
   // For the whole exchange, by Clock::SteadySeconds; 0 is none.
   int TimeoutSeconds = 0;
+  // Of the answer's body, in memory or in the file. An announced length past it ends the exchange at once.
+  uint64_t MaxBodyBytes = BodyLimits::Json;
   // Where the answer's body goes instead of memory. The file is removed unless the request succeeds.
   std::filesystem::path DownloadPath;
   // Lets Url be a path or a file:// address, which is read into memory before the constructor returns. Not
@@ -51,6 +62,7 @@ class HttpRequest : public virtual Tracked {
  public:
   static constexpr std::string_view TimeoutError = "Request timeout";
   static constexpr std::string_view AbortedError = "Request aborted";
+  static constexpr std::string_view TooLargeError = "Answer too large";
 
   // Sends it. `onDone` runs in a later frame, unless the request is aborted first, and may destroy it.
   explicit HttpRequest(HttpOptions options, Action onDone = {});

@@ -7,6 +7,7 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "engine/base/threads.h"
 
@@ -17,8 +18,6 @@ namespace {
 constexpr std::string_view CannotWriteError = "Cannot write the download's file: ";
 constexpr long MaxRedirects = 10;
 constexpr int FirstErrorStatus = 400;
-// An endless answer must not take all the memory.
-constexpr size_t MaxBodyInMemory = size_t{512} << 20;
 // A download of unknown length shows as half done after this much.
 constexpr double UnknownLengthHalfway = 256 * 1024;
 
@@ -134,9 +133,14 @@ bool HttpTransfer::OnBody(std::string_view piece) {
   _downloaded += piece.size();
 
   const std::lock_guard lock(_mutex);
+  const uint64_t bound = _options.MaxBodyBytes;
+  if (_downloaded > bound || (length > 0 && static_cast<uint64_t>(length) > bound)) {
+    _tooLarge = true;
+    return false;
+  }
   if (!_options.DownloadPath.empty()) return _file->Write(AsBytes(piece));
   _response.Body.insert(_response.Body.end(), piece.begin(), piece.end());
-  return _response.Body.size() <= MaxBodyInMemory;
+  return true;
 }
 
 std::optional<std::string_view> HttpTransfer::ReasonToStop() {
@@ -155,11 +159,16 @@ void HttpTransfer::End(std::string_view failure) {
   const std::lock_guard lock(_mutex);
   if (_file) _file->Close();
   _response.Code = status;
-  _response.Error = FileFailed() ? _fileFailure : failure;
+  _response.Error = _tooLarge      ? std::string(HttpRequest::TooLargeError)
+                    : FileFailed() ? _fileFailure
+                                   : failure;
   _response.IsNetworkError = !_response.Error.empty();
   if (!_response.IsNetworkError && status >= FirstErrorStatus)
     _response.Error = Format("HTTP status {0}", status);
   if (!_response.Succeeded()) RemoveFile();
+  if (_tooLarge)
+    Log::Warning(Format("[Net] An answer passed its bound of {0} bytes and was not read further",
+                        _options.MaxBodyBytes));
   MainThread::Post(std::move(_onEnded));
 }
 

@@ -57,6 +57,7 @@ class HttpTransfer {
 
   std::mutex _mutex;  // Guards the rest.
   bool _aborted = false;
+  bool _tooLarge = false;
   bool _ownsFile = false;
   std::optional<WritableFile> _file;
   std::string _fileFailure;  // Empty while the file takes what comes.

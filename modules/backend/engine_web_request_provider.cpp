@@ -26,6 +26,7 @@ IWebRequestProvider::Handle EngineWebRequestProvider::Request(Exchange exchange,
   HttpOptions prepared = Prepare(std::move(exchange), options);
   ActiveRequest& active = _activeRequests[id];
   active.OnFinished = std::move(callback);
+  active.MaxBodyBytes = options.MaxBodyBytes;
   HttpRequest* request = &active.Request.emplace(std::move(prepared), [this, id] { OnExchangeDone(id); });
   active.Watchdog.Start(Watch(id, request, options));
   return WebRequest(id, request);
@@ -47,7 +48,8 @@ HttpOptions EngineWebRequestProvider::Prepare(Exchange exchange, const WebReques
           .Url = std::move(exchange.Url),
           .Headers = std::move(exchange.Headers),
           .Body = std::move(exchange.Data).value_or(Bytes()),
-          .TimeoutSeconds = exchange.TimeOut};
+          .TimeoutSeconds = exchange.TimeOut,
+          .MaxBodyBytes = options.MaxBodyBytes};
 }
 
 Routine EngineWebRequestProvider::Watch(int64_t id, Ref<HttpRequest> request, WebRequestOptions limits) {
@@ -71,11 +73,12 @@ Routine EngineWebRequestProvider::Watch(int64_t id, Ref<HttpRequest> request, We
 }
 
 void EngineWebRequestProvider::OnExchangeDone(int64_t id) {
-  HttpResponse& response = _activeRequests.at(id).Request->Response();
+  ActiveRequest& active = _activeRequests.at(id);
+  HttpResponse& response = active.Request->Response();
   HandleRequestFinished(id,
                         {.Success = response.Succeeded(),
                          .Headers = response.Succeeded() ? response.Headers : HandleRequestError(response),
-                         .Bytes = HandleRequest(response),
+                         .Bytes = HandleRequest(response, active.MaxBodyBytes),
                          .ClientTimedOut = response.Error == HttpRequest::TimeoutError,
                          .Code = response.Code,
                          .Error = response.Error});
@@ -89,13 +92,14 @@ void EngineWebRequestProvider::HandleRequestFinished(int64_t id, WebRequestRespo
   if (finished.OnFinished) finished.OnFinished(response);
 }
 
-Bytes EngineWebRequestProvider::HandleRequest(HttpResponse& response) const {
+Bytes EngineWebRequestProvider::HandleRequest(HttpResponse& response, uint64_t maxBytes) const {
   if (response.Headers.Find("Content-Encoding") != "gzip") return std::move(response.Body);
   try {
-    auto unpacked = GZipUtils::DecompressWeb(response.Body);
+    auto unpacked = GZipUtils::DecompressWeb(response.Body, maxBytes);
     return unpacked && !unpacked->empty() ? std::move(*unpacked) : std::move(response.Body);
   } catch (const GZipError&) {
-    // Something on the way has unpacked it and left the header.
+    // Something on the way has unpacked it and left the header, or it unpacks past its bound; the packed
+    // bytes then read as nothing useful.
     return std::move(response.Body);
   }
 }

@@ -22,7 +22,7 @@ class EngineWebRequestProvider : public IWebRequestProvider {
   // A request's id. Always from the real clock: a virtual one stands still for a whole frame.
   virtual int64_t ReadTicks() const;
   // The body and the headers that a finished exchange is answered with.
-  virtual Bytes HandleRequest(HttpResponse& response) const;
+  virtual Bytes HandleRequest(HttpResponse& response, uint64_t maxBytes) const;
   virtual HttpHeaders HandleRequestError(const HttpResponse& response) const;
 
  private:
@@ -31,6 +31,7 @@ class EngineWebRequestProvider : public IWebRequestProvider {
     std::optional<HttpRequest> Request;
     RoutineScope Watchdog;
     Callback OnFinished;
+    uint64_t MaxBodyBytes = 0;
   };
 
   HttpOptions Prepare(Exchange exchange, const WebRequestOptions& options) const;

@@ -54,6 +54,8 @@ struct WebRequestOptions {
   std::optional<bool> UseGzipCompression;
   // Otherwise the request goes out without its incorrect headers.
   bool AbortOnIncorrectHeader = true;
+  // Of the answer's body, also once unpacked; a longer one fails.
+  uint64_t MaxBodyBytes = BodyLimits::Json;
 };
 
 class IWebRequestProvider {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/net/http_headers.h"
+#include "engine/net/http_request.h"
 #include "modules/networkclient/download_handler.h"
 
 namespace plumbay {
@@ -41,6 +42,8 @@ struct VNetworkRequestModel {
   Bytes Data;
   // Game time for all attempts together, from the first one's start; 0 is no limit.
   float TimeOutSeconds = 0;
+  // Of each attempt's answer; a longer one fails that attempt.
+  uint64_t MaxBodyBytes = BodyLimits::Json;
   std::function<void(const VNetworkRequestSucceedResult&)> OnSuccess;
   std::function<void(const VNetworkRequestFailedResult&)> OnFailed;
   // Refuses the request at once when there is no network.

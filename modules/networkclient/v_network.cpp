@@ -55,6 +55,7 @@ class VNetwork::VNetworkRequest {
                                        .Headers = HeadersToSend(_model.Headers),
                                        .Body = _model.Data,
                                        .TimeoutSeconds = static_cast<int>(std::ceil(_model.TimeOutSeconds)),
+                                       .MaxBodyBytes = _model.MaxBodyBytes,
                                        .DownloadPath = _handler ? _handler->File() : ""});
   }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
@@ -34,9 +35,19 @@ void SendGameHandledException(std::string_view source, std::optional<std::string
       .Send();
 }
 
+thread_local int nullRefScopes = 0;
+thread_local bool nullRefReported = false;
+
 }  // namespace
 
+NullRefReportScope::NullRefReportScope() {
+  if (nullRefScopes++ == 0) nullRefReported = false;
+}
+
+NullRefReportScope::~NullRefReportScope() { --nullRefScopes; }
+
 void LogNullRef(std::string_view className) {
+  if (nullRefScopes > 0 && std::exchange(nullRefReported, true)) return;
   SendGameHandledException(fmt::format("[MirelSerializer] NullRef type: {}", className), std::nullopt,
                            CallStack());
 }

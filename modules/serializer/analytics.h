@@ -9,4 +9,14 @@ namespace plumbay::MirelSerializer {
 void LogNullRef(std::string_view className);
 void LogException(const std::exception& error);
 
+// While one is held on a thread, only the first null record is reported: one container may hold thousands,
+// and each report carries the call stack. Sizing and writing hold one each.
+class NullRefReportScope {
+ public:
+  NullRefReportScope();
+  ~NullRefReportScope();
+  NullRefReportScope(const NullRefReportScope&) = delete;
+  NullRefReportScope& operator=(const NullRefReportScope&) = delete;
+};
+
 }  // namespace plumbay::MirelSerializer

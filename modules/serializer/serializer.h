@@ -19,8 +19,15 @@ template <class T, Generation Policy = Generation::V2>
 struct GeneratedClass {
   static constexpr std::uint8_t ClassId = Table<T>::ClassId;
 
-  static std::size_t GetSize(const auto& item) { return detail::SizeOf<T>(item, Policy); }
-  static void SerializeClass(Writer& writer, const auto& item) { detail::Write<T>(writer, item, Policy); }
+  // Each reports the first null record it meets, if any.
+  static std::size_t GetSize(const auto& item) {
+    const NullRefReportScope reports;
+    return detail::SizeOf<T>(item, Policy);
+  }
+  static void SerializeClass(Writer& writer, const auto& item) {
+    const NullRefReportScope reports;
+    detail::Write<T>(writer, item, Policy);
+  }
 
   static Bytes SerializeClass(const auto& item) {
     Bytes bytes(GetSize(item));

@@ -224,9 +224,11 @@ Routine ResourcesProvider::RequestResourceFromCdn(Request request, ResourceRespo
 
 Routine ResourcesProvider::Download(std::string url, Handle handle, WebRequestResponse* response) {
   const auto answer = std::make_shared<std::optional<WebRequestResponse>>();
+  WebRequestOptions options = StallLimits(*_serverLink);
+  options.MaxBodyBytes = BodyLimits::Pack;
   const auto request = _web.Get(
       url, _serverLink->GetTimeout(), {}, [answer](const WebRequestResponse& given) { *answer = given; },
-      StallLimits(*_serverLink));
+      options);
   while (!*answer) {
     if (handle) {
       const int progress = static_cast<int>(request->DownloadProgress() * UlvasRequest::Complete);

@@ -94,6 +94,7 @@ void ZOCSContentProvider::RequestContentFromServer(const Model& model) {
        .Priority = first.Priority,
        .Headers = {{"user-agent", _appController->Vaid() + "/" + Application::Version()}},
        .TimeOutSeconds = first.TimeOutSeconds,
+       .MaxBodyBytes = BodyLimits::Pack,
        .OnSuccess = Guarded(this, onSuccess),
        .OnFailed = Guarded(this, onFailed),
        .InternetCheck = first.InternetCheck,

@@ -1,9 +1,18 @@
 #include "modules/zor/zor_package_parser.h"
 
+#include <algorithm>
+
 #include "engine/base/log.h"
 #include "engine/base/type_table.h"
 
 namespace plumbay {
+
+bool ZORPackageParser::ReadsWhole() const {
+  if (!IsOpen() || Resources().empty()) return false;
+  return std::ranges::all_of(Resources(), [this](const ZORResourceHeader& resource) {
+    return ResourceBytes(resource.HashName).has_value();
+  });
+}
 
 std::optional<ZorContentData> ZORPackageParser::FindContent() const {
   if (const std::optional<std::string> text = TryGetResourceString(ZorContentName)) {

@@ -13,6 +13,9 @@ namespace plumbay {
 
 class ZORPackageParser : public CategorizedSimpleZorPackageParser {
  public:
+  // Whether it lists a resource at all and every one it lists reads.
+  bool ReadsWhole() const;
+
   // The index under its own name, or else the first resource that reads as one.
   std::optional<ZorContentData> FindContent() const;
 

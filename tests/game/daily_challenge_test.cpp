@@ -1009,6 +1009,16 @@ TEST_F(DailyChallengeGermanTest, TheDailyEventsWriteFractionsWithACommaAndNameTh
   EXPECT_EQ(Native().Events("dc_win_screen").back().Parameter("level_id"), Board);
 }
 
+// The menu has no window of the module's to leave open, so its banner says that the day cannot be played.
+TEST_F(DailyChallengeUnknownBoardTest, TheBannerSaysItsDayCannotBePlayed) {
+  PlugIn();
+  ShowBanner();
+  Player.Tap("daily");
+  Player.Wait(1);
+  EXPECT_TRUE(Shows("Something went wrong"));
+  EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
+}
+
 // A widget that the game would lend the result screens: its object comes and goes with it.
 class ResultScreenWidget : public AbstractWidgetController {
  public:

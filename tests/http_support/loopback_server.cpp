@@ -139,7 +139,7 @@ class LoopbackServer::Implementation {
     const std::string type = "application/octet-stream";
     if (reply.AnnouncesLength) {
       out.set_content_provider(
-          reply.Body.size(), type,
+          reply.Body.size() * reply.Copies, type,
           [this, reply](size_t, size_t, httplib::DataSink& sink) { return SendBody(reply, sink); });
     } else {
       out.set_chunked_content_provider(type, [this, reply](size_t, httplib::DataSink& sink) {
@@ -151,6 +151,12 @@ class LoopbackServer::Implementation {
   }
 
   bool SendBody(const Reply& reply, httplib::DataSink& sink) {
+    if (reply.Copies != 1) {
+      for (uint64_t copy = 0; copy < reply.Copies; ++copy) {
+        if (!sink.write(reply.Body.data(), reply.Body.size())) return false;
+      }
+      return true;
+    }
     const size_t half = reply.Body.size() / 2;
     if (half > 0 && !sink.write(reply.Body.data(), half)) return false;
     if (reply.Trouble == Fault::CutHalfway) return false;

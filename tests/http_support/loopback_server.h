@@ -35,6 +35,9 @@ struct Reply {
   HttpHeaders Headers;
   Fault Trouble = Fault::None;
   bool AnnouncesLength = true;
+  // The body goes out this many times over, so that a huge answer costs the server no memory. The faults that
+  // act halfway act on a single copy only.
+  uint64_t Copies = 1;
   // Before the answer starts. Release cuts the wait short.
   double DelaySeconds = 0;
 };

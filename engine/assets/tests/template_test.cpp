@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <map>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/scenes.h"
@@ -7,6 +11,7 @@
 namespace plumbay {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -122,10 +127,27 @@ TEST_F(TemplateTest, ABadBundleIsRefusedInOneLine) {
   Bytes truncated = MakeBundle({{"lamp.json", LampJson}}), damaged = truncated;
   truncated.resize(truncated.size() / 2);
   damaged[50] ^= 0xFF;
-  for (const Bytes& bytes : {Bytes(), truncated, damaged, MakeBundle({{"../out.txt", "x"}}),
-                             MakeBundle({{"huge.txt", std::string(129 << 20, ' ')}})}) {
+  // Of a bundle that unpacks too far, or lists too many files, what it declares is enough to refuse it:
+  // nothing is unpacked or listed.
+  std::map<std::string, std::string> bomb, crowd;
+  for (int i = 0; i < 4; ++i) bomb[fmt::format("part{}.txt", i)] = std::string(9 << 20, ' ');
+  for (int i = 0; i <= 10'000; ++i) crowd[fmt::format("{}.txt", i)] = "";
+  Bytes lying = MakeBundle({{"huge.txt", std::string(33 << 20, ' ')}});
+  const auto declared = AsText(lying).rfind("PK\x01\x02");  // The file's entry in the list; its size follows.
+  ASSERT_NE(declared, std::string_view::npos);
+  std::fill_n(lying.begin() + static_cast<std::ptrdiff_t>(declared) + 24, 4, uint8_t{0});
+  const std::pair<Bytes, const char*> cases[] = {
+      {{}, "not a whole zip"},
+      {truncated, "not a whole zip"},
+      {damaged, "damaged"},
+      {MakeBundle({{"../out.txt", "x"}}), "leads out"},
+      {MakeBundle(bomb), "declares more than it may unpack"},
+      {MakeBundle(crowd), "declares too many files"},
+      {lying, "refused"},
+  };
+  for (const auto& [bytes, reason] : cases) {
     EXPECT_FALSE(Bundle::FromBytes(bytes));
-    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("refused")));
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("refused"), HasSubstr(reason))));
   }
 }
 

@@ -100,6 +100,34 @@ TEST_F(HttpRequestTest, LeavesAFileOnlyAfterSuccess) {
   EXPECT_TRUE(RunNetworkUntilQuiet());
 }
 
+// Whether the length is announced or not, in memory or into a file: at its bound an answer is whole, past it
+// the exchange ends without the rest, and leaves no file.
+TEST_F(HttpRequestTest, TakesNoMoreOfAnAnswerThanItsBound) {
+  constexpr uint64_t Bound = 64 << 10;
+  const std::string block(1024, 'x');
+  const auto file = Folder() / "download";
+  for (const bool announced : {true, false}) {
+    for (const bool toFile : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "announced " << announced << ", to a file " << toFile);
+      const HttpOptions options{
+          .Url = _server.Url("/a"), .MaxBodyBytes = Bound, .DownloadPath = toFile ? file : ""};
+      _server.Serve("/a", {.Body = block, .AnnouncesLength = announced, .Copies = Bound / block.size()});
+      EXPECT_TRUE(Fetch(options).Succeeded());
+      EXPECT_EQ(exists(file), toFile);
+      std::filesystem::remove(file);
+
+      // A hundred megabytes, of which the server sends no more than the client reads.
+      _server.Serve("/a", {.Body = block, .AnnouncesLength = announced, .Copies = 100 << 10});
+      const HttpResponse refused = Fetch(options);
+      EXPECT_EQ(refused.Error, HttpRequest::TooLargeError);
+      EXPECT_LE(refused.Body.size(), Bound);
+      EXPECT_FALSE(exists(file));
+    }
+  }
+  _server.Serve("/a", {.Body = std::string((4 << 20) + 1, 'x')});
+  EXPECT_EQ(Fetch({.Url = _server.Url("/a")}).Error, HttpRequest::TooLargeError) << "a JSON answer's bound";
+}
+
 TEST_F(HttpRequestTest, NeverDownloadsThroughALink) {
   const auto letter = Folder() / "letter";
   ASSERT_FALSE(WriteFile(letter, AsBytes("the user's")));

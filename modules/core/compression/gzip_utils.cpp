@@ -18,7 +18,8 @@ constexpr size_t ChunkSize = 16 * 1024;
 using Closer = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
 // Runs `step`, which is deflate or inflate, to the end of the stream.
-Bytes Pump(z_stream& stream, ByteSpan input, int (*step)(z_stream*, int), int flush) {
+Bytes Pump(z_stream& stream, ByteSpan input, int (*step)(z_stream*, int), int flush,
+           size_t maxBytes = SIZE_MAX) {
   if (input.size() > std::numeric_limits<uInt>::max()) throw GZipError("The data is too large");
   stream.next_in = input.data();
   stream.avail_in = static_cast<uInt>(input.size());
@@ -33,6 +34,7 @@ Bytes Pump(z_stream& stream, ByteSpan input, int (*step)(z_stream*, int), int fl
       throw GZipError(stream.msg ? stream.msg : "The compressed data is cut short");
     }
     output.insert(output.end(), chunk.data(), stream.next_out);
+    if (output.size() > maxBytes) throw GZipError("The unpacked data is too large");
   }
   return output;
 }
@@ -49,12 +51,12 @@ Bytes GZipUtils::Compress(ByteSpan data) {
   return Pump(stream, data, deflate, Z_FINISH);
 }
 
-std::optional<Bytes> GZipUtils::DecompressFile(ByteSpan data) {
+std::optional<Bytes> GZipUtils::DecompressFile(ByteSpan data, size_t maxBytes) {
   if (data.empty()) return std::nullopt;
   z_stream stream{};
   if (inflateInit2(&stream, GZipWindowBits) != Z_OK) throw std::bad_alloc();
   const Closer closer(&stream, inflateEnd);
-  return Pump(stream, data, inflate, Z_NO_FLUSH);
+  return Pump(stream, data, inflate, Z_NO_FLUSH, maxBytes);
 }
 
 }  // namespace plumbay

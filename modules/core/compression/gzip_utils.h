@@ -1,6 +1,7 @@
 // The gzip format, in memory. Safe on any thread.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 
@@ -17,9 +18,11 @@ class GZipError : public std::runtime_error {
 namespace GZipUtils {
 
 Bytes Compress(ByteSpan data);
-// Nothing for empty input. Throws GZipError.
-std::optional<Bytes> DecompressFile(ByteSpan data);
-inline std::optional<Bytes> DecompressWeb(ByteSpan data) { return DecompressFile(data); }
+// Nothing for empty input. Throws GZipError, also once the output would pass `maxBytes`.
+std::optional<Bytes> DecompressFile(ByteSpan data, size_t maxBytes = SIZE_MAX);
+inline std::optional<Bytes> DecompressWeb(ByteSpan data, size_t maxBytes = SIZE_MAX) {
+  return DecompressFile(data, maxBytes);
+}
 
 }  // namespace GZipUtils
 

@@ -130,9 +130,14 @@ void DailyChallengeNoContent(PopupReason reason) {
 }
 
 void DailyChallengeError(ErrorCode errorCode, std::string_view context, ErrorType errorType) {
-  // Contexts quote servers and files, whose control characters would break the event's text.
-  std::string text = fmt::format("{}:{}", static_cast<int>(errorCode), context);
-  std::erase_if(text, [](char character) { return static_cast<unsigned char>(character) < ' '; });
+  // Contexts quote servers and files, whose control characters would break the event's text. A context may
+  // be a whole answer, so only the bytes that can hold the message's characters are converted.
+  constexpr std::size_t MostBytesOfMessage = MessageLength * 4;
+  std::string text = fmt::format("{}:", static_cast<int>(errorCode));
+  for (const char character : context) {
+    if (text.size() >= MostBytesOfMessage) break;
+    if (static_cast<unsigned char>(character) >= ' ') text.push_back(character);
+  }
   const std::u32string message = ToUtf32(text);
   Send(Create(Events::dc_error)
            .AddParam("type", errorType)

@@ -90,8 +90,9 @@ std::shared_ptr<HttpRequest> DailyChallengeBackendApi::TakeRunning(const HttpReq
 
 std::shared_ptr<HttpRequest> DailyChallengeBackendApi::Send(
     const std::string& url, std::vector<std::pair<std::string, std::string>> headers, int timeoutSeconds,
-    std::function<void(HttpRequest&)> onDone) {
-  HttpOptions options{.Url = url, .TimeoutSeconds = std::max(timeoutSeconds, 0)};
+    uint64_t maxBodyBytes, std::function<void(HttpRequest&)> onDone) {
+  HttpOptions options{
+      .Url = url, .TimeoutSeconds = std::max(timeoutSeconds, 0), .MaxBodyBytes = maxBodyBytes};
   for (auto& [name, value] : headers) options.Headers.Set(std::move(name), std::move(value));
   auto holder = std::make_shared<std::weak_ptr<HttpRequest>>();
   auto request =
@@ -115,7 +116,7 @@ void DailyChallengeBackendApi::RequestCdn(const std::string& url, const std::str
   if (auto agent = UserAgent(appVersion)) headers.emplace_back("user-agent", std::move(*agent));
   const DateTime started = DailyChallengeTimeManager::Now();
   Send(JoinUrl(url, DailyChallengeConstants::GetCdnRequest), std::move(headers),
-       _settings.RequestTimeoutConfigs,
+       _settings.RequestTimeoutConfigs, BodyLimits::Json,
        [this, started, previousHash, onError = std::move(onError),
         onComplete = std::move(onComplete)](HttpRequest& request) {
          const HttpResponse& response = request.Response();
@@ -164,7 +165,7 @@ void DailyChallengeBackendApi::RequestContent(const std::string& url, const std:
   if (!configHash.empty()) headers.emplace_back("If-None-Match", configHash);
   const DateTime started = DailyChallengeTimeManager::Now();
   Send(JoinUrl(url, DailyChallengeConstants::GetContentRequest), std::move(headers),
-       _settings.RequestTimeoutContent,
+       _settings.RequestTimeoutContent, BodyLimits::Json,
        [this, started, configHash, fromDate, toDate, onError = std::move(onError),
         onComplete = std::move(onComplete)](HttpRequest& request) {
          const HttpResponse& response = request.Response();
@@ -196,7 +197,8 @@ void DailyChallengeBackendApi::RequestServerTime(const std::string& url, const s
   std::vector<std::pair<std::string, std::string>> headers;
   if (auto agent = UserAgent(appVersion)) headers.emplace_back("user-agent", std::move(*agent));
   Send(JoinUrl(url, DailyChallengeConstants::GetServerTimeRequest), std::move(headers),
-       _settings.RequestServerTimeTimeout, [this, onComplete = std::move(onComplete)](HttpRequest& request) {
+       _settings.RequestServerTimeTimeout, BodyLimits::Json,
+       [this, onComplete = std::move(onComplete)](HttpRequest& request) {
          const HttpResponse& response = request.Response();
          if (!response.Succeeded() || response.Body.empty()) return onComplete(std::nullopt);
          const std::string body = response.Text();
@@ -215,7 +217,7 @@ std::shared_ptr<HttpRequest> DailyChallengeBackendApi::RequestResource(const std
   std::vector<std::pair<std::string, std::string>> headers = {
       {"keep-alive", KeepAlive(_settings.RequestTimeoutContent)}};
   if (auto agent = UserAgent(appVersion)) headers.emplace_back("user-agent", std::move(*agent));
-  return Send(url, std::move(headers), _settings.RequestTimeoutContent, {});
+  return Send(url, std::move(headers), _settings.RequestTimeoutContent, BodyLimits::Pack, {});
 }
 
 bool DailyChallengeBackendApi::ValidateContent(const DailyChallengeContent* content) const {

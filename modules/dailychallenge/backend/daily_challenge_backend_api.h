@@ -60,7 +60,8 @@ class DailyChallengeBackendApi : public virtual Tracked {
  private:
   std::shared_ptr<HttpRequest> Send(const std::string& url,
                                     std::vector<std::pair<std::string, std::string>> headers,
-                                    int timeoutSeconds, std::function<void(HttpRequest&)> onDone);
+                                    int timeoutSeconds, uint64_t maxBodyBytes,
+                                    std::function<void(HttpRequest&)> onDone);
   std::optional<std::string> UserAgent(const std::string& appVersion) const;
   std::optional<std::string> AbGroups() const;
   std::shared_ptr<HttpRequest> TakeRunning(const HttpRequest* request);

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/net/http_request.h"
 #include "engine/net/reachability.h"
 #include "engine/scene/frame_time.h"
@@ -261,6 +262,10 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
                                                     bool reportFailures) {
   const std::string key = content.date;
   bool stage = false;
+  if (_.CacheManager->IsPackExist(key) && !_.ZorReader->IsWholePack(key)) {
+    Log::Warning(Format("[dailychallenge] The stored pack of {0} does not read, and is fetched again", key));
+    _.CacheManager->DeleteResourceFile(key);
+  }
   if (_.CacheManager->IsPackExist(key)) {
     const DailyChallengeContent* cached = _.CacheManager->Data().FindContent(key);
     if (!forceUpdate && cached != nullptr && cached->updated_at == content.updated_at) co_return;
@@ -311,6 +316,12 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
       server->ServerCode = static_cast<int>(response.Code);
       fail(std::make_shared<PackageFallbackData>(server, key));
       ReportPackFailure(key, CodeText(response.Code));
+      continue;
+    }
+    if (!DailyChallengeZorResourceManager::IsWholePack(response.Body)) {
+      // Another CDN may hold the right pack; the one on disk, if any, stays.
+      fail(std::make_shared<PackageFallbackData>(std::make_shared<MessageFallbackData>("not a pack"), key));
+      ReportPackFailure(key, "not a pack");
       continue;
     }
     const bool written = stage ? _.CacheManager->AddToUpdate(response.Body, content)

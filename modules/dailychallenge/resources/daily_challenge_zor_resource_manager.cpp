@@ -66,6 +66,16 @@ std::string DailyChallengeZorResourceManager::GetResourceString(Bytes zor, std::
   return ToText(GetResourceBytes(std::move(zor), assetName));
 }
 
+bool DailyChallengeZorResourceManager::IsWholePack(Bytes zor) {
+  ZORPackageParser parser;
+  return parser.Initialize(std::move(zor)) && parser.ReadsWhole();
+}
+
+bool DailyChallengeZorResourceManager::IsWholePack(const std::string& filePathName) const {
+  ZORPackageParser parser;
+  return parser.Initialize(DailyChallengeCacheManager::GetPath(filePathName)) && parser.ReadsWhole();
+}
+
 namespace DailyChallenge {
 
 ZorResourceManager::ZorResourceManager(std::shared_ptr<DailyChallengeCacheManager> cacheManager)

@@ -33,6 +33,11 @@ class DailyChallengeZorResourceManager {
   static std::optional<Bytes> GetResourceBytes(Bytes zor, std::string_view assetName);
   static std::string GetResourceString(Bytes zor, std::string_view assetName);
 
+  // Whether a month pack opens and all it lists reads: one that does not can start no day, so it is never
+  // stored, and a stored one is fetched again.
+  static bool IsWholePack(Bytes zor);
+  bool IsWholePack(const std::string& filePathName) const;
+
  private:
   std::shared_ptr<DailyChallengeCacheManager> _cacheManager;
 };

@@ -146,6 +146,27 @@ TEST_F(ContentUpdates, APackComesFromTheNextCdnWhenTheFirstFailsAndANewVersionWa
   EXPECT_EQ(cache->GetVersion("3_2024"), "2024-03-01T10:20:30Z");
 }
 
+// A pack is read before it is stored, and a stored one that no longer reads is fetched again at the next
+// start, though its version is the catalogue's.
+TEST_F(ContentUpdates, APackThatDoesNotReadIsNeverKept) {
+  std::string garbage(100 << 10, '\0');
+  for (size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>((i * 7919) >> 3);
+  _cdnA.Put("/packs/3_2024", ToBytes(garbage));
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_THAT(PackEvents(),
+              ElementsAre("start 2024_03", "finish 0 not a pack", "start 2024_03", "finish 1 "));
+  EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
+
+  ASSERT_FALSE(WriteFile(DailyChallengeCacheManager::GetPath("3_2024"), AsBytes(garbage)));
+  manager.reset();
+  _cdnA.Remove("/packs/3_2024");
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
+  EXPECT_THAT(downloaded, ElementsAre("3_2024", "3_2024"));
+}
+
 TEST_F(ContentUpdates, AnUnreadableRecordIsNoCatalogueAndAListedMonthExistsBeforeItsPack) {
   store->SetValue(std::string(DailyChallengeResourceManager::DataKey), std::string(R"({"Content": [)"));
   _cdnB.FailWithStatus("/packs/3_2024", 404, 10);

@@ -61,7 +61,7 @@ void LiveOpsSubControllerBackendApi::Initialize(std::function<int()> appIdGet, i
 bool LiveOpsSubControllerBackendApi::IsInternetConnection() const { return Reachability::HasNetwork(); }
 
 void LiveOpsSubControllerBackendApi::Get(const std::string& url, int timeout, const HttpHeaders& headers,
-                                         IWebRequestProvider::Callback callback) {
+                                         IWebRequestProvider::Callback callback, uint64_t maxBodyBytes) {
   // A provider may answer before it returns; such a request is never listed as open.
   auto answeredEarly = std::make_shared<bool>(false);
   const auto requests = _requests;
@@ -71,7 +71,8 @@ void LiveOpsSubControllerBackendApi::Get(const std::string& url, int timeout, co
         *answeredEarly = true;
         if (response.Request) std::erase(*requests, response.Request->Id());
         callback(response);
-      });
+      },
+      {.MaxBodyBytes = maxBodyBytes});
   if (handle && !*answeredEarly) requests->push_back(handle->Id());
 }
 
@@ -147,7 +148,7 @@ void LiveOpsSubControllerBackendApi::RequestResource(const std::string& url,
                                                      IWebRequestProvider::Callback callback) {
   HttpHeaders headers;
   headers.Set("keep-alive", KeepAlive(_timeoutContent));
-  Get(url, _timeoutContent, headers, std::move(callback));
+  Get(url, _timeoutContent, headers, std::move(callback), BodyLimits::Pack);
 }
 
 void LiveOpsSubControllerBackendApi::Dispose() {

@@ -61,7 +61,7 @@ class LiveOpsSubControllerBackendApi {
 
  private:
   void Get(const std::string& url, int timeout, const HttpHeaders& headers,
-           IWebRequestProvider::Callback callback);
+           IWebRequestProvider::Callback callback, uint64_t maxBodyBytes = BodyLimits::Json);
 
   std::function<int()> _appIdGet;
   int _timeoutConfig = 0;

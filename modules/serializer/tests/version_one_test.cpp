@@ -18,6 +18,14 @@ TEST_F(SerializerVersionOne, WritesANewRecordForANullOneAndReportsItFromSizingAn
   EXPECT_THAT(Native().EventParameters("game_handled_exception"), ElementsAre(report, report));
 }
 
+// A few bytes can hold thousands of absent records, and each report carries the call stack: writing them
+// back reports the container once from each pass.
+TEST_F(SerializerVersionOne, ReportsManyNullRecordsOnceFromEachPass) {
+  const Bytes bytes = Container::SerializeContainer(Branch{std::vector<std::shared_ptr<Leaf>>(60000)});
+  EXPECT_EQ(Container::DeserializeContainer(bytes).Leaves.size(), 60000U);
+  EXPECT_THAT(Native().EventParameters("game_handled_exception"), testing::SizeIs(2));
+}
+
 TEST_F(SerializerVersionOne, SucceedsWithNoRecordWhenTheRootIsNotDescribed) {
   std::optional<Remnant> record = Remnant();
   std::string error;

@@ -58,6 +58,28 @@ TEST_F(TournamentBackend, AnOfflineScoreSurvivesARestartAndGoesOutOnTheServersCl
   EXPECT_EQ(store->GetValue<std::string>("TournamentsSavedGameResults"), "[]");
 }
 
+// The protocol has no key for a request: the server tells a repeat by the user's token and each result's time
+// on its clock, which is fixed once and stored. So a result whose answer was lost goes out again exactly as
+// it went, with the state that the server had then.
+TEST_F(TournamentBackend, AResultWhoseAnswerWasLostGoesOutAgainAsItWent) {
+  LogIn(R"({"username":"ann","application":{}})");
+  service->Fail(TournamentService::StatePath, Failure::CutHalfway);
+  host->OnLevelCompleted(120);
+  Quiet();
+  ASSERT_EQ(Posts().size(), 2u);
+  const ServedRequest first = Posts()[1];
+  EXPECT_THAT(first.Body, testing::HasSubstr(R"("score":120)"));
+
+  RestartAll();
+  LogIn(R"({"username":"ann","application":{}})");
+  backend->TrySendRequestToServer(RequestReason::click);
+  Quiet();
+  ASSERT_EQ(Posts().size(), 1u);
+  EXPECT_EQ(Posts()[0].Body, first.Body);
+  EXPECT_EQ(Posts()[0].Headers.Find("X-Mirel-State"), first.Headers.Find("X-Mirel-State"));
+  EXPECT_EQ(store->GetValue<std::string>("TournamentsSavedGameResults"), "[]");
+}
+
 TEST_F(TournamentBackend, ScheduledRetriesClimbTheLadderThenStop) {
   FollowRunning();
   for (int i = 0; i < 4; ++i) service->Then(TournamentService::StatePath, Reply{502, "Bad request: id=7!"});
