@@ -3,6 +3,8 @@
 #include "engine/base/format.h"
 #include "engine/base/type_table.h"
 #include "engine/platform/notifications.h"
+#include "modules/core/data/stored_record.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 
@@ -15,7 +17,14 @@ SimpleNotificationsScheduler::SimpleNotificationsScheduler(const std::string& id
     : _saveKey("notifications_" + id),
       _channelId(id),
       _dataProvider(std::move(dataProvider)),
-      _notificationsData(_dataProvider->GetValue<ScheduledNotificationsData>(_saveKey)) {
+      _notificationsData(ReadStoredRecord<ScheduledNotificationsData>(
+                             *_dataProvider, _saveKey, "[notifications]",
+                             [](const std::string& key, const std::string& error) {
+                               TovanikAnalytics::HandledException("game", "SimpleNotificationsScheduler",
+                                                                  HandledExceptionReason::parse_error,
+                                                                  std::nullopt, key, error);
+                             })
+                             .value_or(ScheduledNotificationsData{})) {
   Notifications::RegisterChannel({.Id = id, .Name = name, .Description = name, .CanShowBadge = true});
 }
 

@@ -7,6 +7,7 @@
 #include "modules/awards/stored_containers.h"
 #include "modules/awards/wire_models.h"
 #include "modules/core/application/application_utils.h"
+#include "modules/core/data/stored_record.h"
 #include "modules/core/time/date_time_ext.h"
 #include "modules/core/time/v_time.h"
 
@@ -24,6 +25,10 @@ void Report(std::string_view source, GameHandledException reason,
                Format("{0} {1} {2}", source, NameOf(reason), message.value_or("")));
   }
   Analytics::SendGameHandledException(source, reason, std::nullopt, message);
+}
+
+void ReportUnreadable(const std::string& key, const std::string& error) {
+  Report(key, GameHandledException::parse_error, error);
 }
 
 template <class Model, class Legacy>
@@ -71,12 +76,10 @@ fs::path AwardsDataManager::CachePath() { return ApplicationUtils::OpsResources(
 
 AwardsManagerData& AwardsDataManager::LegacyData() {
   if (!_legacyData) {
-    try {
-      _legacyData = _dataProvider->GetValue<AwardsManagerData>(Key(DataKey), AwardsManagerData{});
-    } catch (const std::exception&) {
-      // A malformed record counts as none, or awards would fail at every start.
-      _legacyData = AwardsManagerData{};
-    }
+    // A malformed record counts as none, or awards would fail at every start.
+    _legacyData =
+        ReadStoredRecord<AwardsManagerData>(*_dataProvider, Key(DataKey), Logs::Tag, ReportUnreadable)
+            .value_or(AwardsManagerData{});
   }
   return *_legacyData;
 }
@@ -179,11 +182,10 @@ void AwardsDataManager::SetSavedCatalogFile(ByteSpan bytes) {
 }
 
 int64_t AwardsDataManager::GetUserAwardsRequestTimestamp() const {
-  try {
-    return _dataProvider->GetValue<int64_t>(Key(SavedUserAwardsTimestampKey), 0);
-  } catch (const std::exception&) {
-    return 0;  // An unreadable mark asks for every award.
-  }
+  // An unreadable mark asks for every award.
+  return ReadStoredRecord<int64_t>(*_dataProvider, Key(SavedUserAwardsTimestampKey), Logs::Tag,
+                                   ReportUnreadable)
+      .value_or(0);
 }
 
 void AwardsDataManager::SetUserAwardsRequestTimestamp(int64_t value) {

@@ -1,9 +1,11 @@
 #include "modules/awards/awards_meta_manager.h"
 
+#include "modules/awards/awards_analytics.h"
 #include "modules/awards/awards_backend.h"
 #include "modules/awards/awards_constants.h"
 #include "modules/awards/awards_data_manager.h"
-#include "modules/core/data/data_provider.h"
+#include "modules/awards/awards_logs.h"
+#include "modules/core/data/stored_record.h"
 
 namespace plumbay::awards {
 
@@ -22,11 +24,13 @@ void AwardsMetaManager::LoadAwardsCatalog() {
   auto catalogue = _dataManager->GetSavedCatalogFile();
   if (!catalogue) return;
   ApplyAwardsCatalog(std::move(catalogue));
-  try {
-    _catalogEtag = _dataProvider->GetValue<std::string>(std::string(SavedCatalogEtagKey), "");
-  } catch (const std::exception&) {
-    _catalogEtag = "";
-  }
+  _catalogEtag =
+      ReadStoredRecord<std::string>(*_dataProvider, std::string(SavedCatalogEtagKey), Logs::Tag,
+                                    [](const std::string& key, const std::string& error) {
+                                      Analytics::SendGameHandledException(
+                                          key, GameHandledException::parse_error, std::nullopt, error);
+                                    })
+          .value_or("");
 }
 
 void AwardsMetaManager::Initialize() {

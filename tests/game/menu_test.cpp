@@ -110,18 +110,21 @@ struct LinkRecorder : IDeeplinkController {
   std::vector<std::string> Links;
 };
 
-TEST_F(MenuTest, ALinkGoesToTheFirstFeatureThatWantsItAndOnlyOverTheMenu) {
+TEST_F(MenuTest, ALinkGoesToTheFirstFeatureThatWantsItAndOnlyOverTheMenuIfNotTooLong) {
   LaunchToMenu();
   EXPECT_THAT(Native().CallsOf("ResetDeeplink"), SizeIs(1));
   const auto first = std::make_shared<LinkRecorder>(), second = std::make_shared<LinkRecorder>();
   DeeplinkHandler handler({first, second});
   Native().Answer("GetDeeplink", "plumbay://liveops");
   EXPECT_TRUE(handler.TryOpenScreenFromNativeDeeplink());
+  Native().Answer("GetDeeplink",
+                  "plumbay://liveops?x=" + std::string(DeeplinkHandler::MaxDeeplinkLength, 'x'));
+  EXPECT_FALSE(handler.TryOpenScreenFromNativeDeeplink()) << "Too long a link is offered to nobody";
 
   Player.Tap("settings");
   Player.Await("settings");
   EXPECT_FALSE(handler.TryOpenScreenFromNativeDeeplink());
-  EXPECT_THAT(Native().CallsOf("ResetDeeplink"), SizeIs(3)) << "A refused link is used up too";
+  EXPECT_THAT(Native().CallsOf("ResetDeeplink"), SizeIs(4)) << "A refused link is used up too";
   EXPECT_THAT(first->Links, ElementsAre("plumbay://liveops"));
   EXPECT_THAT(second->Links, IsEmpty());
 }

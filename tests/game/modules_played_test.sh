@@ -10,23 +10,13 @@
 # calendar, and its medal. A level won posts a tournament result and its win screen shows the tournament's
 # card; the tournament's banner on the menu opens the tournament. A month on, a level of the postcard event is
 # won.
-set -euo pipefail
 servers_program=$1 drive=$2
-work=$(mktemp -d)
-servers=
-trap '[[ -z $servers ]] || kill "$servers" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() {
-  echo "FAILED: $1" >&2
-  tail -n 40 "$work/drive.log" >&2 2>/dev/null || true
-  exit 1
-}
+# shellcheck source=feature_run.sh
+source "$(dirname "$0")/feature_run.sh"
 
 # A day of the sample's months and of its event, whatever the system's clock says.
 day=2026-12-15
-"$servers_program" --port 0 --date "$day" --write-features "$work/features.json" >"$work/servers.log" 2>&1 &
-servers=$!
-for _ in $(seq 100); do [[ -s $work/features.json ]] && break; sleep 0.1; done
-[[ -s $work/features.json ]] || fail "The sample servers wrote no features file"
+start_servers --date "$day"
 
 # Alone, so that whoever plays well wins; the rating prompt would stand between a line and the next.
 echo '{"core_bot_enabled": 2, "rate_us_enabled": 0}' >"$work/config.json"

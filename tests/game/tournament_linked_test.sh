@@ -2,21 +2,11 @@
 # tournament_linked_test.sh SERVERS DRIVE: in the build with features, on the sample servers, a tournaments link
 # handed over at the start opens the sample tournament, which still wants calibration games, on its calibration
 # screen, under its tutorial the first time, and is reported as opened.
-set -euo pipefail
 servers_program=$1 drive=$2
-work=$(mktemp -d)
-servers=
-trap '[[ -z $servers ]] || kill "$servers" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() {
-  echo "FAILED: $1" >&2
-  tail -n 40 "$work/drive.log" >&2 2>/dev/null || true
-  exit 1
-}
+# shellcheck source=feature_run.sh
+source "$(dirname "$0")/feature_run.sh"
 
-"$servers_program" --port 0 --write-features "$work/features.json" >"$work/servers.log" 2>&1 &
-servers=$!
-for _ in $(seq 100); do [[ -s $work/features.json ]] && break; sleep 0.1; done
-[[ -s $work/features.json ]] || fail "The sample servers wrote no features file"
+start_servers
 
 echo '{"rate_us_enabled": 0}' >"$work/config.json"
 drive() {

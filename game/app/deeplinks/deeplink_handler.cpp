@@ -1,7 +1,10 @@
 #include "game/app/deeplinks/deeplink_handler.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "game/rules/constants.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/scenes/scene_helper.h"
@@ -32,6 +35,11 @@ bool DeeplinkHandler::TryOpenScreenFromNativeDeeplink() {
 }
 
 bool DeeplinkHandler::ProcessDeeplink(const std::string& deeplink) const {
+  if (deeplink.size() > MaxDeeplinkLength) {
+    Log::Warning(fmt::format("[deeplink] A link of {} characters is longer than the {} taken, and is dropped",
+                             deeplink.size(), MaxDeeplinkLength));
+    return false;
+  }
   const auto ads = ProjectContext::GetInstance<PlumbayAdsManager>();
   if (deeplink.empty() || ads->IsInterstitialShown() || ads->IsRewardedShown()) return false;
   if (SceneHelper::CurrentScene() != ProjectScenes::Menu || !CanOpenDeepLinkOnMainScene()) return false;

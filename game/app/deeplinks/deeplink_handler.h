@@ -1,7 +1,9 @@
 // Offers the link that the app was opened with to the features, in order: when the menu opens, and whenever
-// the focus comes back. A link is offered once, taken or not.
+// the focus comes back. A link is offered once, taken or not. A link comes from outside the game, so one
+// longer than any address a browser would hand over is dropped unread, with a line in the log.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +28,8 @@ class DeeplinkStorage {
 
 class DeeplinkHandler : public virtual Tracked {
  public:
+  static constexpr std::size_t MaxDeeplinkLength = 8192;
+
   explicit DeeplinkHandler(std::vector<std::shared_ptr<IDeeplinkController>> features = {});
 
   bool TryOpenScreenFromNativeDeeplink();

@@ -8,6 +8,7 @@
 #include "modules/core/context/project_context.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/liveops/controller/live_ops_controller.h"
+#include "modules/liveops/data/live_ops_stored_record.h"
 #include "modules/liveops/ui/components/live_ops_ui_helper.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/windows/loading_screen.h"
@@ -26,8 +27,12 @@ struct LiveOpsDataIds {
   static void Describe(TypeBuilder<LiveOpsDataIds>& type) { type.OptionalField("ids", &LiveOpsDataIds::ids); }
 };
 
-std::string Key(std::string_view recordName, int id) {
-  return std::string(recordName) + LiveOpsProgressCollection::ProgressKey + std::to_string(id);
+std::string KeyPrefix(std::string_view recordName) {
+  return std::string(recordName) + LiveOpsProgressCollection::LiveOpsProgressKey;
+}
+
+std::string Key(std::string_view recordName, std::string_view id) {
+  return KeyPrefix(recordName) + std::string(id);
 }
 
 }  // namespace
@@ -127,23 +132,57 @@ void LiveOpsUiAdapter::OpenAlertPopup(LiveOpsAlertPopupType type) {
 
 LiveOpsProgressCollection::LiveOpsProgressCollection(std::shared_ptr<IDataProvider> dataProvider)
     : _dataProvider(std::move(dataProvider)) {
-  _ids = _dataProvider->GetValue<LiveOpsDataIds>(IdsKey).ids;
+  _liveOpsIds =
+      ReadLiveOpsRecord<LiveOpsDataIds>(*_dataProvider, LiveOpsDataIdsKey).value_or(LiveOpsDataIds{}).ids;
+}
+
+std::optional<std::string> LiveOpsProgressCollection::Read(const std::string& key) const {
+  return ReadLiveOpsRecord<std::string>(*_dataProvider, key);
+}
+
+void LiveOpsProgressCollection::StoreIds() {
+  _dataProvider->SetValue(LiveOpsDataIdsKey, LiveOpsDataIds{_liveOpsIds});
 }
 
 std::optional<std::string> LiveOpsProgressCollection::GetProgressJson(std::string_view recordName,
-                                                                      int id) const {
-  const std::string key = Key(recordName, id);
-  if (!_dataProvider->HasKey(key)) return std::nullopt;
-  return _dataProvider->GetValue<std::string>(key);
+                                                                      std::string_view id) const {
+  return Read(Key(recordName, id));
 }
 
-void LiveOpsProgressCollection::SetProgressJson(std::string_view recordName, int id,
+void LiveOpsProgressCollection::SetProgressJson(std::string_view recordName, std::string_view id,
                                                 const std::string& json) {
   const std::string key = Key(recordName, id);
   _dataProvider->SetValue(key, json);
-  if (std::ranges::find(_ids, key) != _ids.end()) return;
-  _ids.push_back(key);
-  _dataProvider->SetValue(IdsKey, LiveOpsDataIds{_ids});
+  if (std::ranges::find(_liveOpsIds, key) != _liveOpsIds.end()) return;
+  _liveOpsIds.push_back(key);
+  StoreIds();
+}
+
+std::vector<std::string> LiveOpsProgressCollection::GetAllJson(std::string_view recordName) const {
+  const std::string prefix = KeyPrefix(recordName);
+  std::vector<std::string> records;
+  for (const std::string& key : _liveOpsIds) {
+    if (!key.starts_with(prefix)) continue;
+    if (std::optional<std::string> json = Read(key)) records.push_back(std::move(*json));
+  }
+  return records;
+}
+
+bool LiveOpsProgressCollection::DeleteProgressJson(std::string_view recordName, std::string_view id) {
+  const auto found = std::ranges::find(_liveOpsIds, Key(recordName, id));
+  if (found == _liveOpsIds.end()) return false;
+  _dataProvider->Delete(*found);
+  _liveOpsIds.erase(found);
+  StoreIds();
+  return true;
+}
+
+bool LiveOpsProgressCollection::DeleteAll() {
+  if (_liveOpsIds.empty()) return false;
+  for (const std::string& key : _liveOpsIds) _dataProvider->Delete(key);
+  _liveOpsIds.clear();
+  StoreIds();
+  return true;
 }
 
 LiveOpsNotificationAdapter::LiveOpsNotificationAdapter(Service<IDataProvider> dataProvider,

@@ -83,20 +83,28 @@ class LiveOpsUiAdapter : public ILiveOpsUiAdapter {
   RoutineScope _routines;
 };
 
-// Each record under its type's name, "LiveOpsProgress_" and the id, and each such key once in a list.
+// Each record under its type's name, "LiveOpsProgress_" and the id, and each such key once in a list, in the
+// order of first writes, so that every record can be found again and deleted. The list is read once, when the
+// collection is made, and written after each change.
 class LiveOpsProgressCollection : public ILiveOpsProgressCollection {
  public:
-  static constexpr char ProgressKey[] = "LiveOpsProgress_";
-  static constexpr char IdsKey[] = "LiveOpsProgressIdsKey";
+  static constexpr char LiveOpsProgressKey[] = "LiveOpsProgress_";
+  static constexpr char LiveOpsDataIdsKey[] = "LiveOpsProgressIdsKey";
 
   explicit LiveOpsProgressCollection(std::shared_ptr<IDataProvider> dataProvider);
 
-  std::optional<std::string> GetProgressJson(std::string_view recordName, int id) const override;
-  void SetProgressJson(std::string_view recordName, int id, const std::string& json) override;
+  std::optional<std::string> GetProgressJson(std::string_view recordName, std::string_view id) const override;
+  void SetProgressJson(std::string_view recordName, std::string_view id, const std::string& json) override;
+  std::vector<std::string> GetAllJson(std::string_view recordName) const override;
+  bool DeleteProgressJson(std::string_view recordName, std::string_view id) override;
+  bool DeleteAll() override;
 
  private:
+  std::optional<std::string> Read(const std::string& key) const;
+  void StoreIds();
+
   std::shared_ptr<IDataProvider> _dataProvider;
-  std::vector<std::string> _ids;
+  std::vector<std::string> _liveOpsIds;
 };
 
 // The live-ops reminders' own notification channel. It asks for reminders once the module is ready and at

@@ -8,6 +8,7 @@
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/tournaments/storage/stored_record.h"
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
 #include "modules/tournaments/ui/leaderboards/leaderboards_screen.h"
@@ -128,13 +129,12 @@ std::string TournamentsProgressCollection::KeyOf(const std::string& id) {
 
 std::optional<TournamentsEventProgress> TournamentsProgressCollection::GetProgress(
     const std::string& id) const {
-  const std::string text = _dataProvider->GetValue<std::string>(KeyOf(id));
-  if (text.empty()) return std::nullopt;
-  try {
-    return ReadEventProgress(text);
-  } catch (const JsonError&) {
-    return std::nullopt;
-  }
+  return TournamentsStorage::ReadTextRecord(*_dataProvider, KeyOf(id),
+                                            [](const std::string& text) {
+                                              return text.empty() ? std::nullopt
+                                                                  : std::optional(ReadEventProgress(text));
+                                            })
+      .value_or(std::nullopt);
 }
 
 void TournamentsProgressCollection::SetProgress(const std::string& id,

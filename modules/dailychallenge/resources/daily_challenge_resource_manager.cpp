@@ -68,13 +68,8 @@ DailyChallengeResourceManager::DailyChallengeResourceManager(Collaborators colla
   _data = ReadStoredRecord<ResourceManagerData>(*_.DataProvider, std::string(DataKey))
               .value_or(ResourceManagerData{});
   const std::string migrated(DailyChallengeConstants::FromZorToAssetBundlesCupsMigration);
-  bool done = false;
-  try {
-    done = _.DataProvider->GetValue<bool>(migrated, false);
-  } catch (const std::exception&) {
-    done = false;  // An unreadable flag is an unset one: the catalogue is only asked for in full once more.
-  }
-  if (!done) {
+  // An unreadable flag is an unset one: the catalogue is only asked for in full once more.
+  if (!ReadStoredRecord<bool>(*_.DataProvider, migrated).value_or(false)) {
     _.DataProvider->SetValue(migrated, true);
     _data.ContentHash.clear();
     SaveData();

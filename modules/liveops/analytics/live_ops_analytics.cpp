@@ -6,6 +6,7 @@
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/liveops/data/live_ops_stored_record.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
@@ -58,7 +59,9 @@ TovanikAnalytics Create(std::string_view name, std::string_view analyticsId, int
 
 void Initialize(std::shared_ptr<IDataProvider> dataProvider) {
   Shared().store = std::move(dataProvider);
-  Shared().data = Shared().store ? Shared().store->GetValue<LiveOpsStateData>(StateKey) : LiveOpsStateData{};
+  Shared().data = Shared().store ? ReadLiveOpsRecord<LiveOpsStateData>(*Shared().store, std::string(StateKey))
+                                       .value_or(LiveOpsStateData{})
+                                 : LiveOpsStateData{};
 }
 
 const LiveOpsStateData& States() { return Shared().data; }
@@ -172,6 +175,10 @@ void LiveopsShowLoading(std::string_view analyticsId, int uid) {
 void LiveOpsHandledException(std::string_view source, std::string_view subject, std::string_view message,
                              std::string_view reason) {
   TovanikAnalytics::HandledException("liveops", source, reason, LiveOpsConstants::Version, subject, message);
+}
+
+void UnreadableRecord(const std::string& key, const std::string& error) {
+  LiveOpsHandledException("data_provider", key, error, NameOf(HandledExceptionReason::parse_error));
 }
 
 const std::string& LastLevelId() { return Shared().lastLevelId; }

@@ -146,6 +146,8 @@ void LiveopsShowLoading(std::string_view analyticsId, int uid);
 // A handled failure of the module's own source, reason and subject.
 void LiveOpsHandledException(std::string_view source, std::string_view subject, std::string_view message,
                              std::string_view reason);
+// A stored record under `key` did not read.
+void UnreadableRecord(const std::string& key, const std::string& error);
 const std::string& LastLevelId();
 int LastLevelNum();
 // "key:value,key:value"; empty for none.

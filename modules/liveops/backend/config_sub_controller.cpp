@@ -3,6 +3,7 @@
 #include "modules/core/data/data_provider.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/backend/url_builder.h"
+#include "modules/liveops/data/live_ops_stored_record.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/wrappers/ab/ab_controller.h"
 
@@ -23,11 +24,9 @@ void LiveOpsSubControllerConfig::Initialize(std::shared_ptr<IDataProvider> dataP
   _backendApi = std::move(backendApi);
   _configUrl = std::move(configUrl);
   _onLoaded = std::move(onConfigLoaded);
-  try {
-    _data = _dataProvider->GetValue<LiveOpsSubControllerConfigData>(SaveKey);
-  } catch (const std::exception&) {
-    _data = {};  // A damaged record is as good as none: the service is asked anyway.
-  }
+  // A damaged record is as good as none: the service is asked anyway.
+  _data = ReadLiveOpsRecord<LiveOpsSubControllerConfigData>(*_dataProvider, std::string(SaveKey))
+              .value_or(LiveOpsSubControllerConfigData{});
   if (!_data.Config.content) _data.Config.content.emplace();
 }
 

@@ -3,18 +3,20 @@
 #include <algorithm>
 
 #include "modules/core/data/data_provider.h"
+#include "modules/liveops/data/live_ops_stored_record.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
 
 namespace plumbay {
 
 namespace {
-std::optional<LiveOpsCommonProgress> Read(const IDataProvider& store) {
+// Another device's record: one that does not read is merged as none, and left where it is.
+std::optional<LiveOpsCommonProgress> ReadSync(const IDataProvider& store) {
   if (!store.HasKey(LiveOpsSubControllerCommonProgress::CommonProgressKey)) return std::nullopt;
   try {
     return store.GetValue<LiveOpsCommonProgress>(LiveOpsSubControllerCommonProgress::CommonProgressKey);
   } catch (const std::exception&) {
-    return std::nullopt;  // A damaged record counts as none.
+    return std::nullopt;
   }
 }
 }  // namespace
@@ -24,7 +26,8 @@ void LiveOpsSubControllerCommonProgress::Initialize(
     const std::function<void(const std::string&)>& upgradeModuleFromVersion) {
   _dataProvider = std::move(dataProvider);
   const std::int64_t installed = LiveOpsTimeManager::ToLiveOpsLong(installDate);
-  const std::optional<LiveOpsCommonProgress> stored = Read(*_dataProvider);
+  const std::optional<LiveOpsCommonProgress> stored =
+      ReadLiveOpsRecord<LiveOpsCommonProgress>(*_dataProvider, std::string(CommonProgressKey));
   if (!stored) {
     _progress = LiveOpsCommonProgress::ForNewInstallation(appVersion, std::string(LiveOpsConstants::Version),
                                                           installed);
@@ -99,7 +102,7 @@ void LiveOpsSubControllerCommonProgress::SetProgressForSync(IDataProvider& syncD
 LiveOpsSubControllerCommonProgress::SyncMerge LiveOpsSubControllerCommonProgress::MergeProgressFromSync(
     const IDataProvider& syncDataProvider, int currentEventId) {
   SyncMerge result;
-  const std::optional<LiveOpsCommonProgress> sync = Read(syncDataProvider);
+  const std::optional<LiveOpsCommonProgress> sync = ReadSync(syncDataProvider);
   if (!sync) return result;
   bool changed = false;
   if (sync->InstallDateLong < _progress.InstallDateLong) {

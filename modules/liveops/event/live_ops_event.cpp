@@ -301,14 +301,16 @@ LevelPackCheck LiveOpsEvent::ValidateSequence() {
   // The game judges each version of a levels pack once per device.
   const std::string key = std::to_string(_config->level_pack->id) + _config->level_pack->updated_at;
   std::optional<std::string> verdict;
-  if (!_progress->GetNonSyncableCustomValue(key, verdict)) {
+  if (_progress->GetNonSyncableCustomValue(key, verdict)) {
+    check.ok = !verdict || verdict->empty();
+  } else {
+    // The game's own answer stands, even a refusal that gives no reason.
     std::string error;
-    const bool valid = _data->Controller && _data->Controller->ValidateLevelPack(error);
-    verdict = valid ? std::nullopt : std::optional(error);
+    check.ok = _data->Controller && _data->Controller->ValidateLevelPack(error);
+    verdict = check.ok ? std::nullopt : std::optional(error);
     _progress->SetNonSyncableCustomValue(key, verdict);
     StoreProgress();
   }
-  check.ok = !verdict || verdict->empty();
   check.error = verdict.value_or("");
   return check;
 }

@@ -5,6 +5,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/liveops/data/live_ops_stored_record.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
 
@@ -23,11 +24,9 @@ void CacheManagerData::Describe(TypeBuilder<CacheManagerData>& type) {
 
 CacheManager::CacheManager(std::filesystem::path prePath, std::shared_ptr<IDataProvider> dataProvider)
     : _prePath(std::move(prePath)), _dataProvider(std::move(dataProvider)) {
-  try {
-    _data = _dataProvider->GetValue<CacheManagerData>(SavePath);
-  } catch (const std::exception&) {
-    _data = {};  // A damaged record counts as nothing stored: the packs are fetched again.
-  }
+  // A damaged record counts as nothing stored: the packs are fetched again.
+  _data =
+      ReadLiveOpsRecord<CacheManagerData>(*_dataProvider, std::string(SavePath)).value_or(CacheManagerData{});
 }
 
 std::filesystem::path CacheManager::GetFilePath(const std::string& filePathName) const {

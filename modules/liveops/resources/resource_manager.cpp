@@ -11,6 +11,7 @@
 #include "modules/core/data/data_provider.h"
 #include "modules/core/screen/screen_utils.h"
 #include "modules/liveops/analytics/live_ops_analytics.h"
+#include "modules/liveops/data/live_ops_stored_record.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/utils/live_ops_sprites.h"
@@ -87,11 +88,8 @@ LiveOpsResourceManager::LiveOpsResourceManager(std::shared_ptr<IDataProvider> da
       _cache(std::make_shared<LiveOps::CacheManager>(std::move(packFolder), _dataProvider)),
       _zor(_cache),
       _bundles(_cache) {
-  try {
-    _data = _dataProvider->GetValue<ResourceManagerData>(SaveKey);
-  } catch (const std::exception&) {
-    _data = {};
-  }
+  _data = ReadLiveOpsRecord<ResourceManagerData>(*_dataProvider, std::string(SaveKey))
+              .value_or(ResourceManagerData{});
 }
 
 void LiveOpsResourceManager::Save() { _dataProvider->SetValue(SaveKey, _data); }

@@ -3,7 +3,7 @@
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
 #include "modules/liveops/data/common_progress_sub_controller.h"
-#include "tests/support/engine_test.h"
+#include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
 namespace {
@@ -11,7 +11,7 @@ namespace {
 using testing::ElementsAre;
 using enum LiveOpsEventState;
 
-class CommonProgressTest : public EngineTest {
+class CommonProgressTest : public NativeServicesTest {
  protected:
   CommonProgressTest() { Clock::SetVirtual(DateTime(2024, 5, 1, 12, 0, 0, DateTimeKind::Utc)); }
 
@@ -49,6 +49,15 @@ TEST_F(CommonProgressTest, AFirstStartMakesTheRecordAndAnOldOneIsUpgradedOnce) {
   EXPECT_EQ(common.Progress().InstallDateLong, 20240201000000);
   Start(DateTime(2024, 4, 1));
   EXPECT_EQ(common.Progress().InstallDateLong, 20240201000000);
+}
+
+TEST_F(CommonProgressTest, AnUnreadableRecordIsSetAsideBeforeANewOneIsWritten) {
+  constexpr char Damaged[] = R"({"FinishedEvents": [{"EventId": 5, "State": "x"}], "StartEventState": 20})";
+  store->SetValue(LiveOpsSubControllerCommonProgress::CommonProgressKey, std::string(Damaged));
+  Start();
+  EXPECT_EQ(common.Progress().ModuleVersion, "3.0.5");
+  EXPECT_EQ(store->GetValue<std::string>("LiveOps.CommonProgress.Unreadable"), Damaged);
+  EXPECT_EQ(Native().Events("game_handled_exception").size(), 1U);
 }
 
 TEST_F(CommonProgressTest, AnotherDevicesRecordAddsWhatIsOverAndAWinBeatsALoss) {

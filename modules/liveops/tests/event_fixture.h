@@ -20,16 +20,32 @@
 namespace plumbay {
 
 struct MemoryProgressCollection : ILiveOpsProgressCollection {
-  std::optional<std::string> GetProgressJson(std::string_view recordName, int id) const override {
-    const auto found = Records.find({std::string(recordName), id});
+  std::optional<std::string> GetProgressJson(std::string_view recordName,
+                                             std::string_view id) const override {
+    const auto found = Records.find({std::string(recordName), std::string(id)});
     return found == Records.end() ? std::nullopt : std::optional(found->second);
   }
-  void SetProgressJson(std::string_view recordName, int id, const std::string& json) override {
-    Records[{std::string(recordName), id}] = json;
+  void SetProgressJson(std::string_view recordName, std::string_view id, const std::string& json) override {
+    Records[{std::string(recordName), std::string(id)}] = json;
     ++Writes;
   }
+  std::vector<std::string> GetAllJson(std::string_view recordName) const override {
+    std::vector<std::string> records;
+    for (const auto& [key, json] : Records) {
+      if (key.first == recordName) records.push_back(json);
+    }
+    return records;
+  }
+  bool DeleteProgressJson(std::string_view recordName, std::string_view id) override {
+    return Records.erase({std::string(recordName), std::string(id)}) > 0;
+  }
+  bool DeleteAll() override {
+    const bool any = !Records.empty();
+    Records.clear();
+    return any;
+  }
 
-  std::map<std::pair<std::string, int>, std::string> Records;
+  std::map<std::pair<std::string, std::string>, std::string> Records;
   int Writes = 0;
 };
 
@@ -49,7 +65,7 @@ struct RecordingHost : ILiveOpsEventHost {
   bool ValidateLevelPack(std::string& error) override {
     ++PackChecks;
     error = PackError;
-    return PackError.empty();
+    return PackError.empty() && !PackRefused;
   }
   void OnSequenceUpdated(const LiveOpsStageBasedProgress& /*record*/,
                          const LiveOpsSequence& /*sequence*/) override {
@@ -65,6 +81,7 @@ struct RecordingHost : ILiveOpsEventHost {
 
   int Segment = 0;
   std::string PackError;
+  bool PackRefused = false;  // Refused with no reason given.
   int PackChecks = 0;
   int SequenceUpdates = 0;
   int ConditionsReached = 0;

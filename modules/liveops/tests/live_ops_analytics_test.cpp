@@ -50,6 +50,19 @@ class LiveOpsAnalyticsTest : public NativeServicesTest {
       std::make_shared<PreferencesDataProvider>(std::make_shared<LibraryJsonProvider>());
 };
 
+TEST_F(LiveOpsAnalyticsTest, AnUnreadableStateRecordIsSetAsideReportedAndReadAsNone) {
+  constexpr char Damaged[] = R"({"Events":[{"Uid":"x"}]})";
+  store->SetValue("liveops_state_2.3", std::string(Damaged));
+  Initialize(store);
+  EXPECT_TRUE(LiveOpsAnalytics::States().Events.empty());
+  EXPECT_EQ(store->GetValue<std::string>("liveops_state_2.3.Unreadable"), Damaged);
+  const std::vector<AnalyticsEvent> reports = Native().Events("game_handled_exception");
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_EQ(reports[0].Parameter("module"), "liveops");
+  EXPECT_EQ(reports[0].Parameter("object"), "liveops_state_2.3");
+  EXPECT_EQ(reports[0].Parameter("reason"), "parse_error");
+}
+
 TEST_F(LiveOpsAnalyticsTest, NewEntriesAreReportedOnceWithTheirFinish) {
   ConfigUpdated(Config({1}), true, -1);
   ConfigUpdated(Config({1}), false, -1);

@@ -194,6 +194,12 @@ TEST_F(EventTest, TheGameJudgesEachLevelsPackVersionOnce) {
   EXPECT_EQ(host->PackChecks, 2);
 }
 
+TEST_F(EventTest, ALevelsPackThatTheGameRefusesWithoutAReasonIsRefused) {
+  host->PackRefused = true;
+  EXPECT_FALSE(StartEvent()->CanShowFullUi());
+  EXPECT_EQ(host->PackChecks, 1);
+}
+
 TEST_F(EventTest, TimeRunsOutOnlyAfterTheLastChance) {
   const struct {
     const char* name;

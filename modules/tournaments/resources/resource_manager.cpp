@@ -6,6 +6,7 @@
 #include "engine/base/json.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/tournaments/analytics/tournaments_analytics.h"
+#include "modules/tournaments/storage/stored_record.h"
 #include "modules/ulvas/resources_provider.h"
 
 namespace plumbay {
@@ -16,17 +17,12 @@ const std::string VersionKey = "TournamentsAppVersion";
 
 std::vector<std::string> ReadCached(const std::string& text) {
   std::vector<std::string> ids;
-  try {
-    const Json json = text.empty() ? Json() : ParseJson(text);
-    const auto list = json.is_object() ? json.find("Resources") : json.end();
-    if (json.is_object() && list != json.end() && list->is_array()) {
-      for (const Json& id : *list) {
-        if (id.is_string()) ids.push_back(id.get<std::string>());
-      }
+  const Json json = text.empty() ? Json() : ParseJson(text);
+  const auto list = json.is_object() ? json.find("Resources") : json.end();
+  if (json.is_object() && list != json.end() && list->is_array()) {
+    for (const Json& id : *list) {
+      if (id.is_string()) ids.push_back(id.get<std::string>());
     }
-  } catch (const JsonError&) {
-    // An unreadable list lists nothing; its resources stay until the service drops them itself.
-    return {};
   }
   return ids;
 }
@@ -37,7 +33,9 @@ TournamentsResourceManager::TournamentsResourceManager(std::shared_ptr<IDataProv
                                                        std::shared_ptr<ResourcesProvider> resources,
                                                        std::string appVersion)
     : _data(std::move(data)), _resources(std::move(resources)) {
-  _cached = ReadCached(_data->GetValue<std::string>(CachedKey));
+  // An unreadable list lists nothing; its resources stay until the service drops them itself.
+  _cached =
+      TournamentsStorage::ReadTextRecord(*_data, CachedKey, ReadCached).value_or(std::vector<std::string>{});
   if (appVersion == CachedAppVersion()) return;
   for (const std::string& id : _cached) InvalidateResource(id);
   _cached.clear();
@@ -46,7 +44,7 @@ TournamentsResourceManager::TournamentsResourceManager(std::shared_ptr<IDataProv
 }
 
 std::string TournamentsResourceManager::CachedAppVersion() const {
-  return _data->GetValue<std::string>(VersionKey);
+  return TournamentsStorage::ReadRecord<std::string>(*_data, VersionKey).value_or("");
 }
 
 void TournamentsResourceManager::StoreCached() {

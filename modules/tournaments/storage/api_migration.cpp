@@ -7,6 +7,7 @@
 #include "modules/core/data/data_provider.h"
 #include "modules/tournaments/analytics/tournaments_analytics.h"
 #include "modules/tournaments/protocol/wire_names.h"
+#include "modules/tournaments/storage/stored_record.h"
 
 namespace plumbay {
 namespace {
@@ -50,7 +51,8 @@ std::optional<TournamentsSavedGameResult> Convert(const Json& entry) {
 }  // namespace
 
 bool TournamentsApiMigration::AreGamesMigrated() const {
-  return _data->GetValue<bool>(std::string(WireNames::GamesMigratedKey), false);
+  return TournamentsStorage::ReadRecord<bool>(*_data, std::string(WireNames::GamesMigratedKey))
+      .value_or(false);
 }
 
 void TournamentsApiMigration::SetGamesMigrated(bool migrated) {
@@ -75,8 +77,9 @@ std::optional<SavedGameResults> TournamentsApiMigration::GetGamesToMigrate() {
         }
       }
     }
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     TournamentsAnalytics::OnError("tournaments_migration", "invalid_value");
+    detail::SetAsideUnreadableRecord(*_data, key, TournamentsStorage::LogTag, error, {});
   }
   _data->SetValue(key, std::string("null"));
   SetGamesMigrated(true);

@@ -5,6 +5,7 @@
 #include "engine/base/json.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/tournaments/protocol/wire_names.h"
+#include "modules/tournaments/storage/stored_record.h"
 
 namespace plumbay {
 namespace {
@@ -26,32 +27,26 @@ std::string WriteLastRequestData(const std::optional<LastRequestData>& data) {
 
 std::optional<LastRequestData> ReadLastRequestData(std::string_view text) {
   if (text.empty()) return std::nullopt;
-  try {
-    const Json json = ParseJson(text);
-    if (!json.is_object()) return std::nullopt;
-    LastRequestData data;
-    data.username = json.value("username", std::string());
-    data.timezone = json.value("timezone", 0);
-    data.score_group = json.value("score_group", -1);
-    data.serverState = json.value("serverState", std::string());
-    return data;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const Json json = ParseJson(text);
+  if (!json.is_object()) return std::nullopt;
+  LastRequestData data;
+  data.username = json.value("username", std::string());
+  data.timezone = json.value("timezone", 0);
+  data.score_group = json.value("score_group", -1);
+  data.serverState = json.value("serverState", std::string());
+  return data;
 }
 
 TournamentsManagerData::TournamentsManagerData(std::shared_ptr<IDataProvider> data) : _data(std::move(data)) {
-  _userToken = _data->GetValue<std::string>(TokenKey);
-  const std::string response = _data->GetValue<std::string>(ResponseKey);
-  try {
-    if (!response.empty() && response != "null") {
-      _singleResponse = std::make_shared<BackendSingleResponse>(ReadSingleResponse(response));
-    }
-  } catch (const JsonError&) {
-    // A damaged copy is as good as none: the next answer is then checked as a first one.
-    _singleResponse.reset();
-  }
-  _lastRequestData = ReadLastRequestData(_data->GetValue<std::string>(InfoKey));
+  _userToken = TournamentsStorage::ReadRecord<std::string>(*_data, TokenKey).value_or("");
+  // A damaged copy is as good as none: the next answer is then checked as a first one.
+  _singleResponse = TournamentsStorage::ReadTextRecord(*_data, ResponseKey, [](const std::string& response) {
+                      return response.empty() || response == "null"
+                                 ? nullptr
+                                 : std::make_shared<BackendSingleResponse>(ReadSingleResponse(response));
+                    }).value_or(nullptr);
+  _lastRequestData =
+      TournamentsStorage::ReadTextRecord(*_data, InfoKey, ReadLastRequestData).value_or(std::nullopt);
 }
 
 void TournamentsManagerData::SetUserToken(std::string token) {

@@ -9,6 +9,7 @@
 #include "modules/tournaments/backend/time_stamp_controller.h"
 #include "modules/tournaments/protocol/wire_names.h"
 #include "modules/tournaments/storage/api_migration.h"
+#include "modules/tournaments/storage/stored_record.h"
 
 namespace plumbay {
 namespace {
@@ -83,12 +84,9 @@ SavedGamesProvider::SavedGamesProvider(std::shared_ptr<IDataProvider> data,
     SetGameResults(std::move(migrated));
     return;
   }
-  try {
-    _results = ReadSavedGameResults(_data->GetValue<std::string>(ResultsKey));
-  } catch (const JsonError&) {
-    // A damaged list cannot be sent; starting afresh keeps the module working.
-    _results.reset();
-  }
+  // A damaged list cannot be sent; starting afresh keeps the module working.
+  _results =
+      TournamentsStorage::ReadTextRecord(*_data, ResultsKey, ReadSavedGameResults).value_or(std::nullopt);
 }
 
 void SavedGamesProvider::SetGameResults(std::optional<SavedGameResults> results) {

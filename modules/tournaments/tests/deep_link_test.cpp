@@ -16,9 +16,23 @@ TEST(TournamentDeepLink, WhatCountsAsALink) {
                {"hts://tournaments", false},
                {"stuff://x", true},
                {"plumbay://", false},
+               {"plumbay://\nx", false},
+               {"see https://x then game://y", true},
+               {"https:// game://y", true},
+               {"a:://x", false},
                {"", false},
                {"no link", false}};
   for (const Case& c : cases) EXPECT_EQ(BaseDeepLink::IsDeepLink(c.text), c.link) << c.text;
+}
+
+TEST(TournamentDeepLink, AVeryLongLinkIsReadWhole) {
+  const std::string letters(200'000, 'x');
+  EXPECT_FALSE(BaseDeepLink::IsDeepLink("https://" + letters));
+  const auto link = BaseDeepLink::ParseDeepLink("game://tournaments?x=" + letters, Targets);
+  ASSERT_TRUE(link);
+  std::optional<std::string> value;
+  EXPECT_TRUE(link->TryGetParameter("x", value));
+  EXPECT_EQ(value, letters);
 }
 
 TEST(TournamentDeepLink, ParsesTargetAndParameters) {

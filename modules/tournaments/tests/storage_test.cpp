@@ -178,6 +178,25 @@ TEST_F(TournamentStorage, ManagerDataOutlastsARestartUntilCleared) {
   EXPECT_FALSE(cleared.GetLastRequestData());
 }
 
+TEST_F(TournamentStorage, UnreadableRecordsAreSetAsideReportedAndReadAsNone) {
+  migration.SetGamesMigrated(true);
+  const std::pair<const char*, const char*> damaged[] = {{"TournamentsSavedGameResults", "[{broken"},
+                                                         {"TournamentsSingleRequest", R"({"tournament": 5})"},
+                                                         {"TournamentsSingleRequestInfo", "{broken"}};
+  for (const auto& [key, text] : damaged) store->SetValue(key, std::string(text));
+  EXPECT_FALSE(Games().GameResults());
+  const TournamentsManagerData data(store);
+  EXPECT_FALSE(data.SingleResponse());
+  EXPECT_FALSE(data.GetLastRequestData());
+  for (const auto& [key, text] : damaged) EXPECT_EQ(Stored(std::string(key) + ".Unreadable"), text) << key;
+  RunFrames(2);
+  std::vector<std::string> reported;
+  for (const AnalyticsEvent& event : Native().Events("game_handled_exception"))
+    reported.push_back(event.Parameter("source"));
+  EXPECT_THAT(reported, ElementsAre("TournamentsSavedGameResults", "TournamentsSingleRequest",
+                                    "TournamentsSingleRequestInfo"));
+}
+
 TEST(TournamentProgress, SeenDataAndCustomValues) {
   TournamentsEventProgress progress;
   progress.SeenPlayerRanks = {3, 7};

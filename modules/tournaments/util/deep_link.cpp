@@ -1,7 +1,6 @@
 #include "modules/tournaments/util/deep_link.h"
 
 #include <algorithm>
-#include <regex>
 
 #include "engine/base/strings.h"
 
@@ -10,12 +9,33 @@ namespace {
 
 constexpr std::string_view SchemeEnd = "://";
 
+bool IsWordCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// A scheme made only of these letters is a web address's, not a link of ours.
+bool IsWebSchemeLetter(char c) { return c == 'h' || c == 't' || c == 'p' || c == 's'; }
+
+bool IsLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 }  // namespace
 
+// One pass over the text, in place of a pattern search whose engine recursed once per character of the link:
+// a
+// "://" counts when a run of word characters ends just before it, some letter of that run is not one of
+// "https", and something other than a line end follows.
 bool BaseDeepLink::IsDeepLink(std::string_view text) {
-  // The bracket is a character class, so the scheme's first letter may not be any of "https?".
-  static const std::regex pattern(R"((?![https?])\w+:\/\/.+)");
-  return std::regex_search(text.begin(), text.end(), pattern);
+  for (size_t end = text.find(SchemeEnd); end != std::string_view::npos;
+       end = text.find(SchemeEnd, end + 1)) {
+    const size_t after = end + SchemeEnd.size();
+    if (after >= text.size() || IsLineEnd(text[after])) continue;
+    bool ownScheme = false;
+    for (size_t i = end; i > 0 && IsWordCharacter(text[i - 1]); --i) {
+      if (!IsWebSchemeLetter(text[i - 1])) ownScheme = true;
+    }
+    if (ownScheme) return true;
+  }
+  return false;
 }
 
 std::optional<BaseDeepLink> BaseDeepLink::ParseDeepLink(std::string_view text,

@@ -1,6 +1,6 @@
 // A link that opens a part of the app: scheme "://" target, then "?" and "&"-separated key=value pairs. The
-// whole link is lower-cased before it is read. A web address is no such link: the pattern refuses schemes
-// that start with h, t, p, s or "?".
+// whole link is lower-cased before it is read. A web address is no such link: schemes made only of
+// the letters h, t, p and s are refused.
 #pragma once
 
 #include <optional>

@@ -7,6 +7,7 @@
 #include "modules/core/screen/screen_utils.h"
 #include "modules/tournaments/analytics/tournaments_analytics.h"
 #include "modules/tournaments/resources/bundle_data.h"
+#include "modules/tournaments/storage/stored_record.h"
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/tournaments/ui/banner/tournaments_banner_view.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
@@ -84,11 +85,14 @@ bool TournamentsUiController::CanShowUi() const {
 }
 
 bool TournamentsUiController::IsBannerShown() const {
-  return _controller->Data()->DataProvider->GetValue<bool>(std::string(BannerShownKey), false);
+  return TournamentsStorage::ReadRecord<bool>(*_controller->Data()->DataProvider, std::string(BannerShownKey))
+      .value_or(false);
 }
 
 bool TournamentsUiController::IsTutorialPopUpShown() const {
-  return _controller->Data()->DataProvider->GetValue<bool>(std::string(TutorialShownKey), false);
+  return TournamentsStorage::ReadRecord<bool>(*_controller->Data()->DataProvider,
+                                              std::string(TutorialShownKey))
+      .value_or(false);
 }
 
 bool TournamentsUiController::HasInternet() const { return _options.HasInternet(); }

@@ -1,0 +1,18 @@
+# Sourced by the scripts that play the build with features: a work folder that goes at the end, with the
+# sample servers, which start_servers starts on a free port with the given options and waits for, writing the
+# game's features file; fail names what went wrong, with the end of the last run's log.
+set -euo pipefail
+work=$(mktemp -d)
+servers=
+trap '[[ -z $servers ]] || kill "$servers" 2>/dev/null || true; rm -rf "$work"' EXIT
+fail() {
+  echo "FAILED: $1" >&2
+  tail -n 40 "$work/drive.log" >&2 2>/dev/null || true
+  exit 1
+}
+start_servers() {
+  "$servers_program" --port 0 "$@" --write-features "$work/features.json" >"$work/servers.log" 2>&1 &
+  servers=$!
+  for _ in $(seq 100); do [[ -s $work/features.json ]] && break; sleep 0.1; done
+  [[ -s $work/features.json ]] || fail "The sample servers wrote no features file"
+}
