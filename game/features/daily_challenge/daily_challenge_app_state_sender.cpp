@@ -14,10 +14,7 @@
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
 #include "modules/core/failure/fallback_data.h"
-<<<<<<< HEAD
 #include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
-=======
->>>>>>> net
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/resources/daily_challenge_popups.h"
 #include "modules/ui/windows/windows_manager.h"
@@ -96,7 +93,6 @@ void DailyChallengeAppStateSender::RequestLevelStart(DateTime date, float progre
   if (!controller) return;
   const std::string titles = controller->GetResourceString(date, TitlesAssetName(date)).value_or("");
   const std::string title = FindTitle(titles, date).value_or(FallbackTitle(CurrentDate));
-<<<<<<< HEAD
   // The module's windows stay while the game could not take over.
   if (StartLevel(title)) {
     CloseDailyUI();
@@ -115,25 +111,12 @@ void DailyChallengeAppStateSender::ReportUnplayableDay(const DailyChallengeContr
   const DailyChallengeMirelPopupData popup = DailyChallengeMirelPopupDataProvider::GetSmthWrongPopupData();
   RequestLevelStartError(date, popup, MessageFallbackData("the day names no board"), windows);
   DailyChallengeAnalytics::DailyChallengeNoContent(popup.Reason);
-=======
-  const LevelStart started = StartLevel(title);
-  // The module's windows stay while the game could not take over. The menu's banner has none, so it says
-  // that its day cannot be played.
-  if (started == LevelStart::Started) {
-    CloseDailyUI();
-  } else if (started == LevelStart::UnknownLevel &&
-             source == DailyChallengeAnalytics::PlayClickSource::banner) {
-    RequestLevelStartError(date, DailyChallengeMirelPopupDataProvider::GetSmthWrongPopupData(),
-                           MessageFallbackData("The day's level is unknown"), SceneWindows().Get());
-  }
->>>>>>> net
 }
 
-DailyChallengeAppStateSender::LevelStart DailyChallengeAppStateSender::StartLevel(
-    const std::string& levelId) {
+bool DailyChallengeAppStateSender::StartLevel(const std::string& levelId) {
   const Service<SettingsWrapper> settings = ProjectContext::GetInstance<SettingsWrapper>();
   // The settings report a level they lack themselves.
-  if (!settings->GetLevelConfigById(levelId)) return LevelStart::UnknownLevel;
+  if (!settings->GetLevelConfigById(levelId)) return false;
   // Against the bot the board keeps the bot's hand and score in the record too.
   DailyChallengeGameData level(settings->PlayerMode() == PlayerModeType::Multiplayer
                                    ? std::make_shared<GameDataMultiplayer>()
@@ -143,18 +126,14 @@ DailyChallengeAppStateSender::LevelStart DailyChallengeAppStateSender::StartLeve
   level.GameDataBase->LevelId = levelId;
   level.GameDataBase->IsSave = false;
   const std::shared_ptr<GameModeController> modes = _gameModeController.lock();
-  if (!modes) return LevelStart::Refused;
+  if (!modes) return false;
   modes->TryUpdateGameMode(GameMode::DailyChallenge);
-<<<<<<< HEAD
   if (modes->RequestGameStart(level.GameDataBase, NameOf(PlayClickSource))) {
     _levelId = levelId;
     return true;
   }
-=======
-  if (modes->RequestGameStart(level.GameDataBase, NameOf(PlayClickSource))) return LevelStart::Started;
->>>>>>> net
   modes->TryUpdateGameMode(GameMode::Default);
-  return LevelStart::Refused;
+  return false;
 }
 
 void DailyChallengeAppStateSender::RequestLevelStartError(DateTime /*date*/, const MirelPopupData& popupData,

@@ -71,14 +71,9 @@ class DailyChallengeAppStateSender : public IDailyChallengeAppStateSender {
  private:
   void OnDailyUIClosed();
   void OpenMenu();
-<<<<<<< HEAD
   // False when the day's level could not start.
   bool StartLevel(const std::string& levelId);
   void ReportUnplayableDay(const DailyChallengeController& controller, DateTime date);
-=======
-  enum class LevelStart { Started, UnknownLevel, Refused };
-  LevelStart StartLevel(const std::string& levelId);
->>>>>>> net
 
   std::shared_ptr<IMirelUtils> _mirelUtils;
   std::shared_ptr<IMirelAppController> _mirelAppController;

@@ -33,6 +33,14 @@ void ReadStoredResults(const std::string& text) {
   }
 }
 
+void ReadStoredRequest(const std::string& text) {
+  try {
+    ReadLastRequestData(text);
+  } catch (const JsonError&) {
+    return;
+  }
+}
+
 void ReadStoredProgress(const std::string& text) {
   try {
     ReadEventProgress(WriteEventProgress(ReadEventProgress(text)));
@@ -53,7 +61,7 @@ void FuzzOne(ByteSpan input) {
   }
   ReadStoredResults(text);
   ReadStoredProgress(text);
-  ReadLastRequestData(text);
+  ReadStoredRequest(text);
 }
 
 }  // namespace plumbay
