@@ -44,13 +44,14 @@ void DailyChallengeDataController::FillMissingDates() {
   if (!StoredDate::FromText(_data.InstallDateRaw))
     _data.InstallDateRaw = StoredDate::ToText(DailyChallengeTimeManager::Now());
   const std::optional<DateTime> first = StoredDate::FromText(_data.FirstMonthRaw);
-  if (first && !IsPlausibleFirstMonth(*first)) {
+  const bool plausible = first && IsPlausibleFirstMonth(*first);
+  if (first && !plausible) {
     Log::Warning(
-        fmt::format("[dailychallenge] The stored first month {}-{:02} is not within {} years before "
+        fmt::format("[dailychallenge] The stored first month {:04}-{:02} is not within {} years before "
                     "this month and is set as on a first start",
                     first->Year(), first->Month(), OldestFirstMonthYears));
   }
-  if (!first || !IsPlausibleFirstMonth(*first)) _data.FirstMonthRaw = StoredDate::ToText(NewFirstMonth());
+  if (!plausible) _data.FirstMonthRaw = StoredDate::ToText(NewFirstMonth());
 }
 
 // A clock that was wrong at the first start can leave a first month in the future or decades back, whose
