@@ -75,6 +75,7 @@ TEST_F(DesktopTest, AFeaturesFileNotAsTheReadmeDescribesRefusesTheStart) {
       {FileWith("outside.json", R"({"assets": {"../../files/profile": {}}})"), "leads out of"},
       {FileWith("listed.json", R"({"assets": {"features/dc": []}})"),
        R"("features/dc" is not a JSON object)"},
+      {FileWith("alone.json", R"({"tournaments": {}})"), R"("tournaments" needs "awards")"},
   };
   for (const auto& [file, reason] : cases) {
     std::ostringstream out;

@@ -107,6 +107,10 @@ FeatureConfigs ParseFeatureConfigs(std::string_view json) {
                        std::ranges::any_of(Features, [&](const FeatureField& f) { return name == f.Member; });
     if (!known) throw JsonError(fmt::format("Unknown member \"{}\" of the feature configurations", name));
   }
+  // The creation steps hand the tournaments the awards manager, which only the awards step makes.
+  if (configs.Tournaments && !configs.Awards) {
+    throw JsonError("\"tournaments\" needs \"awards\": the tournaments' prizes go to the awards manager");
+  }
   return configs;
 }
 

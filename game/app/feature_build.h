@@ -4,7 +4,8 @@
 // Once the A/B phase is over, the creation steps run in the order that the project context's header gives.
 // The deep-link handler of such a run offers links to the features' controllers.
 //
-// A file of them, as `ParseFeatureConfigs` reads it; every member may be left out:
+// A file of them, as `ParseFeatureConfigs` reads it; every member may be left out, but the tournaments need
+// the awards:
 //
 //   {"awards": {"awardsManagerSettings": {...}}, "dailyChallenge": {"dailySettings": "features/dc"},
 //    "liveOps": {}, "tournaments": {},

@@ -53,6 +53,8 @@ LiveOpsSubControllerEventsPrepare::Rebuilt LiveOpsSubControllerEventsPrepare::Re
   };
 
   int takenId = 0;
+  // An entry is checked, and a bad one reported, once per rebuild.
+  int refusedId = 0;
   if (const std::shared_ptr<LiveOpsEvent> current = _host.CurrentEvent(); current && current->Id() > 0) {
     takenId = current->Id();
     _selectables.push_back(current);
@@ -60,7 +62,8 @@ LiveOpsSubControllerEventsPrepare::Rebuilt LiveOpsSubControllerEventsPrepare::Re
     rebuilt.wanted.push_back(current->Entry());
   } else if (const int cachedId = _host.CommonProgress().CurrentEventId; cachedId > 0) {
     const auto entry = find(cachedId);
-    if (entry && CheckEntry(*entry)) {
+    if (entry && !CheckEntry(*entry)) refusedId = cachedId;
+    if (entry && refusedId == 0) {
       const std::shared_ptr<LiveOpsEventProgress> progress = _host.GetProgress(cachedId);
       if (progress && !progress->IsCustomValue(LiveOpsEventProgress::Finished) &&
           IsEventSelectableByTime(*entry, progress.get())) {
@@ -74,7 +77,8 @@ LiveOpsSubControllerEventsPrepare::Rebuilt LiveOpsSubControllerEventsPrepare::Re
   }
 
   for (const auto& entry : entries) {
-    if (!entry || (takenId != 0 && entry->id == takenId)) continue;
+    if (!entry || (takenId != 0 && entry->id == takenId) || (refusedId != 0 && entry->id == refusedId))
+      continue;
     if (!CheckEntry(*entry) || IsFinished(entry->id)) continue;
     std::shared_ptr<LiveOpsEventProgress> progress = _host.GetProgress(entry->id);
     const bool stored = progress != nullptr;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
@@ -332,52 +333,67 @@ void LiveOpsResourceManager::Download(const StepResult& done) {
   const std::string url = JoinUrl(*CdnUrl(), package.RequiredResource.url);
   package.StartDownloadTime = LiveOpsTimeManager::Now();
   const int eventId = event->Id;
+  const PackageData requested = package;
   const std::weak_ptr<bool> alive = _alive;
-  _backend->RequestResource(url, [this, alive, done, url, eventId](const WebRequestResponse& response) {
-    if (!alive.lock()) return;
-    EventToDownload* current = Current();
-    if (!current || current->Id != eventId || current->Packages.empty()) {
-      done(std::make_shared<MessageFallbackData>("the download has no event"));
-      return;
-    }
-    const PackageData package = current->Packages.front();
-    const int seconds = LiveOpsTimeManager::GetTime1s(package.StartDownloadTime);
-    if (!response.Success) {
-      auto server = std::make_shared<ServerFallbackData>();
-      server->Url = url;
-      server->Message = response.Error;
-      server->ServerCode = static_cast<int>(response.Code);
-      auto failure = std::make_shared<LiveOps::PackageFallbackData>();
-      failure->InternalFallBackData = server;
-      failure->Id = package.Id().ToString();
-      failure->Time1s = seconds;
-      if (_backend->IsInternetConnection() && !_data.Cdn.empty()) {
-        _data.CdnIndex = (_data.CdnIndex + 1) % static_cast<int>(_data.Cdn.size());
-        Save();
-      }
-      done(failure);
-      return;
-    }
-    const std::string name = package.Id().FileName();
-    const std::string& version = package.RequiredResource.updated_at;
-    const bool stored = package.IsUpdate ? _cache->AddToUpdate(name, response.Bytes, version)
-                                         : _cache->SaveToCache(name, response.Bytes, version);
-    if (!stored) {
-      // Not the server's fault nor the CDN's: counted as a failure of this pack, and nothing is reported.
-      done(std::make_shared<MessageFallbackData>("the pack could not be written: " + name));
-      return;
-    }
-    const std::int64_t free = _freeDiskBytes ? _freeDiskBytes() : 0;
-    LiveOpsAnalytics::LiveopsPackageDownloadSuccess(current->AnalyticsId, current->Id, seconds,
-                                                    free / BytesPerMegabyte, url,
-                                                    Category(package.ResourceType), package.IsUpdate);
-    if (!package.IsUpdate && _callbacks.OnPackageDownloaded)
-      _callbacks.OnPackageDownloaded(*current, package.ResourceType);
-    current = Current();
-    if (current && !current->Packages.empty()) current->Packages.erase(current->Packages.begin());
-    if (current && current->State() == State::Complete) FinishEvent();
-    done(nullptr);
-  });
+  _backend->RequestResource(
+      url, [this, alive, done, url, eventId, requested](const WebRequestResponse& response) {
+        if (!alive.lock()) return;
+        // The queue may have been rebuilt meanwhile, by a changed configuration: an answer belongs to the
+        // pack that asked for it, and one that is no longer wanted is dropped, so that the queue goes on with
+        // its own.
+        EventToDownload* current = Current();
+        if (!current || current->Id != eventId || current->Packages.empty() ||
+            !IsSamePack(current->Packages.front(), requested)) {
+          Log::Info("[liveops] The answer for " + requested.Id().FileName() + " " +
+                    requested.RequiredResource.updated_at + " is no longer wanted");
+          done(nullptr);
+          return;
+        }
+        const PackageData package = current->Packages.front();
+        const int seconds = LiveOpsTimeManager::GetTime1s(package.StartDownloadTime);
+        if (!response.Success) {
+          auto server = std::make_shared<ServerFallbackData>();
+          server->Url = url;
+          server->Message = response.Error;
+          server->ServerCode = static_cast<int>(response.Code);
+          auto failure = std::make_shared<LiveOps::PackageFallbackData>();
+          failure->InternalFallBackData = server;
+          failure->Id = package.Id().ToString();
+          failure->Time1s = seconds;
+          if (_backend->IsInternetConnection() && !_data.Cdn.empty()) {
+            _data.CdnIndex = (_data.CdnIndex + 1) % static_cast<int>(_data.Cdn.size());
+            Save();
+          }
+          done(failure);
+          return;
+        }
+        const std::string name = package.Id().FileName();
+        const std::string& version = package.RequiredResource.updated_at;
+        const bool stored = package.IsUpdate ? _cache->AddToUpdate(name, response.Bytes, version)
+                                             : _cache->SaveToCache(name, response.Bytes, version);
+        if (!stored) {
+          // Not the server's fault nor the CDN's: counted as a failure of this pack, and nothing is reported.
+          done(std::make_shared<MessageFallbackData>("the pack could not be written: " + name));
+          return;
+        }
+        const std::int64_t free = _freeDiskBytes ? _freeDiskBytes() : 0;
+        LiveOpsAnalytics::LiveopsPackageDownloadSuccess(current->AnalyticsId, current->Id, seconds,
+                                                        free / BytesPerMegabyte, url,
+                                                        Category(package.ResourceType), package.IsUpdate);
+        if (!package.IsUpdate && _callbacks.OnPackageDownloaded)
+          _callbacks.OnPackageDownloaded(*current, package.ResourceType);
+        current = Current();
+        if (current && !current->Packages.empty()) current->Packages.erase(current->Packages.begin());
+        if (current && current->State() == State::Complete) FinishEvent();
+        done(nullptr);
+      });
+}
+
+bool LiveOpsResourceManager::IsSamePack(const PackageData& one, const PackageData& other) {
+  return one.ResourceType == other.ResourceType && one.IsUpdate == other.IsUpdate &&
+         one.RequiredResource.id == other.RequiredResource.id &&
+         one.RequiredResource.updated_at == other.RequiredResource.updated_at &&
+         one.RequiredResource.url == other.RequiredResource.url;
 }
 
 void LiveOpsResourceManager::OnChainEnded(const std::shared_ptr<IFallbackData>& failure) {

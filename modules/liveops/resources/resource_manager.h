@@ -195,6 +195,7 @@ class LiveOpsResourceManager : public ILiveOpsLevelsSource, public ILiveOpsPackD
   void CheckCdnList(const StepResult& done);
   void CheckDisk(const StepResult& done);
   void Download(const StepResult& done);
+  static bool IsSamePack(const PackageData& one, const PackageData& other);
   void OnChainEnded(const std::shared_ptr<IFallbackData>& failure);
   void Save();
 

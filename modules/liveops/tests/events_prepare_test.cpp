@@ -186,6 +186,14 @@ TEST_F(EventsPrepareTest, InvalidEntriesAreReportedAndLeftOut) {
   EXPECT_EQ(errors[0].Parameter("reason"), "3");
   selection.WorkWithConfig(document, false);
   EXPECT_EQ(downloads->newSessions, 1);
+
+  // The cached current event's entry is checked once, and reported once, at each rebuild.
+  Native().Forget();
+  selectionHost.current = nullptr;
+  selectionHost.common.CurrentEventId = 1;
+  selection.WorkWithConfig(document, true);
+  EXPECT_THAT(downloads->wanted, ElementsAre(2));
+  EXPECT_EQ(Native().Events("liveops_validation_error").size(), 1U);
 }
 
 }  // namespace

@@ -179,6 +179,29 @@ TEST_F(ResourceManagerTest, TooLittleRoomIsAFixableFailure) {
   EXPECT_THAT(complete, ElementsAre(5));
 }
 
+TEST_F(ResourceManagerTest, APackAnsweredAfterTheConfigurationChangedIsStoredOnlyAsItself) {
+  entry->resource_pack.reset();
+  entry->localization.reset();
+  entry->level_pack.reset();
+  first.Fail("/banner/7", Failure::Silent);
+  manager->DownloadDependencies({entry});
+  ASSERT_TRUE(RunNetworkUntil([&] { return !first.Requests("/banner/7").empty(); }));
+
+  // While the pack is on its way, a new configuration names a newer version of it, elsewhere.
+  constexpr char April[] = "2024-04-01T07:00:00Z";
+  const auto changed = std::make_shared<LiveOpsEventConfig>(*entry);
+  changed->banner_pack = LiveOpsConfigResource{{7, April}, "banner/7b", 10};
+  first.Put("/banner/7b", ToBytes("newer banner"));
+  manager->ClearQueue();
+  manager->DownloadDependencies({changed});
+  first.Release();
+  Answer();
+  EXPECT_EQ(manager->GetResourceVersion(7, Banner), April);
+  EXPECT_EQ(ReadTextFile(Folder() / "packs/Banner/7"), "newer banner");
+  EXPECT_THAT(complete, ElementsAre(5));
+  EXPECT_THAT(failures, IsEmpty());
+}
+
 TEST_F(ResourceManagerTest, APackWithAnUnreadableVersionIsNeitherFetchedNorReported) {
   entry->level_pack->updated_at = "soon";
   manager->DownloadDependencies({entry});

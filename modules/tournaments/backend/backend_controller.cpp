@@ -1,5 +1,8 @@
 #include "modules/tournaments/backend/backend_controller.h"
 
+#include <algorithm>
+
+#include "engine/base/threads.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/tournaments/protocol/wire_names.h"
 #include "modules/wrappers/app/app_controller.h"
@@ -109,10 +112,19 @@ void TournamentsBackendController::StartLogIn(const std::string& token) {
   if (!groups) return;
   for (const auto& [owner, results] : *groups) {
     if (owner == token || results.empty()) continue;
+    // One upload per earlier user, which goes once its results are answered.
+    if (std::ranges::any_of(_uploads, [&](const auto& upload) { return upload->Token() == owner; })) continue;
     auto upload = std::make_shared<SimpleRequestManager>(owner, _savedGames, _stateCaller);
+    // Not from within the upload's own answer.
+    upload->OnSent.Add(
+        this, [this] { MainThread::Post(Guarded(this, &TournamentsBackendController::DropSentUploads)); });
     upload->SendGamesRequestToServer(results);
     _uploads.push_back(std::move(upload));
   }
+}
+
+void TournamentsBackendController::DropSentUploads() {
+  std::erase_if(_uploads, [](const auto& upload) { return !upload->IsSending(); });
 }
 
 void TournamentsBackendController::HandleResponse(const std::shared_ptr<BackendSingleResponse>& response) {

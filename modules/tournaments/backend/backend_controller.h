@@ -64,6 +64,8 @@ class TournamentsBackendController : public Tracked {
   const std::shared_ptr<TournamentsManagerData>& ManagerData() const { return _managerData; }
   const std::shared_ptr<SavedGamesProvider>& SavedGames() const { return _savedGames; }
   TournamentsRequestScheduler& Scheduler() { return _scheduler; }
+  // The uploads of earlier users' results that wait for their answers.
+  const std::vector<std::shared_ptr<SimpleRequestManager>>& Uploads() const { return _uploads; }
 
   Event<const std::shared_ptr<BackendSingleResponse>&> OnResponseUpdated;
   Event<> OnTournamentSingleUpdatedFailed;
@@ -76,6 +78,7 @@ class TournamentsBackendController : public Tracked {
   void Session(const AuthUserInfo& user);
   void LogOut();
   void StartLogIn(const std::string& token);
+  void DropSentUploads();
   void MakeRequestManager(const AuthUserInfo& user);
   void HandleResponse(const std::shared_ptr<BackendSingleResponse>& response);
   void FinishLegacyHandOver();

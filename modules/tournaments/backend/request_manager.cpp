@@ -53,12 +53,15 @@ SimpleRequestManager::SimpleRequestManager(std::string token, std::shared_ptr<Sa
 
 void SimpleRequestManager::SendGamesRequestToServer(const SavedGameResults& games) {
   _games->AppToPending(games);
+  _isSending = true;
   const HeadersInfo info{.authToken = _token, .reason = RequestReason::game};
   _caller->Request(
       info, Json{{"games", GamesJson(games)}}.dump(),
       Guarded(this, [this, games](bool success, const std::string&, const std::optional<HttpHeaders>&) {
+        _isSending = false;
         _games->RemoveFromPending(success, games);
         if (success) OnResponseSuccess(nullptr);
+        OnSent();
       }));
 }
 

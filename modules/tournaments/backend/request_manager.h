@@ -30,14 +30,21 @@ class SimpleRequestManager : public Tracked {
 
   const std::string& Token() const { return _token; }
   void SendGamesRequestToServer(const SavedGameResults& games);
+  // Whether results it sent still wait for their answer.
+  bool IsSending() const { return _isSending; }
 
   // With the accepted answer; null after an upload of earlier results.
   Event<std::shared_ptr<BackendSingleResponse>> OnResponseSuccess;
+  // The results it sent were answered, either way.
+  Event<> OnSent;
 
  protected:
   std::string _token;
   std::shared_ptr<SavedGamesProvider> _games;
   std::shared_ptr<BackendControllerBase> _caller;
+
+ private:
+  bool _isSending = false;
 };
 
 class TournamentsRequestManager : public SimpleRequestManager {

@@ -171,6 +171,29 @@ TEST_F(TournamentBackend, AnotherUsersResultsGoOutApartAndTheOldUserIsLoggedOut)
   EXPECT_FALSE(backend->ManagerData()->SingleResponse()->tournament);
 }
 
+TEST_F(TournamentBackend, AnEarlierUsersUploadIsKeptOnlyUntilItsResultsAreAnswered) {
+  LogIn(Running);
+  service->Fail(TournamentService::StatePath, Failure::HangUp);
+  host->OnLevelCompleted(8);  // kept: its request fails
+  Quiet();
+  host->user = AuthUserInfo{"bob", "tok2"};
+  service->SetResponse(R"({"username":"bob","application":{}})");
+  service->Fail(TournamentService::StatePath, Failure::HangUp, 2);
+  host->OnAuthenticated();
+  Quiet();
+  EXPECT_TRUE(backend->Uploads().empty()) << "a failed upload goes too, its results kept";
+  EXPECT_EQ(backend->SavedGames()->GameResults()->size(), 1u);
+  for (int step = 0; step < 2; ++step) host->OnAuthenticated();
+  Quiet();
+  EXPECT_TRUE(backend->Uploads().empty());
+  EXPECT_EQ(backend->SavedGames()->GameResults()->size(), 0u);
+  size_t uploads = 0;
+  for (const ServedRequest& post : Posts())
+    uploads += post.Headers.Find("X-Mirel-Vuid") == "tok1" && post.Body.find("games") != std::string::npos;
+  EXPECT_EQ(uploads, 3u)
+      << "the score once while logged in, then one upload per log-in step that found it waiting";
+}
+
 TEST_F(TournamentBackend, ARefusedBodyStillTakesTheResultsAndSchedulesNothingWithoutATournament) {
   // Half hours are cut off, towards zero.
   Clock::SetUtcOffset(-TimeSpan(3, 30, 0));

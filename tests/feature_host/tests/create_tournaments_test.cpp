@@ -74,13 +74,15 @@ TEST_F(CreateTournamentsTest, TournamentAwardsAreClaimedWithTheAwardsManager) {
   EXPECT_EQ(manager->GetAwardsCountByType("liveops"), before + 1);
 }
 
-TEST_F(CreateTournamentsTest, WithoutTheAwardsStepTheTournamentsDoNotStart) {
+TEST_F(CreateTournamentsTest, WithoutTheAwardsStepTheTournamentsAreLeftOutAndTheGameGoesOn) {
   const std::string link = R"({"type": "TournamentsServerLink", "productionLink": ")" + _tournaments.Link() +
                            R"(", "salt": ")" + Salt + R"("})";
   Launch({.Tournaments = "{}", .ServerLinks = {link}});
-  EXPECT_THROW(Context().CreateTournaments(), std::invalid_argument);
+  Context().CreateTournaments();
   ASSERT_TRUE(RunNetworkUntilQuiet());
   EXPECT_TRUE(Posts().empty());
+  EXPECT_FALSE(
+      GetInstance<TournamentsWrapper>()->Facade()->OpenTournamentsFromDeepLink("plumbay://tournaments"));
 }
 
 }  // namespace
