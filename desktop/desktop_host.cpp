@@ -85,6 +85,9 @@ DesktopHost::DesktopHost(const Options& options, Display display)
     : _lock(options.DataFolder),
       _native(std::make_shared<DesktopStandIn>(options)),
       _window(WindowFor(options, display)) {
+  // The terminal is the player's. The console's information lines, which a phone keeps in its system log
+  // for developers, stay off it; warnings and errors, which tell of something the player meets, reach it.
+  Log::SetEchoFrom(LogLevel::Warning);
   // Only now that the window is open may threads start (`DataFolderLock::AnswerCalls`).
   _lock.AnswerCalls([] { MainThread::Post(BringWindowToFront); });
   _native->KeepSession();
@@ -111,6 +114,7 @@ DesktopHost::DesktopHost(const Options& options, Display display)
 DesktopHost::~DesktopHost() {
   _lock.StopAnswering();
   FrameLoop::Shutdown();
+  Log::SetEchoFrom(LogLevel::Info);
 }
 
 void DesktopHost::HandOverDeeplink(const std::string& link) {

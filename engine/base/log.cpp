@@ -19,6 +19,7 @@ struct Console {
   std::recursive_mutex mutex;
   std::vector<Listener*> listeners;
   bool echo = true;
+  LogLevel echoFrom = LogLevel::Info;
 };
 
 Console& TheConsole() {
@@ -44,7 +45,7 @@ std::string_view PrefixOf(LogLevel level) {
 void Write(const LogEntry& entry) {
   Console& console = TheConsole();
   const std::lock_guard lock(console.mutex);
-  if (console.echo) {
+  if (console.echo && entry.level >= console.echoFrom) {
     const std::string origin = entry.origin.empty() ? "" : fmt::format(" (in {})", entry.origin);
     std::fputs(fmt::format("{}{}{}\n", PrefixOf(entry.level), entry.message, origin).c_str(), stderr);
   }
@@ -72,6 +73,11 @@ void CaughtException(std::string_view origin) {
 void SetEcho(bool echo) {
   const std::lock_guard lock(TheConsole().mutex);
   TheConsole().echo = echo;
+}
+
+void SetEchoFrom(LogLevel least) {
+  const std::lock_guard lock(TheConsole().mutex);
+  TheConsole().echoFrom = least;
 }
 
 Listener::Listener(std::function<void(const LogEntry&)> handler) : _handler(std::move(handler)) {

@@ -29,6 +29,8 @@ void CaughtException(std::string_view origin);
 
 // Whether lines also go to standard error; on until told otherwise.
 void SetEcho(bool echo);
+// Lines of a lower level than `least` reach the listeners only; every level is echoed until told otherwise.
+void SetEchoFrom(LogLevel least);
 
 // Hears the log for as long as it lives. Once its destructor has returned, no call is under way.
 class Listener {

@@ -34,7 +34,13 @@ void AwardsService::SetMigration(Bytes body) {
   _migration = std::string(AsText(body));
 }
 
+void AwardsService::SetProfileAnswer(ProfileAnswer answer) {
+  const auto lock = Lock();
+  _profileAnswer = std::move(answer);
+}
+
 Reply AwardsService::AnswerProfile(const ServedRequest& request) const {
+  if (_profileAnswer) return _profileAnswer(request);
   // Every claimed award is accepted, so the reply holds the very awards that were posted.
   if (request.Method == "POST") return {200, request.Body};
   if (request.Method != "GET") return WrongMethod();

@@ -3,6 +3,7 @@
 // containers that the test makes; this only frames them.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -33,6 +34,10 @@ class AwardsService : public ScriptedService {
   // rest.
   void SetCatalogue(Bytes body, std::string etag, std::string language = {});
   void SetMigration(Bytes body);
+  // In place of the set awards and the echo of every claim: the user-profile server's answer to each
+  // request, made from the request.
+  using ProfileAnswer = std::function<Reply(const ServedRequest&)>;
+  void SetProfileAnswer(ProfileAnswer answer);
 
  private:
   Reply AnswerProfile(const ServedRequest& request) const;
@@ -45,6 +50,7 @@ class AwardsService : public ScriptedService {
   };
   std::map<std::string, Catalogue, std::less<>> _catalogues;  // By language; "" for any other.
   std::optional<std::string> _migration;
+  ProfileAnswer _profileAnswer;
 };
 
 }  // namespace plumbay

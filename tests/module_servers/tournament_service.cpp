@@ -20,6 +20,11 @@ void TournamentService::SetResponse(std::string json) {
   _response = std::move(json);
 }
 
+void TournamentService::SetResponder(Responder responder) {
+  const auto lock = Lock();
+  _responder = std::move(responder);
+}
+
 void TournamentService::SetServerTime(int64_t seconds) {
   const auto lock = Lock();
   _serverTime = seconds;
@@ -63,8 +68,8 @@ int64_t TournamentService::ServerTime() const {
 Reply TournamentService::AnswerState(const ServedRequest& request) {
   if (request.Method != "POST") return WrongMethod();
   if (_salt && !SignatureHolds(request, *_salt)) return {RefusedStatus, "bad signature"};
-  if (!_response) return {.Status = 404};
-  Reply reply{200, *_response};
+  if (!_responder && !_response) return {.Status = 404};
+  Reply reply{200, _responder ? _responder(request) : *_response};
   reply.Headers.Set("X-Mirel-Time", std::to_string(ServerTime()));
   reply.Headers.Set("X-Mirel-State", fmt::format("state-{}", ++_answers));
   if (_nextUpdateAfter)

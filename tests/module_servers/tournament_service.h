@@ -3,6 +3,7 @@
 // the test's; this adds the headers that the protocol puts around it and checks the request's signature.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "tests/module_servers/scripted_service.h"
@@ -25,6 +26,9 @@ class TournamentService : public ScriptedService {
   // What "/2.0" answers with; 404 until set. Each answer carries "X-Mirel-State" "state-N", N counting the
   // answers from 1.
   void SetResponse(std::string json);
+  // In place of one answer for all: the JSON that "/2.0" answers a request with, made from the request.
+  using Responder = std::function<std::string(const ServedRequest&)>;
+  void SetResponder(Responder responder);
   // Unix seconds. Until set: the system clock.
   void SetServerTime(int64_t seconds);
   // Each answer of "/2.0" then carries "X-Mirel-Update-Time", this long after the server's time.
@@ -44,6 +48,7 @@ class TournamentService : public ScriptedService {
   int64_t ServerTime() const;
 
   std::optional<std::string> _response;
+  Responder _responder;
   std::optional<int64_t> _serverTime;
   std::optional<int64_t> _nextUpdateAfter;
   std::optional<std::string> _salt;

@@ -24,11 +24,15 @@ int main(int argc, char** argv) {
       ->type_name("YYYY-MM-DD");
   app.add_flag("--calibrated", settings.Calibrated,
                "Serve the tournament with its calibration games played, so that its boards open");
+  bool isFixed = false;
+  app.add_flag("--fixed", isFixed,
+               "Answer each kind of request the same, whatever is played: keep no player's games or awards");
   std::string featuresFile;
   app.add_option("--write-features", featuresFile,
                  "Write a file for the game's --features that names these servers, and serve on")
       ->type_name("FILE");
   CLI11_PARSE(app, argc, argv);
+  settings.KeepsPlayers = !isFixed;
   if (!date.empty()) {
     const std::optional<DateTime> day = DateTime::ParseExact(date, "yyyy-MM-dd");
     if (!day) {

@@ -164,14 +164,25 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
     _cdn.PutFolder(settings.Packs, "/packs");
     PublishPacks(settings.Packs);
   }
-  LoadAwards(content / "awards", settings.Packs);
+  Start start;
+  LoadAwards(content / "awards", settings.Packs, start);
   LoadDailyChallenge(content / "daily_challenge");
   if (settings.Month) _dailyChallenge.SetServerMonth(settings.Month->first, settings.Month->second);
   LoadLiveOps(content / "live_ops");
-  LoadTournaments(content / "tournaments", settings);
+  LoadTournaments(content / "tournaments", settings, start);
+  if (!settings.KeepsPlayers) return;
+  _players = std::make_unique<SamplePlayers>(std::move(start.Tournament), std::move(start.Awards), start.Mark,
+                                             std::move(start.Catalogue));
+  if (fs::exists(content / "tournaments" / "state.json")) {
+    _tournaments.SetResponder([players = _players.get()](const ServedRequest& request) {
+      return players->AnswerTournament(request);
+    });
+  }
+  _awards.SetProfileAnswer(
+      [players = _players.get()](const ServedRequest& request) { return players->AnswerProfile(request); });
 }
 
-void SampleServers::LoadAwards(const fs::path& folder, const fs::path& packs) {
+void SampleServers::LoadAwards(const fs::path& folder, const fs::path& packs, Start& start) {
   using awards::AwardsSystemSerializer;
   if (const fs::path file = folder / "catalogue.json"; const auto json = ReadJsonIfThere(file)) {
     // The game asks in its language, and is answered in it.
@@ -183,12 +194,20 @@ void SampleServers::LoadAwards(const fs::path& folder, const fs::path& packs) {
       _awards.SetCatalogue(std::move(catalogue), tag, servedAs);
     };
     serve(DefaultLanguage, "");
+    for (const Json& entry : json->at("content"))
+      start.Catalogue.emplace(entry.at("meta").at("award_id").get<uint32_t>(),
+                              entry.at("meta").at("type").get<std::string>());
     for (const std::string& language : ReadFrom(file, *json, LanguagesOf)) serve(language, language);
     const auto pictures = ReadJsonIfThere(folder / "pictures.json");
     if (pictures && !packs.empty()) ServeAwardPictures(_cdn, *json, *pictures, packs);
   }
-  if (const fs::path file = folder / "user_awards.json"; const auto json = ReadJsonIfThere(file))
-    _awards.SetUserAwards(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, UserAwardsOf)), {});
+  if (const fs::path file = folder / "user_awards.json"; const auto json = ReadJsonIfThere(file)) {
+    const awards::UserAwardsResponseModel held = ReadFrom(file, *json, UserAwardsOf);
+    _awards.SetUserAwards(AwardsSystemSerializer::Serialize(held), {});
+    for (const auto& award : *held.awards)
+      start.Awards.push_back({award->id, award->type, award->obtained_at});
+    start.Mark = held.timestamp;
+  }
   if (const fs::path file = folder / "migration.json"; const auto json = ReadJsonIfThere(file))
     _awards.SetMigration(AwardsSystemSerializer::Serialize(ReadFrom(file, *json, MigrationOf)));
 }
@@ -216,18 +235,19 @@ void SampleServers::LoadLiveOps(const fs::path& folder) {
   }
 }
 
-void SampleServers::LoadTournaments(const fs::path& folder, const SampleSettings& settings) {
+void SampleServers::LoadTournaments(const fs::path& folder, const SampleSettings& settings, Start& start) {
   if (!settings.TournamentSalt.empty()) _tournaments.RequireSignature(settings.TournamentSalt);
   const fs::path file = folder / "state.json";
   if (!settings.Calibrated) {
-    if (const auto state = ReadIfThere(file)) _tournaments.SetResponse(std::string(AsText(*state)));
+    if (const auto state = ReadIfThere(file)) start.Tournament = std::string(AsText(*state));
   } else if (const auto state = ReadJsonIfThere(file)) {
-    _tournaments.SetResponse(ReadFrom(file, *state, [](const Json& json) {
+    start.Tournament = ReadFrom(file, *state, [](const Json& json) {
       Json calibrated = json;
       calibrated.at("tournament").at("games_left") = 0;
       return calibrated.dump();
-    }));
+    });
   }
+  if (!start.Tournament.empty()) _tournaments.SetResponse(start.Tournament);
 }
 
 void SampleServers::PublishPacks(const fs::path& packs) {

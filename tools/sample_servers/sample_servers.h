@@ -6,6 +6,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "tests/module_servers/daily_challenge_service.h"
 #include "tests/module_servers/live_ops_service.h"
 #include "tests/module_servers/tournament_service.h"
+#include "tools/sample_servers/sample_players.h"
 
 namespace plumbay {
 
@@ -30,6 +32,9 @@ struct SampleSettings {
   // The tournament as its calibration games have been played, so that its boards open; it wants them if
   // false.
   bool Calibrated = false;
+  // Each player's games and claimed awards are kept for the run and answered with; if false, every request
+  // of a kind gets the same answer, whatever was played, as tests want.
+  bool KeepsPlayers = false;
 };
 
 class SampleServers {
@@ -51,12 +56,22 @@ class SampleServers {
   std::vector<std::string> TakeRequests();
 
  private:
-  void LoadAwards(const std::filesystem::path& folder, const std::filesystem::path& packs);
+  // What a new player starts from, for the servers that keep players.
+  struct Start {
+    std::string Tournament;
+    std::vector<SamplePlayers::Award> Awards;
+    int64_t Mark = 0;
+    std::map<uint32_t, std::string> Catalogue;
+  };
+
+  void LoadAwards(const std::filesystem::path& folder, const std::filesystem::path& packs, Start& start);
   void LoadDailyChallenge(const std::filesystem::path& folder);
   void LoadLiveOps(const std::filesystem::path& folder);
-  void LoadTournaments(const std::filesystem::path& folder, const SampleSettings& settings);
+  void LoadTournaments(const std::filesystem::path& folder, const SampleSettings& settings, Start& start);
   void PublishPacks(const std::filesystem::path& packs);
 
+  // Before the servers, so that it outlasts their last answer.
+  std::unique_ptr<SamplePlayers> _players;
   LoopbackServer _server;
   AwardsService _awards{_server};
   DailyChallengeService _dailyChallenge{_server};

@@ -3,10 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/base/date_time.h"
 #include "engine/base/json.h"
 #include "modules/awards/wire_models.h"
 #include "modules/liveops/config/live_ops_config.h"
@@ -121,24 +119,24 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   EXPECT_FALSE(Json::parse(state.Text()).at("username").get<std::string>().empty());
   EXPECT_FALSE(Json::parse(state.Text()).at("tournament").at("info").at("name").get<std::string>().empty());
 
-  // The awards as the game reads them: the cup and the medal, both already the player's.
+  // The awards as the game reads them.
   std::shared_ptr<awards::AwardsCatalogResponseModel> catalogue;
   ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
       AsBytes(Post(UrlOf(servers, "Awards, catalogue", "awards"), "").Text()), catalogue));
   // The pictures' paths are joined to it as they stand.
   EXPECT_EQ(catalogue->Cdn(), std::vector{UrlOf(servers, "Content", "/")});
-  EXPECT_EQ(Get(catalogue->Cdn()[0] + catalogue->Content()[0]->Res() + "/thumbnail").Code, 200);
   std::shared_ptr<awards::UserAwardsResponseModel> userAwards;
   ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
       AsBytes(Get(UrlOf(servers, "Awards, user profile", "")).Text()), userAwards));
+  // A new player's folder has won no day, so no cup may be theirs yet: the awards screen would call its month
+  // complete.
   std::vector<std::string> kinds;
   for (const auto& award : userAwards->Awards()) kinds.push_back(award->type);
-  EXPECT_THAT(kinds, testing::UnorderedElementsAre("dc", "liveops"));
-  EXPECT_EQ(catalogue->Content().size(), 10);
+  EXPECT_THAT(kinds, testing::Not(testing::Contains("dc")));
 
-  // A month pack for each month of the catalogue, naming a board for each day.
+  // Every month of the catalogue has its pack, naming a board for each day, and its cup with a picture.
   const Json months = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/dc-content")).Text());
-  ASSERT_FALSE(months.empty());
+  ASSERT_GE(months.size(), 4) << "the calendar begins three months before a player's first day";
   for (const Json& month : months) {
     const std::string date = month.at("date").get<std::string>();
     SCOPED_TRACE(date);
@@ -153,28 +151,15 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
     ASSERT_TRUE(days.is_array());
     EXPECT_EQ(days.at(0).at("key"), fmt::format("01.{:02}.{}", monthNumber, year));
     EXPECT_TRUE(days.at(0).at("value").get<std::string>().starts_with("daily_"));
-  }
 
-  // A new player's folder has played none of the served months, so a cup the server says is already theirs
-  // is one of a month before them, won before they began; a served month's cup would show as complete.
-  const auto monthNumber = [](int year, int month) { return year * 12 + month - 1; };
-  int firstServed = std::numeric_limits<int>::max();
-  for (const Json& month : months) {
-    const std::string date = month.at("date").get<std::string>();
-    firstServed =
-        std::min(firstServed, monthNumber(std::stoi(date.substr(date.find('_') + 1)), std::stoi(date)));
-  }
-  for (const auto& award : userAwards->Awards()) {
-    if (award->type != "dc") continue;
-    SCOPED_TRACE(award->id);
-    const auto entry = std::ranges::find_if(catalogue->Content(), [&](const auto& listed) {
-      return listed->meta && listed->meta->AwardId() == award->id;
+    const auto cup = std::ranges::find_if(catalogue->Content(), [&](const auto& listed) {
+      return listed->meta && listed->meta->AwardId() == month.at("award_id").get<uint32_t>();
     });
-    ASSERT_NE(entry, catalogue->Content().end());
-    const auto& params = (*entry)->meta->UiParams();
-    EXPECT_LT(monthNumber(std::stoi(params.at("dc_year")), std::stoi(params.at("dc_month"))), firstServed);
-    const DateTime obtained = DateTime::FromUnixSeconds(static_cast<double>(award->obtained_at));
-    EXPECT_LT(monthNumber(obtained.Year(), obtained.Month()), firstServed);
+    ASSERT_NE(cup, catalogue->Content().end());
+    EXPECT_EQ((*cup)->meta->type, "dc");
+    EXPECT_EQ((*cup)->meta->UiParams().at("dc_month"), std::to_string(monthNumber));
+    EXPECT_EQ((*cup)->meta->UiParams().at("dc_year"), year);
+    EXPECT_EQ(Get(catalogue->Cdn()[0] + (*cup)->Res() + "/thumbnail").Code, 200);
   }
 
   // One event, as the live-ops module takes it.
@@ -208,6 +193,86 @@ TEST_F(SampleServersTest, ACalibratedTournamentWantsNoMoreGamesAndKeepsItsBoards
   Write("tournaments/state.json", R"({"tournament": null})");
   EXPECT_THROW(SampleServers(Folder().Path(), {.Calibrated = true}), std::runtime_error)
       << "A state without a tournament cannot be calibrated";
+}
+
+TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
+  SampleServers servers("../../../content/sample_servers",
+                        {.Packs = PLUMBAY_BUILT_PACKS, .KeepsPlayers = true});
+  const auto as = [](const char* player) {
+    HttpHeaders headers;
+    headers.Set("X-Mirel-Vuid", player);
+    return headers;
+  };
+  const auto post = [&](const char* player, const Json& body) {
+    return Json::parse(Post(UrlOf(servers, "Tournaments", "/2.0"), body.dump(), as(player)).Text());
+  };
+  // The row marked as the player's.
+  const auto own = [](const Json& state) {
+    for (const Json& entry : state.at("tournament").at("scores"))
+      if (entry.value("p", false)) return entry;
+    ADD_FAILURE() << "No row of the player's";
+    return Json();
+  };
+
+  const Json first = post("ann", Json::object());
+  const int wanted = first.at("tournament").at("games_left").get<int>();
+  ASSERT_GT(wanted, 2);
+  const Json twoGames = {
+      {"username", "Ann"},
+      {"games", {{{"time", 1796000000}, {"score", 30}}, {{"time", 1796000100}, {"score", 12}}}}};
+  Json state = post("ann", twoGames);
+  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 2);
+  EXPECT_EQ(own(state).at("u"), "Ann");
+  EXPECT_EQ(own(state).at("ts"), 42);
+  EXPECT_EQ(own(state).at("ms"), 30);
+  EXPECT_EQ(own(state).at("tt"), 1796000100);
+  // A game that is not one is not counted.
+  state = post("ann", {{"games", {{{"time", 0}, {"score", 5}}, {{"time", 1796000200}, {"score", -1}}}}});
+  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 2);
+  EXPECT_EQ(own(post("bo", Json::object())).at("ts"), 0) << "another player has played nothing";
+
+  Json games = Json::array();
+  for (int game = 0; game < wanted; ++game) games.push_back({{"time", 1796001000 + game}, {"score", 1}});
+  state = post("ann", {{"games", games}});
+  EXPECT_EQ(state.at("tournament").at("games_left"), 0) << "calibrated, and no further";
+  EXPECT_EQ(own(state).at("ts"), 42 + wanted);
+  EXPECT_GT(state.at("tournament").at("scores").size(), 2) << "ranked among rivals";
+
+  // A claimed award is the player's from then on, under a new sync mark.
+  const std::string profile = UrlOf(servers, "Awards, user profile", "");
+  const auto held = [&](const char* player, HttpHeaders headers) {
+    headers.Set("x-mirel-vuid", player);
+    const HttpResponse answer = Get(profile, headers);
+    std::shared_ptr<awards::UserAwardsResponseModel> reply;
+    if (answer.Code == 200) {
+      EXPECT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(AsBytes(answer.Text()), reply));
+    }
+    return std::pair(answer.Code, reply);
+  };
+  const int64_t mark = held("ann", {}).second->timestamp;
+  awards::UserClaimedAwardsModel claims;
+  claims.awards.emplace();
+  for (const uint32_t id : {101u, 999u}) {
+    claims.awards->push_back(std::make_shared<awards::UserClaimedAwardModel>(
+        awards::UserClaimedAwardModel{.id = id, .obtained_at = 1796000300}));
+  }
+  std::shared_ptr<awards::UserClaimedAwardsModel> accepted;
+  ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
+      AsBytes(Post(profile, AsText(awards::AwardsSystemSerializer::Serialize(claims)), as("ann")).Text()),
+      accepted));
+  ASSERT_EQ(accepted->Awards().size(), 1) << "an award of no catalogue is not taken";
+  EXPECT_EQ(accepted->Awards()[0]->id, 101);
+  const auto [code, after] = held("ann", {});
+  ASSERT_EQ(code, 200);
+  ASSERT_FALSE(after->Awards().empty());
+  EXPECT_EQ(after->Awards().back()->id, 101);
+  EXPECT_EQ(after->Awards().back()->type, "dc");
+  EXPECT_EQ(after->Awards().back()->obtained_at, 1796000300);
+  EXPECT_NE(after->timestamp, mark);
+  HttpHeaders synced;
+  synced.Set("x-mirel-from", std::to_string(after->timestamp));
+  EXPECT_EQ(held("ann", synced).first, 304);
+  EXPECT_EQ(held("bo", {}).second->Awards().size(), after->Awards().size() - 1);
 }
 
 TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {
