@@ -6,7 +6,12 @@
 #include <unicode/ushape.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "engine/text/layout/markup.h"
 
 namespace plumbay {
 namespace {
@@ -71,20 +76,114 @@ std::u16string ToDisplayOrder(const std::u16string& text) {
   return ordered;
 }
 
+std::u16string Shape(std::u16string text, const ArabicShaping& options) {
+  if (!options.ShowTashkeel) std::erase_if(text, IsVowelMark);
+  if (text.empty()) return text;
+  text = JoinLetters(text, options.UseHinduNumbers);
+  if (options.CombineTashkeel) CombineShaddas(text);
+  return text;
+}
+
+std::string ToUtf8(const std::u16string& text) {
+  std::string result;
+  return icu::UnicodeString(text.data(), Length(text)).toUTF8String(result);
+}
+
+bool HasTags(std::string_view line, const std::vector<MarkedCharacter>& characters) {
+  size_t characterBytes = 0;
+  for (const MarkedCharacter& character : characters) characterBytes += character.End - character.Begin;
+  return characterBytes != line.size();
+}
+
+bool operator==(const TextTint& a, const TextTint& b) { return a.Rgb == b.Rgb && a.Alpha == b.Alpha; }
+
+void AppendHex(std::string& text, float channel) {
+  constexpr char Digits[] = "0123456789ABCDEF";
+  constexpr int Nibble = 16;
+  const auto byte = static_cast<int>(std::lrint(std::clamp(channel, 0.0f, 1.0f) * 255));
+  text += Digits[byte / Nibble];
+  text += Digits[byte % Nibble];
+}
+
+// Tags that give characters `tint` again, and what ends them.
+std::pair<std::string, std::string> TagsOf(const TextTint& tint) {
+  std::string open;
+  if (tint.Rgb) {
+    open = "<color=#";
+    for (const float channel : {tint.Rgb->r, tint.Rgb->g, tint.Rgb->b}) AppendHex(open, channel);
+    if (tint.Alpha < 1) AppendHex(open, tint.Alpha);
+    return {open + ">", "</color>"};
+  }
+  if (tint.Alpha >= 1) return {};
+  open = "<alpha=#";
+  AppendHex(open, tint.Alpha);
+  return {open + ">", "<alpha=#FF>"};
+}
+
+bool IsBidiControl(char16_t c) { return u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) != 0; }
+
+// A line whose colour or alpha tags would be torn from their characters, or mirrored, by putting the line in
+// display order: each run of one tint is shaped apart, the whole is ordered, and the characters of a tint are
+// wrapped in tags of their own wherever they come to stand.
+std::string ShapeStyledLine(const std::vector<MarkedCharacter>& characters, const ArabicShaping& options) {
+  std::vector<std::pair<TextTint, std::u16string>> runs;
+  for (const MarkedCharacter& character : characters) {
+    if (runs.empty() || !(runs.back().first == character.Tint)) runs.emplace_back(character.Tint, u"");
+    icu::UnicodeString code(static_cast<UChar32>(character.Code));
+    runs.back().second.append(code.getBuffer(), code.length());
+  }
+  std::u16string text;
+  std::vector<size_t> runOf;
+  for (size_t run = 0; run < runs.size(); ++run) {
+    const std::u16string shaped = Shape(runs[run].second, options);
+    text += shaped;
+    runOf.insert(runOf.end(), shaped.size(), run);
+  }
+  if (std::ranges::any_of(text, IsRightToLeft)) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUBiDiPointer bidi(ubidi_openSized(Length(text), 0, &status));
+    ubidi_setPara(bidi.getAlias(), text.data(), Length(text), UBIDI_RTL, nullptr, &status);
+    std::vector<int32_t> logicalOf(text.size());
+    ubidi_getVisualMap(bidi.getAlias(), logicalOf.data(), &status);
+    std::u16string ordered(text.size(), u' ');
+    ubidi_writeReordered(bidi.getAlias(), ordered.data(), Length(ordered), UBIDI_DO_MIRRORING, &status);
+    Check(status);
+    std::vector<size_t> orderedRuns(text.size());
+    for (size_t i = 0; i < text.size(); ++i) orderedRuns[i] = runOf[static_cast<size_t>(logicalOf[i])];
+    text = std::move(ordered);
+    runOf = std::move(orderedRuns);
+  }
+
+  std::string result;
+  for (size_t begin = 0; begin < text.size();) {
+    const TextTint& tint = runs[runOf[begin]].first;
+    std::u16string piece;
+    size_t end = begin;
+    for (; end < text.size() && runs[runOf[end]].first == tint; ++end) {
+      if (!IsBidiControl(text[end])) piece += text[end];
+    }
+    const auto [open, close] = TagsOf(tint);
+    // An alpha lasts until a colour tag, so the line's last one needs no end.
+    const bool lastAlpha = end == text.size() && !tint.Rgb;
+    result += open + ToUtf8(piece) + (lastAlpha ? "" : close);
+    begin = end;
+  }
+  return result;
+}
+
 }  // namespace
 
 std::string ShapeArabicLine(std::string_view line, const ArabicShaping& options) {
+  if (line.find('<') != std::string_view::npos) {
+    const std::vector<MarkedCharacter> characters = ParseMarkup(line, /*obeyTags=*/true);
+    if (HasTags(line, characters)) return ShapeStyledLine(characters, options);
+  }
+
   const auto decoded = icu::UnicodeString::fromUTF8({line.data(), static_cast<int32_t>(line.size())});
-  std::u16string text(decoded.getBuffer(), decoded.length());
-  if (!options.ShowTashkeel) std::erase_if(text, IsVowelMark);
+  std::u16string text = Shape(std::u16string(decoded.getBuffer(), decoded.length()), options);
   if (text.empty()) return {};
-
-  text = JoinLetters(text, options.UseHinduNumbers);
-  if (options.CombineTashkeel) CombineShaddas(text);
   if (std::ranges::any_of(text, IsRightToLeft)) text = ToDisplayOrder(text);
-
-  std::string result;
-  return icu::UnicodeString(text.data(), Length(text)).toUTF8String(result);
+  return ToUtf8(text);
 }
 
 }  // namespace plumbay

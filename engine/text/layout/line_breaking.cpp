@@ -32,8 +32,8 @@ std::vector<BrokenLine> BreakParagraph(const Paragraph& paragraph, const ShapedT
     }
     lines.push_back({piece, &paragraph});
   }
+  lines.front().StartsParagraph = true;
   lines.back().EndsParagraph = true;
-  if (paragraph.ReadsFromRight) std::ranges::reverse(lines);
   return lines;
 }
 

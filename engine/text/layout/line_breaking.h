@@ -13,12 +13,14 @@ constexpr float FitTolerance = 0.002f;
 struct BrokenLine {
   CharacterRange Range;  // Without the blanks at the break.
   const Paragraph* Owner = nullptr;
+  bool StartsParagraph = false;  // Its first line in reading order.
   bool EndsParagraph = false;
   bool HasEllipsis = false;
 };
 
-// Fills lines of `width` ems word by word; a word wider than that is split. A paragraph that reads from the
-// right is filled from its end, so that once its lines are reversed the short one comes last.
+// Fills lines of `width` ems word by word, in reading order; a word wider than that is split. A paragraph
+// that reads from the right is filled from its end, so its first line holds the text's right end and the
+// short line comes last, whatever width the text is given and whatever colours its characters carry.
 std::vector<BrokenLine> BreakLines(const ShapedText& text, float width);
 
 // Drops the characters read last until the line fits, leaving room for an ellipsis if it has one.

@@ -168,12 +168,12 @@ class Typesetter {
   }
 
   TextLine Describe(const BrokenLine& line, float width) const {
-    const bool startsParagraph = line.Range.Begin == line.Owner->Words.front().Begin;
+    const bool leftmost = line.Range.Begin == line.Owner->Words.front().Begin;
     // The tags on either side of its characters belong to the line.
-    const size_t begin = startsParagraph ? line.Owner->FirstByte : _text.Characters[line.Range.Begin - 1].End;
+    const size_t begin = leftmost ? line.Owner->FirstByte : _text.Characters[line.Range.Begin - 1].End;
     const size_t next = line.Range.End;
     const size_t end = next < _text.Characters.size() ? _text.Characters[next].Begin : _text.ByteCount;
-    return {begin, end - begin, startsParagraph, width, LineHeight()};
+    return {begin, end - begin, line.StartsParagraph, width, LineHeight()};
   }
 
   const ShapedText& _text;

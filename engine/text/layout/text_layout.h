@@ -9,6 +9,7 @@
 
 namespace plumbay {
 
+// From the top down, which is reading order in Arabic too.
 struct TextLine {
   // Its bytes in the text, tags included, without the line feed or the blanks at which it ends.
   size_t Begin = 0;

@@ -26,5 +26,32 @@ TEST(ArabicShaper, JoinsLettersAndOrdersThemForDisplay) {
   for (const auto& [line, options, shaped] : cases) EXPECT_EQ(ShapeArabicLine(line, options), shaped) << line;
 }
 
+// A sentence of the reader's order with a coloured span: the span's letters keep their tint and their place
+// in the sentence, which display order puts elsewhere in the line; their tags are not mirrored or scattered.
+TEST(ArabicShaper, AStyledSpanKeepsItsCharactersAndItsPlaceInTheSentence) {
+  const std::string play = "\u0627\u0644\u0639\u0628";
+  const std::string games = "\u0623\u0644\u0639\u0627\u0628";
+  const std::string more = "\u0623\u062E\u0631\u0649";
+  const std::string door = "\u0628\u0627\u0628";
+  const struct {
+    std::string Line;
+    ArabicShaping Options;
+    std::string Shaped;
+  } cases[] = {
+      {"<color=#2E86ED>" + door + "</color> " + more,
+       {},
+       ShapeArabicLine(more) + " <color=#2E86ED>" + ShapeArabicLine(door) + "</color>"},
+      {play + " <color=#2E86ED>10 " + games + "</color> " + more,
+       {},
+       ShapeArabicLine(more) + " <color=#2E86ED>" + ShapeArabicLine("10 " + games) + "</color> " +
+           ShapeArabicLine(play)},
+      {"<alpha=#80>" + door + " <color=red>" + more + "</color>",
+       {},
+       "<color=#FF0000>" + ShapeArabicLine(more) + "</color><alpha=#80> " + ShapeArabicLine(door)},
+      {"<color=#2E86ED>12</color> ok", {.UseHinduNumbers = true}, "<color=#2E86ED>\u0661\u0662</color> ok"},
+  };
+  for (const auto& [line, options, shaped] : cases) EXPECT_EQ(ShapeArabicLine(line, options), shaped) << line;
+}
+
 }  // namespace
 }  // namespace plumbay

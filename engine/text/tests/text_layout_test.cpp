@@ -88,10 +88,28 @@ TEST_F(TextLayoutTest, PlainWordsStartWhereTheLineBreakRulesAllowABreak) {
   }
 }
 
-TEST_F(TextLayoutTest, FillsArabicLinesFromWhereTheReaderStarts) {
+// Arabic stands in display order, its first word rightmost: its lines are filled from there and stacked in
+// the order they are read, so a sentence reads on at any width, its coloured words too, and a cut keeps its
+// start.
+TEST_F(TextLayoutTest, StacksArabicLinesInReadingOrderWithTheirColours) {
   const std::string firstTwoWords = ShapeArabicLine("باب، بيت!");
-  EXPECT_THAT(LinesOf(ShapeArabicLine("باب، بيت! تاب"), WidthOf(firstTwoWords) + 5),
-              ElementsAre(ShapeArabicLine("تاب"), firstTwoWords));
+  const std::string lastWord = ShapeArabicLine("تاب");
+  const float width = WidthOf(firstTwoWords) + 5;
+  EXPECT_THAT(LinesOf(ShapeArabicLine("باب، بيت! تاب"), width), ElementsAre(firstTwoWords, lastWord));
+
+  const std::string styled = "<color=red>" + lastWord + "</color> " + firstTwoWords;
+  EXPECT_THAT(LinesOf(styled, width), ElementsAre(firstTwoWords, "<color=red>" + lastWord + "</color>"));
+  const TextLayout layout = LayOut(styled, width);
+  ASSERT_EQ(layout.Lines.size(), 2u);
+  EXPECT_TRUE(layout.Lines[0].StartsParagraph);
+  EXPECT_FALSE(layout.Lines[1].StartsParagraph);
+  const float firstBaseline = layout.Glyphs.front().Origin.y;
+  for (const PlacedGlyph& glyph : layout.Glyphs) {
+    EXPECT_EQ(glyph.Tint.Rgb.has_value(), glyph.Origin.y < firstBaseline) << "colour on the wrong line";
+  }
+
+  style.Overflow = TextOverflow::Truncate;
+  EXPECT_THAT(LinesOf(styled, width, style.FontSize * 1.5f), ElementsAre(firstTwoWords));
 }
 
 TEST_F(TextLayoutTest, ARectangleOfThePreferredSizeHoldsTheText) {

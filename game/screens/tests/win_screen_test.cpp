@@ -1,4 +1,5 @@
 #include "engine/assets/assets.h"
+#include "engine/ui/layout/layout.h"
 #include "game/screens/tests/level_screens_test.h"
 #include "game/screens/win/win_screen_buttons.h"
 #include "game/screens/win/win_screen_field.h"
@@ -219,6 +220,23 @@ TEST_F(WinScreenTest, TheFirstRegisteredWidgetAppearsBeforeInputIsTaken) {
   const Ref<NotingWidget> widget = Scene::FindComponent<NotingWidget>();
   EXPECT_THAT(widget->Owner().Name(), testing::StartsWith("First"));
   EXPECT_EQ(widget->Calls, "subscribe ");
+}
+
+TEST_F(WinScreenTest, AgainstTheBotTheCardRestsUnderTheScoresFromItsFirstFrame) {
+  OpenLevel(AgainstBot);
+  const auto provider = std::make_shared<NamedWidgetProvider>("Card");
+  RectOf(*provider->Template).SetSizeDelta({368, 96});
+  Widgets->Register(WinScreenWidgetType::HighScores, provider);
+  EndAgainstBot(WinnerType::Player);
+  ASSERT_TRUE(RunUntil([this] { return TakesInput(); }, 2.2));
+  RunFor(0.5);
+
+  RectTransform& card = RectOf(*Scene::FindComponent<NotingWidget>());
+  const Rect shown = ScreenSpace::BoundsOf(card);
+  EXPECT_LT(shown.Max().y, ScreenSpace::BoundsOf(RectOf(Visible("multiplayer_result"))).y);
+  Layout::MarkDirty(RectOf(*card.Owner().Parent()));
+  Layout::RebuildDirty();
+  EXPECT_EQ(ScreenSpace::BoundsOf(card), shown);
 }
 
 // Upright the card lies under the picture; sideways there is no room for that above the buttons.

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_groups.h"
 #include "engine/ui/text/text.h"
@@ -244,6 +245,9 @@ void WinScreenView::ShowWinAnimationMulti(const ILocalizationController& localiz
 }
 
 Routine WinScreenView::ShowWidgetsAnimationRoutine(WidgetAdapters widgets) {
+  // Against the bot the scores have only just taken their room: the widgets slide to where the layout puts
+  // them once it has settled, not to where they were made.
+  Layout::RebuildDirty();
   float delay = 0;
   for (const auto& widget : widgets) {
     widget->GetAppearAnimation(delay);

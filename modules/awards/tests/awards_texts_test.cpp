@@ -178,8 +178,10 @@ TEST_F(TextsTest, AnArabicTitleIsLaidOutInReadingOrderBeforeItIsMeasured) {
       EXPECT_EQ(text->GetText(), shown);
       continue;
     }
-    // The wrapped lines of the shaped text now run from the top down, each read from the right.
-    std::vector<std::string> lines = Split(text->GetText(), '\n');
+    // The wrapped lines of the shaped text run from the top down, each read from the right.
+    std::vector<std::string> lines;
+    for (const TextLine& line : text->Lines())
+      lines.push_back(text->GetText().substr(line.Begin, line.Length));
     ASSERT_GT(lines.size(), 1u);
     std::ranges::reverse(lines);
     EXPECT_EQ(Join(lines, " "), shown);

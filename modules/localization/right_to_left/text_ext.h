@@ -8,9 +8,9 @@ namespace plumbay {
 
 namespace TextExt {
 
-// Arabic in display order wraps with its beginning on the last line; this rewrites the component's text with
-// the lines of each paragraph reversed. `text`, if given, is laid out in place of the component's own. False,
-// with nothing changed, unless it takes several lines. A second call leaves the lines as they are.
+// Whether the component's Arabic takes several lines. The layout itself stacks the lines of Arabic in display
+// order from its right end down, at any width and with its colours kept, so nothing needs rewriting: `text`,
+// if given, is only laid out in place of the component's own, and stays only if it takes several lines.
 bool FixArabicLines(Text& component, bool isFixArabic, const std::string& text = {});
 
 }  // namespace TextExt

@@ -55,10 +55,10 @@ class LocalizedComponentsTest : public RenderTest {
   void Speak(std::string_view language) const { localization.Controller->SetLanguage(language); }
   std::string TextOf(std::string_view key) const { return localization.Controller->GetValueByKey(key); }
 
-  // The lines of a text put end to end the way its reader takes them, the first one rightmost.
+  // The lines of a text from the top down, put end to end the way its reader takes them, the first rightmost.
   static std::string ReadFromRight(const Text& text) {
-    std::vector<std::string> lines = Split(text.GetText(), '\n');
-    EXPECT_EQ(lines.size(), text.Lines().size());
+    std::vector<std::string> lines;
+    for (const TextLine& line : text.Lines()) lines.push_back(text.GetText().substr(line.Begin, line.Length));
     std::ranges::reverse(lines);
     return Join(lines, " ");
   }
@@ -140,7 +140,7 @@ TEST_F(LocalizedComponentsTest, AWrappedArabicParagraphReadsInOrderAtEveryWidth)
   Screenshot("arabic_window");
 }
 
-TEST_F(LocalizedComponentsTest, ReversingLinesKeepsParagraphsInOrderAndIsHarmlessTwice) {
+TEST_F(LocalizedComponentsTest, FixingLinesRewritesNothingAndLeavesOneLineAsItWas) {
   const Ref<Text> text = Part<Text>("Version");
   text->SetText("one");
   text->Rectangle().SetWidth(text->PreferredWidth() + 5);
@@ -150,9 +150,31 @@ TEST_F(LocalizedComponentsTest, ReversingLinesKeepsParagraphsInOrderAndIsHarmles
   EXPECT_EQ(text->GetText(), "one");
 
   EXPECT_TRUE(TextExt::FixArabicLines(*text, true, "one two six\nten one"));
-  TextExt::FixArabicLines(*text, true);
-  EXPECT_EQ(text->GetText(), "six\ntwo\none\none\nten");
+  EXPECT_TRUE(TextExt::FixArabicLines(*text, true));
+  EXPECT_EQ(text->GetText(), "one two six\nten one");
   EXPECT_EQ(text->Overflow(), TextOverflow::Truncate);
+}
+
+// A screen sets its text before its layout gives the text its width: the lines must read in order at the
+// width that comes later, with a coloured line after them still in its place and colour.
+TEST_F(LocalizedComponentsTest, ArabicSetByCodeReadsInOrderAtTheWidthItGetsLater) {
+  const Ref<Text> text = Part<Text>("Version");
+  Speak("ar");
+  const std::string lead = ShapeArabicLine(TextOf("restart_popup_body"));
+  const std::string count = ShapeArabicLine(TextOf("common_button_continue_game"));
+  text->Rectangle().SetWidth(2000);
+  text->SetText("<alpha=#FF>" + lead + "\n<color=#2E86ED>" + count + "</color>");
+  TextExt::FixArabicLines(*text, true);
+
+  text->Rectangle().SetWidth(120);
+  ASSERT_GT(text->Lines().size(), 2u);
+  EXPECT_EQ(text->GetText().substr(text->Lines().back().Begin, text->Lines().back().Length),
+            "<color=#2E86ED>" + count + "</color>");
+  std::vector<std::string> leadLines;
+  for (const TextLine& line : std::span(text->Lines()).first(text->Lines().size() - 1)) {
+    leadLines.insert(leadLines.begin(), text->GetText().substr(line.Begin, line.Length));
+  }
+  EXPECT_EQ(Join(leadLines, " "), "<alpha=#FF>" + lead);
 }
 
 }  // namespace

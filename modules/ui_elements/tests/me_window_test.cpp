@@ -178,8 +178,8 @@ TEST_F(MeWindowTest, TabletTabsKeepTheirWidthsUntilTheyMustShrinkAlike) {
 
   const float proportion = BoundsOf("Main").width / BoundsOf("Me").width;
   const float fullSize = Tab("Me")->Label()->FontSize();
-  _windows->GetComponentInChildren<TabBarController>()->Rectangle().SetWidth(340);
-  EXPECT_NEAR(BoundsOf("Me").Max().x - BoundsOf("Main").x, 2 * 340, 0.1);
+  _windows->GetComponentInChildren<TabBarController>()->Rectangle().SetWidth(300);
+  EXPECT_NEAR(BoundsOf("Me").Max().x - BoundsOf("Main").x, 2 * 300, 0.1);
   EXPECT_NEAR(BoundsOf("Main").width / BoundsOf("Me").width, proportion, 0.001);
   EXPECT_LT(Tab("Me")->Label()->FontSize(), fullSize);
   EXPECT_EQ(Tab("Me")->Label()->FontSize(), Tab("DailyChallenge")->Label()->FontSize());

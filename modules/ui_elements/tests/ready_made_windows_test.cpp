@@ -72,7 +72,10 @@ TEST_F(ReadyMadeWindowsTest, WrappedArabicStartsOnTheFirstLine) {
   Ask(data);
   Screenshot("popup_arabic");
   // In display order the closing full stop comes first, so it opens the last line.
-  EXPECT_THAT(TextOf("Title"), testing::HasSubstr("\n."));
+  const std::vector<std::string> lines = LinesOf("Title");
+  ASSERT_GT(lines.size(), 1u);
+  EXPECT_TRUE(lines.back().starts_with('.'));
+  EXPECT_FALSE(lines.front().starts_with('.'));
 }
 
 TEST_F(ReadyMadeWindowsTest, TheLoadingScreenReportsItsClosingOncePerOpening) {

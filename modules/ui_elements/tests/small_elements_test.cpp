@@ -193,9 +193,9 @@ TEST_F(SmallElementsTest, AToastOnATabletIsNarrowAndGrowsWithItsText) {
   Screenshot("small_elements_tablet");
   EXPECT_EQ(toast.Rectangle().Width(), 355);
   EXPECT_GT(toast.Rectangle().Height(), 90);
-  const std::string description = TextOf("Description");
-  ASSERT_THAT(description, HasSubstr("\n"));
-  EXPECT_LT(description.find(firstWord), description.find('\n'));
+  const std::vector<std::string> lines = LinesOf("Description");
+  ASSERT_GT(lines.size(), 1u);
+  EXPECT_THAT(lines.front(), HasSubstr(firstWord));
 }
 
 TEST_F(SmallElementsTest, ABannerTakesThePointerOnlyOnceItHasArrived) {

@@ -37,6 +37,14 @@ class WindowsTest : public RenderTest {
   static std::string TextOf(std::string_view name) {
     return ScreenSpace::FindVisible(name).value().Object->GetComponentInChildren<Text>()->GetText();
   }
+  // From the top down.
+  static std::vector<std::string> LinesOf(std::string_view name) {
+    const Ref<Text> text = ScreenSpace::FindVisible(name).value().Object->GetComponentInChildren<Text>();
+    std::vector<std::string> lines;
+    for (const TextLine& line : text->Lines())
+      lines.push_back(text->GetText().substr(line.Begin, line.Length));
+    return lines;
+  }
   static void TapOn(std::string_view name) {
     Tap(BoundsOf(name).Center());
     Settle();
