@@ -983,6 +983,29 @@ TEST_F(DailyChallengeUnknownBoardTest,
   EXPECT_TRUE(Level()->LevelId.find("daily") == std::string::npos) << Level()->LevelId;
 }
 
+// The calendar stands aside while the game's popup covers it, until the popup says it has closed: its OK and
+// the back key both say so.
+TEST_F(DailyChallengeUnknownBoardTest, TheErrorPopupOverTheCalendarReportsItsClosingByOkAndByTheBackKey) {
+  PlugIn();
+  PassTheTutorial();
+  std::vector<bool> reported;
+  const Connection watching = Controller->AppStateSender()->AppPopupStateChanged.Connect(
+      [&](bool opened) { reported.push_back(opened); });
+  const std::vector<std::pair<std::string, std::function<void()>>> closings = {
+      {"OK", [this] { Player.Tap("button1"); }}, {"the back key", [this] { Player.Back(); }}};
+  for (const auto& [name, close] : closings) {
+    SCOPED_TRACE(name);
+    reported.clear();
+    Player.Tap("play");
+    Player.Wait(1);
+    ASSERT_TRUE(Player.TakesInput("dc_download_error"));
+    close();
+    Player.Wait(1);
+    EXPECT_TRUE(Player.TakesInput("dc_calendar"));
+    EXPECT_THAT(reported, testing::ElementsAre(true, false));
+  }
+}
+
 class DailyChallengeGermanTest : public DailyChallengeGameTest {
  protected:
   DailyChallengeGermanTest() { Language = "de"; }

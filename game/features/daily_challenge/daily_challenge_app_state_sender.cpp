@@ -149,6 +149,8 @@ void DailyChallengeAppStateSender::RequestLevelStartError(DateTime /*date*/, con
     if (windowsManager) windowsManager->Back();
     AppPopupStateChanged(false);
   });
+  // The module's popups leave the back key to their first button, so it too reports the popup closed.
+  popup.BackButtonClick = popup.Button1Data.ButtonClick;
   if (popup.Button2Data) {
     popup.Button2Data->ButtonClick = Guarded(this, [this] {
       _soundManager->PlayButtonClick();
