@@ -257,6 +257,35 @@ TEST_F(TournamentWidgetTest, TheRetryButtonAsksTheServerAndShowsTheBoardOnceItAn
   EXPECT_EQ(part->State(), WidgetState::Show);
 }
 
+// A card stopped while it waits, offline, as its slot stops it when it hides the card, says nothing more:
+// neither the screen's report of no connection nor the end of its show.
+TEST_F(TournamentWidgetTest, ACardStoppedWhileLoadingOfflineStaysSilent) {
+  Start(5);
+  Reachability::Override(false);
+  const Ref<TournamentsWidgetController> widget = WinTheLevel();
+  // The newer card, shown: then its loader, started again, waits.
+  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+  WaitUntilShown(widget);
+  const Ref<WidgetAnimationState> part = widget->AnimationState();
+  ASSERT_TRUE(part->Owner().IsActiveInHierarchy());
+  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+  ASSERT_EQ(part->State(), WidgetState::Loading);
+  int ends = 0;
+  part->OnEndStateChanged.Add(widget.Get(), [&](bool) { ++ends; });
+  const auto noConnection = [&] {
+    size_t reports = 0;
+    for (const AnalyticsEvent& event : Native().Events("tournaments_screen"))
+      reports += event.Parameter("screen") == "tr_no_connection";
+    return reports;
+  };
+  const size_t before = noConnection();
+  part->Stop();
+  Player.Wait(6);
+  Reachability::Override(true);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(noConnection(), before);
+}
+
 // The slot shows its card, hides it and shows it again before it appears; the hide ends the board's one
 // animation, so results that come in after the card appeared are shown in their final order at once.
 TEST_F(TournamentWidgetTest, ResultsThatArriveAfterTheCardAppearedNeverAnimate) {
