@@ -1,4 +1,5 @@
 #include "game/app/plumbay_project_context.h"
+#include "game/app/scenes/windows_managers_resolver.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
 #include "modules/core/localization/localization_listener.h"
@@ -17,6 +18,7 @@ void PlumbayProjectContext::CreateLiveOps() {
                                          _jsonProvider,
                                          GetInstance<GameProfileManager>(),
                                          GetInstance<ILocalizationListener>(),
+                                         GetInstance<WindowsManagersResolver>(),
                                          GetInstance<IMirelUtils>()};
   wrapper->Init(dependencies);
 }

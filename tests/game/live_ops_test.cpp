@@ -263,6 +263,24 @@ TEST_F(LiveOpsGameTest, EventLevelsPlayedOnTheRealBoardMoveTheEvent) {
   EXPECT_EQ(event->CompletePercent(), 40);
 }
 
+// The native side hears of each of the event's windows as the screen shown, and the back key goes to them.
+TEST_F(LiveOpsGameTest, TheEventsWindowsAreTheScreenShownAndTakeTheBackKey) {
+  PlugIn();
+  const auto lastScreen = [this] {
+    const auto calls = Native().CallsOf("SetAppScreen");
+    return calls.empty() ? std::string() : std::get<std::string>(calls.back().at(0));
+  };
+  EXPECT_TRUE(LiveopsDeeplinkController().TryOpenDeeplink("game://liveops?eventid=5"));
+  Player.Await("event_tutorial_popup");
+  EXPECT_EQ(lastScreen(), "event_tutorial_popup");
+  for (int page = 0; page < 3; ++page) Player.Tap("Next");
+  Player.Await("event_screen");
+  EXPECT_EQ(lastScreen(), "event_screen");
+  Player.Back();
+  Player.Await("main_screen");
+  EXPECT_EQ(lastScreen(), "main_screen");
+}
+
 // The game's default opponent is the bot, whose hand the level's record must carry.
 TEST_F(LiveOpsGameTest, AgainstTheBotAnEventLevelIsPlayedWithTheBotsHand) {
   PlugIn();

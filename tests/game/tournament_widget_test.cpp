@@ -121,6 +121,15 @@ class TournamentWidgetTest : public GameTest {
   void WaitUntilShown(const Ref<TournamentsWidgetController>& widget) {
     Player.WaitFor("the card to appear", [&] { return widget->Group()->Alpha() > 0.99f; });
   }
+  // The newer card on the win screen of a level won offline, once it has appeared.
+  Ref<TournamentsWidgetController> WinOfflineWithTheNewerCard() {
+    Start(5);
+    Reachability::Override(false);
+    const Ref<TournamentsWidgetController> widget = WinTheLevel();
+    widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+    WaitUntilShown(widget);
+    return widget;
+  }
   void Shot(const std::string& what) {
     if (const char* folder = std::getenv("PLUMBAY_SHOTS")) {
       Player.Shot(std::filesystem::path(folder) /
@@ -219,11 +228,7 @@ TEST_F(TournamentWidgetTest, OfflineTheClassicCardReportsNoInternetAndThenAnimat
 // Offline, the newer card offers a retry: it asks the server at once, and shows the board once the answer is
 // in and the loader's five seconds are over. Its button fits its text between 72 and 110 units.
 TEST_F(TournamentWidgetTest, TheRetryButtonAsksTheServerAndShowsTheBoardOnceItAnswered) {
-  Start(5);
-  Reachability::Override(false);
-  const Ref<TournamentsWidgetController> widget = WinTheLevel();
-  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
-  WaitUntilShown(widget);
+  const Ref<TournamentsWidgetController> widget = WinOfflineWithTheNewerCard();
   const Ref<WidgetAnimationState> part = widget->AnimationState();
   ASSERT_EQ(part->State(), WidgetState::NoInternet);
 
@@ -255,6 +260,31 @@ TEST_F(TournamentWidgetTest, TheRetryButtonAsksTheServerAndShowsTheBoardOnceItAn
   EXPECT_EQ(part->State(), WidgetState::Loading);
   Player.Wait(1.5);
   EXPECT_EQ(part->State(), WidgetState::Show);
+}
+
+// A card stopped while it waits, offline, as its slot stops it when it hides the card, says nothing more:
+// neither the screen's report of no connection nor the end of its show.
+TEST_F(TournamentWidgetTest, ACardStoppedWhileLoadingOfflineStaysSilent) {
+  const Ref<TournamentsWidgetController> widget = WinOfflineWithTheNewerCard();
+  const Ref<WidgetAnimationState> part = widget->AnimationState();
+  // Its loader, started again, waits.
+  ASSERT_TRUE(part->Owner().IsActiveInHierarchy());
+  widget->SetWidgetConfiguration(true, true, LeaderboardType::total_score);
+  ASSERT_EQ(part->State(), WidgetState::Loading);
+  int ends = 0;
+  part->OnEndStateChanged.Add(widget.Get(), [&](bool) { ++ends; });
+  const auto noConnection = [&] {
+    size_t reports = 0;
+    for (const AnalyticsEvent& event : Native().Events("tournaments_screen"))
+      reports += event.Parameter("screen") == "tr_no_connection";
+    return reports;
+  };
+  const size_t before = noConnection();
+  part->Stop();
+  Player.Wait(6);
+  Reachability::Override(true);
+  EXPECT_EQ(ends, 0);
+  EXPECT_EQ(noConnection(), before);
 }
 
 // The slot shows its card, hides it and shows it again before it appears; the hide ends the board's one

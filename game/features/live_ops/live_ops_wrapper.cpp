@@ -2,6 +2,7 @@
 
 #include "engine/scene/scene_object.h"
 #include "game/app/modes/game_mode_controller.h"
+#include "game/app/scenes/windows_managers_resolver.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/data/settings/settings_wrapper.h"
 #include "game/features/live_ops/live_ops_game_mode.h"
@@ -11,6 +12,10 @@
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
+
+LiveOpsWrapper::~LiveOpsWrapper() {
+  if (_liveOpsWindowManager) _liveOpsWindowManager->OpenWindow.RemoveAll(this);
+}
 
 std::shared_ptr<Ref<LiveOpsController>> LiveOpsWrapper::CreateController(
     const LiveOpsDependencies& /*dependencies*/) {
@@ -22,6 +27,7 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
   _liveOpsWindowManager = Instantiate(FeatureConfig->LiveOpsWindowsManagerTemplate().Load());
   _liveOpsWindowManager->Owner().KeepAcrossScenes();
   _liveOpsWindowManager->Initialize(dependencies.LocalizationListener);
+  _windowsManagersResolver = dependencies.WindowsManagersResolver;
   _gameProfileManager = dependencies.GameProfileManager;
   _uiAdapter = std::make_shared<LiveOpsUiAdapter>();
   _liveOpsAppStateSender = std::make_shared<LiveOpsAppStateSender>(dependencies.MirelAppController,
@@ -37,6 +43,7 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
   const Ref<LiveOpsController> controller = *Controller;
   controller->Initialize(std::move(data));
   _uiAdapter->Init(controller);
+  _liveOpsWindowManager->OpenWindow.Add(this, &LiveOpsWrapper::OnOpenWindow);
   _rewards =
       controller->ApplyReward.Connect([this](int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards) {
         OnRewardReceived(eventId, rewards);
@@ -48,6 +55,12 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
 }
 
 void LiveOpsWrapper::OnLiveOpsInitialized() { _notificationAdapter->Initialize(); }
+
+void LiveOpsWrapper::OnOpenWindow(IWindowController& window) {
+  if (!_windowsManagersResolver || !_liveOpsWindowManager) return;
+  _windowsManagersResolver->SetActiveScreenToModule(window.ScreenId());
+  _windowsManagersResolver->OnOpenWindow(*_liveOpsWindowManager);
+}
 
 // The module's windows close only once the game has taken the level.
 void LiveOpsWrapper::OnLevelStartRequested(const PlayRequestData& request) {

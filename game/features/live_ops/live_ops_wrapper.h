@@ -13,6 +13,8 @@
 namespace plumbay {
 
 class IWebRequestProvider;
+class IWindowController;
+class WindowsManagersResolver;
 
 struct LiveOpsDependencies {
   std::shared_ptr<IMirelAbProvider> AbProvider;
@@ -21,6 +23,7 @@ struct LiveOpsDependencies {
   std::shared_ptr<IJsonProvider> JsonProvider;
   std::shared_ptr<plumbay::GameProfileManager> GameProfileManager;
   std::shared_ptr<ILocalizationListener> LocalizationListener;
+  Ref<plumbay::WindowsManagersResolver> WindowsManagersResolver;
   std::shared_ptr<IMirelUtils> Utils;
 };
 
@@ -78,6 +81,7 @@ class LiveOpsWrapper : public virtual Tracked,
  public:
   explicit LiveOpsWrapper(Ref<LiveOpsFeatureConfig> config)
       : FeatureWrapperBase(std::move(config), std::make_shared<DummyLiveopsFacade>()) {}
+  ~LiveOpsWrapper() override;
 
   Ref<LiveOpsController> LiveOpsControllerInstance() const { return Controller ? *Controller : nullptr; }
   Ref<WindowsManager> LiveOpsWindowManager() const { return _liveOpsWindowManager; }
@@ -93,8 +97,11 @@ class LiveOpsWrapper : public virtual Tracked,
   void OnRewardReceived(int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards);
   void OnLevelStartRequested(const PlayRequestData& request);
   void OnLiveOpsInitialized();
+  // The event's windows are the screen that the native side hears of, and take the back key.
+  void OnOpenWindow(IWindowController& window);
 
   Ref<WindowsManager> _liveOpsWindowManager;
+  Ref<WindowsManagersResolver> _windowsManagersResolver;
   std::shared_ptr<LiveOpsAppStateSender> _liveOpsAppStateSender;
   std::shared_ptr<LiveOpsUiAdapter> _uiAdapter;
   std::shared_ptr<LiveOpsNotificationAdapter> _notificationAdapter;

@@ -61,11 +61,13 @@ TEST_F(DataManagerTest, AnUnreadableRecordIsReportedAndForgetsTheSyncMark) {
   }
 }
 
-TEST_F(DataManagerTest, AMalformedLegacyRecordCountsAsAbsent) {
+TEST_F(DataManagerTest, AMalformedLegacyRecordCountsAsAbsentAndIsSetAsideAndReported) {
   _store->SetValue(std::string(DataKey), std::string("{not json"));
   AwardsDataManager& manager = Open();
   EXPECT_TRUE(manager.Data->IsDataMigratedFromLegacy);
   EXPECT_TRUE(manager.Data->EventModels);
+  EXPECT_EQ(_store->GetValue<std::string>(std::string(DataKey) + ".Unreadable"), "{not json");
+  EXPECT_THAT(Reports(), testing::Contains(std::string(DataKey) + " parse_error"));
 }
 
 TEST_F(DataManagerTest, AFailedWriteLeavesThePreviousFileAndIsReportedForEachAttempt) {

@@ -298,21 +298,27 @@ LevelPackCheck LiveOpsEvent::ValidateSequence() {
   LevelPackCheck check = _implementation->TryValidateLevelPack(_progress->Segment);
   if (!check.ok) return check;
   if (check.segment != _progress->Segment) SetSegment(check.segment);
+  check.ok = IsClientValidate(check.error);
+  return check;
+}
+
+bool LiveOpsEvent::IsClientValidate(std::string& error) {
   // The game judges each version of a levels pack once per device.
   const std::string key = std::to_string(_config->level_pack->id) + _config->level_pack->updated_at;
   std::optional<std::string> verdict;
+  bool valid = false;
   if (_progress->GetNonSyncableCustomValue(key, verdict)) {
-    check.ok = !verdict || verdict->empty();
+    valid = !verdict || verdict->empty();
   } else {
     // The game's own answer stands, even a refusal that gives no reason.
-    std::string error;
-    check.ok = _data->Controller && _data->Controller->ValidateLevelPack(error);
-    verdict = check.ok ? std::nullopt : std::optional(error);
+    std::string refusal;
+    valid = _data->Controller && _data->Controller->ValidateLevelPack(refusal);
+    verdict = valid ? std::nullopt : std::optional(refusal);
     _progress->SetNonSyncableCustomValue(key, verdict);
     StoreProgress();
   }
-  check.error = verdict.value_or("");
-  return check;
+  error = verdict.value_or("");
+  return valid;
 }
 
 bool LiveOpsEvent::Merge(const ILiveOpsProgressCollection& syncCollection,

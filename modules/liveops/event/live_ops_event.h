@@ -116,6 +116,8 @@ class LiveOpsEvent : public std::enable_shared_from_this<LiveOpsEvent> {
   void OnValidatedLevels(const LiveOpsSequence& sequence);
   void TryStartAndShowEvent();
   void TrySelectSegment();
+  // The game's verdict on the current levels pack, asked once per version; `error` is its reason.
+  bool IsClientValidate(std::string& error);
   void OnStarted();
   void MarkConditionsReached();
 

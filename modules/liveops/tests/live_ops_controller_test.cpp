@@ -404,6 +404,38 @@ TEST_F(LiveOpsControllerTest,
             LiveOpsLevelState::Complete);
 }
 
+// A run starts from the saved configuration, whose levels pack never arrived, and queues it; meanwhile the
+// service's configuration names a newer pack elsewhere. The older pack's late answer is not stored as the
+// newer one, which is fetched.
+TEST_F(LiveOpsControllerTest, APackAnsweredAfterTheServiceChangedTheConfigurationIsNotTakenForTheNewOne) {
+  first.Fail("/lev/12", Failure::Silent, 2);
+  Start();
+  ASSERT_TRUE(RunNetworkUntil([&] { return !first.Requests("/lev/12").empty(); }));
+  Restart();
+  Boot();
+  constexpr std::string_view Older = R"("id": 12, "updated_at": "2024-02-01T00:00:00Z", "url": "lev/12")";
+  std::string newer = Entry;
+  newer.replace(newer.find(Older), Older.size(),
+                R"("id": 12, "updated_at": "2024-05-01T10:00:00Z", "url": "lev/12b")");
+  service.SetConfig(newer, "h2");
+  const Bytes newerLevels = LiveOpsSamples::LevelsPackage(
+      R"({"Levels": [{"S": 0, "Id": "n"}], "Rewards": [{"type": "hint", "level": 1, "value": 1}]})");
+  first.Put("/lev/12b", newerLevels);
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntil([&] {
+    const auto& queue = controller->ResourceManager()->Queue();
+    return first.Requests("/lev/12").size() == 2 && !queue.empty() && !queue.front().Packages.empty() &&
+           queue.front().Packages.front().RequiredResource.url == "lev/12b";
+  }));
+  first.Release();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(first.Requests("/lev/12b").size(), 1U);
+  EXPECT_EQ(controller->ResourceManager()->GetResourceVersion(12, LiveOpsResourceType::LevelsPack),
+            "2024-05-01T10:00:00Z");
+  EXPECT_EQ(ReadFile(controller->ResourceManager()->GetResourceFile(12, LiveOpsResourceType::LevelsPack)),
+            newerLevels);
+}
+
 TEST_F(LiveOpsControllerTest, ProgressTravelsThroughASecondStoreAndAnUnseenEventArrivesUnchanged) {
   const Ref<LiveOpsController> controller = Start();
   PreferencesDataProvider syncStore(json);

@@ -114,7 +114,8 @@ void WidgetAnimationState::ConfigureLeaderboard(LeaderboardType type) {
 
 void WidgetAnimationState::StartLoading() {
   ShowState(WidgetState::Loading);
-  StartRoutine(Loading());
+  _loading.Stop();
+  _loading = StartRoutine(Loading());
 }
 
 Routine WidgetAnimationState::Loading() {
@@ -127,6 +128,8 @@ Routine WidgetAnimationState::Loading() {
 void WidgetAnimationState::TryPlayAnimation() { _widgetLeaderboardView->TryPlayAnimation(); }
 
 void WidgetAnimationState::Stop() {
+  _loading.Stop();
+  _loading = {};
   _tryConnect.Stop();
   _tryConnect = {};
   // The rows may go first when the whole card goes with its scene.

@@ -83,6 +83,7 @@ class WidgetAnimationState : public UiComponent, public ITournamentsWidgetState 
   Ref<LayoutElement> _layoutElement;
 
   bool _isLeaderboardConfigured = false;
+  RoutineHandle _loading;
   RoutineHandle _tryConnect;
   bool _isWidgetShown = false;
   bool _isPlayAnimation = false;
