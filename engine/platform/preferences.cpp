@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 #include "engine/base/global.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
+#include "engine/base/threads.h"
 #include "engine/platform/application.h"
 #include "engine/scene/frame_loop.h"
 
@@ -19,12 +21,10 @@ namespace fs = std::filesystem;
 
 using Entries = std::map<std::string, std::string>;
 
-std::optional<Entries> ReadEntries(const fs::path& path) {
-  const auto text = ReadTextFile(path);
-  if (!text) return std::nullopt;
+std::optional<Entries> ParseEntries(std::string_view text) {
   try {
     Entries entries;
-    const Json json = ParseJson(*text);
+    const Json json = ParseJson(text);
     JsonReader(json).ForEachMember(
         [&](const std::string& key, const JsonReader& value) { entries[key] = value.String(); });
     return entries;
@@ -33,17 +33,47 @@ std::optional<Entries> ReadEntries(const fs::path& path) {
   }
 }
 
+// One file, replaced in one step. A damaged one is set aside, and then nothing is written over it.
+class FileKeeper final : public PreferencesKeeper {
+ public:
+  bool Read(const std::function<bool(std::string_view)>& accept) override {
+    std::error_code error;
+    if (!fs::exists(fs::symlink_status(_path, error))) return false;
+    const std::optional<std::string> text = ReadTextFile(_path);
+    if (text && accept(*text)) return true;
+    SetAside();
+    return false;
+  }
+
+  void Write(std::string text, std::function<void()> failed) override {
+    if (!WriteNow(std::move(text))) failed();
+  }
+
+  bool WriteNow(std::string text) override {
+    const std::error_code error = _cannotSetAside ? _cannotSetAside : ReplaceFile(_path, AsBytes(text));
+    if (error) Log::Error("The preferences cannot be saved: " + error.message());
+    return !error;
+  }
+
+ private:
+  void SetAside() {
+    fs::path aside;
+    std::error_code error;
+    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
+      aside = Format("{0}.damaged{1}", _path.string(), number);
+    }
+    fs::rename(_path, aside, _cannotSetAside);
+    Log::Error(Format("The preferences cannot be read; they are kept as {0}",
+                      (_cannotSetAside ? _path : aside).string()));
+  }
+
+  const fs::path _path = Preferences::FilePath();
+  std::error_code _cannotSetAside;
+};
+
 class Store {
  public:
-  Store() {
-    std::error_code error;
-    if (!fs::exists(_path, error)) return;
-    if (auto entries = ReadEntries(_path)) {
-      _entries = std::move(*entries);
-    } else {
-      SetAside();
-    }
-  }
+  Store() { Load(); }
 
   // Globals end after the quit hooks and the scene, so this also catches what those wrote.
   ~Store() { Save(); }
@@ -56,44 +86,95 @@ class Store {
 
   // `change` says whether it changed anything.
   void Edit(const std::function<bool(Entries&)>& change) {
-    const std::lock_guard lock(_mutex);
-    _unsaved |= change(_entries);
+    bool wake = false;
+    {
+      const std::lock_guard lock(_mutex);
+      if (!change(_entries)) return;
+      wake = !std::exchange(_changed, true) && !FrameLoop::IsInFrame();
+    }
+    // A change made between frames, or by a worker, would otherwise wait for whatever next wakes the loop.
+    if (wake) MainThread::Post([] {});
   }
 
   bool Save() {
-    const std::error_code error = Write();
-    if (error) Log::Error("The preferences cannot be saved: " + error.message());
-    return !error;
+    std::shared_ptr<PreferencesKeeper> keeper;
+    std::string text;
+    {
+      const std::lock_guard lock(_mutex);
+      keeper = _keeper;
+      if (!keeper) return true;
+      // A write under way may yet fail, so the text goes again, to land behind it.
+      const bool lastWriteFailed = _writeFailed->exchange(false);
+      if (!_changed && !_unsaved && !lastWriteFailed && !keeper->IsBusy()) return true;
+      text = Text();
+      _changed = _unsaved = false;
+    }
+    if (keeper->WriteNow(std::move(text))) return true;
+    const std::lock_guard lock(_mutex);
+    _unsaved = true;
+    return false;
+  }
+
+  void KeepIn(std::shared_ptr<PreferencesKeeper> keeper) {
+    {
+      const std::lock_guard lock(_mutex);
+      _keeper = std::move(keeper);
+    }
+    Load();
   }
 
  private:
-  std::error_code Write() {
-    const std::lock_guard lock(_mutex);
-    if (!_unsaved) return {};
-    if (_cannotSetAside) return _cannotSetAside;
-    const std::string text = Json(_entries).dump(1, ' ', false, Json::error_handler_t::replace);
-    const std::error_code error = ReplaceFile(_path, AsBytes(text));
-    _unsaved = static_cast<bool>(error);
-    return error;
-  }
-
-  void SetAside() {
-    fs::path aside;
-    std::error_code error;
-    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
-      aside = Format("{0}.damaged{1}", _path.string(), number);
+  // At the end of a frame in which something changed, unless a write is still under way.
+  void WriteChanges() {
+    std::shared_ptr<PreferencesKeeper> keeper;
+    std::string text;
+    {
+      const std::lock_guard lock(_mutex);
+      if (!_changed || !_keeper || _keeper->IsBusy()) return;
+      keeper = _keeper;
+      text = Text();
+      _changed = false;
     }
-    fs::rename(_path, aside, _cannotSetAside);
-    Log::Error(Format("The preferences cannot be read; they are kept as {0}",
-                      (_cannotSetAside ? _path : aside).string()));
+    // The next change writes everything again; until then only a pause or the quit tries once more.
+    keeper->Write(std::move(text), [failed = _writeFailed] { *failed = true; });
   }
 
-  const fs::path _path = Preferences::FilePath();
+  // Whatever the keeper has replaces what is held; with nothing kept, what is held goes to the keeper.
+  void Load() {
+    std::shared_ptr<PreferencesKeeper> keeper;
+    {
+      const std::lock_guard lock(_mutex);
+      keeper = _keeper;
+    }
+    if (!keeper) return;
+    std::optional<Entries> read;
+    const bool found = keeper->Read([&](std::string_view text) {
+      read = ParseEntries(text);
+      return read.has_value();
+    });
+    const std::lock_guard lock(_mutex);
+    if (found) {
+      _entries = std::move(*read);
+      _changed = _unsaved = false;
+      *_writeFailed = false;
+    } else {
+      _changed = !_entries.empty();
+    }
+  }
+
+  std::string Text() const { return Json(_entries).dump(1, ' ', false, Json::error_handler_t::replace); }
+
   std::mutex _mutex;
   Entries _entries;
-  bool _unsaved = false;
-  std::error_code _cannotSetAside;
+  bool _changed = false;  // Since the last text handed to the keeper.
+  bool _unsaved = false;  // The last text written at once was not.
+  // The last text handed over at the end of a frame was not written. Set on the main thread, perhaps after
+  // the store has gone.
+  std::shared_ptr<std::atomic<bool>> _writeFailed = std::make_shared<std::atomic<bool>>(false);
+  std::shared_ptr<PreferencesKeeper> _keeper = std::make_shared<FileKeeper>();
   const Connection _onPause = FrameLoop::Suspended().Connect([this] { Save(); });
+  const Connection _onQuit = FrameLoop::Quitting().Connect([this] { Save(); });
+  const Connection _onFrameEnd = FrameLoop::On(Phase::End).Connect([this] { WriteChanges(); });
 };
 
 }  // namespace
@@ -126,6 +207,10 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() { return Global<Store>().Save(); }
+
+void Preferences::KeepIn(std::shared_ptr<PreferencesKeeper> keeper) {
+  Global<Store>().KeepIn(std::move(keeper));
+}
 
 fs::path Preferences::FilePath() { return Application::DataFolder() / "preferences.json"; }
 

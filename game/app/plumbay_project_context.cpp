@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
 #include "game/app/adapters/hexley_help_desk_wrapper.h"
 #include "game/app/adapters/popup_adapters.h"
 #include "game/app/deeplinks/deeplink_handler.h"
@@ -124,7 +125,10 @@ void PlumbayProjectContext::OnIMirelUtilsInitialized() {
   const std::shared_ptr<IMirelUtils> utils = GetInstance<IMirelUtils>();
   utils->SetStatusBar(StatusBarStyle::Dark);
   utils->ShowStatusBar();
-  Bind(make_shared<LocalStorage>(*_localStorageConfig, utils));
+  const auto storage = make_shared<LocalStorage>(*_localStorageConfig, utils);
+  Bind(storage);
+  // Every module keeps its progress there, which must outlive a kill as the saves do.
+  Preferences::KeepIn(storage->CreatePreferencesKeeper(Preferences::FilePath()));
 }
 
 void PlumbayProjectContext::OnMirelAppControllerInitialize() {

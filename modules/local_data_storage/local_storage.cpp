@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/platform/application.h"
+#include "modules/local_data_storage/preferences/preferences_ring.h"
 #include "modules/local_data_storage/reports/analytic_events.h"
 #include "modules/wrappers/utils/mirel_utils.h"
 
@@ -32,6 +33,10 @@ LocalStorage::LocalStorage(const LocalStorageConfig& config, const std::shared_p
 void LocalStorage::Destroy(DataWrapperBase* wrapper) {
   wrapper->_background.Wait();
   delete wrapper;
+}
+
+std::shared_ptr<PreferencesKeeper> LocalStorage::CreatePreferencesKeeper(std::filesystem::path file) const {
+  return std::make_shared<local_storage::PreferencesRing>(_io, _analytic, std::move(file));
 }
 
 std::filesystem::path LocalStorage::GetFullPath(const std::filesystem::path& directory,

@@ -17,6 +17,7 @@
 namespace plumbay {
 
 class IMirelUtils;
+class PreferencesKeeper;
 
 class LocalStorage {
  public:
@@ -24,6 +25,9 @@ class LocalStorage {
   LocalStorage(const LocalStorageConfig& config, const std::shared_ptr<local_storage::Disk>& disk);
 
   local_storage::IO& IO() const { return *_io; }
+
+  // For Preferences::KeepIn: the engine's preferences in a ring of files as a save has, under that name.
+  std::shared_ptr<PreferencesKeeper> CreatePreferencesKeeper(std::filesystem::path file) const;
   const local_storage::Migration& Migration() const { return _migration; }
 
   // Touches no file. An empty directory or file name is reported, and throws std::invalid_argument.

@@ -1,6 +1,7 @@
 #include "engine/platform/preferences.h"
 
 #include "engine/base/files.h"
+#include "engine/base/threads.h"
 #include "tests/support/engine_test.h"
 
 namespace plumbay {
@@ -60,6 +61,100 @@ TEST_F(PreferencesTest, AreNeverWrittenThroughALink) {
   EXPECT_EQ(ReadTextFile(letter), "{\"the user's\": 1}");
   Restart();
   EXPECT_EQ(Preferences::GetInt("a"), 1);
+}
+
+// Texts in memory, as the game's own keeper would hold them on disk.
+class MemoryKeeper final : public PreferencesKeeper {
+ public:
+  bool Read(const std::function<bool(std::string_view)>& accept) override {
+    for (auto text = Kept.rbegin(); text != Kept.rend(); ++text) {
+      if (accept(*text)) return true;
+    }
+    return false;
+  }
+  bool IsBusy() const override { return Busy; }
+  void Write(std::string text, std::function<void()> failed) override {
+    if (!WriteNow(std::move(text))) failed();
+  }
+  bool WriteNow(std::string text) override {
+    if (Failing) return false;
+    Kept.push_back(std::move(text));
+    return true;
+  }
+
+  std::vector<std::string> Kept;
+  bool Busy = false;
+  bool Failing = false;
+};
+
+TEST_F(PreferencesTest, WhatChangedIsKeptByTheEndOfTheFrameAndOnlyThen) {
+  const auto keeper = std::make_shared<MemoryKeeper>();
+  Preferences::KeepIn(keeper);
+  RunFrames(3);
+  EXPECT_TRUE(keeper->Kept.empty());
+
+  Preferences::SetInt("won", 1);
+  Preferences::SetString("day", "14");
+  RunFrames();
+  ASSERT_EQ(keeper->Kept.size(), 1U);
+  Preferences::SetInt("won", 1);  // No change.
+  RunFrames(3);
+  EXPECT_EQ(keeper->Kept.size(), 1U);
+
+  // A write still under way holds back the next text, which then carries every change since.
+  keeper->Busy = true;
+  Preferences::SetInt("won", 2);
+  RunFrames();
+  Preferences::DeleteKey("day");
+  RunFrames();
+  EXPECT_EQ(keeper->Kept.size(), 1U);
+  keeper->Busy = false;
+  RunFrames();
+  ASSERT_EQ(keeper->Kept.size(), 2U);
+  EXPECT_THAT(keeper->Kept.back(), HasSubstr("\"won\": \"2\""));
+  EXPECT_THAT(keeper->Kept.back(), testing::Not(HasSubstr("day")));
+  EXPECT_FALSE(exists(Preferences::FilePath()));
+
+  // A failed write is tried again at the next pause, though nothing changed since.
+  keeper->Failing = true;
+  Preferences::SetInt("won", 3);
+  RunFrames();
+  keeper->Failing = false;
+  FrameLoop::SetPaused(true);
+  EXPECT_THAT(keeper->Kept.back(), HasSubstr("\"3\""));
+}
+
+TEST_F(PreferencesTest, AChangeFromAWorkerWakesTheLoop) {
+  const auto keeper = std::make_shared<MemoryKeeper>();
+  Preferences::KeepIn(keeper);
+  Workers::Run([] { Preferences::SetInt("posted", 1); }).Wait();
+  EXPECT_TRUE(MainThread::HasQueued());
+  RunFrames();
+  EXPECT_EQ(keeper->Kept.size(), 1U);
+}
+
+TEST_F(PreferencesTest, AKeeperTakesOverFromTheFile) {
+  // A keeper with nothing yet takes what the file held; one with texts gives the latest that reads.
+  ASSERT_FALSE(WriteFile(Preferences::FilePath(), AsBytes("{\"old\": \"1\"}")));
+  auto keeper = std::make_shared<MemoryKeeper>();
+  Preferences::KeepIn(keeper);
+  EXPECT_EQ(Preferences::GetInt("old"), 1);
+  RunFrames();
+  ASSERT_EQ(keeper->Kept.size(), 1U);
+
+  Restart();
+  keeper->Kept.push_back("{\"damaged");
+  Preferences::KeepIn(keeper);
+  EXPECT_EQ(Preferences::GetInt("old"), 1);
+  Preferences::SetInt("new", 2);
+  RunFrames();
+  EXPECT_EQ(keeper->Kept.size(), 3U);
+
+  // Once handed over, nothing returns to the file.
+  Preferences::KeepIn(nullptr);
+  Preferences::SetInt("new", 3);
+  EXPECT_TRUE(Preferences::Save());
+  EXPECT_EQ(ReadTextFile(Preferences::FilePath()), "{\"old\": \"1\"}");
 }
 
 }  // namespace

@@ -56,5 +56,6 @@ bool GameProfileManager::IsExistsOnDisk() const { return _wrapper->IsExistsOnDis
 void GameProfileManager::DeleteGameProfile() { _wrapper->Delete(); }
 
 void GameProfileManager::SaveData() { _wrapper->WriteAsync(); }
+bool GameProfileManager::SaveDataNow() { return _wrapper->Write().IsSuccess(); }
 
 }  // namespace plumbay

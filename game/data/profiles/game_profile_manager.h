@@ -41,6 +41,8 @@ class GameProfileManager : public virtual Tracked {
   bool IsExistsOnDisk() const;
   void DeleteGameProfile();
   void SaveData();
+  // Writes and waits; false if the write failed.
+  bool SaveDataNow();
 
   Event<int> HintsCountChanged;
   Event<> TutorialCompleted;  // Raised just before the flag is set.

@@ -5,6 +5,7 @@
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/data/settings/settings_wrapper.h"
+#include "game/features/live_ops/event_hint_rewards.h"
 #include "game/features/live_ops/live_ops_game_mode.h"
 #include "modules/backend/engine_web_request_provider.h"
 #include "modules/core/context/project_context.h"
@@ -29,6 +30,9 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
   _liveOpsWindowManager->Initialize(dependencies.LocalizationListener);
   _windowsManagersResolver = dependencies.WindowsManagersResolver;
   _gameProfileManager = dependencies.GameProfileManager;
+  _hintRewards =
+      std::make_shared<EventHintRewards>(dependencies.DataProvider, dependencies.GameProfileManager);
+  _hintRewards->Settle();
   _uiAdapter = std::make_shared<LiveOpsUiAdapter>();
   _liveOpsAppStateSender = std::make_shared<LiveOpsAppStateSender>(dependencies.MirelAppController,
                                                                    dependencies.GameProfileManager);
@@ -79,11 +83,11 @@ std::shared_ptr<ILiveOpsFacade> LiveOpsWrapper::CreateFacade(const LiveOpsDepend
 
 void LiveOpsWrapper::OnRewardReceived(int /*eventId*/, const std::vector<LiveOpsRewardItem_v3>& rewards) {
   // Postcards and medals are the module's and the awards module's own.
+  int hints = 0;
   for (const LiveOpsRewardItem_v3& reward : rewards) {
-    if (reward.Type == LiveOpsRewardType::Hint) {
-      _gameProfileManager->SetHintsCount(_gameProfileManager->HintsCount() + reward.Data);
-    }
+    if (reward.Type == LiveOpsRewardType::Hint) hints += static_cast<int>(reward.Data);
   }
+  _hintRewards->Owe(hints);
 }
 
 bool LiveOpsFacade::OpenLiveOpsScreenFromDeeplink(const std::string& deepLinkUrl) {

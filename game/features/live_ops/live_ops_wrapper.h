@@ -12,6 +12,8 @@
 
 namespace plumbay {
 
+class EventHintRewards;
+
 class IWebRequestProvider;
 class IWindowController;
 class WindowsManagersResolver;
@@ -106,6 +108,7 @@ class LiveOpsWrapper : public virtual Tracked,
   std::shared_ptr<LiveOpsUiAdapter> _uiAdapter;
   std::shared_ptr<LiveOpsNotificationAdapter> _notificationAdapter;
   std::shared_ptr<GameProfileManager> _gameProfileManager;
+  std::shared_ptr<EventHintRewards> _hintRewards;
   Connection _rewards;
   Connection _levelStarts;
 };

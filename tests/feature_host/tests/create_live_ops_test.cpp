@@ -77,9 +77,11 @@ TEST_F(CreateLiveOpsTest, TheStepStartsTheModuleOnTheGamesServicesWithTheAwardsM
   EXPECT_EQ(event->State(), LiveOpsEventState::Started);
   EXPECT_TRUE(event->Data().Awards) << "joined to the awards module's manager";
 
-  // The player's first level gives three hints to the game's profile.
+  // The player's first level gives three hints to the game's profile, once the progress that grants them
+  // is kept.
   const int hints = GetInstance<GameProfileManager>()->HintsCount();
   wrapper->Facade()->AppStateSender()->LiveOpsLevelComplete("a", 1, 30, std::nullopt, -1);
+  RunFrames();
   EXPECT_EQ(GetInstance<GameProfileManager>()->HintsCount(), hints + 3);
 }
 

@@ -1,0 +1,42 @@
+// Keeps the engine's preferences in a ring of files like any save (see files/backups.h), so that a kill or a
+// damaged file costs no more than the latest copy. Each copy opens with a line that holds the CRC-32 of the
+// rest, in eight hex digits: the entries are the records of many modules, and damage that still parses would
+// otherwise pass unseen.
+#pragma once
+
+#include <atomic>
+#include <memory>
+
+#include "engine/platform/preferences.h"
+#include "modules/local_data_storage/files/io.h"
+
+namespace plumbay::local_storage {
+
+class PreferencesRing final : public PreferencesKeeper {
+ public:
+  // `save` names the ring. A plain file of that very name is the form that came before, which the store has
+  // read already; it is removed once the ring holds a copy.
+  PreferencesRing(std::shared_ptr<IO> io, std::shared_ptr<IAnalyticEvents> analytic, Path save);
+
+  bool Read(const std::function<bool(std::string_view)>& accept) override;
+  bool IsBusy() const override { return *_busy; }
+  void Write(std::string text, std::function<void()> failed) override;
+  bool WriteNow(std::string text) override;
+
+  static Bytes Encode(std::string_view text);
+  // Nothing unless the check holds.
+  static std::optional<std::string_view> Decode(ByteSpan bytes);
+
+ private:
+  // The ring passes over folders of its names, which hide a copy as surely as damage does.
+  void ReportFolders() const;
+  static void RemoveEarlierForm(const Path& save, std::atomic<bool>& removed);
+
+  const std::shared_ptr<IO> _io;
+  const std::shared_ptr<IAnalyticEvents> _analytic;
+  const Path _save;
+  const std::shared_ptr<std::atomic<bool>> _busy = std::make_shared<std::atomic<bool>>(false);
+  const std::shared_ptr<std::atomic<bool>> _earlierFormRemoved = std::make_shared<std::atomic<bool>>(false);
+};
+
+}  // namespace plumbay::local_storage

@@ -1,0 +1,102 @@
+#include "modules/local_data_storage/preferences/preferences_ring.h"
+
+#include <sys/stat.h>
+
+#include "engine/base/threads.h"
+#include "modules/local_data_storage/tests/storage_fixture.h"
+
+namespace plumbay::local_storage {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class PreferencesRingTest : public StorageTest {
+ protected:
+  Path Ring() const { return Preferences::FilePath(); }
+  Path Copy(int id) const { return Backups::GetBackupPath(Ring(), id); }
+
+  // What a new process would read from the disk now, or "none".
+  std::string ReadAsNextRun() const {
+    Workers::WaitUntilIdle();
+    const auto keeper = Storage().CreatePreferencesKeeper(Ring());
+    std::string read = "none";
+    keeper->Read([&](std::string_view text) {
+      read = text;
+      return !text.starts_with("{\"refused");
+    });
+    return read;
+  }
+};
+
+TEST_F(PreferencesRingTest, WhatTheStoreHoldsIsOnDiskWithinTheFrameAndTheEarlierFileGoes) {
+  Put(Ring(), R"({"old": "1"})");
+  Preferences::KeepIn(Storage().CreatePreferencesKeeper(Ring()));
+  RunFrames();
+  EXPECT_THAT(ReadAsNextRun(), HasSubstr(R"("old": "1")"));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Ring())));
+
+  Preferences::SetString("day", "won");
+  RunFrames();
+  EXPECT_THAT(ReadAsNextRun(), HasSubstr(R"("day": "won")"));
+  EXPECT_THAT(TakeReports(), testing::IsEmpty());
+
+  Restart();
+  Preferences::KeepIn(Storage().CreatePreferencesKeeper(Ring()));
+  EXPECT_EQ(Preferences::GetString("day"), "won");
+  EXPECT_EQ(Preferences::GetInt("old"), 1);
+}
+
+TEST_F(PreferencesRingTest, ADamagedCopyGivesWayToTheOneBeforeAndIsTold) {
+  const auto flipOneBit = [](const Path& file) {
+    Bytes bytes = ReadFile(file).value();
+    bytes[bytes.size() - 4] ^= 0x10U;  // Inside the text, where it still parses.
+    ASSERT_FALSE(WriteFile(file, bytes));
+  };
+  const std::pair<std::string_view, std::function<void(const Path&)>> harms[] = {
+      {"flipped", flipOneBit},
+      {"halved", [](const Path& file) { fs::resize_file(file, fs::file_size(file) / 2); }},
+      {"emptied", [](const Path& file) { fs::resize_file(file, 0); }},
+      {"a folder", [](const Path& file) { fs::remove(file), fs::create_directories(file / "inside"); }},
+      {"a pipe", [](const Path& file) { fs::remove(file), ::mkfifo(file.c_str(), 0600); }},
+      {"a dangling link", [](const Path& file) { fs::remove(file), fs::create_symlink("nowhere", file); }},
+  };
+  for (const auto& [harm, apply] : harms) {
+    fs::remove_all(Ring().parent_path());
+    const auto keeper = Storage().CreatePreferencesKeeper(Ring());
+    for (const char* text : {R"({"a": "Months"})", R"({"b": "Months"})", R"({"c": "Months"})"}) {
+      ASSERT_TRUE(keeper->WriteNow(text));
+    }
+    TakeReports();
+    apply(Copy(2));
+    EXPECT_EQ(ReadAsNextRun(), R"({"b": "Months"})") << harm;
+    EXPECT_THAT(TakeReports(),
+                Contains(StartsWith(harm == "a folder" ? "read_failure; ../preferences.json"
+                                                       : "restore_backup_success; ../preferences.json")))
+        << harm;
+  }
+
+  // With no copy intact the store starts afresh, and says so.
+  for (int id = 0; id < 2; ++id) flipOneBit(Copy(id));
+  EXPECT_EQ(ReadAsNextRun(), "none");
+  EXPECT_THAT(TakeReports(), Contains(StartsWith("all_backups_restore_failure; ../preferences.json")));
+  EXPECT_THAT(TakeLog(), Contains(HasSubstr("No copy of the preferences is intact")));
+}
+
+TEST_F(PreferencesRingTest, AFailedWriteIsToldAndTriedAgainAtThePause) {
+  Preferences::KeepIn(Storage().CreatePreferencesKeeper(Ring()));
+  _disk->Fail(Step::Write);
+  Preferences::SetString("won", "1");
+  RunFrames();
+  ASSERT_TRUE(RunUntil([] { return !Workers::AreBusy(); }));
+  EXPECT_THAT(TakeReports(), Contains(StartsWith("write_failure; ../preferences.json")));
+  EXPECT_EQ(ReadAsNextRun(), "none");
+  _disk->Mend();
+  FrameLoop::SetPaused(true);
+  EXPECT_THAT(ReadAsNextRun(), HasSubstr(R"("won": "1")"));
+}
+
+}  // namespace
+}  // namespace plumbay::local_storage
