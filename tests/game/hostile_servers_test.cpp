@@ -31,7 +31,7 @@ namespace {
 const DateTime SampleDay(2026, 12, 15, 12, 0, 0, DateTimeKind::Utc);
 constexpr uint64_t Megabyte = 1 << 20;
 constexpr uint64_t HugeBytes = 200 * Megabyte;
-// The game alone, with every feature plugged in, holds about half of this.
+// The game alone, with every feature plugged in, holds about half of this, over what the test held before.
 constexpr uint64_t MostMemory = 100 * Megabyte;
 constexpr double HostileSeconds = 300;
 
@@ -51,14 +51,17 @@ Bytes Noise(size_t size) {
   return noise;
 }
 
-// The process's peak resident memory since the last reset.
-uint64_t PeakMemory() {
+// A size in the process's status, such as its peak resident memory since the last reset.
+uint64_t StatusBytes(std::string_view field) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) return std::stoull(line.substr(6)) * 1024;
+    if (line.starts_with(field)) return std::stoull(line.substr(field.size())) * 1024;
   }
   return 0;
 }
+
+uint64_t PeakMemory() { return StatusBytes("VmHWM:"); }
+uint64_t ResidentMemory() { return StatusBytes("VmRSS:"); }
 
 void ResetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
@@ -232,15 +235,18 @@ class HostileServersTest : public GameTest {
 // The frames are measured and reported, not judged: their time is the machine's as much as the game's.
 TEST_F(HostileServersTest, NoAnswerTakesTheGamesMemoryAndTheDailyChallengeComesBack) {
   ResetPeakMemory();
+  const uint64_t before = ResidentMemory();
   LaunchToMenu();
   const auto hostileFrame = LongestFrameOver(HostileSeconds);
   SetMood(Mood::HostileContent);
   const auto contentFrame = LongestFrameOver(HostileSeconds);
-  const uint64_t peak = PeakMemory();
+  const uint64_t peak = PeakMemory() - before;
   RecordProperty("peak_memory_mb", static_cast<int>(peak / Megabyte));
   RecordProperty("longest_frame_ms", static_cast<int>(std::max(hostileFrame, contentFrame).count()));
-  std::cout << fmt::format("{} hostile answers; peak memory {} MB; longest frame {:.1f} ms, then {:.1f} ms\n",
-                           HostileAnswers(), peak / Megabyte, hostileFrame.count(), contentFrame.count());
+  std::cout << fmt::format(
+      "{} hostile answers; peak memory {} MB over the {} MB held before; longest frame {:.1f} ms, then "
+      "{:.1f} ms\n",
+      HostileAnswers(), peak / Megabyte, before / Megabyte, hostileFrame.count(), contentFrame.count());
   EXPECT_GT(HostileAnswers(), 20);
   EXPECT_LT(peak, MostMemory);
 
