@@ -8,8 +8,10 @@ namespace plumbay::MirelSerializer {
 namespace {
 
 // A value that takes no bytes, such as a class without fields, never brings the end of the input nearer, so
-// a few bytes could ask for billions of them. This many are allowed, and one more for each byte of input.
-constexpr std::size_t FreeEmptyValues = 2 * MaxCount;
+// a few bytes could ask for billions of them. This many are allowed, and a few more for each byte of input,
+// so that the work of reading and writing a container again stays in proportion to its size.
+constexpr std::size_t FreeEmptyValues = 1024;
+constexpr std::size_t EmptyValuesPerByte = 16;
 
 SerializationDescriptionClassField DeserializeTypeRecord(Reader& reader) {
   const auto nesting = reader.Enter();
@@ -73,7 +75,7 @@ ContentReader::ContentReader(Reader& reader, const SerializationDescription* des
     : _reader(reader),
       _description(description),
       _generation(generation),
-      _emptyValuesLeft(FreeEmptyValues + reader.Size()) {}
+      _emptyValuesLeft(FreeEmptyValues + EmptyValuesPerByte * reader.Size()) {}
 
 const SerializationDescriptionClass* ContentReader::FindClass(std::uint8_t id, std::string_view name) const {
   const SerializationDescriptionClass* record = _description->GetClass(id);

@@ -1,10 +1,7 @@
-#include <fmt/format.h>
-
-#include <map>
-
 #include "engine/assets/assets.h"
 #include "engine/assets/bundle.h"
 #include "engine/assets/scenes.h"
+#include "tests/bundle_support/hostile_zips.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/support/engine_test.h"
 
@@ -129,9 +126,6 @@ TEST_F(TemplateTest, ABadBundleIsRefusedInOneLine) {
   damaged[50] ^= 0xFF;
   // Of a bundle that unpacks too far, or lists too many files, what it declares is enough to refuse it:
   // nothing is unpacked or listed.
-  std::map<std::string, std::string> bomb, crowd;
-  for (int i = 0; i < 4; ++i) bomb[fmt::format("part{}.txt", i)] = std::string(9 << 20, ' ');
-  for (int i = 0; i <= 10'000; ++i) crowd[fmt::format("{}.txt", i)] = "";
   Bytes lying = MakeBundle({{"huge.txt", std::string(33 << 20, ' ')}});
   const auto declared = AsText(lying).rfind("PK\x01\x02");  // The file's entry in the list; its size follows.
   ASSERT_NE(declared, std::string_view::npos);
@@ -141,8 +135,9 @@ TEST_F(TemplateTest, ABadBundleIsRefusedInOneLine) {
       {truncated, "not a whole zip"},
       {damaged, "damaged"},
       {MakeBundle({{"../out.txt", "x"}}), "leads out"},
-      {MakeBundle(bomb), "declares more than it may unpack"},
-      {MakeBundle(crowd), "declares too many files"},
+      {ZipBomb(4, 16 << 20), "declares more than it may unpack"},
+      {ZipOfEmptyFiles(10'001), "declares too many files"},
+      {ZipOfEmptyFiles(200'000), "declares too many files"},
       {lying, "refused"},
   };
   for (const auto& [bytes, reason] : cases) {

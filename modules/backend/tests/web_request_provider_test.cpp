@@ -47,6 +47,16 @@ TEST_F(WebRequestProviderTest, CompressesBodiesAndUnpacksOnlyRealGzip) {
   EXPECT_FALSE(seen[2].Headers.Find("Content-Encoding"));
 }
 
+// A small answer that unpacks to much more than its bound is not unpacked: its bytes stay as they came.
+TEST_F(WebRequestProviderTest, UnpacksAnAnswerOnlyWithinItsBound) {
+  const Bytes packed = GZipUtils::Compress(Bytes(8 << 20));
+  _server.Serve("/a", {200, std::string(AsText(packed)), {{"Content-Encoding", "gzip"}}});
+  _provider.Get(_url, 0, {}, Collect(), {.MaxBodyBytes = 1 << 20});
+  EXPECT_EQ(OnlyAnswer().Bytes, packed);
+  _provider.Get(_url, 0, {}, Collect(), {.MaxBodyBytes = 8 << 20});
+  EXPECT_EQ(OnlyAnswer().Bytes.size(), size_t{8} << 20);
+}
+
 TEST_F(WebRequestProviderTest, AFailureCarriesItsCodeInTheHeaders) {
   _server.ServeInTurn("/a", {{503, "busy"}, {.Trouble = Fault::Silent}});
   _provider.Delete(_url, 0, {}, Collect());

@@ -175,7 +175,7 @@ TEST(Serializer, FollowsAnOddDescription) {
       {"the stored type of a known field is ignored", {1, 1, 100, 208}, {9, 0, 0, 0}},
       {"the last of a repeated index wins", {1, 2, 100, 204, 100, 204}, {8, 0, 0, 0, 9, 0, 0, 0}},
       {"the first of a repeated class wins", {1, 1, 100, 204, 1, 0}, {9, 0, 0, 0}},
-      {"a full list of empty classes is fine", {1, 2, 1, 210, 2, 100, 204, 2, 0}, {0xFF, 0xFF, 9, 0, 0, 0}},
+      {"a long list of empty classes is fine", {1, 2, 1, 210, 2, 100, 204, 2, 0}, {0xE8, 0x03, 9, 0, 0, 0}},
   };
   for (const auto& [what, description, content] : cases) {
     EXPECT_EQ(RemnantContainer::DeserializeContainer(HandMade(description, content)).Last, 9) << what;
@@ -255,6 +255,10 @@ TEST(Serializer, RefusesHostileDescriptions) {
   for (const std::uint8_t byte : Bytes{51, 0}) doubling.push_back(byte);
   EXPECT_THAT(ReadError<RemnantContainer>(HandMade(doubling, {})), HasSubstr("too many empty values"));
   EXPECT_THAT(ReadError<RemnantContainer>(GridOfEmptyClasses()), HasSubstr("too many empty values"));
+  EXPECT_THAT(
+      ReadError<RemnantContainer>(HandMade({1, 2, 1, 210, 2, 100, 204, 2, 0}, {0xFF, 0xFF, 9, 0, 0, 0})),
+      HasSubstr("too many empty values"))
+      << "a full list of empty classes in a few bytes";
   EXPECT_THAT(ReadError<EverythingContainer>(GridOfEmptyClasses()), HasSubstr("too many empty values"));
 }
 
