@@ -202,7 +202,7 @@ TEST_F(TournamentWidgetTest, WithTwoBoardsTheClassicCardShowsAPlaceOnEachAndNoTo
   WaitUntilShown(widget);
   EXPECT_EQ(widget->TitleText()->GetText(), "Your tournament places");
   EXPECT_EQ(widget->ActiveState()->Row1().nameText->GetText(), "Total score");
-  EXPECT_EQ(widget->ActiveState()->Row2().nameText->GetText(), "Best game");
+  EXPECT_EQ(widget->ActiveState()->Row2().nameText->GetText(), "Best score");
   EXPECT_EQ(widget->ActiveState()->Row2().positionText->GetText(), "6");
   EXPECT_TRUE(widget->ActiveState()->Row2().container->IsActiveSelf());
   EXPECT_FALSE(widget->ActiveState()->ScoreRow()->IsActiveSelf());

@@ -67,7 +67,7 @@ TEST_F(TextsTest, TextsComeFromTheirKeysOrTheCatalogue) {
   const std::pair<std::string, std::string> cases[] = {
       {m.GetMonthLocalized(3, true, true), "March"},
       {m.GetMonthLocalized(12, false, false), "Dec"},
-      {m.GetLocalizedTab(AwardsTabType::Challenges), "Challenges"},
+      {m.GetLocalizedTab(AwardsTabType::Challenges), "Daily puzzles"},
       {m.GetProgressTextLocalized(30, 31), "30/31"},
       {m.GetNewDateLocalized(5, 3, 2024), "03/05/2024"},
       {m.GetCollectedDateTextLocalized(ToUnixTime(DateTime(2024, 3, 5, 23, 0, 0))), "03/05/2024"},
