@@ -25,6 +25,7 @@ struct ApplicationState {
   std::string Version = PLUMBAY_VERSION;
   std::vector<std::string> Languages;
   std::function<bool(const std::string&)> UrlOpener;
+  std::function<void(const std::string&)> UnopenedUrlListener;
   std::atomic<int> TargetFrameRate = 60;
   std::atomic<bool> QuitRequested = false;
 };
@@ -105,7 +106,10 @@ std::string Application::DeviceModel() {
 bool Application::OpenUrl(const std::string& url) {
   const std::string lower = ToLower(url);
   for (const char* scheme : {"http://", "https://", "mailto:", "file://"}) {
-    if (lower.starts_with(scheme)) return State().UrlOpener && State().UrlOpener(url);
+    if (!lower.starts_with(scheme)) continue;
+    const bool isOpened = State().UrlOpener && State().UrlOpener(url);
+    if (!isOpened && State().UnopenedUrlListener) State().UnopenedUrlListener(url);
+    return isOpened;
   }
   Log::Warning("Refused to open \"" + url + "\"");
   return false;
@@ -122,6 +126,10 @@ std::string Application::FileUrl(const std::filesystem::path& file) {
 
 void Application::SetUrlOpener(std::function<bool(const std::string&)> opener) {
   State().UrlOpener = std::move(opener);
+}
+
+void Application::SetUnopenedUrlListener(std::function<void(const std::string&)> listener) {
+  State().UnopenedUrlListener = std::move(listener);
 }
 
 int Application::TargetFrameRate() { return State().TargetFrameRate; }

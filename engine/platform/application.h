@@ -47,6 +47,9 @@ bool OpenUrl(const std::string& url);
 // The address of a file on this machine.
 std::string FileUrl(const std::filesystem::path& file);
 void SetUrlOpener(std::function<bool(const std::string&)> opener);
+// Hears each address of those schemes that the opener did not take, or that there was no opener for, so that
+// the player can be given the address to open themselves. On the thread that asked.
+void SetUnopenedUrlListener(std::function<void(const std::string&)> listener);
 
 int TargetFrameRate();
 void SetTargetFrameRate(int framesPerSecond);

@@ -25,6 +25,7 @@
 #include "game/features/daily_challenge/daily_challenge_feature_config.h"
 #include "game/features/live_ops/live_ops_feature_config.h"
 #include "game/features/tournaments/tournaments_feature_config.h"
+#include "game/screens/notices/unopened_link_notice.h"
 #include "game/screens/win/widgets/win_screen_widgets_provider.h"
 #include "game/services/ads/plumbay_ads_manager.h"
 #include "game/services/analytics/hexley_analytics.h"
@@ -177,6 +178,7 @@ void PlumbayProjectContext::CreateWindowServices() {
   WindowsManager::OpenWindowStatic().Add(this, [](IWindowController& window, WindowsManager&) {
     HexleyAnalytics::OnOpenWindow(window.ScreenId());
   });
+  UnopenedLinkNotice::Listen();
 }
 
 void PlumbayProjectContext::ConfigureSoundEngine() {

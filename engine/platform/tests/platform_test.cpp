@@ -30,6 +30,16 @@ TEST_F(PlatformTest, OnlyAddressesReachTheOpener) {
   EXPECT_THAT(opened, ElementsAre("https://example.org/"));
 }
 
+TEST_F(PlatformTest, AnAddressThatNoOpenerTakesIsHeardSoThatThePlayerCanBeGivenIt) {
+  std::vector<std::string> unopened;
+  Application::SetUnopenedUrlListener([&](const std::string& url) { unopened.push_back(url); });
+  Application::OpenUrl("file:///pages/help.html");  // No opener yet.
+  Application::SetUrlOpener([](const std::string& url) { return url.starts_with("mailto:"); });
+  for (const char* url : {"mailto:help@example.org", "https://example.org/", "/bin/sh"})
+    Application::OpenUrl(url);
+  EXPECT_THAT(unopened, ElementsAre("file:///pages/help.html", "https://example.org/"));
+}
+
 TEST_F(PlatformTest, PinningTheScreenOverridesAutorotation) {
   Screen::SetMetrics(ScreenMetrics::Tablet().Rotated());
   Screen::SetAutorotation({.ToLandscapeLeft = false, .ToLandscapeRight = false});

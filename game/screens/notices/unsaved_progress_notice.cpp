@@ -2,11 +2,9 @@
 
 #include "engine/assets/assets.h"
 #include "engine/base/global.h"
-#include "engine/base/strings.h"
 #include "engine/platform/application.h"
 #include "game/screens/kit/screen_text.h"
-#include "modules/core/context/project_context.h"
-#include "modules/localization/localization_controller.h"
+#include "game/screens/notices/left_to_right.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/ui_elements/toast/toast_controller.h"
 
@@ -16,14 +14,6 @@ namespace {
 struct NoticeState {
   bool IsShown = false;
 };
-
-// A path or a system's sentence amid Arabic keeps its own direction, or its slashes would drift to the far
-// end. Nor may it break: Arabic is wrapped in display order, which would put its second half first.
-std::string LeftToRight(const std::string& text) {
-  if (!ProjectContext::GetInstance<ILocalizationController>()->IsArabic()) return text;
-  const std::string unbroken = Replace(Replace(text, " ", "\u00A0"), "/", "/\u2060");
-  return "\u2066" + unbroken + "\u2069";
-}
 
 }  // namespace
 
@@ -36,8 +26,8 @@ void UnsavedProgressNotice::ShowOnce(WindowsManager& windows) {
       Instantiate(Assets::Load<ToastController>("screens/notices/unsaved_progress"), Ref(&windows.Owner()));
   notice->OnInit(
       {.TitleText = ScreenText("unsaved_progress_title"),
-       .DescriptionText = ScreenText("unsaved_progress_body", LeftToRight(refused->Folder.string()),
-                                     LeftToRight(refused->Reason)),
+       .DescriptionText = ScreenText("unsaved_progress_body", LeftToRightInArabic(refused->Folder.string()),
+                                     LeftToRightInArabic(refused->Reason)),
        .OnClickEvent = [notice] {
          if (notice) notice->PlayHide();
        }});
