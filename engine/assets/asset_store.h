@@ -72,15 +72,23 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
     return found;
   }
 
+  // Loads no further than the first T.
   template <class T>
   Ref<T> LoadFirst() const {
-    const std::vector<Ref<T>> found = LoadAll<T>();
-    return found.empty() ? nullptr : found.front();
+    for (const auto& [name, file] : _files) {
+      Object* asset = LoadLogged(name, [](Object&) { return true; });
+      if (Object* match = asset ? Pick(*asset, detail::IsInstance<T>) : nullptr)
+        return dynamic_cast<T*>(match);
+    }
+    return nullptr;
   }
 
   // Frees the loaded asset that is, or holds, this object, as a sprite holds its texture: references to it
   // test as gone, and the next Load reads it again. The other assets stay. False if it is not loaded here.
   bool Unload(const Object& asset) const;
+  // Frees the loaded assets that nothing outside the store refers to, and all that only they refer to; what
+  // is referred to from elsewhere stays, with whatever it refers to here. Gives whether nothing is left.
+  bool ReleaseUnreferenced() const;
 
   Object& Resolve(const std::string& name, Accepts accepts) const override;
   std::function<Object*()> ResolveLater(const std::string& name, Accepts accepts) const override;
