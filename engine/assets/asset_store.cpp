@@ -179,6 +179,18 @@ Bytes AssetStore::ReadAssetFile(const std::string& name) const {
   return std::move(*bytes);
 }
 
+const AssetStore::ParsedTemplate& AssetStore::ReadTemplate(const std::string& name) const {
+  const AssetStore& holder = HolderOf(name);
+  if (const auto known = holder._templates.find(name); known != holder._templates.end()) return known->second;
+  const Bytes bytes = holder.ReadAssetFile(name);
+  try {
+    auto json = std::make_shared<const Json>(ParseJson(AsText(bytes)));
+    return holder._templates[name] = {std::move(json), bytes.size()};
+  } catch (const JsonError& error) {
+    throw JsonError(fmt::format("{}: {}", name, error.what()));
+  }
+}
+
 const AssetStore& AssetStore::HolderOf(const std::string& name) const {
   if (Contains(name)) return *this;
   if (!_fallback) throw JsonError(fmt::format("there is no asset \"{}\"", name));
@@ -221,6 +233,9 @@ std::unique_ptr<Object> AssetStore::Decode(const std::string& name) const {
   std::optional<MappedFile> mapped;
   if (_map && loader != loaders.byExtension.end() && loaders.keepingTheFile.contains(extension)) {
     mapped = _map(_files.at(name));
+  }
+  if (const auto nested = _templates.find(name); nested != _templates.end()) {
+    return BuildTemplate(Json(*nested->second.json), WithoutFolders(name), *this);
   }
   Bytes bytes = mapped ? Bytes() : ReadAssetFile(name);
   if (extension == ".json") return DecodeJson(name, AsText(bytes));

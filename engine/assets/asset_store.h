@@ -96,6 +96,13 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   // The file behind a name, here or in the fallback. Throws JsonError.
   Bytes ReadAssetFile(const std::string& name) const;
 
+  // A template as others nest it: its file parsed, read once for the store's life. Throws JsonError.
+  struct ParsedTemplate {
+    std::shared_ptr<const Json> json;
+    std::size_t fileBytes = 0;
+  };
+  const ParsedTemplate& ReadTemplate(const std::string& name) const;
+
   // The object itself, one of its components or one of its sub-assets: the first that is accepted.
   static Object* Pick(Object& object, Accepts accepts);
 
@@ -115,6 +122,7 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   FileMapper _map;
   mutable std::map<std::string, std::unique_ptr<Object>> _loaded;
   mutable std::vector<std::string> _loading;
+  mutable std::map<std::string, ParsedTemplate, std::less<>> _templates;
 };
 
 }  // namespace plumbay

@@ -9,6 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 class Lamp : public Behaviour {
  public:
@@ -103,6 +104,26 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
   EXPECT_EQ(lamps[1]->Bulb().Path(), "street/Porch/Bulb");
   EXPECT_EQ(lamps[1]->Bulb().Find("lamp/Bulb")->Position(), Vector3(0, 6, 0));
   EXPECT_EQ(lamps[1]->Bulb().Layer(), 3);
+}
+
+TEST_F(TemplateTest, ATemplateIsReadOnceHoweverOftenItIsNested) {
+  const std::map<std::string, std::string> files{
+      {"lamp.json", LampJson},
+      {"pair.json", R"({"children": [{"template": "lamp"}, {"template": "lamp", "name": "Second"}]})"},
+      {"street.json", R"({"children": [{"template": "pair"}, {"template": "lamp"}]})"}};
+  std::map<std::string, int> reads;
+  const AssetStore store({"lamp.json", "pair.json", "street.json"},
+                         [&](const std::string& name) -> std::optional<Bytes> {
+                           if (!files.contains(name)) return std::nullopt;
+                           ++reads[name];
+                           const ByteSpan bytes = AsBytes(files.at(name));
+                           return Bytes(bytes.begin(), bytes.end());
+                         });
+  const Ref<SceneObject> street = store.Load<SceneObject>("street");
+  ASSERT_TRUE(street);
+  EXPECT_EQ(street->GetComponentsInChildren<Lamp>(Search::IncludeInactive).size(), 3u);
+  ASSERT_TRUE(store.Load<SceneObject>("pair") && store.Load<Lamp>("lamp"));
+  EXPECT_THAT(reads, ElementsAre(Pair("lamp.json", 1), Pair("pair.json", 1), Pair("street.json", 1)));
 }
 
 TEST_F(TemplateTest, ABadFileGivesNoAssetAndOneLineThatSaysWhy) {
