@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <typeindex>
+#include <unordered_map>
 
 #include "engine/assets/template_builder.h"
 #include "engine/base/global.h"
@@ -25,6 +27,26 @@ struct Loaders {
 };
 
 std::string WithoutFolders(const std::string& name) { return name.substr(name.rfind('/') + 1); }
+
+void AddTree(SceneObject& object, std::vector<Object*>& members) {
+  members.push_back(&object);
+  for (const auto& component : object.Components()) members.push_back(component.get());
+  for (int child = 0; child < object.ChildCount(); ++child) AddTree(object.Child(child), members);
+}
+
+// Everything that a reference to a loaded asset may point at: a template's whole tree, or an asset and its
+// sub-assets.
+std::vector<Object*> MembersOf(Object& loaded) {
+  std::vector<Object*> members;
+  if (auto* root = dynamic_cast<SceneObject*>(&loaded)) {
+    AddTree(*root, members);
+  } else {
+    members.push_back(&loaded);
+    if (auto* asset = dynamic_cast<Asset*>(&loaded))
+      std::ranges::copy(asset->SubAssets(), std::back_inserter(members));
+  }
+  return members;
+}
 
 }  // namespace
 
@@ -89,6 +111,55 @@ bool AssetStore::Unload(const Object& asset) const {
   return true;
 }
 
+bool AssetStore::ReleaseUnreferenced() const {
+  // Which loaded asset each object belongs to.
+  std::vector<std::map<std::string, std::unique_ptr<Object>>::iterator> entries;
+  std::unordered_map<const Tracked*, std::size_t> entryOf;
+  std::vector<std::vector<Object*>> members;
+  for (auto entry = _loaded.begin(); entry != _loaded.end(); ++entry) {
+    for (Object* member : members.emplace_back(MembersOf(*entry->second)))
+      entryOf.emplace(member, entries.size());
+    entries.push_back(entry);
+  }
+  // The references that the loaded assets hold to each other, found as cloning finds them.
+  std::unordered_map<const Tracked*, long> heldHere;
+  std::vector<std::vector<std::size_t>> refersTo(entries.size());
+  for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+    const CloneMap count = [&](const Tracked& target) -> Object* {
+      if (const auto found = entryOf.find(&target); found != entryOf.end()) {
+        ++heldHere[&target];
+        refersTo[entry].push_back(found->second);
+      }
+      return nullptr;
+    };
+    for (Object* member : members[entry]) {
+      if (const TypeInfo* type = Types::Find(std::type_index(typeid(*member)))) {
+        type->RemapFields(dynamic_cast<void*>(member), count);
+      }
+    }
+  }
+  // An asset with a holder beyond itself and this store is in use, and so is what it refers to.
+  std::vector<bool> used(entries.size());
+  std::vector<std::size_t> pending;
+  for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+    const bool held = std::ranges::any_of(members[entry], [&](const Object* member) {
+      return member->GetLifetime().Holders() > 1 + heldHere[member];
+    });
+    if (held) pending.push_back(entry);
+  }
+  while (!pending.empty()) {
+    const std::size_t entry = pending.back();
+    pending.pop_back();
+    if (used[entry]) continue;
+    used[entry] = true;
+    std::ranges::copy(refersTo[entry], std::back_inserter(pending));
+  }
+  for (std::size_t entry = 0; entry < entries.size(); ++entry) {
+    if (!used[entry]) _loaded.erase(entries[entry]);
+  }
+  return _loaded.empty();
+}
+
 Object& AssetStore::Resolve(const std::string& name, Accepts accepts) const {
   Object* match = Pick(HolderOf(name).LoadOnce(name), accepts);
   if (!match) throw JsonError(fmt::format("\"{}\" is the wrong kind of asset", name));
@@ -106,6 +177,18 @@ Bytes AssetStore::ReadAssetFile(const std::string& name) const {
   std::optional<Bytes> bytes = holder._read(holder._files.at(name));
   if (!bytes) throw JsonError("the file cannot be read");
   return std::move(*bytes);
+}
+
+const AssetStore::ParsedTemplate& AssetStore::ReadTemplate(const std::string& name) const {
+  const AssetStore& holder = HolderOf(name);
+  if (const auto known = holder._templates.find(name); known != holder._templates.end()) return known->second;
+  const Bytes bytes = holder.ReadAssetFile(name);
+  try {
+    auto json = std::make_shared<const Json>(ParseJson(AsText(bytes)));
+    return holder._templates[name] = {std::move(json), bytes.size()};
+  } catch (const JsonError& error) {
+    throw JsonError(fmt::format("{}: {}", name, error.what()));
+  }
 }
 
 const AssetStore& AssetStore::HolderOf(const std::string& name) const {
@@ -150,6 +233,9 @@ std::unique_ptr<Object> AssetStore::Decode(const std::string& name) const {
   std::optional<MappedFile> mapped;
   if (_map && loader != loaders.byExtension.end() && loaders.keepingTheFile.contains(extension)) {
     mapped = _map(_files.at(name));
+  }
+  if (const auto nested = _templates.find(name); nested != _templates.end()) {
+    return BuildTemplate(Json(*nested->second.json), WithoutFolders(name), *this);
   }
   Bytes bytes = mapped ? Bytes() : ReadAssetFile(name);
   if (extension == ".json") return DecodeJson(name, AsText(bytes));

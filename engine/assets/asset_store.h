@@ -72,21 +72,36 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
     return found;
   }
 
+  // Loads no further than the first T.
   template <class T>
   Ref<T> LoadFirst() const {
-    const std::vector<Ref<T>> found = LoadAll<T>();
-    return found.empty() ? nullptr : found.front();
+    for (const auto& [name, file] : _files) {
+      Object* asset = LoadLogged(name, [](Object&) { return true; });
+      if (Object* match = asset ? Pick(*asset, detail::IsInstance<T>) : nullptr)
+        return dynamic_cast<T*>(match);
+    }
+    return nullptr;
   }
 
   // Frees the loaded asset that is, or holds, this object, as a sprite holds its texture: references to it
   // test as gone, and the next Load reads it again. The other assets stay. False if it is not loaded here.
   bool Unload(const Object& asset) const;
+  // Frees the loaded assets that nothing outside the store refers to, and all that only they refer to; what
+  // is referred to from elsewhere stays, with whatever it refers to here. Gives whether nothing is left.
+  bool ReleaseUnreferenced() const;
 
   Object& Resolve(const std::string& name, Accepts accepts) const override;
   std::function<Object*()> ResolveLater(const std::string& name, Accepts accepts) const override;
 
   // The file behind a name, here or in the fallback. Throws JsonError.
   Bytes ReadAssetFile(const std::string& name) const;
+
+  // A template as others nest it: its file parsed, read once for the store's life. Throws JsonError.
+  struct ParsedTemplate {
+    std::shared_ptr<const Json> json;
+    std::size_t fileBytes = 0;
+  };
+  const ParsedTemplate& ReadTemplate(const std::string& name) const;
 
   // The object itself, one of its components or one of its sub-assets: the first that is accepted.
   static Object* Pick(Object& object, Accepts accepts);
@@ -107,6 +122,7 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   FileMapper _map;
   mutable std::map<std::string, std::unique_ptr<Object>> _loaded;
   mutable std::vector<std::string> _loading;
+  mutable std::map<std::string, ParsedTemplate, std::less<>> _templates;
 };
 
 }  // namespace plumbay

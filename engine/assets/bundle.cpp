@@ -32,8 +32,16 @@ using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 struct OpenBundles {
   std::vector<std::unique_ptr<Bundle>> bundles;
+  // Stores of unloaded bundles whose objects were kept, for as long as something refers to them.
   std::vector<std::unique_ptr<AssetStore>> keptStores;
 };
+
+// A store goes with its files once none of its assets is in use and no lazy reference can load one again.
+void ReleaseKeptStores(OpenBundles& open) {
+  std::erase_if(open.keptStores, [](const auto& store) {
+    return store->ReleaseUnreferenced() && store->GetLifetime().Holders() == 1;
+  });
+}
 
 Archive OpenArchive(const ZipLibrary& zip, ByteSpan bytes) {
   zip_source_t* source = zip.source_buffer_create(bytes.data(), bytes.size(), 0, nullptr);
@@ -175,16 +183,23 @@ void Bundle::FromBytesAsync(Bytes bytes, Callback done) {
 }
 
 bool Bundle::UnloadAsset(const Object& asset) {
-  const auto& open = Global<OpenBundles>();
-  return std::ranges::any_of(open.bundles,
-                             [&](const auto& bundle) { return bundle->Assets().Unload(asset); }) ||
-         std::ranges::any_of(open.keptStores, [&](const auto& store) { return store->Unload(asset); });
+  auto& open = Global<OpenBundles>();
+  if (std::ranges::any_of(open.bundles, [&](const auto& bundle) { return bundle->Assets().Unload(asset); })) {
+    return true;
+  }
+  if (!std::ranges::any_of(open.keptStores, [&](const auto& store) { return store->Unload(asset); }))
+    return false;
+  ReleaseKeptStores(open);
+  return true;
 }
+
+void Bundle::ReleaseUnreferenced() { ReleaseKeptStores(Global<OpenBundles>()); }
 
 void Bundle::Unload(Objects objects) {
   auto& open = Global<OpenBundles>();
   if (objects == Objects::Keep) open.keptStores.push_back(std::move(_store));
   std::erase_if(open.bundles, [this](const auto& bundle) { return bundle.get() == this; });
+  if (objects == Objects::Keep) ReleaseKeptStores(open);
 }
 
 }  // namespace plumbay

@@ -24,8 +24,13 @@ class Bundle : public virtual Tracked {
   // `bundle->Assets().Load<T>(name)`, `bundle->Assets().LoadFirst<T>()`.
   const AssetStore& Assets() const { return *_store; }
 
-  // Ends the bundle. Kept objects go on working, their lazy references too; destroyed ones test as gone.
+  // Ends the bundle. Kept objects go on working, their lazy references too, for as long as something refers
+  // to them (see ReleaseUnreferenced); destroyed ones test as gone. `this` is gone afterwards.
   void Unload(Objects objects);
+
+  // Frees the kept objects of unloaded bundles that nothing refers to any more. Unloading a bundle with its
+  // objects kept, or one asset of such a bundle, does the same.
+  static void ReleaseUnreferenced();
 
   // Frees one asset loaded from a bundle, open or unloaded with its objects kept, as AssetStore::Unload does.
   // False if no bundle loaded it.

@@ -43,15 +43,12 @@ class Expander {
     for (Json& child : node["children"]) Expand(child, depth + 1);
   }
 
+  // Counted as often as it is nested, although it is read once.
   Json ReadNested(const std::string& name) {
-    const Bytes bytes = _store.ReadAssetFile(name);
-    _nestedBytes += bytes.size();
+    const AssetStore::ParsedTemplate& nested = _store.ReadTemplate(name);
+    _nestedBytes += nested.fileBytes;
     if (_nestedBytes > MaxNestedBytes) throw JsonError("it is too large");
-    try {
-      return ParseJson(AsText(bytes));
-    } catch (const JsonError& error) {
-      throw JsonError(fmt::format("{}: {}", name, error.what()));
-    }
+    return *nested.json;
   }
 
   void Apply(Json changes, Json& node, int depth) {

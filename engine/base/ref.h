@@ -19,6 +19,8 @@ class Lifetime {
   bool operator==(const Lifetime&) const = default;
   // Asks the cache for the flag ahead of a test, which otherwise waits on memory of its own.
   void Prefetch() const { __builtin_prefetch(_alive.get()); }
+  // How many hold it, the object itself among them: references, guarded callbacks and handlers.
+  long Holders() const { return _alive.use_count(); }
 
  private:
   friend class Tracked;

@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/render/window.h"
+#include "engine/scene/clock_follower.h"
 #include "engine/scene/frame_loop.h"
 #include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
@@ -26,8 +27,7 @@ constexpr int RestingFrameRate = 25;
 constexpr int MinimizedFrameRate = 10;
 // Long enough to bridge the pauses within an animation.
 constexpr auto QuietBeforeRest = 1s;
-// Asleep, the loop still turns this often, for what follows the clock in its updates: a countdown on the
-// screen, a time limit.
+// Asleep, the loop still turns this often while something follows the clock in its updates (ClockFollower).
 constexpr auto LongestSleep = 1s;
 
 int FrameRate(const Window& window, SteadyClock::duration quiet) {
@@ -81,7 +81,8 @@ void RunLoop(Window& window) {
     const bool isLoading = Scenes::IsLoadPending();
     isAsleep = quiet >= QuietBeforeRest && wanted > period && !isLoading;
     if (isAsleep) {
-      due = SteadyClock::now() + std::min(wanted, SteadyClock::duration(LongestSleep));
+      due = SteadyClock::now() +
+            (ClockFollower::Anyone() ? std::min(wanted, SteadyClock::duration(LongestSleep)) : wanted);
     } else {
       due = isLoading ? SteadyClock::now() : std::max(due + period, SteadyClock::now());
     }

@@ -312,6 +312,11 @@ TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {
   EXPECT_TRUE(Shows("Spring Tide"));
   EXPECT_TRUE(Shows("Play"));
   EXPECT_TRUE(Shows("3d 05h"));
+  // The plate fits its text from the first measure on, so the next second's leaves it as it is.
+  const Ref<RectTransform> plate = banner->GetRoot()->FindDescendant("Timer")->GetComponent<RectTransform>();
+  const float width = plate->SizeDelta().x;
+  Player.Wait(1.5);
+  EXPECT_FLOAT_EQ(plate->SizeDelta().x, width);
 }
 
 // The look is the packs': other packs under the same configuration give the same banner widget another card,

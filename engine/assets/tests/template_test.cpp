@@ -11,6 +11,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Pair;
 
 class Lamp : public Behaviour {
  public:
@@ -44,6 +45,21 @@ struct Catalogue : Asset {
   }
 };
 
+// Says when it goes, to show what a store frees.
+struct Noted : Asset {
+  Ref<Noted> next;
+  LazyRef<Noted> later;
+  Ref<Lamp> lamp;
+
+  static void Describe(TypeBuilder<Noted>& type) {
+    type.Base<Asset>()
+        .OptionalField("next", &Noted::next)
+        .OptionalField("later", &Noted::later)
+        .OptionalField("lamp", &Noted::lamp);
+  }
+  ~Noted() override { Log::Info("freed " + Name()); }
+};
+
 constexpr const char* LampJson = R"({
   "components": {"Lamp": {"bulb": "#Bulb", "seconds": 0.5}},  // Comments are allowed.
   "children": [{"name": "Bulb", "active": false, "position": [0, 2, 0]}]
@@ -51,7 +67,7 @@ constexpr const char* LampJson = R"({
 
 class TemplateTest : public EngineTest {
  protected:
-  TemplateTest() { RegisterTypes<Lamp, Catalogue>(); }
+  TemplateTest() { RegisterTypes<Lamp, Catalogue, Noted>(); }
 
   void Ship(std::map<std::string, std::string> files) {
     files["lamp.json"] = LampJson;
@@ -90,6 +106,26 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
   EXPECT_EQ(lamps[1]->Bulb().Path(), "street/Porch/Bulb");
   EXPECT_EQ(lamps[1]->Bulb().Find("lamp/Bulb")->Position(), Vector3(0, 6, 0));
   EXPECT_EQ(lamps[1]->Bulb().Layer(), 3);
+}
+
+TEST_F(TemplateTest, ATemplateIsReadOnceHoweverOftenItIsNested) {
+  const std::map<std::string, std::string> files{
+      {"lamp.json", LampJson},
+      {"pair.json", R"({"children": [{"template": "lamp"}, {"template": "lamp", "name": "Second"}]})"},
+      {"street.json", R"({"children": [{"template": "pair"}, {"template": "lamp"}]})"}};
+  std::map<std::string, int> reads;
+  const AssetStore store({"lamp.json", "pair.json", "street.json"},
+                         [&](const std::string& name) -> std::optional<Bytes> {
+                           if (!files.contains(name)) return std::nullopt;
+                           ++reads[name];
+                           const ByteSpan bytes = AsBytes(files.at(name));
+                           return Bytes(bytes.begin(), bytes.end());
+                         });
+  const Ref<SceneObject> street = store.Load<SceneObject>("street");
+  ASSERT_TRUE(street);
+  EXPECT_EQ(street->GetComponentsInChildren<Lamp>(Search::IncludeInactive).size(), 3u);
+  ASSERT_TRUE(store.Load<SceneObject>("pair") && store.Load<Lamp>("lamp"));
+  EXPECT_THAT(reads, ElementsAre(Pair("lamp.json", 1), Pair("pair.json", 1), Pair("street.json", 1)));
 }
 
 TEST_F(TemplateTest, ABadFileGivesNoAssetAndOneLineThatSaysWhy) {
@@ -160,6 +196,60 @@ TEST_F(TemplateTest, WhatABundleLoadedLastsUnlessItIsUnloadedWithItsObjects) {
     EXPECT_EQ(static_cast<bool>(catalogue), objects == Bundle::Objects::Keep);
     EXPECT_EQ(static_cast<bool>(lazy.Load()), objects == Bundle::Objects::Keep);
   }
+}
+
+TEST_F(TemplateTest, AStoreFreesWhatNothingOutsideItRefersTo) {
+  const std::map<std::string, std::string> files{
+      {"head.json", R"({"type": "Noted", "next": "middle", "lamp": "lamp"})"},
+      {"middle.json", R"({"type": "Noted"})"},
+      {"spare.json", R"({"type": "Noted"})"},
+      {"lamp.json", LampJson}};
+  std::vector<std::string> names;
+  for (const auto& [name, text] : files) names.push_back(name);
+  const AssetStore store(names, [&](const std::string& name) -> std::optional<Bytes> {
+    if (!files.contains(name)) return std::nullopt;
+    const ByteSpan bytes = AsBytes(files.at(name));
+    return Bytes(bytes.begin(), bytes.end());
+  });
+  Ref<Noted> head = store.Load<Noted>("head");
+  ASSERT_TRUE(store.Load<Noted>("spare"));
+  // A reference into the middle of a template holds the whole template.
+  Ref<SceneObject> bulb = &head->lamp->Bulb();
+  head = nullptr;
+  EXPECT_FALSE(store.ReleaseUnreferenced());
+  EXPECT_THAT(TakeLog(), ElementsAre("freed head", "freed middle", "freed spare"));
+  EXPECT_TRUE(bulb);
+
+  head = store.Load<Noted>("head");
+  bulb = nullptr;
+  EXPECT_FALSE(store.ReleaseUnreferenced());
+  EXPECT_TRUE(head->next && head->lamp);
+  EXPECT_THAT(TakeLog(), ElementsAre());
+  // The lamp refers to its own bulb, which holds nothing.
+  head = nullptr;
+  EXPECT_TRUE(store.ReleaseUnreferenced());
+  EXPECT_THAT(TakeLog(), ElementsAre("freed head", "freed middle"));
+}
+
+TEST_F(TemplateTest, AKeptBundleLastsWhileALazyReferenceCanLoadFromIt) {
+  const Bytes bytes = MakeBundle(
+      {{"lazy.json", R"({"type": "Noted", "later": "spare"})"}, {"spare.json", R"({"type": "Noted"})"}});
+  Ref<Bundle> bundle = Bundle::FromBytes(bytes);
+  LazyRef<Noted> later = bundle->Assets().Load<Noted>("lazy")->later;
+  ASSERT_TRUE(bundle->Assets().Load<Noted>("spare"));
+  bundle->Unload(Bundle::Objects::Keep);
+  EXPECT_THAT(TakeLog(), ElementsAre("freed lazy", "freed spare"));
+  const Ref<Noted> spare = later.Load();
+  ASSERT_TRUE(spare);
+  EXPECT_EQ(spare->Name(), "spare");
+
+  // Freeing one kept asset frees the rest that nothing holds.
+  bundle = Bundle::FromBytes(bytes);
+  const Ref<Noted> lazy = bundle->Assets().Load<Noted>("lazy");
+  bundle->Unload(Bundle::Objects::Keep);
+  EXPECT_TRUE(Bundle::UnloadAsset(*lazy));
+  EXPECT_FALSE(lazy);
+  EXPECT_THAT(TakeLog(), ElementsAre("freed lazy"));
 }
 
 TEST_F(TemplateTest, ASceneLoadedFromAHandlerReplacesAllButTheKeptObjects) {

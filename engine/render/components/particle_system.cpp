@@ -101,9 +101,11 @@ void ParticleSystem::OnDisabled() {
   Renderer::OnDisabled();
   _isEmitting = _isPaused = false;
   _particles.clear();
+  _clock.Set(false);
 }
 
 void ParticleSystem::OnUpdate() {
+  _clock.Set(IsPlaying());
   if (!IsPlaying()) return;
   Move(Time::Delta());
   if (_isEmitting) EmitDue(Time::Delta());

@@ -8,6 +8,7 @@
 
 #include "engine/render/components/renderer.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/clock_follower.h"
 
 namespace plumbay {
 
@@ -104,8 +105,9 @@ class ParticleSystem : public Renderer {
   bool _isEmitting = false;
   bool _isPaused = false;
   bool _isBurstDue = false;
-  float _time = 0;  // Into the round; negative during the delay.
-  float _owed = 0;  // The part of a particle that the rate has earned.
+  float _time = 0;       // Into the round; negative during the delay.
+  float _owed = 0;       // The part of a particle that the rate has earned.
+  ClockFollower _clock;  // While it plays, since it moves in its updates.
   // Its own, so that effects never disturb the game's random numbers.
   std::minstd_rand _random;
   std::vector<Particle> _particles;

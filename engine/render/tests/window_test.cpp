@@ -8,6 +8,8 @@
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/device/opening_picture.h"
 #include "engine/render/run_loop.h"
+#include "engine/scene/clock_follower.h"
+#include "engine/scene/routine_scope.h"
 #include "tests/render_support/render_test.h"
 
 namespace plumbay {
@@ -79,6 +81,33 @@ TEST_F(WindowTest, TheLoopRunsUntilTheWindowIsClosed) {
   RunLoop(GetWindow());
   EXPECT_EQ(Time::FrameCount(), 4);
   EXPECT_TRUE(GetWindow().Draw().Area.IsEmpty()) << "The loop has drawn the picture";
+}
+
+// Runs the loop at rest for a few seconds and counts the frames after its first second.
+int FramesAtRest(Window& window, bool followingTheClock) {
+  using Clock = std::chrono::steady_clock;
+  constexpr double QuitAfterSeconds = 3.5, RestAfterSeconds = 1.3;
+  ClockFollower clock;
+  clock.Set(followingTheClock);
+  const Clock::time_point start = Clock::now();
+  int frames = 0;
+  const Connection counter = FrameLoop::On(Phase::End).Connect([&] {
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (seconds > RestAfterSeconds && seconds < QuitAfterSeconds - 0.1) ++frames;
+  });
+  RoutineScope routines;
+  routines.Start(CallAfterSeconds(QuitAfterSeconds, [] {
+    SDL_Event quit{.type = SDL_QUIT};
+    SDL_PushEvent(&quit);
+  }));
+  RunLoop(window);
+  return frames;
+}
+
+TEST_F(WindowTest, AtRestTheLoopWakesOnlyForWhatIsDue) { EXPECT_EQ(FramesAtRest(GetWindow(), false), 0); }
+
+TEST_F(WindowTest, AtRestTheLoopWakesEachSecondForWhatFollowsTheClock) {
+  EXPECT_GE(FramesAtRest(GetWindow(), true), 1);
 }
 
 // Notes the frames in which the window is drawn.

@@ -35,12 +35,14 @@ void DailyChallengeCupImage::OnCreated() {
 }
 
 void DailyChallengeCupImage::OnEnabled() {
+  _clock.Set(true);
   if (_isSubscribed || !_cupsProvider) return;
   _cupsProvider->CatalogUpdated.Add(this, &DailyChallengeCupImage::OnCatalogUpdated);
   _isSubscribed = true;
 }
 
 void DailyChallengeCupImage::OnDisabled() {
+  _clock.Set(false);
   if (_isSubscribed && _cupsProvider) _cupsProvider->CatalogUpdated.RemoveAll(this);
   _isSubscribed = false;
   StopAnimations();

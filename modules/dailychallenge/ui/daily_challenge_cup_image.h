@@ -9,6 +9,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/clock_follower.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/graphics/image.h"
 #include "modules/awards/award_records.h"
@@ -81,6 +82,7 @@ class DailyChallengeCupImage : public Behaviour {
   bool _loading = false;
   bool _isSubscribed = false;
   bool _actualReachbility = true;
+  ClockFollower _clock;  // While enabled, for the connection asked in its updates.
 };
 
 }  // namespace plumbay

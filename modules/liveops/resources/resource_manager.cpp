@@ -455,7 +455,11 @@ Ref<Sprite> LiveOpsResourceManager::LoadZorSprite(const std::string& resourceUrl
   return made;
 }
 
-void LiveOpsResourceManager::UnloadResources() { _cachedSprites.clear(); }
+// No bundle stays open between reads, so what the packs gave is either held by someone or can go now.
+void LiveOpsResourceManager::UnloadResources() {
+  _cachedSprites.clear();
+  Bundle::ReleaseUnreferenced();
+}
 
 bool LiveOpsResourceManager::UnloadResource(const Ref<Sprite>& sprite) {
   if (!sprite) return false;

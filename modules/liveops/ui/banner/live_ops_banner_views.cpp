@@ -96,6 +96,10 @@ bool LiveOpsBannerTimer::Redraw() {
 
 Routine LiveOpsBannerTimer::CountDown() {
   if (TimerText) TimerText->Owner().SetActive(true);
+  // The text takes its font before the first measure, which would otherwise stand until the next second.
+  const Ref<plumbay::LocalizedFont> font =
+      LocalizedFont || !TimerText ? LocalizedFont : TimerText->GetComponent<plumbay::LocalizedFont>();
+  if (font) font->Start();
   while (Redraw()) {
     if (_finishTime - LiveOpsTimeManager::Now() <= TimeSpan()) {
       EndCountDown(/*finished=*/true);

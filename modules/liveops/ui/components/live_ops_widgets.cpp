@@ -210,6 +210,7 @@ void MirelTimer::StartTimer(DateTime targetTime, std::function<void()> callback)
   _targetTime = targetTime;
   _callback = std::move(callback);
   _isStarted = true;
+  _clock.Set(true);
   Relayout();
   ShowObjects(true);
   WriteText();
@@ -221,10 +222,11 @@ void MirelTimer::Hide() { ShowObjects(false); }
 void MirelTimer::OnLocalizationChanged() { Relayout(); }
 
 void MirelTimer::OnUpdate() {
+  _clock.Set(_isStarted);
   if (!_isStarted) return;
   const TimeSpan left = _targetTime - LiveOpsTimeManager::Now();
   if (left.TotalMinutes() < 0) {
-    _isStarted = false;
+    StopTimer();
     Hide();
     if (const std::function<void()> callback = _callback) callback();
   }

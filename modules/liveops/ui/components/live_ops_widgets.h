@@ -12,6 +12,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/math.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/clock_follower.h"
 #include "engine/tween/tween.h"
 
 namespace plumbay {
@@ -109,13 +110,17 @@ class MirelTimer : public Behaviour {
 
   void StartTimer(DateTime targetTime, std::function<void()> callback);
   // Leaves the text and the plate as they are.
-  void StopTimer() { _isStarted = false; }
+  void StopTimer() {
+    _isStarted = false;
+    _clock.Set(false);
+  }
   void Hide();
   void OnLocalizationChanged();
   bool IsStarted() const { return _isStarted; }
 
  protected:
   void OnUpdate() override;
+  void OnDisabled() override { _clock.Set(false); }
 
  private:
   void ShowObjects(bool shown);
@@ -129,6 +134,7 @@ class MirelTimer : public Behaviour {
   std::function<void()> _callback;
   bool _isStarted = false;
   DateTime _targetTime;
+  ClockFollower _clock;
 };
 
 // A popup body as wide as the canvas allows and as tall as its fixed parts and what it holds.

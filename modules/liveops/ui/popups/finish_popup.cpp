@@ -218,6 +218,7 @@ void EventFinishedPopUpVc::BuildLayout() {
       _finishLayoutInstance = Instantiate(model, &_templatesParent->Owner());
       pictureOffset = setup.OffsetBefore;
     }
+    LiveOpsEventResourcesManager::Unload(*items);
   }
   if (_settings.FinishStatus != Status::All && _timerTemplate) {
     _timerInstance = Instantiate(_timerTemplate, &_templatesParent->Owner());
