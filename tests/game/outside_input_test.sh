@@ -20,8 +20,15 @@ to_menu() { printf '%s\n' "await main_screen" "wait 2" | drive "$@"; }
 printf '%s\n' "await game_screen" "wait 30" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autoplay "await win_screen" \
   "tap menu" "await main_screen" "wait 2" | drive || fail "The tutorial could not be played"
 cp -r "$work/data" "$work/played"
-prefs=$work/data/preferences.json
-grep -q '^ "liveops_state_2.3": ' "$prefs" || fail "The events kept no state record"
+# The preferences are a ring of copies, each after a line of check, and the newest holds them. An edit leaves
+# them as one plain file, the form before the ring, which the store takes up when the ring holds no copy.
+prefs() { tail -c +10 "$(ls -t "$work/data"/preferences.json_back* | head -1)"; }
+edit_prefs() {
+  prefs | sed "$1" >"$work/plain"
+  rm -f "$work/data"/preferences.json_back*
+  mv "$work/plain" "$work/data/preferences.json"
+}
+grep -q '^ "liveops_state_2.3": ' <(prefs) || fail "The events kept no state record"
 
 long="game://tournaments?x=$(head -c 110000 /dev/zero | tr '\0' a)"
 to_menu --deeplink "$long" || fail "A long link stopped the game"
@@ -29,19 +36,19 @@ grep -q 'link of 110021 characters' "$work/drive.log" || fail "The long link was
 
 # A state record that does not read, twice: neither start stops, and each sets it aside and reports it.
 for start in 1 2; do
-  sed -i 's|^\( "liveops_state_2.3": \)".*"\(,\?\)$|\1"{\\"Events\\":[{\\"Uid\\":\\"x\\"}]}"\2|' "$prefs"
+  edit_prefs 's|^\( "liveops_state_2.3": \)".*"\(,\?\)$|\1"{\\"Events\\":[{\\"Uid\\":\\"x\\"}]}"\2|'
   to_menu || fail "Start $start with a damaged state record stopped"
-  grep -q -F '"liveops_state_2.3.Unreadable": "{\"Events\":[{\"Uid\":\"x\"}]}"' "$prefs" ||
+  grep -q -F '"liveops_state_2.3.Unreadable": "{\"Events\":[{\"Uid\":\"x\"}]}"' <(prefs) ||
     fail "The damaged state record was not set aside"
   grep -q -F '"object":"liveops_state_2.3"' "$work/events" || fail "The damaged state record was not reported"
 done
 
 # A common record with one finished event that does not read is kept beside the new one, and reported.
 rm -rf "$work/data" && cp -r "$work/played" "$work/data"
-sed -i 's|\\"FinishedEvents\\":\[\]|\\"FinishedEvents\\":[{\\"EventId\\":5,\\"State\\":\\"x\\"}]|' "$prefs"
-grep -q -F 'StartEventState\":20' "$prefs" || fail "The common record does not hold the start event's state"
+grep -q -F 'StartEventState\":20' <(prefs) || fail "The common record does not hold the start event's state"
+edit_prefs 's|\\"FinishedEvents\\":\[\]|\\"FinishedEvents\\":[{\\"EventId\\":5,\\"State\\":\\"x\\"}]|'
 to_menu || fail "A damaged common record stopped the game"
-grep '^ "LiveOps.CommonProgress.Unreadable": ' "$prefs" | grep -q -F '{\"EventId\":5,\"State\":\"x\"}' ||
+grep '^ "LiveOps.CommonProgress.Unreadable": ' <(prefs) | grep -q -F '{\"EventId\":5,\"State\":\"x\"}' ||
   fail "The damaged common record was overwritten unkept"
 grep -q -F '"object":"LiveOps.CommonProgress"' "$work/events" || fail "The damaged common record was not reported"
 echo "A long link and damaged event records left the game playing, the records kept aside and reported"
