@@ -53,7 +53,11 @@ void FuzzOne(ByteSpan input) {
   }
   ReadStoredResults(text);
   ReadStoredProgress(text);
-  ReadLastRequestData(text);
+  try {
+    ReadLastRequestData(text);
+  } catch (const JsonError&) {
+    return;
+  }
 }
 
 }  // namespace plumbay
