@@ -30,10 +30,14 @@ std::optional<LastRequestData> ReadLastRequestData(std::string_view text) {
   const Json json = ParseJson(text);
   if (!json.is_object()) return std::nullopt;
   LastRequestData data;
-  data.username = json.value("username", std::string());
-  data.timezone = json.value("timezone", 0);
-  data.score_group = json.value("score_group", -1);
-  data.serverState = json.value("serverState", std::string());
+  try {
+    data.username = json.value("username", std::string());
+    data.timezone = json.value("timezone", 0);
+    data.score_group = json.value("score_group", -1);
+    data.serverState = json.value("serverState", std::string());
+  } catch (const Json::exception& error) {
+    throw JsonError(error.what());
+  }
   return data;
 }
 

@@ -22,7 +22,7 @@ struct LastRequestData {
 };
 
 std::string WriteLastRequestData(const std::optional<LastRequestData>& data);
-// None for null, nothing, or a damaged record.
+// None for null or nothing. Throws JsonError for a damaged record.
 std::optional<LastRequestData> ReadLastRequestData(std::string_view text);
 
 class TournamentsManagerData {

@@ -33,14 +33,6 @@ void ReadStoredResults(const std::string& text) {
   }
 }
 
-void ReadStoredRequest(const std::string& text) {
-  try {
-    ReadLastRequestData(text);
-  } catch (const JsonError&) {
-    return;
-  }
-}
-
 void ReadStoredProgress(const std::string& text) {
   try {
     ReadEventProgress(WriteEventProgress(ReadEventProgress(text)));
@@ -61,7 +53,11 @@ void FuzzOne(ByteSpan input) {
   }
   ReadStoredResults(text);
   ReadStoredProgress(text);
-  ReadStoredRequest(text);
+  try {
+    ReadLastRequestData(text);
+  } catch (const JsonError&) {
+    return;
+  }
 }
 
 }  // namespace plumbay
