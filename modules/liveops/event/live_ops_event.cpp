@@ -11,6 +11,8 @@ namespace plumbay {
 
 namespace {
 using enum LiveOpsEventState;
+// The error of a levels pack that the game refused without saying why.
+constexpr std::string_view RefusedWithoutReason = "The game refused the levels pack";
 }  // namespace
 
 std::shared_ptr<LiveOpsEvent> LiveOpsEvent::Create(
@@ -313,6 +315,8 @@ bool LiveOpsEvent::IsClientValidate(std::string& error) {
     // The game's own answer stands, even a refusal that gives no reason.
     std::string refusal;
     valid = _data->Controller && _data->Controller->ValidateLevelPack(refusal);
+    // A stored empty verdict reads as valid, so a refusal is stored with a reason.
+    if (!valid && refusal.empty()) refusal = std::string(RefusedWithoutReason);
     verdict = valid ? std::nullopt : std::optional(refusal);
     _progress->SetNonSyncableCustomValue(key, verdict);
     StoreProgress();

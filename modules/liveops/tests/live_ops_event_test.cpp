@@ -194,8 +194,10 @@ TEST_F(EventTest, TheGameJudgesEachLevelsPackVersionOnce) {
   EXPECT_EQ(host->PackChecks, 2);
 }
 
+// Also by the stored verdict, at every later start.
 TEST_F(EventTest, ALevelsPackThatTheGameRefusesWithoutAReasonIsRefused) {
   host->PackRefused = true;
+  EXPECT_FALSE(StartEvent()->CanShowFullUi());
   EXPECT_FALSE(StartEvent()->CanShowFullUi());
   EXPECT_EQ(host->PackChecks, 1);
 }
