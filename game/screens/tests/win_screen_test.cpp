@@ -192,10 +192,15 @@ class NotingWidget : public AbstractWidgetController {
   Ref<RectTransform> ContentParent() const override { return &RectOf(*this); }
   void Subscribe() override { Calls += "subscribe "; }
   void Unsubscribe() override { Calls += "unsubscribe "; }
-  void Show() override { Calls += "show "; }
+  void Show() override {
+    Calls += "show ";
+    // As a card does that fills in its content when shown.
+    if (GrowsWhenShown) RectOf(*this).SetSizeDelta(RectOf(*this).SizeDelta() + Vector2(0, 54));
+  }
   void Hide() override { Calls += "hide "; }
 
   std::string Calls;
+  static inline bool GrowsWhenShown = false;
 };
 
 struct NamedWidgetProvider : IWidgetProvider {
@@ -222,14 +227,20 @@ TEST_F(WinScreenTest, TheFirstRegisteredWidgetAppearsBeforeInputIsTaken) {
   EXPECT_EQ(widget->Calls, "subscribe ");
 }
 
-TEST_F(WinScreenTest, AgainstTheBotTheCardRestsUnderTheScoresFromItsFirstFrame) {
+// Against the bot the scores take their room only as the card is made, and the tournament's card fills in its
+// content as it is shown: either card must still come to rest where the layout puts it, under the scores.
+class WinScreenSlotTest : public WinScreenTest, public testing::WithParamInterface<WinScreenWidgetType> {};
+
+TEST_P(WinScreenSlotTest, AgainstTheBotTheCardRestsUnderTheScoresWhateverItsContent) {
   OpenLevel(AgainstBot);
   const auto provider = std::make_shared<NamedWidgetProvider>("Card");
   RectOf(*provider->Template).SetSizeDelta({368, 96});
-  Widgets->Register(WinScreenWidgetType::HighScores, provider);
+  NotingWidget::GrowsWhenShown = GetParam() == WinScreenWidgetType::Tournaments;
+  Widgets->Register(GetParam(), provider);
   EndAgainstBot(WinnerType::Player);
   ASSERT_TRUE(RunUntil([this] { return TakesInput(); }, 2.2));
-  RunFor(0.5);
+  RunFor(1);
+  NotingWidget::GrowsWhenShown = false;
 
   RectTransform& card = RectOf(*Scene::FindComponent<NotingWidget>());
   const Rect shown = ScreenSpace::BoundsOf(card);
@@ -238,6 +249,9 @@ TEST_F(WinScreenTest, AgainstTheBotTheCardRestsUnderTheScoresFromItsFirstFrame) 
   Layout::RebuildDirty();
   EXPECT_EQ(ScreenSpace::BoundsOf(card), shown);
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WinScreenSlotTest,
+                         testing::Values(WinScreenWidgetType::HighScores, WinScreenWidgetType::Tournaments));
 
 // Upright the card lies under the picture; sideways there is no room for that above the buttons.
 enum class Holding { Upright, Sideways, TurnedWhileShown };

@@ -245,9 +245,6 @@ void WinScreenView::ShowWinAnimationMulti(const ILocalizationController& localiz
 }
 
 Routine WinScreenView::ShowWidgetsAnimationRoutine(WidgetAdapters widgets) {
-  // Against the bot the scores have only just taken their room: the widgets slide to where the layout puts
-  // them once it has settled, not to where they were made.
-  Layout::RebuildDirty();
   float delay = 0;
   for (const auto& widget : widgets) {
     widget->GetAppearAnimation(delay);

@@ -1,6 +1,7 @@
 #include "game/screens/win/widgets/widget_adapters.h"
 
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/layout/layout.h"
 #include "modules/core/frame/routine_manager.h"
 #include "modules/ui_elements/widgets/abstract_widget_controller.h"
 
@@ -62,11 +63,16 @@ Sequence WinScreenWidgetAdapter::GetAppearAnimation(float delay, Action onComple
   const Sequence sequence = Tweens::NewSequence(_widget.Get()).BindTo(*this);
   AppendDelay(sequence, delay);
 
+  // The widget rests where the layout puts it once the screen's other parts and the widget's own content
+  // (which its show may change) have taken their room, so that place is read only when the slide begins.
   RectTransform& rect = RectOf(group);
-  const float restY = rect.AnchoredPosition().y;
-  return sequence
-      .Append(rect.AnchoredMoveYTo(restY, WidgetShowDuration)
-                  .From(restY + HeightAnimationDistance)
+  const auto liftAboveRest = Guarded(&rect, [&rect] {
+    Layout::RebuildDirty();
+    rect.SetAnchoredY(rect.AnchoredPosition().y + HeightAnimationDistance);
+  });
+  return sequence.AppendCallback(liftAboveRest)
+      .Append(rect.AnchoredMoveYTo(-HeightAnimationDistance, WidgetShowDuration)
+                  .SetRelative()
                   .SetEase(Ease::OutExpo))
       .Join(group.FadeTo(1, WidgetShowDuration).SetEase(Ease::OutExpo).OnComplete(std::move(onCompleted)));
 }
