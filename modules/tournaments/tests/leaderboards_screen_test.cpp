@@ -331,8 +331,8 @@ TEST_F(LeaderboardsScreenTest, BothBoardsWindowsLookRightInEachLanguageAndOnEach
       Screenshot("tournaments_leaderboards_modal_" + device + language);
       EXPECT_FALSE(IsVisible("play"));
       TapOn("back");
-      Settle();
-      EXPECT_FALSE(_ui->IsOnTournamentsScreen());
+      // What the screen waits for comes from workers, which a busy machine may hold up past a settle.
+      EXPECT_TRUE(RunUntil([this] { return !_ui->IsOnTournamentsScreen(); }, 10)) << device << language;
     }
   }
 }
