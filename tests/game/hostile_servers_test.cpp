@@ -248,7 +248,10 @@ TEST_F(HostileServersTest, NoAnswerTakesTheGamesMemoryAndTheDailyChallengeComesB
       "{:.1f} ms\n",
       HostileAnswers(), peak / Megabyte, before / Megabyte, hostileFrame.count(), contentFrame.count());
   EXPECT_GT(HostileAnswers(), 20);
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer holds freed memory back for a while, so only a plain build's peak says anything.
   EXPECT_LT(peak, MostMemory);
+#endif
 
   // A later start against healthy servers plays today's board from the banner.
   SetMood(Mood::Healthy);

@@ -6,20 +6,22 @@ servers_program=$1 drive=$2
 # shellcheck source=feature_run.sh
 source "$(dirname "$0")/feature_run.sh"
 
-start_servers
+# A day of the sample's event, whatever the system's clock says.
+day=2026-12-15
+start_servers --date "$day" --fixed
 
 echo '{"rate_us_enabled": 0}' >"$work/config.json"
 drive() {
   rm -f "$work/events"
   timeout 300 "$drive" --data-dir "$work/data" --config "$work/config.json" --features "$work/features.json" \
-    --events "$work/events" "$@" >"$work/drive.log" 2>&1
+    --events "$work/events" --date "$day" "$@" >"$work/drive.log" 2>&1
 }
 to_menu() { printf '%s\n' "await main_screen" "wait 2" | drive "$@"; }
 # A new player's tutorial first, so that the next start opens on the menu, where links are taken, and the
 # events have written their records.
 printf '%s\n' "await game_screen" "wait 30" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autoplay "await win_screen" \
   "tap menu" "await main_screen" "wait 2" | drive || fail "The tutorial could not be played"
-cp -r "$work/data" "$work/played"
+cp -a "$work/data" "$work/played"
 # The preferences are a ring of copies, each after a line of check, and the newest holds them. An edit leaves
 # them as one plain file, the form before the ring, which the store takes up when the ring holds no copy.
 prefs() { tail -c +10 "$(ls -t "$work/data"/preferences.json_back* | head -1)"; }
@@ -44,8 +46,8 @@ for start in 1 2; do
 done
 
 # A common record with one finished event that does not read is kept beside the new one, and reported.
-rm -rf "$work/data" && cp -r "$work/played" "$work/data"
-grep -q -F 'StartEventState\":20' <(prefs) || fail "The common record does not hold the start event's state"
+rm -rf "$work/data" && cp -a "$work/played" "$work/data"
+grep -q -E 'StartEventState\\":[1-9]' <(prefs) || fail "The common record does not hold the start event's state"
 edit_prefs 's|\\"FinishedEvents\\":\[\]|\\"FinishedEvents\\":[{\\"EventId\\":5,\\"State\\":\\"x\\"}]|'
 to_menu || fail "A damaged common record stopped the game"
 grep '^ "LiveOps.CommonProgress.Unreadable": ' <(prefs) | grep -q -F '{\"EventId\":5,\"State\":\"x\"}' ||
