@@ -3,7 +3,9 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <chrono>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "engine/base/global.h"
@@ -11,8 +13,14 @@
 namespace plumbay {
 namespace {
 
+// Asking the system takes a round trip to the kernel, and some screens ask every frame.
+constexpr auto AnswerLasts = std::chrono::seconds(1);
+
 struct ReachabilityState {
   std::optional<bool> Fixed;
+  std::mutex Mutex;
+  std::optional<bool> Last;
+  std::chrono::steady_clock::time_point LastAsked;
 };
 
 bool IsConnected(const ifaddrs& entry) {
@@ -20,10 +28,7 @@ bool IsConnected(const ifaddrs& entry) {
          (entry.ifa_addr->sa_family == AF_INET || entry.ifa_addr->sa_family == AF_INET6);
 }
 
-}  // namespace
-
-bool Reachability::HasNetwork() {
-  if (const auto fixed = Global<ReachabilityState>().Fixed) return *fixed;
+bool AskTheSystem() {
   ifaddrs* first = nullptr;
   // When the system will not say, let the request find out.
   if (getifaddrs(&first) != 0) return true;
@@ -32,6 +37,20 @@ bool Reachability::HasNetwork() {
     if (IsConnected(*entry)) return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool Reachability::HasNetwork() {
+  ReachabilityState& state = Global<ReachabilityState>();
+  if (const auto fixed = state.Fixed) return *fixed;
+  const std::lock_guard lock(state.Mutex);
+  const auto now = std::chrono::steady_clock::now();
+  if (!state.Last || now - state.LastAsked >= AnswerLasts) {
+    state.Last = AskTheSystem();
+    state.LastAsked = now;
+  }
+  return *state.Last;
 }
 
 void Reachability::Override(bool hasNetwork) { Global<ReachabilityState>().Fixed = hasNetwork; }
