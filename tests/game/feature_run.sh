@@ -1,6 +1,7 @@
 # Sourced by the scripts that play the build with features: a work folder that goes at the end, with the
 # sample servers, which start_servers starts on a free port with the given options and waits for, writing the
-# game's features file; fail names what went wrong, with the end of the last run's log.
+# game's features file; fail names what went wrong, with the end of the last run's log (and of its terminal
+# output, where a script keeps that in "$work/terminal").
 set -euo pipefail
 work=$(mktemp -d)
 servers=
@@ -8,6 +9,7 @@ trap '[[ -z $servers ]] || kill "$servers" 2>/dev/null || true; rm -rf "$work"' 
 fail() {
   echo "FAILED: $1" >&2
   tail -n 40 "$work/drive.log" >&2 2>/dev/null || true
+  [[ ! -s $work/terminal ]] || tail -n 40 "$work/terminal" >&2
   exit 1
 }
 start_servers() {

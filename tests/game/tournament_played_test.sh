@@ -4,22 +4,12 @@
 # which wants ten before it places the player; then the menu's banner shows the player's score and opens the
 # leaderboards, where the player's row carries it among the sample's rivals. Nothing of the session is a
 # line on the terminal.
-set -euo pipefail
 servers_program=$1 drive=$2
-work=$(mktemp -d)
-servers=
-trap '[[ -z $servers ]] || kill "$servers" 2>/dev/null || true; rm -rf "$work"' EXIT
-fail() {
-  echo "FAILED: $1" >&2
-  tail -n 40 "$work/drive.log" "$work/terminal" >&2 2>/dev/null || true
-  exit 1
-}
+# shellcheck source=feature_run.sh
+source "$(dirname "$0")/feature_run.sh"
 
 day=2026-12-15
-"$servers_program" --port 0 --date "$day" --write-features "$work/features.json" >"$work/servers.log" 2>&1 &
-servers=$!
-for _ in $(seq 100); do [[ -s $work/features.json ]] && break; sleep 0.1; done
-[[ -s $work/features.json ]] || fail "The sample servers wrote no features file"
+start_servers --date "$day"
 
 # Alone, so that whoever plays well wins; the rating prompt would stand between a line and the next.
 echo '{"core_bot_enabled": 2, "rate_us_enabled": 0}' >"$work/config.json"

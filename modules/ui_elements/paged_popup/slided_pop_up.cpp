@@ -61,7 +61,9 @@ void SlidedPopUp::ShowLogic(Action onComplete) {
 }
 
 void SlidedPopUp::UpdatePages() {
-  const std::vector<SlidedPages::TutorialPage>& listed = ListedPages().Pages;
+  const SlidedPages* pages = ListedPages();
+  if (pages == nullptr) return;
+  const std::vector<SlidedPages::TutorialPage>& listed = pages->Pages;
   for (const auto& [id, page] : listed) {
     if (std::ranges::count(_slides, id, &Slide::Id) == 0)
       _slides.push_back({id, Instantiate(page, &_strip->Owner())});

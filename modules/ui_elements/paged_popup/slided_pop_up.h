@@ -54,7 +54,9 @@ class SlidedPopUp : public AbstractWindowViewController {
     Ref<RectTransform> Page;
   };
 
-  virtual const SlidedPages& ListedPages() const = 0;
+  // None once the settings are forgotten: a popup that hid under another window and shows again keeps the
+  // pages it made.
+  virtual const SlidedPages* ListedPages() const = 0;
 
   int SlideCount() const { return static_cast<int>(_slides.size()); }
   void UpdatePages();
@@ -97,7 +99,9 @@ class SlidedPopUpVc : public SlidedPopUp, public IOpen<T> {
   void AfterHide() override { _uiScreenSettings.reset(); }
 
  private:
-  const SlidedPages& ListedPages() const final { return *Settings().Pages; }
+  const SlidedPages* ListedPages() const final {
+    return IsSettingsValid() ? Settings().Pages.Get() : nullptr;
+  }
 
   std::optional<T> _uiScreenSettings;
 };

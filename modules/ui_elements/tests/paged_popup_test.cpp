@@ -1,5 +1,6 @@
 #include "modules/ui_elements/paged_popup/slided_pop_up.h"
 #include "modules/ui_elements/tests/windows_test.h"
+#include "modules/ui_elements/windows/loading_screen.h"
 
 namespace plumbay {
 
@@ -26,6 +27,7 @@ class PagedPopupTest : public WindowsTest {
     RegisterTypes<TestTour>();
     Assets::AddFolder("paged_content");
     StartWindows("catalogue");
+    _windows->AddUiSceneSettings(Assets::Load<UiSceneSettingsBase>("ui/ready_made_windows"));
   }
 
   void OpenPages(const std::vector<int>& ids) {
@@ -81,6 +83,20 @@ TEST_F(PagedPopupTest, ShownAgainItReusesPagesAndDotsAndDoesNotCountDroppedPages
   EXPECT_EQ(Part("Dots").ChildCount(), 4);
   OpenPages({2});
   EXPECT_FALSE(IsVisible("Dots"));
+  TapOn("next");
+  EXPECT_FALSE(_tour->IsShown());
+}
+
+// Hidden under a window, it has forgotten what it was opened with.
+TEST_F(PagedPopupTest, UncoveredByTheBackKeyItShowsThePagesItMade) {
+  OpenPages({1, 2, 3});
+  _windows->Open<LoadingScreen>();
+  Settle();
+  GoBack();
+  ASSERT_TRUE(_tour->IsShown());
+  EXPECT_EQ(Part("Strip").ChildCount(), 3);
+  TapOn("next");
+  TapOn("next");
   TapOn("next");
   EXPECT_FALSE(_tour->IsShown());
 }
