@@ -9,8 +9,10 @@
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
 #include "engine/render/components/particle_system.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text/text.h"
 #include "game/app/plumbay_project_context.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
 #include "modules/liveops/integration/live_ops_context.h"
@@ -298,6 +300,67 @@ TEST_F(LiveOpsPostcardTest, AStageInPlayWithNoOpenLevelHandsThePlayToTheNextCard
   EXPECT_FLOAT_EQ(begun.ProgressBar()->Owner().Find("Bar")->GetComponent<Image>()->FillAmount(), 0.5F);
   EXPECT_FLOAT_EQ(begun.Icon()->Owner().LocalScale().x, 0.6F);
 }
+
+// On a phone, a tablet and a tablet held sideways, in a language read each way and a long one: the preview of
+// any level of the card in play, those of the top row rising highest, leaves its counter, the time left and
+// the heading with the title clear.
+class LiveOpsPostcardPreviewPlaceTest
+    : public LiveOpsPostcardTest,
+      public testing::WithParamInterface<std::tuple<ScreenMetrics, std::string>> {
+ protected:
+  void AddAssets() override {
+    Application::SetPreferredLanguages({std::get<1>(GetParam())});
+    LiveOpsPostcardTest::AddAssets();
+  }
+};
+
+TEST_P(LiveOpsPostcardPreviewPlaceTest, ThePreviewOfAnyLevelCoversNeitherTheCounterNorTheHeading) {
+  Device = std::get<0>(GetParam());
+  PlugIn();
+  Sender->LiveOpsLevelComplete("lp_quay", 1, 30, std::nullopt, -1);
+  Controller->CurrentEvent()->VisitReward();
+  const Ref<PostcardScreenVc> screen = OpenScreen();
+  Player.Await("event_screen");
+  Player.Wait(1);
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const auto bounds = [&](const char* path) {
+    const Ref<SceneObject> object = screen->Owner().Find(path);
+    EXPECT_TRUE(object) << path;
+    return object ? ScreenSpace::BoundsOf(*object->GetComponent<RectTransform>()) : Rect{};
+  };
+  constexpr char Counter[] = "Body/CardsRoot/Pager/Content/Card1/Counter/Panel";
+  EXPECT_EQ(screen->Owner().Find(fmt::format("{}/Count", Counter))->GetComponent<Text>()->GetText(), "1/9");
+  const std::pair<const char*, Rect> clear[] = {{"counter", bounds(Counter)},
+                                                {"time left", bounds("Body/TimerRoot")},
+                                                {"heading", bounds("Body/Heading")}};
+  const Ref<LiveOpsLevelPreviewController> preview = screen->PreviewController();
+  ASSERT_TRUE(preview);
+  // The second level, the first open one, is chosen already: the others, then back to it.
+  for (const int cell : {3, 4, 5, 6, 7, 8, 9, 2}) {
+    Player.Tap(fmt::format("level_{}", cell));
+    Player.Wait(1);
+    ASSERT_TRUE(preview->IsShown()) << cell;
+    const Rect shown = ScreenSpace::BoundsOf(*preview->PreviewRt());
+    for (const auto& [name, rect] : clear) {
+      EXPECT_GT(rect.height, 0) << name;
+      EXPECT_FALSE(overlap(shown, rect)) << "level " << cell << " covers the " << name;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsPostcardPreviewPlaceTest,
+                         testing::Combine(testing::Values(ScreenMetrics::Phone(), ScreenMetrics::Tablet(),
+                                                          ScreenMetrics::Tablet().Rotated()),
+                                          testing::Values("en", "de", "ar")),
+                         [](const auto& info) {
+                           const ScreenMetrics& device = std::get<0>(info.param);
+                           const char* shape = device.Width > device.Height                    ? "sideways"
+                                               : device.Width == ScreenMetrics::Tablet().Width ? "tablet"
+                                                                                               : "phone";
+                           return fmt::format("{}_{}", shape, std::get<1>(info.param));
+                         });
 
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the postcard screen with four levels won
 // and one begun, the preview of a level and the tutorial, on both devices in three languages.
