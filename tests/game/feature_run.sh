@@ -18,3 +18,11 @@ start_servers() {
   for _ in $(seq 100); do [[ -s $work/features.json ]] && break; sleep 0.1; done
   [[ -s $work/features.json ]] || fail "The sample servers wrote no features file"
 }
+# start_alone_in_december: the servers on a day of the sample's months and of its event, whatever the system's
+# clock says, which $day keeps; and a configuration in which the player is alone, so that whoever plays well
+# wins, with no rating prompt to stand between a line and the next.
+start_alone_in_december() {
+  day=2026-12-15
+  start_servers --date "$day"
+  echo '{"core_bot_enabled": 2, "rate_us_enabled": 0}' >"$work/config.json"
+}

@@ -14,12 +14,7 @@ servers_program=$1 drive=$2
 # shellcheck source=feature_run.sh
 source "$(dirname "$0")/feature_run.sh"
 
-# A day of the sample's months and of its event, whatever the system's clock says.
-day=2026-12-15
-start_servers --date "$day"
-
-# Alone, so that whoever plays well wins; the rating prompt would stand between a line and the next.
-echo '{"core_bot_enabled": 2, "rate_us_enabled": 0}' >"$work/config.json"
+start_alone_in_december
 drive() {
   timeout 300 "$drive" --data-dir "$work/data" --config "$work/config.json" --features "$work/features.json" \
     --events "$work/events" --seed 1 --date "$day" "$@" >"$work/drive.log" 2>&1
