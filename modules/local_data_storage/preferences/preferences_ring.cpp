@@ -14,6 +14,8 @@ namespace {
 constexpr std::size_t CheckDigits = 8;
 constexpr std::size_t CheckLineLength = CheckDigits + 1;  // With its line end.
 constexpr int Hexadecimal = 16;
+// Each text goes to two files of the ring, so that one damaged file never costs the latest change.
+constexpr int CopiesOfEachText = 2;
 
 std::string_view AsText(ByteSpan bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -76,8 +78,10 @@ void PreferencesRing::ReportFolders() const {
 
 void PreferencesRing::Write(std::string text, std::function<void()> failed) {
   *_busy = true;
-  // On a worker, which may finish after the ring has gone.
-  _io->WriteAsync(_save, Encode(text), {},
+  Bytes bytes = Encode(text);
+  for (int copy = 1; copy < CopiesOfEachText; ++copy) _io->WriteAsync(_save, bytes);
+  // The last write of the text ends on a worker, perhaps after the ring has gone.
+  _io->WriteAsync(_save, std::move(bytes), {},
                   [busy = _busy, removed = _earlierFormRemoved, save = _save, analytic = _analytic,
                    failed = std::move(failed)](std::future<WriteResult> write) {
                     bool written = false;
@@ -93,7 +97,10 @@ void PreferencesRing::Write(std::string text, std::function<void()> failed) {
 }
 
 bool PreferencesRing::WriteNow(std::string text) {
-  const bool written = _io->Write(_save, Encode(text)).IsSuccess();
+  const Bytes bytes = Encode(text);
+  bool written = false;
+  // Each write goes to the disk, and the text is kept if any was.
+  for (int copy = 0; copy < CopiesOfEachText; ++copy) written |= _io->Write(_save, bytes).IsSuccess();
   if (written) RemoveEarlierForm(_save, *_earlierFormRemoved);
   return written;
 }

@@ -1,7 +1,7 @@
-// Keeps the engine's preferences in a ring of files like any save (see files/backups.h), so that a kill or a
-// damaged file costs no more than the latest copy. Each copy opens with a line that holds the CRC-32 of the
-// rest, in eight hex digits: the entries are the records of many modules, and damage that still parses would
-// otherwise pass unseen.
+// Keeps the engine's preferences in a ring of files like any save (see files/backups.h), so that a kill costs
+// no more than the write it cuts short. Each text is written to two files, so that damage to one costs
+// nothing. Each copy opens with a line that holds the CRC-32 of the rest, in eight hex digits: the entries
+// are the records of many modules, and damage that still parses would otherwise pass unseen.
 #pragma once
 
 #include <atomic>

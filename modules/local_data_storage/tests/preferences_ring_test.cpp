@@ -16,7 +16,16 @@ using testing::StartsWith;
 class PreferencesRingTest : public StorageTest {
  protected:
   Path Ring() const { return Preferences::FilePath(); }
-  Path Copy(int id) const { return Backups::GetBackupPath(Ring(), id); }
+  // The ring's files, by their write times.
+  std::vector<Path> CopiesNewestFirst() const {
+    std::vector<Path> copies;
+    for (int id = 0; id <= 3; ++id) {
+      const Path copy = Backups::GetBackupPath(Ring(), id);
+      if (fs::is_regular_file(copy)) copies.push_back(copy);
+    }
+    std::ranges::sort(copies, std::greater<>(), [](const Path& copy) { return fs::last_write_time(copy); });
+    return copies;
+  }
 
   // What a new process would read from the disk now, or "none".
   std::string ReadAsNextRun() const {
@@ -49,7 +58,7 @@ TEST_F(PreferencesRingTest, WhatTheStoreHoldsIsOnDiskWithinTheFrameAndTheEarlier
   EXPECT_EQ(Preferences::GetInt("old"), 1);
 }
 
-TEST_F(PreferencesRingTest, ADamagedCopyGivesWayToTheOneBeforeAndIsTold) {
+TEST_F(PreferencesRingTest, OneDamagedCopyCostsNothingAndIsTold) {
   const auto flipOneBit = [](const Path& file) {
     Bytes bytes = ReadFile(file).value();
     bytes[bytes.size() - 4] ^= 0x10U;  // Inside the text, where it still parses.
@@ -70,19 +79,29 @@ TEST_F(PreferencesRingTest, ADamagedCopyGivesWayToTheOneBeforeAndIsTold) {
       ASSERT_TRUE(keeper->WriteNow(text));
     }
     TakeReports();
-    apply(Copy(2));
-    EXPECT_EQ(ReadAsNextRun(), R"({"b": "Months"})") << harm;
-    EXPECT_THAT(TakeReports(),
-                Contains(StartsWith(harm == "a folder" ? "read_failure; ../preferences.json"
-                                                       : "restore_backup_success; ../preferences.json")))
-        << harm;
+    const std::vector<Path> newestFirst = CopiesNewestFirst();
+    ASSERT_EQ(newestFirst.size(), 3U);
+    apply(newestFirst[0]);
+    EXPECT_EQ(ReadAsNextRun(), R"({"c": "Months"})") << harm;
+    const std::string_view told = harm == "a folder" ? "read_failure" : "restore_backup_success";
+    EXPECT_THAT(TakeReports(), Contains(StartsWith(std::string(told) + "; ../preferences.json"))) << harm;
   }
 
   // With no copy intact the store starts afresh, and says so.
-  for (int id = 0; id < 2; ++id) flipOneBit(Copy(id));
+  for (const Path& copy : CopiesNewestFirst()) flipOneBit(copy);
   EXPECT_EQ(ReadAsNextRun(), "none");
   EXPECT_THAT(TakeReports(), Contains(StartsWith("all_backups_restore_failure; ../preferences.json")));
   EXPECT_THAT(TakeLog(), Contains(HasSubstr("No copy of the preferences is intact")));
+}
+
+TEST_F(PreferencesRingTest, TwoDamagedCopiesCostTheLatestTextAndSaySo) {
+  const auto keeper = Storage().CreatePreferencesKeeper(Ring());
+  for (const char* text : {R"({"a": "1"})", R"({"b": "1"})"}) ASSERT_TRUE(keeper->WriteNow(text));
+  const std::vector<Path> newestFirst = CopiesNewestFirst();
+  for (int copy = 0; copy < 2; ++copy) fs::resize_file(newestFirst[copy], 1);
+  TakeReports();
+  EXPECT_EQ(ReadAsNextRun(), R"({"a": "1"})");
+  EXPECT_THAT(TakeReports(), Contains(StartsWith("restore_backup_success; ../preferences.json")));
 }
 
 TEST_F(PreferencesRingTest, AFailedWriteIsToldAndTriedAgainAtThePause) {
