@@ -45,8 +45,8 @@ printf '%s\n' "await game_screen" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autopla
 last_tree
 shows "1/31"
 # The reminders of the week ahead are scheduled, their ids kept for the next run to withdraw.
-# The preferences are a ring of copies, each after a line of check: the newest holds them.
-reminders=$(tail -c +10 "$(ls -t "$work/data"/preferences.json_back* | head -1)" |
+# The preferences are a ring of copies, each after a line of check and number: the newest holds them.
+reminders=$(tail -n +2 "$(ls -t "$work/data"/preferences.json_back* | head -1)" |
   grep -o 'notifications_dc_notifications": "[^}]*' | grep -o '\\"[0-9]\+\\"' |
   wc -l)
 ((reminders == 7)) || fail "The daily challenge scheduled $reminders reminders, not 7"

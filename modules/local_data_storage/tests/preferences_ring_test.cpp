@@ -94,6 +94,24 @@ TEST_F(PreferencesRingTest, OneDamagedCopyCostsNothingAndIsTold) {
   EXPECT_THAT(TakeLog(), Contains(HasSubstr("No copy of the preferences is intact")));
 }
 
+// A deleted file can make the ring's order put an earlier copy last.
+TEST_F(PreferencesRingTest, AnyOneFileDeletedLeavesTheLatestTextWhereverTheRingStands) {
+  for (int writes = 2; writes < 6; ++writes) {
+    for (int deleted = 0; deleted < 3; ++deleted) {
+      fs::remove_all(Ring().parent_path());
+      const auto keeper = Storage().CreatePreferencesKeeper(Ring());
+      for (int write = 1; write <= writes; ++write) ASSERT_TRUE(keeper->WriteNow(std::to_string(write)));
+      fs::remove(CopiesNewestFirst().at(deleted));
+      EXPECT_EQ(ReadAsNextRun(), std::to_string(writes)) << writes << " writes, deleted " << deleted;
+      // And a write after the read still comes out on top.
+      const auto next = Storage().CreatePreferencesKeeper(Ring());
+      next->Read([](std::string_view) { return true; });
+      ASSERT_TRUE(next->WriteNow("next"));
+      EXPECT_EQ(ReadAsNextRun(), "next") << writes << " writes, deleted " << deleted;
+    }
+  }
+}
+
 TEST_F(PreferencesRingTest, TwoDamagedCopiesCostTheLatestTextAndSaySo) {
   const auto keeper = Storage().CreatePreferencesKeeper(Ring());
   for (const char* text : {R"({"a": "1"})", R"({"b": "1"})"}) ASSERT_TRUE(keeper->WriteNow(text));
