@@ -70,7 +70,7 @@ bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) 
     return copy && copy->Number == newest && accept(copy->Text);
   };
   _number = newest.value_or(0);
-  ReportFolders();
+  SetFoldersAside();
   if (!_io->IsExists(_save)) return false;
   const ReadResult read = _io->Read(_save);
   // The storage reports each copy passed over, and that none was left when it comes to that.
@@ -84,14 +84,22 @@ bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) 
   return false;
 }
 
-void PreferencesRing::ReportFolders() const {
+void PreferencesRing::SetFoldersAside() const {
   for (int id = 0; id <= _io->SaveFilesCount(); ++id) {
     const Path copy = Backups::GetBackupPath(_save, id);
     std::error_code error;
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(copy, error))) continue;
-    _analytic->SendReadFailure({.FailureReason = ReadFailureReason::Undefined,
-                                .Exception = copy.filename().string() + " is a folder",
-                                .FullPath = _save});
+    Path aside;
+    for (int number = 1;
+         aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
+      aside = Format("{0}.folder{1}", copy.string(), number);
+    }
+    std::filesystem::rename(copy, aside, error);
+    _analytic->SendReadFailure(
+        {.FailureReason = ReadFailureReason::Undefined,
+         .Exception = Format("{0} is a folder{1}", copy.filename().string(),
+                             error ? ", and stays" : ", set aside as " + aside.filename().string()),
+         .FullPath = _save});
   }
 }
 

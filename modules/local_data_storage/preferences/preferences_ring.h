@@ -34,8 +34,9 @@ class PreferencesRing final : public PreferencesKeeper {
   static std::optional<Copy> Decode(ByteSpan bytes);
 
  private:
-  // The ring passes over folders of its names, which hide a copy as surely as damage does.
-  void ReportFolders() const;
+  // The ring passes over folders of its names, which hide a copy as surely as damage does, and a write to
+  // that name would fail after it had made room. Each is renamed, with whatever it holds.
+  void SetFoldersAside() const;
   // Of the intact copies, by their files' names alone.
   std::optional<std::uint64_t> NewestNumber() const;
   static void RemoveEarlierForm(const Path& save, std::atomic<bool>& removed);

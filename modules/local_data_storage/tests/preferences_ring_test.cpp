@@ -72,19 +72,30 @@ TEST_F(PreferencesRingTest, OneDamagedCopyCostsNothingAndIsTold) {
       {"a pipe", [](const Path& file) { fs::remove(file), ::mkfifo(file.c_str(), 0600); }},
       {"a dangling link", [](const Path& file) { fs::remove(file), fs::create_symlink("nowhere", file); }},
   };
-  for (const auto& [harm, apply] : harms) {
-    fs::remove_all(Ring().parent_path());
-    const auto keeper = Storage().CreatePreferencesKeeper(Ring());
-    for (const char* text : {R"({"a": "Months"})", R"({"b": "Months"})", R"({"c": "Months"})"}) {
-      ASSERT_TRUE(keeper->WriteNow(text));
+  for (int position = 0; position < 2; ++position) {
+    for (const auto& [harm, apply] : harms) {
+      fs::remove_all(Ring().parent_path());
+      const auto keeper = Storage().CreatePreferencesKeeper(Ring());
+      for (const char* text : {R"({"a": "Months"})", R"({"b": "Months"})", R"({"c": "Months"})"}) {
+        ASSERT_TRUE(keeper->WriteNow(text));
+      }
+      TakeReports();
+      const std::vector<Path> newestFirst = CopiesNewestFirst();
+      ASSERT_EQ(newestFirst.size(), 3U);
+      apply(newestFirst[position]);
+      EXPECT_EQ(ReadAsNextRun(), R"({"c": "Months"})") << harm;
+      // Damage to the copy that is not read goes unseen, but for a folder, which is renamed.
+      const std::string_view told = harm == "a folder" ? "read_failure" : "restore_backup_success";
+      if (position == 0 || harm == "a folder") {
+        EXPECT_THAT(TakeReports(), Contains(StartsWith(std::string(told) + "; ../preferences.json"))) << harm;
+      }
+      // The ring goes on, its earlier copies intact.
+      const auto next = Storage().CreatePreferencesKeeper(Ring());
+      next->Read([](std::string_view) { return true; });
+      ASSERT_TRUE(next->WriteNow("next")) << harm;
+      EXPECT_EQ(ReadAsNextRun(), "next") << harm;
+      EXPECT_GE(CopiesNewestFirst().size(), 2U) << harm;
     }
-    TakeReports();
-    const std::vector<Path> newestFirst = CopiesNewestFirst();
-    ASSERT_EQ(newestFirst.size(), 3U);
-    apply(newestFirst[0]);
-    EXPECT_EQ(ReadAsNextRun(), R"({"c": "Months"})") << harm;
-    const std::string_view told = harm == "a folder" ? "read_failure" : "restore_backup_success";
-    EXPECT_THAT(TakeReports(), Contains(StartsWith(std::string(told) + "; ../preferences.json"))) << harm;
   }
 
   // With no copy intact the store starts afresh, and says so.
