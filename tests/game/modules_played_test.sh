@@ -50,8 +50,8 @@ shows "1/31"
 events dc_calendar_play | grep -q -F '"source":"banner"' || fail "Today's board was not reported as the banner's"
 grep -q -P '^g_tutorial_action\t' "$work/events" && fail "The daily board was played under the first level's tutorial"
 # The reminders of the week ahead are scheduled, their ids kept for the next run to withdraw.
-# The preferences are a ring of copies, each after a line of check: the newest holds them.
-reminders=$(tail -c +10 "$(ls -t "$work/data"/preferences.json_back* | head -1)" |
+# The preferences are a ring of copies, each after a line of check and number: the newest holds them.
+reminders=$(tail -n +2 "$(ls -t "$work/data"/preferences.json_back* | head -1)" |
   grep -o 'notifications_dc_notifications": "[^}]*' | grep -o '\\"[0-9]\+\\"' |
   wc -l)
 ((reminders == 7)) || fail "The daily challenge scheduled $reminders reminders, not 7"

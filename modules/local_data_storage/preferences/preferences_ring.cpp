@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/base/threads.h"
 #include "modules/core/checksums/crc.h"
@@ -12,8 +13,9 @@ namespace plumbay::local_storage {
 namespace {
 
 constexpr std::size_t CheckDigits = 8;
-constexpr std::size_t CheckLineLength = CheckDigits + 1;  // With its line end.
 constexpr int Hexadecimal = 16;
+// Each text goes to two files of the ring, so that one damaged file never costs the latest change.
+constexpr int CopiesOfEachText = 2;
 
 std::string_view AsText(ByteSpan bytes) {
   return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
@@ -24,32 +26,51 @@ std::string_view AsText(ByteSpan bytes) {
 PreferencesRing::PreferencesRing(std::shared_ptr<IO> io, std::shared_ptr<IAnalyticEvents> analytic, Path save)
     : _io(std::move(io)), _analytic(std::move(analytic)), _save(std::move(save)) {}
 
-Bytes PreferencesRing::Encode(std::string_view text) {
-  const std::string check = fmt::format("{:08x}\n", CrcCalculator::GetCrc(AsBytes(text)));
-  Bytes bytes(AsBytes(check).begin(), AsBytes(check).end());
-  bytes.insert(bytes.end(), AsBytes(text).begin(), AsBytes(text).end());
-  return bytes;
+Bytes PreferencesRing::Encode(std::string_view text, std::uint64_t number) {
+  const std::string checked = fmt::format("{}\n{}", number, text);
+  const std::string all = fmt::format("{:08x} {}", CrcCalculator::GetCrc(AsBytes(checked)), checked);
+  return {AsBytes(all).begin(), AsBytes(all).end()};
 }
 
-std::optional<std::string_view> PreferencesRing::Decode(ByteSpan bytes) {
+std::optional<PreferencesRing::Copy> PreferencesRing::Decode(ByteSpan bytes) {
   const std::string_view all = AsText(bytes);
-  if (all.size() < CheckLineLength || all[CheckDigits] != '\n') return std::nullopt;
-  std::uint32_t check = 0;
+  // Copies written before the numbers came have a line end after the check, and count as the first.
+  if (all.size() <= CheckDigits || (all[CheckDigits] != ' ' && all[CheckDigits] != '\n')) return std::nullopt;
+  const bool isNumbered = all[CheckDigits] == ' ';
   const std::string digits(all.substr(0, CheckDigits));
-  const auto [end, error] =
+  std::uint32_t check = 0;
+  const auto [checkEnd, checkError] =
       std::from_chars(digits.c_str(), digits.c_str() + digits.size(), check, Hexadecimal);
-  if (error != std::errc() || end != digits.c_str() + digits.size()) return std::nullopt;
-  const std::string_view text = all.substr(CheckLineLength);
-  if (CrcCalculator::GetCrc(AsBytes(text)) != check) return std::nullopt;
-  return text;
+  if (checkError != std::errc() || checkEnd != digits.c_str() + digits.size()) return std::nullopt;
+  const std::string_view checked = all.substr(CheckDigits + 1);
+  if (CrcCalculator::GetCrc(AsBytes(checked)) != check) return std::nullopt;
+  if (!isNumbered) return Copy{0, checked};
+  const std::size_t lineEnd = checked.find('\n');
+  if (lineEnd == std::string_view::npos) return std::nullopt;
+  const std::optional<std::uint64_t> number = ParseNumber<std::uint64_t>(checked.substr(0, lineEnd));
+  if (!number) return std::nullopt;
+  return Copy{*number, checked.substr(lineEnd + 1)};
+}
+
+std::optional<std::uint64_t> PreferencesRing::NewestNumber() const {
+  std::optional<std::uint64_t> newest;
+  for (int id = 0; id <= _io->SaveFilesCount(); ++id) {
+    const std::optional<Bytes> bytes = ReadFile(Backups::GetBackupPath(_save, id));
+    const std::optional<Copy> copy = bytes ? Decode(*bytes) : std::nullopt;
+    if (copy && (!newest || copy->Number > *newest)) newest = copy->Number;
+  }
+  return newest;
 }
 
 bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) {
+  // The ring's order, which a file deleted or planted can upset, yields to the numbers of the copies.
+  const std::optional<std::uint64_t> newest = NewestNumber();
   const auto acceptChecked = [&](ByteSpan bytes) {
-    const std::optional<std::string_view> text = Decode(bytes);
-    return text && accept(*text);
+    const std::optional<Copy> copy = Decode(bytes);
+    return copy && copy->Number == newest && accept(copy->Text);
   };
-  ReportFolders();
+  _number = newest.value_or(0);
+  SetFoldersAside();
   if (!_io->IsExists(_save)) return false;
   const ReadResult read = _io->Read(_save);
   // The storage reports each copy passed over, and that none was left when it comes to that.
@@ -63,21 +84,31 @@ bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) 
   return false;
 }
 
-void PreferencesRing::ReportFolders() const {
+void PreferencesRing::SetFoldersAside() const {
   for (int id = 0; id <= _io->SaveFilesCount(); ++id) {
     const Path copy = Backups::GetBackupPath(_save, id);
     std::error_code error;
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(copy, error))) continue;
-    _analytic->SendReadFailure({.FailureReason = ReadFailureReason::Undefined,
-                                .Exception = copy.filename().string() + " is a folder",
-                                .FullPath = _save});
+    Path aside;
+    for (int number = 1;
+         aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
+      aside = Format("{0}.folder{1}", copy.string(), number);
+    }
+    std::filesystem::rename(copy, aside, error);
+    _analytic->SendReadFailure(
+        {.FailureReason = ReadFailureReason::Undefined,
+         .Exception = Format("{0} is a folder{1}", copy.filename().string(),
+                             error ? ", and stays" : ", set aside as " + aside.filename().string()),
+         .FullPath = _save});
   }
 }
 
 void PreferencesRing::Write(std::string text, std::function<void()> failed) {
   *_busy = true;
-  // On a worker, which may finish after the ring has gone.
-  _io->WriteAsync(_save, Encode(text), {},
+  Bytes bytes = Encode(text, ++_number);
+  for (int copy = 1; copy < CopiesOfEachText; ++copy) _io->WriteAsync(_save, bytes);
+  // The last write of the text ends on a worker, perhaps after the ring has gone.
+  _io->WriteAsync(_save, std::move(bytes), {},
                   [busy = _busy, removed = _earlierFormRemoved, save = _save, analytic = _analytic,
                    failed = std::move(failed)](std::future<WriteResult> write) {
                     bool written = false;
@@ -93,7 +124,10 @@ void PreferencesRing::Write(std::string text, std::function<void()> failed) {
 }
 
 bool PreferencesRing::WriteNow(std::string text) {
-  const bool written = _io->Write(_save, Encode(text)).IsSuccess();
+  const Bytes bytes = Encode(text, ++_number);
+  bool written = false;
+  // Each write goes to the disk, and the text is kept if any was.
+  for (int copy = 0; copy < CopiesOfEachText; ++copy) written |= _io->Write(_save, bytes).IsSuccess();
   if (written) RemoveEarlierForm(_save, *_earlierFormRemoved);
   return written;
 }

@@ -1,10 +1,12 @@
-// Keeps the engine's preferences in a ring of files like any save (see files/backups.h), so that a kill or a
-// damaged file costs no more than the latest copy. Each copy opens with a line that holds the CRC-32 of the
-// rest, in eight hex digits: the entries are the records of many modules, and damage that still parses would
-// otherwise pass unseen.
+// Keeps the engine's preferences in a ring of files like any save (see files/backups.h), so that a kill costs
+// no more than the write it cuts short. Each text is written to two files, so that damage to one costs
+// nothing. Each copy opens with the CRC-32 of the rest, in eight hex digits, and a space: the entries are the
+// records of many modules, and damage that still parses would otherwise pass unseen. Then, on a line of its
+// own, the number of the text, which grows with each write and tells the newest copy whatever files are gone.
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "engine/platform/preferences.h"
@@ -23,19 +25,27 @@ class PreferencesRing final : public PreferencesKeeper {
   void Write(std::string text, std::function<void()> failed) override;
   bool WriteNow(std::string text) override;
 
-  static Bytes Encode(std::string_view text);
+  struct Copy {
+    std::uint64_t Number = 0;
+    std::string_view Text;
+  };
+  static Bytes Encode(std::string_view text, std::uint64_t number);
   // Nothing unless the check holds.
-  static std::optional<std::string_view> Decode(ByteSpan bytes);
+  static std::optional<Copy> Decode(ByteSpan bytes);
 
  private:
-  // The ring passes over folders of its names, which hide a copy as surely as damage does.
-  void ReportFolders() const;
+  // The ring passes over folders of its names, which hide a copy as surely as damage does, and a write to
+  // that name would fail after it had made room. Each is renamed, with whatever it holds.
+  void SetFoldersAside() const;
+  // Of the intact copies, by their files' names alone.
+  std::optional<std::uint64_t> NewestNumber() const;
   static void RemoveEarlierForm(const Path& save, std::atomic<bool>& removed);
 
   const std::shared_ptr<IO> _io;
   const std::shared_ptr<IAnalyticEvents> _analytic;
   const Path _save;
   const std::shared_ptr<std::atomic<bool>> _busy = std::make_shared<std::atomic<bool>>(false);
+  std::uint64_t _number = 0;  // Of the last text written or read.
   const std::shared_ptr<std::atomic<bool>> _earlierFormRemoved = std::make_shared<std::atomic<bool>>(false);
 };
 

@@ -16,7 +16,16 @@ using testing::StartsWith;
 class PreferencesRingTest : public StorageTest {
  protected:
   Path Ring() const { return Preferences::FilePath(); }
-  Path Copy(int id) const { return Backups::GetBackupPath(Ring(), id); }
+  // The ring's files, by their write times.
+  std::vector<Path> CopiesNewestFirst() const {
+    std::vector<Path> copies;
+    for (int id = 0; id <= 3; ++id) {
+      const Path copy = Backups::GetBackupPath(Ring(), id);
+      if (fs::is_regular_file(copy)) copies.push_back(copy);
+    }
+    std::ranges::sort(copies, std::greater<>(), [](const Path& copy) { return fs::last_write_time(copy); });
+    return copies;
+  }
 
   // What a new process would read from the disk now, or "none".
   std::string ReadAsNextRun() const {
@@ -49,7 +58,7 @@ TEST_F(PreferencesRingTest, WhatTheStoreHoldsIsOnDiskWithinTheFrameAndTheEarlier
   EXPECT_EQ(Preferences::GetInt("old"), 1);
 }
 
-TEST_F(PreferencesRingTest, ADamagedCopyGivesWayToTheOneBeforeAndIsTold) {
+TEST_F(PreferencesRingTest, OneDamagedCopyCostsNothingAndIsTold) {
   const auto flipOneBit = [](const Path& file) {
     Bytes bytes = ReadFile(file).value();
     bytes[bytes.size() - 4] ^= 0x10U;  // Inside the text, where it still parses.
@@ -63,26 +72,65 @@ TEST_F(PreferencesRingTest, ADamagedCopyGivesWayToTheOneBeforeAndIsTold) {
       {"a pipe", [](const Path& file) { fs::remove(file), ::mkfifo(file.c_str(), 0600); }},
       {"a dangling link", [](const Path& file) { fs::remove(file), fs::create_symlink("nowhere", file); }},
   };
-  for (const auto& [harm, apply] : harms) {
-    fs::remove_all(Ring().parent_path());
-    const auto keeper = Storage().CreatePreferencesKeeper(Ring());
-    for (const char* text : {R"({"a": "Months"})", R"({"b": "Months"})", R"({"c": "Months"})"}) {
-      ASSERT_TRUE(keeper->WriteNow(text));
+  for (int position = 0; position < 2; ++position) {
+    for (const auto& [harm, apply] : harms) {
+      fs::remove_all(Ring().parent_path());
+      const auto keeper = Storage().CreatePreferencesKeeper(Ring());
+      for (const char* text : {R"({"a": "Months"})", R"({"b": "Months"})", R"({"c": "Months"})"}) {
+        ASSERT_TRUE(keeper->WriteNow(text));
+      }
+      TakeReports();
+      const std::vector<Path> newestFirst = CopiesNewestFirst();
+      ASSERT_EQ(newestFirst.size(), 3U);
+      apply(newestFirst[position]);
+      EXPECT_EQ(ReadAsNextRun(), R"({"c": "Months"})") << harm;
+      // Damage to the copy that is not read goes unseen, but for a folder, which is renamed.
+      const std::string_view told = harm == "a folder" ? "read_failure" : "restore_backup_success";
+      if (position == 0 || harm == "a folder") {
+        EXPECT_THAT(TakeReports(), Contains(StartsWith(std::string(told) + "; ../preferences.json"))) << harm;
+      }
+      // The ring goes on, its earlier copies intact.
+      const auto next = Storage().CreatePreferencesKeeper(Ring());
+      next->Read([](std::string_view) { return true; });
+      ASSERT_TRUE(next->WriteNow("next")) << harm;
+      EXPECT_EQ(ReadAsNextRun(), "next") << harm;
+      EXPECT_GE(CopiesNewestFirst().size(), 2U) << harm;
     }
-    TakeReports();
-    apply(Copy(2));
-    EXPECT_EQ(ReadAsNextRun(), R"({"b": "Months"})") << harm;
-    EXPECT_THAT(TakeReports(),
-                Contains(StartsWith(harm == "a folder" ? "read_failure; ../preferences.json"
-                                                       : "restore_backup_success; ../preferences.json")))
-        << harm;
   }
 
   // With no copy intact the store starts afresh, and says so.
-  for (int id = 0; id < 2; ++id) flipOneBit(Copy(id));
+  for (const Path& copy : CopiesNewestFirst()) flipOneBit(copy);
   EXPECT_EQ(ReadAsNextRun(), "none");
   EXPECT_THAT(TakeReports(), Contains(StartsWith("all_backups_restore_failure; ../preferences.json")));
   EXPECT_THAT(TakeLog(), Contains(HasSubstr("No copy of the preferences is intact")));
+}
+
+// A deleted file can make the ring's order put an earlier copy last.
+TEST_F(PreferencesRingTest, AnyOneFileDeletedLeavesTheLatestTextWhereverTheRingStands) {
+  for (int writes = 2; writes < 6; ++writes) {
+    for (int deleted = 0; deleted < 3; ++deleted) {
+      fs::remove_all(Ring().parent_path());
+      const auto keeper = Storage().CreatePreferencesKeeper(Ring());
+      for (int write = 1; write <= writes; ++write) ASSERT_TRUE(keeper->WriteNow(std::to_string(write)));
+      fs::remove(CopiesNewestFirst().at(deleted));
+      EXPECT_EQ(ReadAsNextRun(), std::to_string(writes)) << writes << " writes, deleted " << deleted;
+      // And a write after the read still comes out on top.
+      const auto next = Storage().CreatePreferencesKeeper(Ring());
+      next->Read([](std::string_view) { return true; });
+      ASSERT_TRUE(next->WriteNow("next"));
+      EXPECT_EQ(ReadAsNextRun(), "next") << writes << " writes, deleted " << deleted;
+    }
+  }
+}
+
+TEST_F(PreferencesRingTest, TwoDamagedCopiesCostTheLatestTextAndSaySo) {
+  const auto keeper = Storage().CreatePreferencesKeeper(Ring());
+  for (const char* text : {R"({"a": "1"})", R"({"b": "1"})"}) ASSERT_TRUE(keeper->WriteNow(text));
+  const std::vector<Path> newestFirst = CopiesNewestFirst();
+  for (int copy = 0; copy < 2; ++copy) fs::resize_file(newestFirst[copy], 1);
+  TakeReports();
+  EXPECT_EQ(ReadAsNextRun(), R"({"a": "1"})");
+  EXPECT_THAT(TakeReports(), Contains(StartsWith("restore_backup_success; ../preferences.json")));
 }
 
 TEST_F(PreferencesRingTest, AFailedWriteIsToldAndTriedAgainAtThePause) {
