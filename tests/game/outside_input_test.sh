@@ -24,7 +24,7 @@ printf '%s\n' "await game_screen" "wait 30" "drop 0 4 0" "drop 1 4 1" "drop 2 5 
 cp -a "$work/data" "$work/played"
 # The preferences are a ring of copies, each after a line of check, and the newest holds them. An edit leaves
 # them as one plain file, the form before the ring, which the store takes up when the ring holds no copy.
-prefs() { tail -c +10 "$(ls -t "$work/data"/preferences.json_back* | head -1)"; }
+prefs() { tail -n +2 "$(ls -t "$work/data"/preferences.json_back* | head -1)"; }
 edit_prefs() {
   prefs | sed "$1" >"$work/plain"
   rm -f "$work/data"/preferences.json_back*
