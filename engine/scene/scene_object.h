@@ -11,6 +11,7 @@
 #include "engine/base/math.h"
 #include "engine/base/prefetch.h"
 #include "engine/base/type_table.h"
+#include "engine/scene/component_cast.h"
 
 namespace plumbay {
 
@@ -116,7 +117,7 @@ class SceneObject final : public Object {
   template <class T>
   Ref<T> GetComponent() const {
     for (const auto& component : _components) {
-      if (T* found = dynamic_cast<T*>(component.get())) return found;
+      if (T* found = CastComponent<T>(component.get())) return found;
     }
     return nullptr;
   }
@@ -170,7 +171,7 @@ class SceneObject final : public Object {
   template <class T>
   void Collect(std::vector<Ref<T>>& found) const {
     for (const auto& component : _components) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+      if (T* match = CastComponent<T>(component.get())) found.emplace_back(match);
     }
   }
 

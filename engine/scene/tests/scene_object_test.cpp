@@ -1,3 +1,7 @@
+#include <array>
+#include <string>
+#include <vector>
+
 #include "tests/support/engine_test.h"
 
 namespace plumbay {
@@ -97,6 +101,37 @@ TEST_F(SceneTest, SearchesFollowSiblingOrderAndSkipTheInactiveUnlessAsked) {
   EXPECT_THAT(root->GetComponentsInChildren<Behaviour>(), ElementsAre(parts[2], parts[0]));
   EXPECT_THAT(root->GetComponentsInChildren<Behaviour>(Search::IncludeInactive),
               ElementsAre(parts[2], parts[1], parts[0]));
+}
+
+// Two components that are also a Named, at different places within them.
+class Named {
+ public:
+  virtual ~Named() = default;
+  virtual std::string Label() const = 0;
+};
+class NamedFirst : public Behaviour, public Named {
+  std::string Label() const override { return "first"; }
+};
+class NamedAfterData : public Behaviour, public Named {
+  std::string Label() const override { return "after"; }
+  [[maybe_unused]] std::array<double, 5> _padding{};
+};
+
+TEST_F(SceneTest, LookUpsByInterfaceFindEachConcreteTypeAgainAndAgain) {
+  const auto object = SceneObject::Create("Object");
+  const auto plain = object->AddComponent<Behaviour>();
+  const auto first = object->AddComponent<NamedFirst>();
+  const auto after = SceneObject::Create("Other", object)->AddComponent<NamedAfterData>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(object->GetComponent<Named>().Get(), static_cast<Named*>(first.Get()));
+    EXPECT_EQ(after->Owner().GetComponent<Named>().Get(), static_cast<Named*>(after.Get()));
+    std::vector<std::string> labels;
+    for (const Ref<Named>& named : object->GetComponentsInChildren<Named>()) labels.push_back(named->Label());
+    EXPECT_THAT(labels, ElementsAre("first", "after"));
+    EXPECT_EQ(object->GetComponent<NamedAfterData>(), nullptr);
+    EXPECT_EQ(after->Owner().GetComponent<NamedFirst>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Behaviour>(), plain);
+  }
 }
 
 }  // namespace

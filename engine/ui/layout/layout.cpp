@@ -5,6 +5,7 @@
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/scene/component_cast.h"
 #include "engine/ui/canvas/canvas_system.h"
 
 namespace plumbay {
@@ -15,7 +16,7 @@ void ForEachEnabled(const SceneObject& object, Visit visit) {
   // By index, because a visit may add a component.
   for (size_t i = 0; i < object.Components().size(); ++i) {
     Component* component = object.Components()[i].get();
-    if (T* match = component->IsEnabled() ? dynamic_cast<T*>(component) : nullptr) visit(*match);
+    if (T* match = component->IsEnabled() ? CastComponent<T>(component) : nullptr) visit(*match);
   }
 }
 
