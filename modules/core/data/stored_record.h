@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "modules/core/data/data_provider.h"
 
@@ -29,6 +30,20 @@ std::optional<T> ReadStoredRecord(IDataProvider& store, const std::string& key, 
   if (!store.HasKey(key)) return std::nullopt;
   try {
     return store.GetValue<T>(key);
+  } catch (const std::exception& error) {
+    detail::SetAsideUnreadableRecord(store, key, logTag, error, report);
+    return std::nullopt;
+  }
+}
+
+// The same for a text that the module reads itself, with a `read` that throws on one it cannot take.
+template <class Read>
+auto ReadStoredText(IDataProvider& store, const std::string& key, std::string_view logTag, const Read& read,
+                    const UnreadableRecordReport& report = {})
+    -> std::optional<std::invoke_result_t<const Read&, const std::string&>> {
+  if (!store.HasKey(key)) return std::nullopt;
+  try {
+    return read(store.GetValue<std::string>(key));
   } catch (const std::exception& error) {
     detail::SetAsideUnreadableRecord(store, key, logTag, error, report);
     return std::nullopt;

@@ -3,8 +3,6 @@
 // read as none, so that a damaged store never stops the module from starting.
 #pragma once
 
-#include <type_traits>
-
 #include "modules/core/data/stored_record.h"
 
 namespace plumbay::TournamentsStorage {
@@ -19,15 +17,8 @@ std::optional<T> ReadRecord(IDataProvider& store, const std::string& key) {
 }
 
 template <class Read>
-auto ReadTextRecord(IDataProvider& store, const std::string& key, const Read& read)
-    -> std::optional<std::invoke_result_t<const Read&, const std::string&>> {
-  if (!store.HasKey(key)) return std::nullopt;
-  try {
-    return read(store.GetValue<std::string>(key));
-  } catch (const std::exception& error) {
-    detail::SetAsideUnreadableRecord(store, key, LogTag, error, ReportUnreadable);
-    return std::nullopt;
-  }
+auto ReadTextRecord(IDataProvider& store, const std::string& key, const Read& read) {
+  return ReadStoredText(store, key, LogTag, read, ReportUnreadable);
 }
 
 }  // namespace plumbay::TournamentsStorage
