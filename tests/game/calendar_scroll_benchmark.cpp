@@ -3,7 +3,8 @@
 // it. A frame is one FrameLoop::RunFrame, drawing included; its own work is its time less the time spent
 // inside OpenGL calls, the glFinish that ends its drawing among them. Counters are in microseconds, over
 // every frame of every run, and over those that drew something; each run is a fresh launch that swipes from
-// the last month to the first and back, each flick as soon as the page before has slid into place.
+// the last month to the first and back, each flick as soon as the page before has slid into place. The slow
+// frames, at or above the 99th percentile, are taken apart by the frame loop's phases.
 #include "tests/game/driver_time.h"
 // The timed definitions come first, so that nothing else declares the OpenGL functions differently.
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/input/input.h"
@@ -36,7 +38,7 @@ namespace plumbay {
 namespace {
 
 struct FrameCost {
-  Microseconds Own;
+  OwnWork Own;
   bool Drew = false;  // Something had changed on the screen.
 };
 
@@ -128,6 +130,7 @@ class CalendarStage : public GameTest {
       _drew = !Window::Attached()->Draw().Area.IsEmpty();
       glFinish();
     });
+    _phases.emplace();
     Scene::FindComponent<PlumbayProjectContext>()->CreateDailyChallenge();
     const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
     data->SetTutorialShown(true);
@@ -144,8 +147,7 @@ class CalendarStage : public GameTest {
     Player.Wait(1);
   }
 
-  static void Swipe(const DailyChallengeCalendarWindow& calendar, bool older,
-                    std::vector<FrameCost>& frames) {
+  void Swipe(const DailyChallengeCalendarWindow& calendar, bool older, std::vector<FrameCost>& frames) {
     const Vector2 from{older ? SwipeLeft : SwipeRight, SwipeHeight};
     const Vector2 to{older ? SwipeRight : SwipeLeft, SwipeHeight};
     Input::PostPress(from);
@@ -159,14 +161,15 @@ class CalendarStage : public GameTest {
     while (calendar.IsJumpActive()) frames.push_back(TimeOneFrame());
   }
 
-  static FrameCost TimeOneFrame() {
+  FrameCost TimeOneFrame() {
     _drew = false;
-    const Microseconds own = TimeOwnWork();
+    const OwnWork own = TimeOwnWork(*_phases);
     return {own, _drew};
   }
 
   static inline bool _drew = false;
   Connection _drawing;
+  std::optional<PhaseClock> _phases;
 
   LoopbackServer _server;
   DailyChallengeService _service{_server};
@@ -175,7 +178,8 @@ class CalendarStage : public GameTest {
 
 void FramesOfFastSwipesThroughAFullCalendar(benchmark::State& state) {
   CalendarStage stage;
-  std::vector<double> own, ownWhenDrawn;
+  std::vector<OwnWork> own;
+  std::vector<double> ownWhenDrawn;
   for ([[maybe_unused]] auto run : state) {
     std::string fault;
     const std::vector<FrameCost> frames = stage.SwipeThrough(fault);
@@ -185,9 +189,9 @@ void FramesOfFastSwipesThroughAFullCalendar(benchmark::State& state) {
     }
     Microseconds total{0};
     for (const FrameCost& frame : frames) {
-      own.push_back(frame.Own.count());
-      if (frame.Drew) ownWhenDrawn.push_back(frame.Own.count());
-      total += frame.Own;
+      own.push_back(frame.Own);
+      if (frame.Drew) ownWhenDrawn.push_back(frame.Own.Whole.count());
+      total += frame.Own.Whole;
     }
     state.SetIterationTime(std::chrono::duration<double>(total).count());
   }

@@ -4,7 +4,8 @@
 // as the desktop's run loop draws it. A frame is one FrameLoop::RunFrame, drawing included; its own work is
 // its time less the time spent inside OpenGL calls, the glFinish that ends its drawing among them. Counters
 // are in microseconds, over every frame of every run; each run is a fresh launch that flicks from one end of
-// the screen's list to the other and back.
+// the screen's list to the other and back. The slow frames, at or above the 99th percentile, are taken apart
+// by the frame loop's phases.
 #include "tests/game/driver_time.h"
 // The timed definitions come first, so that nothing else declares the OpenGL functions differently.
 #include <benchmark/benchmark.h>
@@ -52,7 +53,7 @@ class FeaturesStage : public GameTest {
 
   // The frames of the flicks, from the screen's opening on a fresh launch; empty, with the fault, if the
   // screen could not be reached or its list did not move end to end. The list starts at its top or bottom.
-  std::vector<Microseconds> FlickAlong(std::string& fault) {
+  std::vector<OwnWork> FlickAlong(std::string& fault) {
     try {
       PlugAllIn();
       OpenScreen();
@@ -65,12 +66,12 @@ class FeaturesStage : public GameTest {
       fault = "The screen has no list that scrolls";
       return {};
     }
-    std::vector<Microseconds> frames;
+    std::vector<OwnWork> frames;
     const bool fromTop = list->NormalizedPosition().y > 0.5F;
     // Towards the top of a list the finger moves down.
     for (const bool down : {!fromTop, fromTop}) {
       for (int flick = 0; flick < Flicks; ++flick) Flick(down, frames);
-      for (int settle = 0; settle < SettleFrames; ++settle) frames.push_back(TimeOwnWork());
+      for (int settle = 0; settle < SettleFrames; ++settle) frames.push_back(TimeOwnWork(*_phases));
       const float reached = list->NormalizedPosition().y, expected = down ? 1.0F : 0.0F;
       if (std::abs(reached - expected) > 0.05F)
         fault += fmt::format("The flicks reached {:.2f} of the list, not {}. ", reached, expected);
@@ -109,6 +110,7 @@ class FeaturesStage : public GameTest {
       Window::Attached()->Draw();
       glFinish();
     });
+    _phases.emplace();
     PlumbayProjectContext& context = *Scene::FindComponent<PlumbayProjectContext>();
     for (const CreationStep step : CreationSteps()) (context.*step)();
   }
@@ -123,20 +125,21 @@ class FeaturesStage : public GameTest {
     return longest;
   }
 
-  static void Flick(bool down, std::vector<Microseconds>& frames) {
+  void Flick(bool down, std::vector<OwnWork>& frames) {
     const Vector2 from{FlickX, down ? FlickHigh : FlickLow}, to{FlickX, down ? FlickLow : FlickHigh};
     Input::PostPress(from);
-    frames.push_back(TimeOwnWork());
+    frames.push_back(TimeOwnWork(*_phases));
     for (int frame = 1; frame <= FlickFrames; ++frame) {
       Input::PostMove(Lerp(from, to, static_cast<float>(frame) / FlickFrames));
-      frames.push_back(TimeOwnWork());
+      frames.push_back(TimeOwnWork(*_phases));
     }
     Input::PostRelease(to);
-    for (int frame = 0; frame <= FramesBetweenFlicks; ++frame) frames.push_back(TimeOwnWork());
+    for (int frame = 0; frame <= FramesBetweenFlicks; ++frame) frames.push_back(TimeOwnWork(*_phases));
   }
 
   std::optional<SampleServers> _servers;
   Connection _drawing;
+  std::optional<PhaseClock> _phases;
 };
 
 // The event's map, its tutorial already seen.
@@ -198,19 +201,17 @@ class BoardStage : public FeaturesStage {
 template <class Stage>
 void FramesOfFastFlicks(benchmark::State& state) {
   Stage stage;
-  std::vector<double> own;
+  std::vector<OwnWork> own;
   for ([[maybe_unused]] auto run : state) {
     std::string fault;
-    const std::vector<Microseconds> frames = stage.FlickAlong(fault);
+    const std::vector<OwnWork> frames = stage.FlickAlong(fault);
     if (frames.empty()) {
       state.SkipWithError(fault.c_str());
       break;
     }
     Microseconds total{0};
-    for (const Microseconds frame : frames) {
-      own.push_back(frame.count());
-      total += frame;
-    }
+    for (const OwnWork& frame : frames) total += frame.Whole;
+    own.insert(own.end(), frames.begin(), frames.end());
     state.SetIterationTime(std::chrono::duration<double>(total).count());
   }
   CountOwnWork(state, own);

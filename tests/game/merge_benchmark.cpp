@@ -40,48 +40,6 @@ constexpr int DroppedRow = 3, DroppedColumn = 3;
 constexpr int PointsOfTheMerge = 50;
 constexpr int LongestMergeFrames = 60 * 60;
 
-constexpr int PhaseCount = static_cast<int>(Phase::End) + 1;
-constexpr std::array<const char*, PhaseCount> PhaseNames{"begin",  "input",  "fixed_step", "update",
-                                                         "tweens", "layout", "draw",       "end"};
-
-// Each phase ends with the last of its handlers, and begins where the one before ended; one that did not run
-// this frame takes nothing.
-class PhaseClock {
- public:
-  PhaseClock() {
-    for (int phase = 0; phase < PhaseCount; ++phase)
-      _connections.push_back(FrameLoop::On(static_cast<Phase>(phase)).Connect([this, phase] {
-        _ends[phase] = {std::chrono::steady_clock::now(), DriverTime::Spent()};
-      }));
-  }
-
-  void Start() {
-    _start = {std::chrono::steady_clock::now(), DriverTime::Spent()};
-    _ends.fill({});
-  }
-
-  // Own work by phase, the driver's time left out.
-  std::array<double, PhaseCount> OwnWork() const {
-    std::array<double, PhaseCount> own{};
-    Mark last = _start;
-    for (int phase = 0; phase < PhaseCount; ++phase) {
-      if (_ends[phase].At == std::chrono::steady_clock::time_point{}) continue;
-      own[phase] = Microseconds((_ends[phase].At - last.At) - (_ends[phase].Driver - last.Driver)).count();
-      last = _ends[phase];
-    }
-    return own;
-  }
-
- private:
-  struct Mark {
-    std::chrono::steady_clock::time_point At;
-    std::chrono::steady_clock::duration Driver{0};
-  };
-  Mark _start;
-  std::array<Mark, PhaseCount> _ends;
-  std::vector<Connection> _connections;
-};
-
 struct FrameCost {
   Microseconds Own, Driver;
   std::array<double, PhaseCount> PhaseOwn{};
@@ -149,8 +107,7 @@ class MergeStage : public GameTest {
 void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
   MergeStage stage;
   std::vector<double> own, driver, ownPerMerge99, ownWhileBusy, driverCalls;
-  std::array<double, PhaseCount + 1> slowPhases{};  // Summed over the slow frames; the last is the rest.
-  int slowFrames = 0;
+  std::vector<OwnWork> slowFrames;  // Those at or above their merge's 99th percentile.
   for ([[maybe_unused]] auto merge : state) {
     std::string fault;
     const std::vector<FrameCost> frames = stage.PlayMerge(fault);
@@ -169,16 +126,8 @@ void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
     }
     own.insert(own.end(), ownOfMerge.begin(), ownOfMerge.end());
     ownPerMerge99.push_back(Percentile(ownOfMerge, 0.99));
-    for (const FrameCost& frame : frames) {
-      if (frame.Own.count() < ownPerMerge99.back()) continue;
-      ++slowFrames;
-      double rest = frame.Own.count();
-      for (int phase = 0; phase < PhaseCount; ++phase) {
-        slowPhases[phase] += frame.PhaseOwn[phase];
-        rest -= frame.PhaseOwn[phase];
-      }
-      slowPhases[PhaseCount] += rest;
-    }
+    for (const FrameCost& frame : frames)
+      if (frame.Own.count() >= ownPerMerge99.back()) slowFrames.push_back({frame.Own, frame.PhaseOwn});
     state.SetIterationTime(std::chrono::duration<double>(total).count());
   }
   state.counters["frames"] = static_cast<double>(own.size());
@@ -192,10 +141,7 @@ void FramesOfALongMergeOnAFullBoard(benchmark::State& state) {
   state.counters["driver_calls_p50"] = Percentile(driverCalls, 0.5);
   state.counters["busy_frames"] = static_cast<double>(ownWhileBusy.size());
   state.counters["busy_own_p99_us"] = Percentile(ownWhileBusy, 0.99);
-  for (int phase = 0; phase <= PhaseCount; ++phase) {
-    const std::string name = phase < PhaseCount ? PhaseNames[phase] : "rest";
-    state.counters["slow_" + name + "_us"] = slowFrames > 0 ? slowPhases[phase] / slowFrames : 0;
-  }
+  CountSlowPhases(state, slowFrames, 0);
 }
 // Each iteration is one merge, from a fresh launch; its time is the sum of its frames' own work.
 BENCHMARK(FramesOfALongMergeOnAFullBoard)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
