@@ -39,10 +39,10 @@ void EventHintRewards::Settle() {
   if (!note) return;
   // Any other count means that the profile was written with the hints, and perhaps some were used since.
   if (_profile->HintsCount() == note->Held) {
-    _profile->SetHintsCount(note->Held + note->Owed);
-    if (!_profile->SaveDataNow()) return;
+    PayIntoProfile(*note);
+  } else {
+    _dataProvider->Delete(std::string(NoteKey));
   }
-  _dataProvider->Delete(std::string(NoteKey));
 }
 
 void EventHintRewards::Owe(int hints) {
@@ -61,8 +61,17 @@ void EventHintRewards::Pay() {
     Log::Error("The hints that an event pays wait until the preferences can be written");
     return;
   }
-  _profile->SetHintsCount(_profile->HintsCount() + note->Owed);
-  if (_profile->SaveDataNow()) _dataProvider->Delete(std::string(NoteKey));
+  PayIntoProfile(*note);
+}
+
+void EventHintRewards::PayIntoProfile(const Note& note) {
+  _profile->SetHintsCount(_profile->HintsCount() + note.Owed - _paidUnwritten);
+  if (!_profile->SaveDataNow()) {
+    _paidUnwritten = note.Owed;
+    return;
+  }
+  _paidUnwritten = 0;
+  _dataProvider->Delete(std::string(NoteKey));
 }
 
 }  // namespace plumbay

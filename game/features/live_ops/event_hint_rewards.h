@@ -19,7 +19,7 @@ class EventHintRewards : public virtual Tracked {
  public:
   EventHintRewards(std::shared_ptr<IDataProvider> dataProvider, std::shared_ptr<GameProfileManager> profile);
 
-  // Pays what a run that ended early left owed.
+  // Pays what a run that ended early left owed. At the start of a run.
   void Settle();
   // Notes the hints now, and pays them in a later frame.
   void Owe(int hints);
@@ -28,10 +28,15 @@ class EventHintRewards : public virtual Tracked {
   struct Note;
 
   void Pay();
+  // Adds what the note owes beyond what the profile holds unwritten already; drops the note once the profile
+  // is on disk.
+  void PayIntoProfile(const Note& note);
   std::optional<Note> ReadNote() const;
 
   std::shared_ptr<IDataProvider> _dataProvider;
   std::shared_ptr<GameProfileManager> _profile;
+  // Of the note's hints, those that the profile holds in memory only: its write failed.
+  int _paidUnwritten = 0;
 };
 
 }  // namespace plumbay

@@ -4,6 +4,7 @@
 #include "game/data/tests/data_test.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/json/json_provider.h"
+#include "modules/local_data_storage/tests/storage_fixture.h"
 
 namespace plumbay {
 namespace {
@@ -36,6 +37,37 @@ TEST_F(EventHintRewardsTest, PaysOnceTheNoteIsKeptAndDropsItOnceTheProfileIs) {
   rewards = std::make_shared<EventHintRewards>(Provider, GameProfile);
   rewards->Settle();
   EXPECT_EQ(GameProfile->HintsCount(), 8);
+}
+
+// A profile that cannot be written keeps what it was paid in memory, and the note stays for the next start;
+// a further reward adds only itself.
+TEST_F(EventHintRewardsTest, EachRewardIsPaidOnceWhileTheProfileCannotBeWritten) {
+  using Step = local_storage::WatchedDisk::Step;
+  const auto disk = std::make_shared<local_storage::WatchedDisk>();
+  const auto storage = std::make_shared<LocalStorage>(LocalStorageConfig(), disk);
+  Preferences::KeepIn(storage->CreatePreferencesKeeper(Preferences::FilePath()));
+  auto profile = std::make_shared<GameProfileManager>(*storage);
+  profile->SetHintsCount(5);
+  ASSERT_TRUE(profile->SaveDataNow());
+  disk->Before = [](Step step, const local_storage::Path& file) {
+    if (step == Step::Write && file.filename().string().starts_with("GameProfileData"))
+      throw std::runtime_error("refused");
+  };
+  const auto rewards = std::make_shared<EventHintRewards>(Provider, profile);
+  rewards->Owe(2);
+  RunFrames(2);
+  EXPECT_EQ(profile->HintsCount(), 7);
+  rewards->Owe(1);
+  RunFrames(2);
+  EXPECT_EQ(profile->HintsCount(), 8);
+  EXPECT_EQ(Provider->GetValue<std::string>(NoteKey), "5 3");
+
+  disk->Mend();
+  rewards->Owe(1);
+  RunFrames(2);
+  EXPECT_EQ(profile->HintsCount(), 9);
+  EXPECT_FALSE(Provider->HasKey(NoteKey));
+  EXPECT_EQ(GameProfileManager(*storage).HintsCount(), 9);
 }
 
 // Whatever ended the run, the start after it pays what the profile lacks, and only that.
