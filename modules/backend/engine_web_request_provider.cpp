@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "engine/base/date_time.h"
+#include "engine/base/format.h"
+#include "engine/base/log.h"
 #include "engine/scene/frame_time.h"
 #include "modules/backend/header_validator.h"
 #include "modules/core/compression/gzip_utils.h"
@@ -75,10 +77,11 @@ Routine EngineWebRequestProvider::Watch(int64_t id, Ref<HttpRequest> request, We
 void EngineWebRequestProvider::OnExchangeDone(int64_t id) {
   ActiveRequest& active = _activeRequests.at(id);
   HttpResponse& response = active.Request->Response();
+  Bytes body = HandleRequest(response, active.MaxBodyBytes);
   HandleRequestFinished(id,
                         {.Success = response.Succeeded(),
                          .Headers = response.Succeeded() ? response.Headers : HandleRequestError(response),
-                         .Bytes = HandleRequest(response, active.MaxBodyBytes),
+                         .Bytes = std::move(body),
                          .ClientTimedOut = response.Error == HttpRequest::TimeoutError,
                          .Code = response.Code,
                          .Error = response.Error});
@@ -97,9 +100,14 @@ Bytes EngineWebRequestProvider::HandleRequest(HttpResponse& response, uint64_t m
   try {
     auto unpacked = GZipUtils::DecompressWeb(response.Body, maxBytes);
     return unpacked && !unpacked->empty() ? std::move(*unpacked) : std::move(response.Body);
+  } catch (const GZipTooLargeError&) {
+    Log::Warning(
+        Format("[Net] An answer would unpack past its bound of {0} bytes and was not read", maxBytes));
+    response.Error = std::string(HttpRequest::TooLargeError);
+    response.IsNetworkError = true;
+    return {};
   } catch (const GZipError&) {
-    // Something on the way has unpacked it and left the header, or it unpacks past its bound; the packed
-    // bytes then read as nothing useful.
+    // Something on the way has unpacked it and left the header; the bytes then read as they came.
     return std::move(response.Body);
   }
 }

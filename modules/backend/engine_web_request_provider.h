@@ -21,7 +21,8 @@ class EngineWebRequestProvider : public IWebRequestProvider {
 
   // A request's id. Always from the real clock: a virtual one stands still for a whole frame.
   virtual int64_t ReadTicks() const;
-  // The body and the headers that a finished exchange is answered with.
+  // The body that a finished exchange is answered with. A gzip body that would unpack past its bound fails
+  // the exchange, as an answer past it does on the way.
   virtual Bytes HandleRequest(HttpResponse& response, uint64_t maxBytes) const;
   virtual HttpHeaders HandleRequestError(const HttpResponse& response) const;
 

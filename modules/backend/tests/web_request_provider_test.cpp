@@ -47,14 +47,20 @@ TEST_F(WebRequestProviderTest, CompressesBodiesAndUnpacksOnlyRealGzip) {
   EXPECT_FALSE(seen[2].Headers.Find("Content-Encoding"));
 }
 
-// A small answer that unpacks to much more than its bound is not unpacked: its bytes stay as they came.
+// A small answer that unpacks to much more than its bound fails as one that came too large.
 TEST_F(WebRequestProviderTest, UnpacksAnAnswerOnlyWithinItsBound) {
   const Bytes packed = GZipUtils::Compress(Bytes(8 << 20));
   _server.Serve("/a", {200, std::string(AsText(packed)), {{"Content-Encoding", "gzip"}}});
   _provider.Get(_url, 0, {}, Collect(), {.MaxBodyBytes = 1 << 20});
-  EXPECT_EQ(OnlyAnswer().Bytes, packed);
+  const WebRequestResponse refused = OnlyAnswer();
+  EXPECT_FALSE(refused.Success);
+  EXPECT_EQ(refused.Error, HttpRequest::TooLargeError);
+  EXPECT_TRUE(refused.Bytes.empty());
+  EXPECT_EQ(refused.GetHeader("responseCode"), "200");
   _provider.Get(_url, 0, {}, Collect(), {.MaxBodyBytes = 8 << 20});
-  EXPECT_EQ(OnlyAnswer().Bytes.size(), size_t{8} << 20);
+  const WebRequestResponse unpacked = OnlyAnswer();
+  EXPECT_TRUE(unpacked.Success);
+  EXPECT_EQ(unpacked.Bytes.size(), size_t{8} << 20);
 }
 
 TEST_F(WebRequestProviderTest, AFailureCarriesItsCodeInTheHeaders) {

@@ -34,7 +34,7 @@ Bytes Pump(z_stream& stream, ByteSpan input, int (*step)(z_stream*, int), int fl
       throw GZipError(stream.msg ? stream.msg : "The compressed data is cut short");
     }
     output.insert(output.end(), chunk.data(), stream.next_out);
-    if (output.size() > maxBytes) throw GZipError("The unpacked data is too large");
+    if (output.size() > maxBytes) throw GZipTooLargeError("The unpacked data is too large");
   }
   return output;
 }

@@ -15,10 +15,16 @@ class GZipError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The data would unpack past the bound it was given.
+class GZipTooLargeError : public GZipError {
+ public:
+  using GZipError::GZipError;
+};
+
 namespace GZipUtils {
 
 Bytes Compress(ByteSpan data);
-// Nothing for empty input. Throws GZipError, also once the output would pass `maxBytes`.
+// Nothing for empty input. Throws GZipError, GZipTooLargeError once the output would pass `maxBytes`.
 std::optional<Bytes> DecompressFile(ByteSpan data, size_t maxBytes = SIZE_MAX);
 inline std::optional<Bytes> DecompressWeb(ByteSpan data, size_t maxBytes = SIZE_MAX) {
   return DecompressFile(data, maxBytes);
