@@ -81,9 +81,13 @@ void RectTransform::OnAttached() {
   Refresh();
 }
 
-void RectTransform::OnEnabled() { Layout::MarkDirty(*this); }
+void RectTransform::OnEnabled() {
+  ForgetPlacement();
+  Layout::MarkDirty(*this);
+}
 
 void RectTransform::OnDisabled() {
+  ForgetPlacement();
   if (RectTransform* parent = Parent()) Layout::MarkDirty(*parent);
 }
 
@@ -96,6 +100,7 @@ void RectTransform::OnMoved() {
 }
 
 void RectTransform::OnParentChanged() {
+  ForgetPlacement();
   Refresh();
   Layout::MarkDirty(*this);
 }

@@ -10,6 +10,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout/layout_sizes.h"
 
 namespace plumbay {
 
@@ -119,6 +120,19 @@ class RectTransform final : public Component {
   // `start` is measured from the parent's left or top edge.
   void DrivePlace(Axis axis, float start, float size);
 
+  // How the parent's layout group last placed it along an axis: what it asked for (none where the group did
+  // not ask) and the size it got. A change inside it that alters neither leaves the group's layout as it was.
+  // Forgotten when it comes, goes or changes parent.
+  struct Placement {
+    std::optional<LayoutSizes> Wants;
+    float Size = 0;
+  };
+  void NotePlacement(Axis axis, std::optional<LayoutSizes> wants) {
+    _placements[axis] = {wants, Size()[axis]};
+  }
+  void ForgetPlacement() { _placements = {}; }
+  const std::optional<Placement>& NotedPlacement(Axis axis) const { return _placements[axis]; }
+
  private:
   friend class LayoutQueue;
 
@@ -145,6 +159,7 @@ class RectTransform final : public Component {
   Vector2 _ownSize{0};
   Vector2 _size{0};
   Rect _rectSeenByChildren;
+  std::array<std::optional<Placement>, 2> _placements;
   bool _isMovingOwner = false;
   bool _isQueuedForLayout = false;
 };

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/component_cast.h"
 #include "engine/ui/canvas/canvas_system.h"
+#include "engine/ui/layout/layout_groups.h"
 
 namespace plumbay {
 namespace {
@@ -28,18 +29,44 @@ bool HasController(const SceneObject& object, bool mustArrangeChildren) {
   return found;
 }
 
-// The outermost object whose layout depends on this one; null if nothing is laid out here.
+// Whether the parent's group would place the object as it did last time: it is still one of the group's
+// children, asks for the same and has the size that it was given.
+bool IsPlacedAsNoted(const SceneObject& object) {
+  const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+  if (!rect || !LayoutGroup::IsArranged(object)) return false;
+  for (const Axis axis : {AxisX, AxisY}) {
+    const std::optional<RectTransform::Placement>& noted = rect->NotedPlacement(axis);
+    if (!noted || noted->Size != rect->Size()[axis]) return false;
+    if (noted->Wants && *noted->Wants != Layout::Measure(*rect, axis)) return false;
+  }
+  return true;
+}
+
+// The outermost object whose layout depends on this change; null if nothing is laid out here. The climb
+// stops below a group that would place everything as before.
 SceneObject* LayoutRootOf(SceneObject& object) {
   SceneObject* root = &object;
-  while (root->Parent() && HasController(*root->Parent(), true)) root = root->Parent().Get();
+  while (root->Parent() && HasController(*root->Parent(), true) && !IsPlacedAsNoted(*root))
+    root = root->Parent().Get();
   return HasController(*root, false) ? root : nullptr;
+}
+
+// A group notes how it places each child; the children that it leaves out keep no note.
+void ForgetPlacements(const SceneObject& object) {
+  for (int i = 0; i < object.ChildCount(); ++i) {
+    if (const Ref<RectTransform> rect = object.Child(i).GetComponent<RectTransform>())
+      rect->ForgetPlacement();
+  }
 }
 
 void ArrangeTree(const SceneObject& object, Axis axis) {
   // Fitters first: a group needs to know its own size.
   for (const bool groups : {false, true}) {
+    bool forgotten = false;
     ForEachEnabled<LayoutController>(object, [&](LayoutController& controller) {
-      if (controller.ArrangesChildren() == groups) controller.Arrange(axis);
+      if (controller.ArrangesChildren() != groups) return;
+      if (groups && axis == AxisX && !std::exchange(forgotten, true)) ForgetPlacements(object);
+      controller.Arrange(axis);
     });
   }
   for (int i = 0; i < object.ChildCount(); ++i) {
@@ -78,12 +105,22 @@ class LayoutQueue {
     for (int pass = 0; pass < MaxPasses && !_dirty.empty(); ++pass) {
       for (const Ref<SceneObject>& root : TakeRoots()) {
         if (root) RunLogged("layout", [&] { ArrangeTree(*root); });
+        if (root) RecheckPlacement(*root);
       }
     }
     _isRunning = false;
   }
 
  private:
+  // A root was chosen by what its rectangles asked for before they were laid out; laid out, they may ask
+  // for more, so that the group above has to place it again.
+  void RecheckPlacement(SceneObject& root) {
+    const Ref<SceneObject> parent = root.Parent();
+    if (parent && HasController(*parent, true) && !IsPlacedAsNoted(root)) {
+      if (const Ref<RectTransform> rect = root.GetComponent<RectTransform>()) Add(*rect);
+    }
+  }
+
   std::vector<Ref<SceneObject>> TakeRoots() {
     std::vector<Ref<SceneObject>> roots;
     for (const Ref<RectTransform>& rect : std::exchange(_dirty, {})) {

@@ -3,18 +3,10 @@
 // and laid out once a frame, before drawing.
 #pragma once
 
+#include "engine/ui/layout/layout_sizes.h"
 #include "engine/ui/ui_component.h"
 
 namespace plumbay {
-
-// Along one axis. A negative value is no opinion.
-struct LayoutSizes {
-  static constexpr float Unset = -1;
-
-  float Min = Unset;
-  float Preferred = Unset;
-  float Flexible = Unset;  // Its weight when spare room is shared out.
-};
 
 // For components. Of those on one object the highest priority with an opinion wins, then the largest value.
 // Call Layout::MarkDirty when the answer changes.

@@ -17,14 +17,17 @@ void LayoutGroup::Describe(TypeBuilder<LayoutGroup>& type) {
       .Field("align", &LayoutGroup::_alignment);
 }
 
+bool LayoutGroup::IsArranged(const SceneObject& child) {
+  if (!child.IsActiveSelf() || !child.GetComponent<RectTransform>()) return false;
+  const Ref<LayoutElement> element = child.GetComponent<LayoutElement>();
+  return !element || !element->IsEnabled() || !element->IgnoresLayout();
+}
+
 std::vector<RectTransform*> LayoutGroup::ArrangedChildren() const {
   std::vector<RectTransform*> children;
   for (int i = 0; i < Owner().ChildCount(); ++i) {
     const SceneObject& child = Owner().Child(i);
-    const Ref<RectTransform> rect = child.IsActiveSelf() ? child.GetComponent<RectTransform>() : nullptr;
-    if (!rect) continue;
-    const Ref<LayoutElement> element = child.GetComponent<LayoutElement>();
-    if (!element || !element->IsEnabled() || !element->IgnoresLayout()) children.push_back(rect.Get());
+    if (IsArranged(child)) children.push_back(child.GetComponent<RectTransform>().Get());
   }
   return children;
 }
@@ -55,9 +58,11 @@ std::vector<LinearLayoutGroup::Slot> LinearLayoutGroup::MeasureChildren(Axis axi
   std::vector<Slot> slots;
   for (RectTransform* child : ArrangedChildren()) {
     const float size = child->SizeDelta()[axis];
-    LayoutSizes wants = ControlsChildSize(axis) ? Layout::Measure(*child, axis) : LayoutSizes{size, size, 0};
+    std::optional<LayoutSizes> asked;
+    if (ControlsChildSize(axis)) asked = Layout::Measure(*child, axis);
+    LayoutSizes wants = asked.value_or(LayoutSizes{size, size, 0});
     if (ExpandsChildren(axis)) wants.Flexible = std::max(wants.Flexible, 1.0f);
-    slots.push_back({child, wants});
+    slots.push_back({child, wants, asked});
   }
   if (_isReversed) std::ranges::reverse(slots);
   return slots;
@@ -69,7 +74,8 @@ LayoutSizes LinearLayoutGroup::Combine(const std::vector<Slot>& slots, Axis axis
   const auto combine = [&](float a, float b) { return isAlong ? a + b : std::max(a, b); };
   const float gaps = isAlong && !slots.empty() ? _spacing * static_cast<float>(slots.size() - 1) : 0;
   LayoutSizes total{gaps, gaps, 0};
-  for (const auto& [child, wants] : slots) {
+  for (const Slot& slot : slots) {
+    const LayoutSizes& wants = slot.Wants;
     total = {combine(total.Min, wants.Min), combine(total.Preferred, wants.Preferred),
              combine(total.Flexible, wants.Flexible)};
   }
@@ -97,24 +103,28 @@ void LinearLayoutGroup::ArrangeAlong(const std::vector<Slot>& slots, Axis axis) 
   const float sparePerWeight = total.Flexible > 0 ? spare / total.Flexible : 0;
 
   float start = AlignedStart(axis, total.Flexible > 0 ? Room(axis) : Room(axis) - spare);
-  for (const auto& [child, wants] : slots) {
-    const float room = Lerp(wants.Min, wants.Preferred, growth) + wants.Flexible * sparePerWeight;
-    PlaceChild(*child, axis, start, room);
+  for (const Slot& slot : slots) {
+    const float room =
+        Lerp(slot.Wants.Min, slot.Wants.Preferred, growth) + slot.Wants.Flexible * sparePerWeight;
+    PlaceChild(slot, axis, start, room);
     start += room + _spacing;
   }
 }
 
 void LinearLayoutGroup::ArrangeAcross(const std::vector<Slot>& slots, Axis axis) const {
-  for (const auto& [child, wants] : slots) {
+  for (const Slot& slot : slots) {
+    const LayoutSizes& wants = slot.Wants;
     const float room =
         std::max(wants.Min, wants.Flexible > 0 ? Room(axis) : std::min(Room(axis), wants.Preferred));
-    PlaceChild(*child, axis, AlignedStart(axis, room), room);
+    PlaceChild(slot, axis, AlignedStart(axis, room), room);
   }
 }
 
-void LinearLayoutGroup::PlaceChild(RectTransform& child, Axis axis, float start, float room) const {
+void LinearLayoutGroup::PlaceChild(const Slot& slot, Axis axis, float start, float room) const {
+  RectTransform& child = *slot.Child;
   const float size = ControlsChildSize(axis) ? room : child.SizeDelta()[axis];
   child.DrivePlace(axis, start + (room - size) * ShareOf(ChildAlignment(), axis), size);
+  child.NotePlacement(axis, slot.Asked);
 }
 
 void GridLayoutGroup::Describe(TypeBuilder<GridLayoutGroup>& type) {
@@ -178,6 +188,8 @@ void GridLayoutGroup::Arrange(Axis axis) {
     const int line = (axis == AxisX) == (_startAxis == AxisX) ? i % run : i / run;
     const auto place = static_cast<float>(isBackwards ? lines[axis] - 1 - line : line);
     children[i]->DrivePlace(axis, start + place * (_cellSize[axis] + _spacing[axis]), _cellSize[axis]);
+    // Whatever the cell asks for, it gets the grid's size.
+    children[i]->NotePlacement(axis, std::nullopt);
   }
 }
 

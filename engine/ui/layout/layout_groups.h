@@ -1,6 +1,7 @@
 // Groups place their active children, anchoring each to the top left corner, and ask for the room they need.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/ui/layout/layout.h"
@@ -17,6 +18,8 @@ class LayoutGroup : public LayoutController, public ILayoutElement {
   void SetChildAlignment(Alignment alignment) { SetLayoutValue(_alignment, alignment); }
 
   bool ArrangesChildren() const final { return true; }
+  // Whether a group on the object's parent places it.
+  static bool IsArranged(const SceneObject& child);
 
  protected:
   std::vector<RectTransform*> ArrangedChildren() const;
@@ -59,13 +62,14 @@ class LinearLayoutGroup : public LayoutGroup {
   struct Slot {
     RectTransform* Child;
     LayoutSizes Wants;
+    std::optional<LayoutSizes> Asked;  // What the child itself asked for, where the group asks.
   };
 
   std::vector<Slot> MeasureChildren(Axis axis) const;
   LayoutSizes Combine(const std::vector<Slot>& slots, Axis axis) const;
   void ArrangeAlong(const std::vector<Slot>& slots, Axis axis) const;
   void ArrangeAcross(const std::vector<Slot>& slots, Axis axis) const;
-  void PlaceChild(RectTransform& child, Axis axis, float start, float room) const;
+  void PlaceChild(const Slot& slot, Axis axis, float start, float room) const;
 
   Axis _direction;
   float _spacing = 0;

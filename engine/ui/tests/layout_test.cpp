@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/layout_groups.h"
@@ -9,6 +11,17 @@ namespace {
 
 using RectangleTest = UiTest;
 using LayoutTest = UiTest;
+
+// Counts how often the row is laid out.
+class CountedRow : public HorizontalLayoutGroup {
+ public:
+  int Arranged = 0;
+
+  void Arrange(Axis axis) override {
+    Arranged += axis == AxisX ? 1 : 0;
+    HorizontalLayoutGroup::Arrange(axis);
+  }
+};
 
 TEST_F(RectangleTest, TemplatesPlaceByAnchorsAndInsetsAndClonesLieOnTheirOriginals) {
   Build(R"(
@@ -59,6 +72,41 @@ TEST_F(LayoutTest, ARowGivesMinimumsThenPreferredSizesThenSharesTheRest) {
     EXPECT_FLOAT_EQ(Get("a")->Width(), a) << row;
     EXPECT_THAT(BoundsOf("b"), IsRect(30 + a, 30, b, 40)) << row;
     EXPECT_THAT(BoundsOf("free"), IsRect(0, 0, row, 100));
+  }
+}
+
+TEST_F(LayoutTest, AGroupIsLaidOutAgainOnlyWhenAChildAsksForOtherRoomOrComesOrGoes) {
+  Build(R"({"name": "row", "components": {"RectTransform": {"anchor": "bottom-left", "size": [300, 50]}},
+    "children": [
+      {"name": "a", "components": {"LayoutElement": {"preferredWidth": 50}},
+       "children": [{"name": "mark", "components": {"RectTransform": {"size": 10}, "Image": {}}}]},
+      {"name": "b", "components": {"LayoutElement": {"preferredWidth": 50}}}]})");
+  const Ref<CountedRow> row = Get("row")->Owner().AddComponent<CountedRow>();
+  RunFrames();
+  SceneObject& a = Get("a")->Owner();
+  const auto element = Get<LayoutElement>("a");
+  const struct {
+    const char* Change;
+    std::function<void()> Make;
+    bool LaysOutTheRow;
+    float BAt;
+  } cases[] = {
+      {"hides what is inside a", [&] { Get("mark")->Owner().SetActive(false); }, false, 50},
+      {"shows it again", [&] { Get("mark")->Owner().SetActive(true); }, false, 50},
+      {"resizes what is inside a", [&] { Get("mark")->SetWidth(30); }, false, 50},
+      {"widens a", [&] { element->SetPreferredWidth(80); }, true, 80},
+      {"sizes a by hand", [&] { Get("a")->SetWidth(10); }, true, 80},
+      {"leaves a out", [&] { element->SetIgnoresLayout(true); }, true, 0},
+      {"takes it in again", [&] { element->SetIgnoresLayout(false); }, true, 80},
+      {"hides a", [&] { a.SetActive(false); }, true, 0},
+      {"shows a", [&] { a.SetActive(true); }, true, 80},
+  };
+  for (const auto& [change, make, laysOut, bAt] : cases) {
+    const int before = row->Arranged;
+    make();
+    RunFrames();
+    EXPECT_EQ(row->Arranged > before, laysOut) << change;
+    EXPECT_FLOAT_EQ(BoundsOf("b").x, bAt) << change;
   }
 }
 

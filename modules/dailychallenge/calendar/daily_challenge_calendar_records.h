@@ -57,6 +57,8 @@ struct DailyChallengeCalendarDayColorConfig {
   Color ColorDayLocked = Color::Clear();
   Color ColorDayUnlocked = Color::Clear();
   Color ColorCalendarBackground = Color::Clear();
+
+  bool operator==(const DailyChallengeCalendarDayColorConfig&) const = default;
 };
 
 struct DailyChallengeCalendarDayData {

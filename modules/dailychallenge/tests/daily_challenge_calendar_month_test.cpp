@@ -6,6 +6,7 @@
 #include "engine/base/format.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/register_types.h"
 #include "modules/dailychallenge/controller/daily_challenge_context.h"
@@ -230,6 +231,31 @@ TEST_F(CalendarMonthTest, ThePageSelectsTheDayJustWonElseTheLatestOpenDayNotWonE
     EXPECT_EQ(Selections.back(), c.Selected) << c.What;
     EXPECT_EQ(month->CompletedLevelDate, DateTime()) << c.What << ": the won day is used once";
   }
+}
+
+// The window refreshes its pages on every slide, mostly with nothing new to show.
+TEST_F(CalendarMonthTest, ARefillDrawsOnlyTheDaysThatChangedAndTheChosenDayStillReportsItself) {
+  const std::shared_ptr<DailyChallengeCalendarMonthData> month = Month(2024, 3, {{1, 1}, {2, 0.5F}});
+  Page->SetData(month);
+  const auto alpha = [](const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell) {
+    return cell->GetComponent<CanvasGroup>()->Alpha();
+  };
+  // Only drawing a cell again sets its group back to opaque.
+  for (const Ref<DailyChallengeCalendarDayAbstractBehaviour>& cell : Page->Days())
+    cell->GetComponent<CanvasGroup>()->SetAlpha(0.5F);
+  month->Days[5 + 2 - 1]->Progress = 1;
+  Selections.clear();
+  Page->RefreshCellView();
+  EXPECT_EQ(alpha(Cell(2)), 1);
+  EXPECT_TRUE(Cell(2)->IsShownCompleted());
+  EXPECT_EQ(alpha(Cell(1)), 0.5F);
+  EXPECT_EQ(alpha(Cell(20)), 0.5F);
+  EXPECT_THAT(Selections, ElementsAre(6));
+  EXPECT_EQ(MarkedDay(), 6);
+
+  Page->SetData(Month(2024, 4, {}));
+  EXPECT_EQ(alpha(Cell(1)), 1) << "another month";
+  EXPECT_EQ(alpha(Cell(30)), 1);
 }
 
 TEST_F(CalendarMonthTest, APageWithoutRowsIsRefusedInWords) {

@@ -85,15 +85,30 @@ void DailyChallengeCalendarDayAbstractBehaviour::OnEnabled() {
 
 void DailyChallengeCalendarDayAbstractBehaviour::OnDisabled() { _button->Clicked.RemoveAll(this); }
 
-void DailyChallengeCalendarDayAbstractBehaviour::TakeData(std::shared_ptr<DailyChallengeCalendarDayData> data,
+bool DailyChallengeCalendarDayAbstractBehaviour::TakeData(std::shared_ptr<DailyChallengeCalendarDayData> data,
                                                           DateTime today, bool isSelected) {
-  _canvasGroup->SetAlpha(0);
-  _canvasGroup->SetInteractable(false);
   _data = std::move(data);
   _isLocked = _data->Date.Date() > today.Date();
   // The page selects it, without the click's sound.
   if (isSelected && _data->OnClick) _data->OnClick(*this, false);
   _isSelected = isSelected;
+  if (_drawn == Look()) return false;
+  _canvasGroup->SetAlpha(0);
+  _canvasGroup->SetInteractable(false);
+  return true;
+}
+
+DailyChallengeCalendarDayAbstractBehaviour::Drawn DailyChallengeCalendarDayAbstractBehaviour::Look() const {
+  const Ref<LocalizationControllerBase> localization = LocalizationControllerBase::Instance();
+  return {.Date = _data->Date,
+          .Progress = _data->Progress,
+          .State = _data->State,
+          .IgnoresProgress = _data->IgnoreProgressForAnimation,
+          .IsLocked = _isLocked,
+          .IsSelected = _isSelected,
+          .IsMirrored = localization && localization->IsArabic(),
+          .HasPicture = ShownPicture() != nullptr,
+          .Colors = *_data->ColorConfig};
 }
 
 void DailyChallengeCalendarDayAbstractBehaviour::OnClick() {
@@ -235,7 +250,7 @@ void DailyChallengeCalendarDayStarBehaviour::Describe(
 
 void DailyChallengeCalendarDayStarBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
                                                      DateTime today, bool isSelected) {
-  TakeData(std::move(data), today, isSelected);
+  if (!TakeData(std::move(data), today, isSelected)) return;
   UpdateState();
   UpdateProgress();
 }
@@ -254,6 +269,7 @@ void DailyChallengeCalendarDayStarBehaviour::UpdateState() {
   SetDigitsActive(!completed);
   _imageCompletedStar->Owner().SetActive(completed);
   SetDateColor();
+  NoteDrawn();
 }
 
 // The back swells and comes back while a glowing copy of the star brightens and fades, then goes.
@@ -293,10 +309,10 @@ Ref<Sprite> DailyChallengeCalendarDayImageBehaviour::ShownPicture() const {
 void DailyChallengeCalendarDayImageBehaviour::SetData(std::shared_ptr<DailyChallengeCalendarDayData> data,
                                                       DateTime today, bool isSelected) {
   if (_data && data && _data->Date != data->Date) UnloadDayPreviewTexture();
-  TakeData(std::move(data), today, isSelected);
-  UpdateProgress();
+  const bool changed = TakeData(std::move(data), today, isSelected);
+  if (changed) UpdateProgress();
   LoadDayPreviewTexture();
-  UpdateState();
+  if (changed) UpdateState();
 }
 
 // Only for a day shown as won whose picture is not there yet; the answer may come at once or later.
@@ -349,6 +365,7 @@ void DailyChallengeCalendarDayImageBehaviour::UpdateState() {
       _isSelected ? colors.ColorProgressBarDefault : colors.ColorCalendarBackground,
       SelectionBackFadeSeconds);
   SetDateColor();
+  NoteDrawn();
 }
 
 void DailyChallengeCalendarDayImageBehaviour::ShowWinAnimation(float duration) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/asset.h"
 #include "engine/tween/tween.h"
@@ -79,9 +80,12 @@ class DailyChallengeCalendarDayAbstractBehaviour : public Behaviour {
   void OnEnabled() override;
   void OnDisabled() override;
 
-  // Hidden until the state is drawn.
-  void TakeData(std::shared_ptr<DailyChallengeCalendarDayData> data, DateTime today, bool isSelected);
+  // Hidden until the state is drawn; false when the cell already shows the new data as it stands, so that
+  // it need not be drawn again.
+  bool TakeData(std::shared_ptr<DailyChallengeCalendarDayData> data, DateTime today, bool isSelected);
   virtual void UpdateState() = 0;
+  // After each UpdateState.
+  void NoteDrawn() { _drawn = Look(); }
   // Visibility and input by the entry's kind, and the number.
   void UpdateCell();
   bool IsInProgress() const;
@@ -102,6 +106,22 @@ class DailyChallengeCalendarDayAbstractBehaviour : public Behaviour {
   bool _isLocked = false;
 
  private:
+  // All that the cell's look is drawn from.
+  struct Drawn {
+    DateTime Date;
+    float Progress = 0;
+    DailyChallengeDayState State = DailyChallengeDayState::Empty;
+    bool IgnoresProgress = false;
+    bool IsLocked = false;
+    bool IsSelected = false;
+    bool IsMirrored = false;
+    bool HasPicture = false;
+    DailyChallengeCalendarDayColorConfig Colors;
+
+    bool operator==(const Drawn&) const = default;
+  };
+  Drawn Look() const;
+
   void OnClick();
   bool DrawsDigits() const { return _numbers && _numberTemplate && _numbersParent; }
   void SetDate(int day);
@@ -115,6 +135,7 @@ class DailyChallengeCalendarDayAbstractBehaviour : public Behaviour {
   Ref<RectTransform> _numbersParent;
   // Made on first need: the tens, or the only digit, and the units.
   Ref<Image> _num1, _num2;
+  std::optional<Drawn> _drawn;
 };
 
 // A won day shows a star on a disc; the disc and a glowing copy of the star pulse when the month is won.
