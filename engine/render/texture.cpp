@@ -54,7 +54,7 @@ std::shared_ptr<Texture> Texture::Decode(std::span<const uint8_t> file) {
     // at a time is held decoded, and one that is never shown is never decoded.
     const Vector2Int size = ReadImageSize(file);
     std::shared_ptr<Texture> texture(new Texture(size.x, size.y, WithoutPixels{}));
-    texture->_file.assign(file.begin(), file.end());
+    texture->_file = std::make_shared<const Bytes>(file.begin(), file.end());
     texture->_filter = TextureFilter::Mipmapped;
     return texture;
   } catch (const std::exception& error) {
@@ -81,7 +81,7 @@ void Texture::LoadRawData(std::span<const uint8_t> data) {
     if (const GraphicsDevice* device = GraphicsDevice::Current()) device->RequireFormat(_format);
   }
   _pixels.assign(data.data(), data.data() + needed);
-  _file = {};
+  _file = nullptr;
   _edited = {0, 0, _width, _height};
   Touch();
 }
@@ -96,20 +96,20 @@ size_t Texture::ByteCount(int width, int height, TextureFormat format) {
 }
 
 std::span<const uint8_t> Texture::Pixels() const {
-  if (_pixels.empty() && !_file.empty()) _pixels = DecodeFile();
+  if (_pixels.empty() && _file) _pixels = DecodeFile();
   return _pixels;
 }
 
 Bytes Texture::DecodeFile() const {
   try {
-    Bitmap bitmap = DecodeImage(_file);
+    Bitmap bitmap = DecodeImage(*_file);
     if (bitmap.Width == _width && bitmap.Height == _height) return std::move(bitmap.Rgba);
     Log::Warning("An image was refused: its pixels are not the size that its header gives");
   } catch (const std::exception& error) {
     Log::Warning(fmt::format("An image was refused: {}", error.what()));
   }
   // Damaged past its headers: it shows as nothing, and is not decoded again.
-  _file = {};
+  _file = nullptr;
   return Bytes(ByteCount(_width, _height, _format));
 }
 
@@ -125,7 +125,7 @@ void Texture::SetPixels(const PixelRect& area, std::span<const uint8_t> pixels) 
   for (size_t row = 0; row < static_cast<size_t>(area.Height); ++row) {
     std::copy_n(&pixels[row * rowBytes], rowBytes, &_pixels[((area.Y + row) * _width + area.X) * pixelBytes]);
   }
-  _file = {};
+  _file = nullptr;
   _edited = _edited.United(area);
   Touch();
 }
@@ -141,12 +141,12 @@ void Texture::SetWrap(TextureWrap wrap) {
 PixelRect Texture::TakeEditedArea() const { return std::exchange(_edited, {}); }
 
 void Texture::DropDecodedPixels() const {
-  if (!_file.empty()) _pixels = Bytes();
+  if (_file) _pixels = Bytes();
 }
 
 std::vector<uint8_t> Texture::TakeDecodedPixels() const {
   Pixels();
-  return _file.empty() ? Bytes() : std::exchange(_pixels, {});
+  return _file ? std::exchange(_pixels, {}) : Bytes();
 }
 
 void Texture::Touch() { _revision = NextRevision(); }

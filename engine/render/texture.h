@@ -104,7 +104,9 @@ class Texture : public Asset {
   std::vector<uint8_t> TakeDecodedPixels() const;
   // Whether the pixels come from a file that is kept, so that the device may let go of its copy and make it
   // again from that file.
-  bool CanDecodeAgain() const { return !_file.empty(); }
+  bool CanDecodeAgain() const { return _file != nullptr; }
+  // That file, which a worker may decode while the texture lives on or goes; null where there is none.
+  std::shared_ptr<const std::vector<uint8_t>> EncodedFile() const { return _file; }
 
  protected:
   // For a texture whose pixels exist only on the device.
@@ -120,7 +122,8 @@ class Texture : public Asset {
   TextureWrap _wrap = TextureWrap::Clamp;
   std::vector<uint8_t> DecodeFile() const;
 
-  mutable std::vector<uint8_t> _file;  // What an unedited texture is decoded from.
+  // What an unedited texture is decoded from; never changed, only let go.
+  mutable std::shared_ptr<const std::vector<uint8_t>> _file;
   mutable std::vector<uint8_t> _pixels;
   uint64_t _revision = 0;
   mutable PixelRect _edited;

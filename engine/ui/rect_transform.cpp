@@ -81,13 +81,11 @@ void RectTransform::OnAttached() {
   Refresh();
 }
 
-void RectTransform::OnEnabled() {
-  ForgetPlacement();
-  Layout::MarkDirty(*this);
-}
+void RectTransform::OnEnabled() { Layout::MarkDirty(*this); }
 
+// Its group places it no more, and forgets it then. What it noted of the group stays, for while the group
+// is inactive with it.
 void RectTransform::OnDisabled() {
-  ForgetPlacement();
   if (RectTransform* parent = Parent()) Layout::MarkDirty(*parent);
 }
 
@@ -140,7 +138,7 @@ void RectTransform::Refresh() {
   Scene::MarkChanged();
   RefreshChildren(Owner());
   if (_size == oldSize) return;
-  Layout::MarkDirty(*this);
+  Layout::MarkResized(*this);
   SizeChanged();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 #include "engine/base/event.h"
@@ -160,6 +161,13 @@ class RectTransform final : public Component {
   Vector2 _size{0};
   Rect _rectSeenByChildren;
   std::array<std::optional<Placement>, 2> _placements;
+  // The layout's clock: when the rectangle was last marked, made due, resized, passed on the way to a change
+  // and laid out along each axis.
+  std::uint64_t _layoutMarkedAt = 0;
+  std::uint64_t _layoutDueAt = 0;
+  std::uint64_t _layoutResizedAt = 0;
+  std::uint64_t _layoutPathPass = 0;
+  std::array<std::uint64_t, 2> _layoutDoneAt{};
   bool _isMovingOwner = false;
   bool _isQueuedForLayout = false;
 };

@@ -13,32 +13,15 @@
 #include "engine/render/render_texture.h"
 
 namespace plumbay {
-namespace {
 
-// Filtering straight alpha would bleed the colour of invisible pixels into the edges.
-void Premultiply(Bytes& rgba) {
-  for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
-    if (pixel[3] == 255) continue;
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
-  }
-}
-
-}  // namespace
-
-// The rows of a texture as the device keeps them: colours premultiplied by their opacity. Decoded pixels that
-// the texture can decode again are taken from it and premultiplied where they lie, so that a large picture is
-// not held twice while it is handed over; others are copied a part at a time.
+// The rows of a texture that is not decoded from a file, as the device keeps them: colours premultiplied by
+// their opacity, copied a part at a time.
 class DeviceRows {
  public:
   explicit DeviceRows(const Texture& texture)
-      : _texture(texture), _rowBytes(Texture::ByteCount(texture.Width(), 1, texture.Format())) {
-    if (texture.Format() != TextureFormat::Rgba32) return;
-    _taken = texture.TakeDecodedPixels();
-    Premultiply(_taken);
-  }
+      : _texture(texture), _rowBytes(Texture::ByteCount(texture.Width(), 1, texture.Format())) {}
 
   ByteSpan Rows(int first, int count) {
-    if (!_taken.empty()) return ByteSpan(_taken).subspan(first * _rowBytes, count * _rowBytes);
     const ByteSpan rows = _texture.Pixels().subspan(first * _rowBytes, count * _rowBytes);
     if (_texture.Format() != TextureFormat::Rgba32) return rows;
     _copy.assign(rows.begin(), rows.end());
@@ -49,7 +32,7 @@ class DeviceRows {
  private:
   const Texture& _texture;
   size_t _rowBytes;
-  Bytes _taken, _copy;
+  Bytes _copy;
 };
 
 namespace {
@@ -63,9 +46,13 @@ void Allocate(const Texture& texture) {
                texture.Height(), 0, ChannelsOf(texture.Format()), GL_UNSIGNED_BYTE, nullptr);
 }
 
-void UploadRows(const Texture& texture, DeviceRows& rows, int first, int count) {
+void UploadRows(const Texture& texture, ByteSpan rows, int first, int count) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, ChannelsOf(texture.Format()),
-                  GL_UNSIGNED_BYTE, rows.Rows(first, count).data());
+                  GL_UNSIGNED_BYTE, rows.data());
+}
+
+void UploadRows(const Texture& texture, DeviceRows& rows, int first, int count) {
+  UploadRows(texture, rows.Rows(first, count), first, count);
 }
 
 bool HasMipmaps(const Texture& texture) {
@@ -79,19 +66,16 @@ int SmallestLevel(const Texture& texture) {
          1;
 }
 
-// The levels below the first `leftOut`, down to one pixel; the first of them becomes the device's level 0.
-void UploadSmallerLevels(const Texture& texture, DeviceRows& rows, int leftOut) {
+// The smaller levels from the first that is not left out, or from level 1. Where levels are left out, the
+// first of these becomes the device's level 0.
+void UploadSmallerLevels(const Texture& texture, const std::vector<Bytes>& levels, int leftOut) {
   const GLint format = static_cast<GLint>(InfoOf(texture.Format()).GlFormat);
-  const int channels = InfoOf(texture.Format()).BlockBytes;
-  const ByteSpan base = rows.Rows(0, texture.Height());
-  Vector2Int size{texture.Width(), texture.Height()};
-  Bytes level;
-  for (GLint index = 1; size != Vector2Int(1); ++index) {
-    level = HalvedImage(index == 1 ? base : ByteSpan(level), size, channels);
-    size = glm::max(size / 2, 1);
-    if (index < leftOut) continue;
+  GLint index = std::max(leftOut, 1);
+  for (const Bytes& level : levels) {
+    const Vector2Int size = glm::max(Vector2Int(texture.Width() >> index, texture.Height() >> index), 1);
     glTexImage2D(GL_TEXTURE_2D, index - leftOut, format, size.x, size.y, 0, ChannelsOf(texture.Format()),
                  GL_UNSIGNED_BYTE, level.data());
+    ++index;
   }
 }
 
@@ -126,6 +110,13 @@ Copy& DeviceCopies::Table<Copy>::FindOrMake(const Tracked& original, const Args&
     found = _entries.insert_or_assign(&original, std::pair(original.GetLifetime(), Copy(args...))).first;
   }
   return found->second.second;
+}
+
+template <class Copy>
+const Copy* DeviceCopies::Table<Copy>::Find(const Tracked& original) const {
+  const auto found = _entries.find(&original);
+  return found != _entries.end() && found->second.first == original.GetLifetime() ? &found->second.second
+                                                                                  : nullptr;
 }
 
 template <class Copy>
@@ -176,19 +167,59 @@ void DeviceCopies::Bind(const Texture& texture) {
   }
   TextureCopy& copy = _textures.FindOrMake(texture);
   glBindTexture(GL_TEXTURE_2D, copy.Name);
-  const int leftOut = HasMipmaps(texture) ? std::min(_unsampledLevels, SmallestLevel(texture)) : 0;
+  const int leftOut = LeftOutLevels(texture);
   if (copy.Revision == texture.Revision() && copy.LeftOutLevels == leftOut) return;
-  DeviceRows rows(texture);
-  if (leftOut > 0) {
+  const bool isNew = copy.Revision == 0 || copy.LeftOutLevels > 0;
+  if (const std::optional<DecodedLevels> decoded = Decode(texture, leftOut)) {
+    // An unedited picture: its finest level changes only with a new copy.
     texture.TakeEditedArea();
+    if (isNew && !decoded->Finest.empty()) {
+      Allocate(texture);
+      UploadRows(texture, decoded->Finest, 0, texture.Height());
+    }
+    UploadSmallerLevels(texture, decoded->Smaller, leftOut);
   } else {
-    Upload(texture, rows, copy.Revision == 0 || copy.LeftOutLevels > 0);
+    DeviceRows rows(texture);
+    if (leftOut > 0) {
+      texture.TakeEditedArea();
+    } else {
+      Upload(texture, rows, isNew);
+    }
+    if (HasMipmaps(texture)) {
+      const ByteSpan finest = rows.Rows(0, texture.Height());
+      UploadSmallerLevels(texture,
+                          SmallerLevels(finest, {texture.Width(), texture.Height()},
+                                        InfoOf(texture.Format()).BlockBytes, leftOut),
+                          leftOut);
+    }
   }
-  if (HasMipmaps(texture)) UploadSmallerLevels(texture, rows, leftOut);
   copy.LeftOutLevels = leftOut;
   ApplySampling(texture);
   texture.DropDecodedPixels();
   copy.Revision = texture.Revision();
+}
+
+int DeviceCopies::LeftOutLevels(const Texture& texture) const {
+  return HasMipmaps(texture) ? std::min(_unsampledLevels, SmallestLevel(texture)) : 0;
+}
+
+std::optional<DecodedLevels> DeviceCopies::Decode(const Texture& texture, int leftOut) {
+  if (std::optional<DecodedLevels> ahead = _ahead.Take(texture, HasMipmaps(texture), leftOut)) return ahead;
+  if (!texture.CanDecodeAgain() || texture.Format() != TextureFormat::Rgba32) return std::nullopt;
+  // Empty if the file turned out to be damaged: the texture then keeps the transparent pixels it shows.
+  Bytes rgba = texture.TakeDecodedPixels();
+  if (rgba.empty()) return std::nullopt;
+  return LevelsOf(std::move(rgba), {texture.Width(), texture.Height()}, HasMipmaps(texture), leftOut);
+}
+
+void DeviceCopies::DecodeAhead(std::span<const Texture* const> textures) {
+  for (const Texture* texture : textures) {
+    const int leftOut = LeftOutLevels(*texture);
+    const TextureCopy* copy = _textures.Find(*texture);
+    if (copy && copy->Revision == texture->Revision() && copy->LeftOutLevels == leftOut) continue;
+    _ahead.Add(*texture, HasMipmaps(*texture), leftOut);
+  }
+  _ahead.Start();
 }
 
 void DeviceCopies::Upload(const Texture& texture, DeviceRows& rows, bool isNew) const {
@@ -218,10 +249,12 @@ void DeviceCopies::FreeOrphans() {
   _textures.FreeOrphans();
   _meshes.FreeOrphans();
   _pictures.FreeOrphans();
+  _ahead.FreeOrphans();
 }
 
 void DeviceCopies::FreeDecodable() {
   _textures.FreeLiving<Texture>([](const Texture& texture) { return texture.CanDecodeAgain(); });
+  _ahead.Clear();
 }
 
 }  // namespace plumbay

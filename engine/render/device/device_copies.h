@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/device/pictures_ahead.h"
 #include "engine/render/device/surfaces.h"
 #include "engine/render/frame/plan.h"
 
@@ -42,6 +43,9 @@ class DeviceCopies {
   // Mipmapped textures leave out this many of their finest levels, which the screen never samples; those
   // already on the device are made again when next bound.
   void SetUnsampledLevels(int count) { _unsampledLevels = count; }
+  // Starts decoding those of the pictures that have no copy yet and are decoded from files, on a worker,
+  // for when they are first bound.
+  void DecodeAhead(std::span<const Texture* const> textures);
 
   void FreeOrphans();
   // Frees the copies of textures that can be decoded again, as when a scene gives way to another: those that
@@ -66,6 +70,7 @@ class DeviceCopies {
    public:
     template <class... Args>
     Copy& FindOrMake(const Tracked& original, const Args&... args);
+    const Copy* Find(const Tracked& original) const;
     void FreeOrphans();
     template <class Original>
     void FreeLiving(const std::function<bool(const Original&)>& isFreed);
@@ -75,11 +80,15 @@ class DeviceCopies {
   };
 
   void Upload(const Texture& texture, DeviceRows& rows, bool isNew) const;
+  int LeftOutLevels(const Texture& texture) const;
+  // The levels of a picture decoded from a file, decoded now unless they were ahead; nothing for others.
+  std::optional<DecodedLevels> Decode(const Texture& texture, int leftOut);
 
   std::set<std::string, std::less<>> _extensions;
   Table<TextureCopy> _textures;
   Table<MeshCopy> _meshes;
   Table<KeptPicture> _pictures;
+  PicturesAhead _ahead;
   int _unsampledLevels = 0;
 };
 

@@ -67,6 +67,8 @@ void GraphicsDevice::DrawTargets() {
 
 DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* target, Color background) {
   Plan plan(_frame, target, picture.Surface.Size, &picture.Trace);
+  // Meanwhile, on a worker.
+  _copies.DecodeAhead(plan.Nearby);
   const RedrawArea changed = plan.Trace.DifferenceFrom(picture.Trace);
   DrawReport report{changed.Bounds()};
   if (!changed.IsEmpty()) report.DrawCalls = _painter.Paint(plan, picture.Surface, changed, background);

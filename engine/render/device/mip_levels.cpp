@@ -5,6 +5,14 @@
 
 namespace plumbay {
 
+void Premultiply(Bytes& rgba) {
+  for (uint8_t *pixel = rgba.data(), *end = pixel + rgba.size(); pixel != end; pixel += 4) {
+    if (pixel[3] == 255) continue;
+    for (int channel = 0; channel < 3; ++channel)
+      pixel[channel] = static_cast<uint8_t>((pixel[channel] * pixel[3] + 127) / 255);
+  }
+}
+
 Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels) {
   const Vector2Int half = glm::max(size / 2, 1);
   Bytes halved(static_cast<size_t>(half.x) * half.y * channels);
@@ -22,6 +30,19 @@ Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels) {
     }
   }
   return halved;
+}
+
+std::vector<Bytes> SmallerLevels(ByteSpan base, Vector2Int size, int channels, int firstKept) {
+  std::vector<Bytes> kept;
+  Bytes leftOut;
+  ByteSpan above = base;
+  for (int index = 1; size != Vector2Int(1); ++index) {
+    Bytes level = HalvedImage(above, size, channels);
+    size = glm::max(size / 2, 1);
+    Bytes& held = index >= firstKept ? kept.emplace_back(std::move(level)) : (leftOut = std::move(level));
+    above = held;
+  }
+  return kept;
 }
 
 Bitmap ShrunkImage(Bitmap bitmap, int longest) {

@@ -9,10 +9,18 @@
 
 namespace plumbay {
 
+// Each colour times its opacity, as the device keeps them: filtering straight alpha would bleed the colour of
+// invisible pixels into the edges. Four bytes a pixel.
+void Premultiply(Bytes& rgba);
+
 // The next level down: each side halved, rounded down but at least 1, and each pixel the rounded mean of the
 // 2 × 2 it covers. Of an odd side, the last row or column is left out, as OpenGL allows. `pixels` are tightly
 // packed rows of `channels` bytes a pixel.
 Bytes HalvedImage(ByteSpan pixels, Vector2Int size, int channels);
+
+// The levels below `base` down to one pixel, each halved from the one above it: those from level `firstKept`
+// on, or from level 1 if that is less.
+std::vector<Bytes> SmallerLevels(ByteSpan base, Vector2Int size, int channels, int firstKept);
 
 // Halved until no side is longer than `longest`, in premultiplied colours, so that transparent pixels do not
 // darken the edges of what they surround. Its colours are not premultiplied, before or after.

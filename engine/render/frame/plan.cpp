@@ -217,7 +217,13 @@ void Plan::AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape
     case Frame::Role::Visible:
     case Frame::Role::MaskPart: {
       const Bounds bounds = shape.Solid ? shape.Solid->LocalBounds() : BoundsOf(Source.VerticesOf(shape));
-      step.Covers = Project(bounds, pass.WorldToTarget * shape.ToWorld, 1).Intersected(step.Scissor);
+      const Matrix4 toTarget = pass.WorldToTarget * shape.ToWorld;
+      step.Covers = Project(bounds, toTarget, 1).Intersected(step.Scissor);
+      const Texture* image = shape.Look.Image;
+      if (step.Covers.IsEmpty() && image && image->CanDecodeAgain() &&
+          (Nearby.empty() || Nearby.back() != image) && IsNear(bounds, toTarget, step.Scissor)) {
+        Nearby.push_back(image);
+      }
       break;
     }
   }
@@ -253,6 +259,17 @@ PixelRect Plan::Project(const Bounds& bounds, const Matrix4& toTarget, float mar
   };
   const Vector2Int min = toPixel(clip.min, -margin), max = toPixel(clip.max, margin);
   return {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+bool Plan::IsNear(const Bounds& bounds, const Matrix4& toTarget, const PixelRect& scissor) const {
+  const Bounds clip = Transformed(bounds, toTarget);
+  const Vector2 size(Whole.Width, Whole.Height);
+  const Vector2 min = (Vector2(clip.min) + 1.0f) * 0.5f * size,
+                max = (Vector2(clip.max) + 1.0f) * 0.5f * size;
+  const Vector2 reachMin = Vector2(scissor.X, scissor.Y) - size;
+  const Vector2 reachMax = Vector2(scissor.X + scissor.Width, scissor.Y + scissor.Height) + size;
+  // False for not a number, too.
+  return min.x < reachMax.x && max.x > reachMin.x && min.y < reachMax.y && max.y > reachMin.y;
 }
 
 }  // namespace plumbay

@@ -78,12 +78,16 @@ struct Plan {
   // bring their own smooth edges.
   size_t SolidPassCount = 0;
   PlanTrace Trace;
+  // The pictures decoded from files of shapes left out that lie within a target's width or height of where
+  // they would show, as the next pictures of a list scrolled into view do; drawn soon, most likely.
+  std::vector<const Texture*> Nearby;
 
  private:
   void AddPass(const Frame::View& view, const PlanTrace* earlier);
   void AddStep(PlanPass& pass, const Frame::Group& group, const Frame::Shape& shape);
   PixelRect ScissorOf(const PlanPass& pass, int clip) const;
   PixelRect Project(const Bounds& bounds, const Matrix4& toTarget, float margin) const;
+  bool IsNear(const Bounds& bounds, const Matrix4& toTarget, const PixelRect& scissor) const;
 
   std::vector<size_t> _openLayers;  // The steps that start them.
   // For each pass, where its steps' marks begin and end in the trace.

@@ -4,6 +4,7 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
+#include "engine/base/threads.h"
 #include "engine/render/components/sprite_renderer.h"
 #include "engine/render/frame/plan.h"
 #include "engine/render/render_texture.h"
@@ -163,6 +164,91 @@ TEST_F(DrawingTest, PicturesShownAgainAfterAChangeOfSceneLookAsBefore) {
     left += 50;  // So that both are drawn again.
   }
   EXPECT_TRUE(decoded->CanDecodeAgain());
+}
+
+// Pictures are decoded on a worker while they lie just outside what is drawn, and taken from there when they
+// come into view: as they are by then, in a window that may have changed meanwhile.
+TEST_F(DrawingTest, APictureDecodedAheadLooksAsOneDecodedWhereItIsDrawn) {
+  const Vector2Int phone(ScreenMetrics::Phone().Width, ScreenMetrics::Phone().Height);
+  GetWindow().Resize(phone / 2);
+  Bitmap translucent{4, 4};
+  for (int i = 0; i < 16; ++i) translucent.Rgba.insert(translucent.Rgba.end(), {255, 0, 0, 128});
+  // Red on the left and blue on the right: purple where the window leaves out the finest level.
+  const Bitmap halves{2, 2, {255, 0, 0, 255, 0, 0, 255, 255, 255, 0, 0, 255, 0, 0, 255, 255}};
+  const auto ahead = Texture::Decode(EncodePng(translucent)), split = Texture::Decode(EncodePng(halves));
+  const auto raw = Texture::FromRawData(4, 4, TextureFormat::Rgba32, translucent.Rgba);
+  raw->SetFilter(TextureFilter::Mipmapped);
+  float bottom = -450;  // Below the screen.
+  ShowOverlay([&](DrawList& list) {
+    AddRect(list, {0, bottom, 400, 400}, {ahead.get()});
+    AddRect(list, {400, bottom, 400, 400}, {split.get()});
+    AddRect(list, {0, 1000, 400, 400}, {raw.get()});
+  });
+  GetWindow().Draw();
+  Workers::WaitUntilIdle();
+  GetWindow().Resize(phone);
+  bottom = 0;
+  EXPECT_EQ(PixelAt({200, 200}), PixelAt({200, 1200}));
+  EXPECT_THAT(PixelAt({200, 200}), Not(IsColor(Red))) << "It is translucent";
+  EXPECT_THAT(PixelAt({500, 200}), IsColor(Red, 2)) << "With its finest level";
+}
+
+TEST_F(DrawingTest, APictureDamagedPastItsHeadersIsRefusedOnceAlsoWhenDecodedAhead) {
+  Bitmap bitmap{8, 8};
+  for (int i = 0; i < 64; ++i) bitmap.Rgba.insert(bitmap.Rgba.end(), {255, 0, 0, 255});
+  Bytes png = EncodePng(bitmap);
+  const size_t data = AsText(png).find("IDAT");
+  ASSERT_NE(data, std::string_view::npos);
+  std::fill_n(png.begin() + static_cast<std::ptrdiff_t>(data) + 4, 8, uint8_t{0xee});
+  const auto damaged = Texture::Decode(png);
+  ASSERT_TRUE(damaged);
+  float bottom = -450;
+  ShowOverlay([&](DrawList& list) {
+    AddRect(list, {0, 0, 1080, 2340}, {.Tint = Green});
+    AddRect(list, {0, bottom, 400, 400}, {damaged.get()});
+  });
+  GetWindow().Draw();
+  Workers::WaitUntilIdle();
+  bottom = 0;
+  EXPECT_THAT(PixelAt({200, 200}), IsColor(Green));
+  EXPECT_THAT(TakeLog(), testing::ElementsAre(testing::HasSubstr("refused")));
+}
+
+// The pictures that a plan names as likely to be drawn soon: those of shapes left out of it, within a
+// target's height of the clip they are drawn in.
+TEST_F(DrawingTest, APlanNamesThePicturesJustOutsideWhatItDraws) {
+  Bitmap bitmap{2, 2, Bytes(16, 255)};
+  const auto decoded = Texture::Decode(EncodePng(bitmap));
+  const auto raw = Texture::FromRawData(2, 2, TextureFormat::Rgba32, bitmap.Rgba);
+  const float screen = Screen::Size().y;
+  // A list in the middle third of the screen.
+  const Rect list{0, screen / 3, Screen::Size().x, screen / 3};
+  struct Case {
+    const char* Name;
+    float Bottom;
+    bool IsRaw;
+    bool IsNamed;
+  } const cases[] = {
+      {"in the list", list.y + 10, false, false},
+      {"above the list, on the screen", list.Max().y + 10, false, true},
+      {"below the screen", -300, false, true},
+      {"a screen beyond the list", list.Max().y + screen + 10, false, false},
+      {"far below", -2 * screen, false, false},
+      {"not from a file", list.Max().y + 10, true, false},
+  };
+  for (const Case& test : cases) {
+    ShowOverlay([&](DrawList& drawn) {
+      drawn.PushClip(list.Min(), list.Max(), Matrix4(1));
+      AddRect(drawn, {0, test.Bottom, 100, 100}, {(test.IsRaw ? raw : decoded).get()});
+      drawn.PopClip();
+    });
+    Frame frame;
+    frame.RecordScreen();
+    const Plan plan(frame, nullptr, {450, 975});
+    EXPECT_EQ(plan.Nearby,
+              test.IsNamed ? std::vector<const Texture*>{decoded.get()} : std::vector<const Texture*>{})
+        << test.Name;
+  }
 }
 
 TEST_F(DrawingTest, CompressedBlocksGoToTheDriver) {

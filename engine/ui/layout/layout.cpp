@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
@@ -59,8 +60,8 @@ void ForgetPlacements(const SceneObject& object) {
   }
 }
 
-void ArrangeTree(const SceneObject& object, Axis axis) {
-  // Fitters first: a group needs to know its own size.
+// Fitters first: a group needs to know its own size.
+void RunControllers(const SceneObject& object, Axis axis) {
   for (const bool groups : {false, true}) {
     bool forgotten = false;
     ForEachEnabled<LayoutController>(object, [&](LayoutController& controller) {
@@ -69,14 +70,6 @@ void ArrangeTree(const SceneObject& object, Axis axis) {
       controller.Arrange(axis);
     });
   }
-  for (int i = 0; i < object.ChildCount(); ++i) {
-    if (object.Child(i).IsActiveSelf()) ArrangeTree(object.Child(i), axis);
-  }
-}
-
-void ArrangeTree(const SceneObject& object) {
-  ArrangeTree(object, AxisX);
-  ArrangeTree(object, AxisY);
 }
 
 // The winning answer to one of the three questions.
@@ -92,26 +85,67 @@ struct Opinion {
 
 }  // namespace
 
+// Of a tree only what a change reaches is laid out again: the objects from a changed one up to the root of
+// the layout that depends on it, and below them what their layout resized. Each rectangle keeps, in ticks of
+// the queue's clock, when it was last marked, made due, resized and laid out along each axis.
 class LayoutQueue {
  public:
   void Add(RectTransform& rect) {
+    rect._layoutMarkedAt = ++_clock;
+    // A change while the layout runs is laid out where the run reaches it; the others are sorted out first.
+    if (_isRunning) rect._layoutDueAt = _clock;
     if (!std::exchange(rect._isQueuedForLayout, true)) _dirty.emplace_back(&rect);
   }
+
+  void NoteResized(RectTransform& rect) { rect._layoutResizedAt = ++_clock; }
 
   // A layout resizes rectangles, which asks for another; that normally changes nothing.
   void Run() {
     constexpr int MaxPasses = 8;
     if (std::exchange(_isRunning, true)) return;
     for (int pass = 0; pass < MaxPasses && !_dirty.empty(); ++pass) {
+      _pass = ++_clock;
       for (const Ref<SceneObject>& root : TakeRoots()) {
-        if (root) RunLogged("layout", [&] { ArrangeTree(*root); });
+        if (!root) continue;
+        RunLogged("layout", [&] { Arrange(*root, /*everything=*/false); });
         if (root) RecheckPlacement(*root);
       }
     }
     _isRunning = false;
   }
 
+  void Arrange(const SceneObject& object, bool everything) {
+    Arrange(object, AxisX, everything, false);
+    Arrange(object, AxisY, everything, false);
+  }
+
  private:
+  void Arrange(const SceneObject& object, Axis axis, bool everything, bool parentResized) {
+    const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    const std::uint64_t lastDone = rect ? std::exchange(rect->_layoutDoneAt[axis], ++_clock) : 0;
+    RunControllers(object, axis);
+    // What a resized rectangle holds may follow its size, whether or not its own size changed.
+    const bool resized = everything || (rect ? rect->_layoutResizedAt > lastDone : parentResized);
+    for (int i = 0; i < object.ChildCount(); ++i) {
+      const SceneObject& child = object.Child(i);
+      if (child.IsActiveSelf() && (resized || IsDue(child, axis))) Arrange(child, axis, everything, resized);
+    }
+  }
+
+  bool IsDue(const SceneObject& object, Axis axis) const {
+    const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+    if (!rect) return true;
+    const std::uint64_t done = rect->_layoutDoneAt[axis];
+    return rect->_layoutPathPass == _pass || rect->_layoutDueAt > done || rect->_layoutResizedAt > done;
+  }
+
+  // Marked while the layout ran, and reached by it along both axes since. A change from outside is looked
+  // at whatever was laid out since, since the groups above may have to place it again.
+  static bool IsDone(const RectTransform& rect) {
+    return rect._layoutDueAt == rect._layoutMarkedAt && rect._layoutDoneAt[AxisX] > rect._layoutMarkedAt &&
+           rect._layoutDoneAt[AxisY] > rect._layoutMarkedAt;
+  }
+
   // A root was chosen by what its rectangles asked for before they were laid out; laid out, they may ask
   // for more, so that the group above has to place it again.
   void RecheckPlacement(SceneObject& root) {
@@ -126,17 +160,36 @@ class LayoutQueue {
     for (const Ref<RectTransform>& rect : std::exchange(_dirty, {})) {
       if (!rect) continue;
       rect->_isQueuedForLayout = false;
+      if (IsDone(*rect)) continue;
       SceneObject* root = rect->Owner().IsActiveInHierarchy() ? LayoutRootOf(rect->Owner()) : nullptr;
-      if (!root || std::ranges::any_of(roots, [&](const auto& other) { return root->IsInside(*other); }))
-        continue;
+      if (!root) continue;
+      MarkDue(rect->Owner(), *root);
+      if (std::ranges::any_of(roots, [&](const auto& other) { return root->IsInside(*other); })) continue;
       std::erase_if(roots, [&](const auto& other) { return other->IsInside(*root); });
       roots.emplace_back(root);
     }
     return roots;
   }
 
+  // From the changed object up to its root everything is laid out again; above the root, a root that holds
+  // it passes through on the way down.
+  void MarkDue(SceneObject& changed, const SceneObject& root) {
+    bool isBelowRoot = true;
+    for (SceneObject* object = &changed; object; object = object->Parent().Get()) {
+      const Ref<RectTransform> rect = object->GetComponent<RectTransform>();
+      if (rect) {
+        if (!isBelowRoot && rect->_layoutPathPass == _pass) return;
+        if (isBelowRoot) rect->_layoutDueAt = ++_clock;
+        rect->_layoutPathPass = _pass;
+      }
+      isBelowRoot = isBelowRoot && object != &root;
+    }
+  }
+
   std::vector<Ref<RectTransform>> _dirty;
   bool _isRunning = false;
+  std::uint64_t _clock = 0;
+  std::uint64_t _pass = 0;
 };
 
 void LayoutController::Describe(TypeBuilder<LayoutController>& type) { type.Base<UiComponent>(); }
@@ -158,7 +211,14 @@ void Layout::MarkDirty(RectTransform& rect) {
   Global<LayoutQueue>().Add(rect);
 }
 
-void Layout::RebuildNow(RectTransform& rect) { ArrangeTree(rect.Owner()); }
+void Layout::MarkResized(RectTransform& rect) {
+  Global<LayoutQueue>().NoteResized(rect);
+  MarkDirty(rect);
+}
+
+void Layout::RebuildNow(RectTransform& rect) {
+  Global<LayoutQueue>().Arrange(rect.Owner(), /*everything=*/true);
+}
 
 void Layout::RebuildDirty() { Global<LayoutQueue>().Run(); }
 

@@ -50,6 +50,8 @@ namespace Layout {
 LayoutSizes Measure(const RectTransform& rect, Axis axis);
 
 void MarkDirty(RectTransform& rect);
+// A rectangle whose size changed: what it holds is laid out again too.
+void MarkResized(RectTransform& rect);
 // Lays out the rectangle and everything active inside it.
 void RebuildNow(RectTransform& rect);
 // Does now what has been collected for this frame.

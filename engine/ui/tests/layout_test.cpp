@@ -110,6 +110,40 @@ TEST_F(LayoutTest, AGroupIsLaidOutAgainOnlyWhenAChildAsksForOtherRoomOrComesOrGo
   }
 }
 
+TEST_F(LayoutTest, OfATreeOnlyWhatAChangeReachesIsLaidOutAgain) {
+  Build(R"({"name": "column", "components": {"RectTransform": {"anchor": "bottom-left", "size": [300, 200]},
+      "VerticalLayoutGroup": {"expandWidth": true, "expandHeight": true}},
+    "children": [
+      {"name": "top", "components": {"RectTransform": {}}, "children": [{"name": "a", "components": {"LayoutElement": {"preferredWidth": 50}},
+        "children": [{"name": "picture", "components": {"AspectRatioFitter": {"ratio": 1}}}]}]},
+      {"name": "bottom", "components": {"RectTransform": {}}, "children": [{"name": "b", "components": {"LayoutElement": {"preferredWidth": 50}}}]}]})");
+  std::vector<Ref<CountedRow>> rows;
+  for (const char* row : {"top", "bottom"}) {
+    rows.push_back(Get(row)->Owner().AddComponent<CountedRow>());
+    rows.back()->SetExpandsChildren(AxisY, true);
+  }
+  RunFrames();
+  const struct {
+    const char* Change;
+    std::function<void()> Make;
+    bool LaysOutTop, LaysOutBottom;
+    float Picture;  // Its side, fitted into a.
+  } cases[] = {
+      {"widens a", [&] { Get<LayoutElement>("a")->SetPreferredWidth(80); }, true, false, 80},
+      {"shortens the column", [&] { Get("column")->SetHeight(100); }, true, true, 50},
+      {"hides the bottom row", [&] { Get("bottom")->Owner().SetActive(false); }, true, false, 80},
+  };
+  for (const auto& [change, make, top, bottom, picture] : cases) {
+    const int topBefore = rows[0]->Arranged, bottomBefore = rows[1]->Arranged;
+    make();
+    RunFrames();
+    EXPECT_EQ(rows[0]->Arranged > topBefore, top) << change;
+    EXPECT_EQ(rows[1]->Arranged > bottomBefore, bottom) << change;
+    EXPECT_FLOAT_EQ(Get("picture")->Width(), picture) << change;
+    EXPECT_FLOAT_EQ(Get("picture")->Height(), picture) << change;
+  }
+}
+
 TEST_F(LayoutTest, AFittedColumnFollowsItsTextAndChildrenWithinTheFrame) {
   Build(R"({"name": "column", "components": {"RectTransform": {"anchor": "top", "size": [200, 0]},
       "VerticalLayoutGroup": {"expandWidth": true}, "ContentSizeFitter": {"height": "Preferred"}},
