@@ -140,9 +140,97 @@ std::vector<bool> FindBreaks(std::span<const ShapedCharacter> characters, bool r
   return breaks;
 }
 
+// What of the characters of a word, or of one character, decides the order in which it is read amid Arabic.
+struct Directions {
+  bool RightToLeft = false;
+  bool LeftToRight = false;
+  bool Digits = false;
+};
+
+std::vector<Directions> DirectionsOf(std::span<const ShapedCharacter> all,
+                                     std::span<const CharacterRange> units) {
+  std::vector<Directions> directions(units.size());
+  for (size_t unit = 0; unit < units.size(); ++unit) {
+    for (size_t i = units[unit].Begin; i < units[unit].End; ++i) {
+      switch (u_charDirection(static_cast<UChar32>(all[i].Code))) {
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
+          directions[unit].RightToLeft = true;
+          break;
+        case U_LEFT_TO_RIGHT:
+          directions[unit].LeftToRight = true;
+          break;
+        case U_EUROPEAN_NUMBER:
+        case U_ARABIC_NUMBER:
+          directions[unit].Digits = true;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return directions;
+}
+
+// The runs of `units`, which stand from left to right, that are read from their left end. A run opens with
+// a unit of left-to-right letters, or of digits if `digitsOpen`, and takes in what follows up to the last
+// such unit before right-to-left letters: digits after Latin letters are read with them, and so is what
+// stands between two such units, but punctuation beyond the last is read in the order of the Arabic.
+std::vector<CharacterRange> LeftToRightRuns(std::span<const ShapedCharacter> all,
+                                            std::span<const CharacterRange> units, bool digitsOpen) {
+  const std::vector<Directions> directions = DirectionsOf(all, units);
+  std::vector<CharacterRange> runs;
+  for (size_t first = 0; first < units.size(); ++first) {
+    const Directions& opening = directions[first];
+    if (opening.RightToLeft || !(opening.LeftToRight || (digitsOpen && opening.Digits))) continue;
+    size_t last = first;
+    for (size_t next = first + 1; next < units.size() && !directions[next].RightToLeft; ++next) {
+      if (directions[next].LeftToRight || directions[next].Digits) last = next;
+    }
+    runs.push_back({units[first].Begin, units[last].End});
+    first = last;
+  }
+  return runs;
+}
+
+// Display order read from the right end, with each run of left-to-right text turned back. The runs are
+// found among whole words first, so that a sentence of several Latin words is read word after word; a number
+// is read from its left, and so is Latin joined to Arabic letters within one word.
+std::vector<uint32_t> ReadingOrderOf(std::span<const ShapedCharacter> all, const Paragraph& paragraph,
+                                     CharacterRange range) {
+  std::vector<CharacterRange> turned = LeftToRightRuns(all, paragraph.Words, /*digitsOpen=*/false);
+  const std::vector<Directions> words = DirectionsOf(all, paragraph.Words);
+  for (size_t word = 0; word < words.size(); ++word) {
+    const CharacterRange& characters = paragraph.Words[word];
+    if (std::ranges::any_of(turned, [&](const CharacterRange& run) {
+          return run.Begin <= characters.Begin && characters.End <= run.End;
+        })) {
+      continue;
+    }
+    if (!words[word].RightToLeft) {
+      if (words[word].Digits) turned.push_back(characters);
+      continue;
+    }
+    std::vector<CharacterRange> letters;
+    for (size_t i = characters.Begin; i < characters.End; ++i) letters.push_back({i, i + 1});
+    std::ranges::copy(LeftToRightRuns(all, letters, /*digitsOpen=*/true), std::back_inserter(turned));
+  }
+
+  std::vector<uint32_t> order(range.End - range.Begin);
+  for (size_t position = 0; position < order.size(); ++position) {
+    order[position] = static_cast<uint32_t>(range.End - 1 - position);
+  }
+  for (const CharacterRange& run : turned) {
+    const auto from = order.begin() + static_cast<std::ptrdiff_t>(range.End - run.End);
+    std::reverse(from, from + static_cast<std::ptrdiff_t>(run.End - run.Begin));
+  }
+  return order;
+}
+
 Paragraph MakeParagraph(std::span<const ShapedCharacter> all, CharacterRange range) {
   const auto characters = all.subspan(range.Begin, range.End - range.Begin);
   Paragraph paragraph{range.Begin == 0 ? 0 : all[range.Begin - 1].End,
+                      range.Begin,
                       {{range.Begin, range.Begin}},
                       std::ranges::any_of(characters, IsArabicLetter)};
   const std::vector<bool> breaks = FindBreaks(characters, paragraph.ReadsFromRight);
@@ -155,6 +243,7 @@ Paragraph MakeParagraph(std::span<const ShapedCharacter> all, CharacterRange ran
       word.End = i + 1;
     }
   }
+  if (paragraph.ReadsFromRight) paragraph.ReadingOrder = ReadingOrderOf(all, paragraph, range);
   return paragraph;
 }
 
@@ -192,6 +281,37 @@ float ShapedText::WidthOf(CharacterRange range) const {
   if (range.End == range.Begin) return 0;
   const ShapedCharacter& last = Characters[range.End - 1];
   return last.X + last.Advance - Characters[range.Begin].X;
+}
+
+std::vector<CharacterRange> Paragraph::Shown(CharacterRange positions) const {
+  if (ReadingOrder.empty()) return {positions};
+  if (positions.Begin == positions.End) {
+    // Where nothing is read, a line reading from the right ends left of the character read next.
+    const bool atEnd = positions.Begin - FirstCharacter == ReadingOrder.size();
+    const size_t at = atEnd ? FirstCharacter : CharacterAt(positions.Begin) + 1;
+    return {{at, at}};
+  }
+  std::vector<size_t> indices;
+  indices.reserve(positions.End - positions.Begin);
+  for (size_t position = positions.Begin; position < positions.End; ++position)
+    indices.push_back(CharacterAt(position));
+  std::ranges::sort(indices);
+  std::vector<CharacterRange> shown;
+  for (const size_t index : indices) {
+    if (!shown.empty() && shown.back().End == index) {
+      ++shown.back().End;
+    } else {
+      shown.push_back({index, index + 1});
+    }
+  }
+  return shown;
+}
+
+float ShapedText::WidthRead(const Paragraph& paragraph, CharacterRange positions) const {
+  if (paragraph.ReadingOrder.empty()) return WidthOf(positions);
+  float width = 0;
+  for (const CharacterRange& range : paragraph.Shown(positions)) width += WidthOf(range);
+  return width;
 }
 
 ShapedText ShapeText(std::string_view text, const FontStack& faces, bool obeyTags, float characterSpacing) {

@@ -3,6 +3,9 @@
 #include <gmock/gmock.h>
 #include <unicode/brkiter.h>
 
+#include <map>
+#include <ranges>
+
 #include "engine/text/arabic_shaper.h"
 #include "engine/text/tests/shipped_faces.h"
 
@@ -110,6 +113,70 @@ TEST_F(TextLayoutTest, StacksArabicLinesInReadingOrderWithTheirColours) {
 
   style.Overflow = TextOverflow::Truncate;
   EXPECT_THAT(LinesOf(styled, width, style.FontSize * 1.5f), ElementsAre(firstTwoWords));
+}
+
+// A run of left-to-right text in Arabic, such as an address, a name or a long number, is read from its own
+// left end: wrapped, its beginning stands on the higher line, left of the Arabic read before it, and the
+// Arabic around it still reads from the right, line after line.
+TEST_F(TextLayoutTest, ALeftToRightRunInArabicWrapsInReadingOrder) {
+  using Ink = std::pair<const FontFace*, GlyphId>;
+  // Each line's glyphs from the top down, each from left to right.
+  const auto rows = [](const TextLayout& layout) {
+    std::map<float, std::vector<std::pair<float, Ink>>, std::greater<>> byBaseline;
+    for (const PlacedGlyph& glyph : layout.Glyphs)
+      byBaseline[glyph.Origin.y].emplace_back(glyph.Origin.x, Ink{glyph.Face, glyph.Glyph});
+    std::vector<std::vector<Ink>> result;
+    for (auto& [baseline, row] : byBaseline) {
+      std::ranges::sort(row, {}, &std::pair<float, Ink>::first);
+      result.emplace_back();
+      for (const auto& [x, ink] : row) result.back().push_back(ink);
+    }
+    return result;
+  };
+  // The Latin glyphs in the order they are read, and the Arabic ones, which each line shows from the right.
+  const auto read = [&](const std::vector<std::vector<Ink>>& lines) {
+    std::pair<std::vector<Ink>, std::vector<Ink>> latinAndArabic;
+    for (const std::vector<Ink>& line : lines) {
+      for (const Ink& ink : line) {
+        if (ink.first == faces[0].get()) latinAndArabic.first.push_back(ink);
+      }
+      for (const Ink& ink : std::views::reverse(line)) {
+        if (ink.first == faces[1].get()) latinAndArabic.second.push_back(ink);
+      }
+    }
+    return latinAndArabic;
+  };
+  const std::string cases[] = {
+      // As a card gives a path: no blank in it breaks, nor the rules after its slashes.
+      "أدخل هذا العنوان في متصفح \u2066/\u2060usr/\u2060share/\u2060plumbay\u00A0games/\u2060help.html\u2069",
+      "افتح \u2066https://plumbay.example/help/rules\u2069 في متصفح",
+      "شغل Plumbay sample servers الآن",
+      "رقم اللاعب 12345678901234567890",
+  };
+  for (const std::string& logical : cases) {
+    const std::string shown = ShapeArabicLine(logical);
+    const std::vector<std::vector<Ink>> oneLine = rows(LayOut(shown, 10000));
+    ASSERT_EQ(oneLine.size(), 1u);
+    bool splitsTheRun = false;
+    for (const float width : {90.0f, 150.0f, 230.0f}) {
+      const std::vector<std::vector<Ink>> lines = rows(LayOut(shown, width));
+      EXPECT_TRUE(read(lines) == read(oneLine)) << logical << " at " << width;
+      // A line shows its characters in the order that the whole text would show them on one line.
+      for (const std::vector<Ink>& line : lines) {
+        auto after = oneLine[0].begin();
+        for (const Ink& ink : line) {
+          const auto found = std::find(after, oneLine[0].end(), ink);
+          ASSERT_NE(found, oneLine[0].end()) << logical << " at " << width;
+          after = found + 1;
+        }
+      }
+      splitsTheRun |=
+          std::ranges::count_if(lines, [&](const std::vector<Ink>& line) {
+            return std::ranges::any_of(line, [&](const Ink& ink) { return ink.first == faces[0].get(); });
+          }) > 1;
+    }
+    EXPECT_TRUE(splitsTheRun) << logical;
+  }
 }
 
 TEST_F(TextLayoutTest, ARectangleOfThePreferredSizeHoldsTheText) {
