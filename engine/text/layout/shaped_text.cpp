@@ -117,13 +117,44 @@ bool HoldsPlainWords(std::span<const ShapedCharacter> characters) {
   });
 }
 
+constexpr char32_t LeftToRightIsolate = U'\u2066';
+constexpr char32_t PopDirectionalIsolate = U'\u2069';
+
+bool IsIsolateMark(char32_t code) { return code >= LeftToRightIsolate && code <= PopDirectionalIsolate; }
+
+// What stands between the marks of each left-to-right isolate, which in display order end it on the left
+// and open it on the right.
+std::vector<CharacterRange> IsolatesOf(std::span<const ShapedCharacter> all, CharacterRange range) {
+  std::vector<CharacterRange> isolates;
+  for (size_t end = range.Begin; end < range.End; ++end) {
+    if (all[end].Code != PopDirectionalIsolate) continue;
+    size_t opening = end + 1;
+    while (opening < range.End && !IsIsolateMark(all[opening].Code)) ++opening;
+    if (opening < range.End && all[opening].Code == LeftToRightIsolate)
+      isolates.push_back({end + 1, opening});
+    end = opening - 1;
+  }
+  return isolates;
+}
+
 // For each character, whether a line may start with it.
 std::vector<bool> FindBreaks(std::span<const ShapedCharacter> characters, bool readsFromRight) {
   std::vector<bool> breaks(characters.size());
   // The rules about punctuation assume reading order; in display order only blanks can be trusted.
   if (readsFromRight || HoldsPlainWords(characters)) {
     for (size_t i = 1; i < characters.size(); ++i) {
-      breaks[i] = u_isWhitespace(static_cast<UChar32>(characters[i - 1].Code)) && !characters[i].IsBlank;
+      // The marks of an isolate stand next to its ends, and leave a blank beyond them a place to break.
+      size_t before = i - 1;
+      while (before > 0 && IsIsolateMark(characters[before].Code)) --before;
+      breaks[i] = u_isWhitespace(static_cast<UChar32>(characters[before].Code)) && !characters[i].IsBlank;
+    }
+    // An isolate is one word, so that each word is read in one piece: its blanks stand in another order
+    // than the Arabic's around it.
+    if (readsFromRight) {
+      for (const CharacterRange& isolate : IsolatesOf(characters, {0, characters.size()})) {
+        std::fill(breaks.begin() + static_cast<std::ptrdiff_t>(isolate.Begin + 1),
+                  breaks.begin() + static_cast<std::ptrdiff_t>(isolate.End + 1), false);
+      }
     }
     return breaks;
   }
@@ -176,9 +207,8 @@ std::vector<Directions> DirectionsOf(std::span<const ShapedCharacter> all,
 // a unit of left-to-right letters, or of digits if `digitsOpen`, and takes in what follows up to the last
 // such unit before right-to-left letters: digits after Latin letters are read with them, and so is what
 // stands between two such units, but punctuation beyond the last is read in the order of the Arabic.
-std::vector<CharacterRange> LeftToRightRuns(std::span<const ShapedCharacter> all,
-                                            std::span<const CharacterRange> units, bool digitsOpen) {
-  const std::vector<Directions> directions = DirectionsOf(all, units);
+std::vector<CharacterRange> LeftToRightRuns(std::span<const CharacterRange> units,
+                                            std::span<const Directions> directions, bool digitsOpen) {
   std::vector<CharacterRange> runs;
   for (size_t first = 0; first < units.size(); ++first) {
     const Directions& opening = directions[first];
@@ -193,18 +223,32 @@ std::vector<CharacterRange> LeftToRightRuns(std::span<const ShapedCharacter> all
   return runs;
 }
 
-// Display order read from the right end, with each run of left-to-right text turned back. The runs are
-// found among whole words first, so that a sentence of several Latin words is read word after word; a number
-// is read from its left, and so is Latin joined to Arabic letters within one word.
+// Display order read from the right end, with each run of left-to-right text turned back. A text that marks
+// its left-to-right parts as isolates says where they are; elsewhere the runs are found among whole words
+// first, so that a sentence of several Latin words is read word after word, a number is read from its left,
+// and so is Latin joined to Arabic letters within one word.
 std::vector<uint32_t> ReadingOrderOf(std::span<const ShapedCharacter> all, const Paragraph& paragraph,
                                      CharacterRange range) {
-  std::vector<CharacterRange> turned = LeftToRightRuns(all, paragraph.Words, /*digitsOpen=*/false);
-  const std::vector<Directions> words = DirectionsOf(all, paragraph.Words);
+  std::vector<CharacterRange> turned = IsolatesOf(all, range);
+  std::vector<Directions> words = DirectionsOf(all, paragraph.Words);
+  // A word that an isolate's marks touch is read as the isolate and the Arabic around it say, and ends runs.
+  std::vector<bool> isolated(words.size());
   for (size_t word = 0; word < words.size(); ++word) {
     const CharacterRange& characters = paragraph.Words[word];
-    if (std::ranges::any_of(turned, [&](const CharacterRange& run) {
-          return run.Begin <= characters.Begin && characters.End <= run.End;
-        })) {
+    isolated[word] = std::ranges::any_of(turned, [&](const CharacterRange& isolate) {
+      return characters.Begin <= isolate.End && isolate.Begin <= characters.End;
+    });
+    if (isolated[word]) words[word].RightToLeft = true;
+  }
+  std::ranges::copy(LeftToRightRuns(paragraph.Words, words, /*digitsOpen=*/false),
+                    std::back_inserter(turned));
+  const size_t runsEnd = turned.size();
+  for (size_t word = 0; word < words.size(); ++word) {
+    const CharacterRange& characters = paragraph.Words[word];
+    if (isolated[word] || std::any_of(turned.begin(), turned.begin() + static_cast<std::ptrdiff_t>(runsEnd),
+                                      [&](const CharacterRange& run) {
+                                        return run.Begin <= characters.Begin && characters.End <= run.End;
+                                      })) {
       continue;
     }
     if (!words[word].RightToLeft) {
@@ -213,7 +257,8 @@ std::vector<uint32_t> ReadingOrderOf(std::span<const ShapedCharacter> all, const
     }
     std::vector<CharacterRange> letters;
     for (size_t i = characters.Begin; i < characters.End; ++i) letters.push_back({i, i + 1});
-    std::ranges::copy(LeftToRightRuns(all, letters, /*digitsOpen=*/true), std::back_inserter(turned));
+    std::ranges::copy(LeftToRightRuns(letters, DirectionsOf(all, letters), /*digitsOpen=*/true),
+                      std::back_inserter(turned));
   }
 
   std::vector<uint32_t> order(range.End - range.Begin);
