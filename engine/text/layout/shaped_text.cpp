@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/base/global.h"
@@ -328,14 +330,32 @@ float ShapedText::WidthOf(CharacterRange range) const {
   return last.X + last.Advance - Characters[range.Begin].X;
 }
 
-std::vector<CharacterRange> Paragraph::Shown(CharacterRange positions) const {
-  if (ReadingOrder.empty()) return {positions};
+namespace {
+
+// The characters read at `positions`, if they stand together, as most lines' do: asked without taking
+// memory, since breaking lines asks it for each word.
+std::optional<CharacterRange> StandingTogether(const Paragraph& paragraph, CharacterRange positions) {
+  if (paragraph.ReadingOrder.empty()) return positions;
   if (positions.Begin == positions.End) {
     // Where nothing is read, a line reading from the right ends left of the character read next.
-    const bool atEnd = positions.Begin - FirstCharacter == ReadingOrder.size();
-    const size_t at = atEnd ? FirstCharacter : CharacterAt(positions.Begin) + 1;
-    return {{at, at}};
+    const bool atEnd = positions.Begin - paragraph.FirstCharacter == paragraph.ReadingOrder.size();
+    const size_t at = atEnd ? paragraph.FirstCharacter : paragraph.CharacterAt(positions.Begin) + 1;
+    return CharacterRange{at, at};
   }
+  size_t first = std::numeric_limits<size_t>::max();
+  size_t last = 0;
+  for (size_t position = positions.Begin; position < positions.End; ++position) {
+    first = std::min(first, paragraph.CharacterAt(position));
+    last = std::max(last, paragraph.CharacterAt(position));
+  }
+  if (last - first + 1 != positions.End - positions.Begin) return std::nullopt;
+  return CharacterRange{first, last + 1};
+}
+
+}  // namespace
+
+std::vector<CharacterRange> Paragraph::Shown(CharacterRange positions) const {
+  if (const std::optional<CharacterRange> together = StandingTogether(*this, positions)) return {*together};
   std::vector<size_t> indices;
   indices.reserve(positions.End - positions.Begin);
   for (size_t position = positions.Begin; position < positions.End; ++position)
@@ -352,8 +372,9 @@ std::vector<CharacterRange> Paragraph::Shown(CharacterRange positions) const {
   return shown;
 }
 
-float ShapedText::WidthRead(const Paragraph& paragraph, CharacterRange positions) const {
-  if (paragraph.ReadingOrder.empty()) return WidthOf(positions);
+float ShapedText::WidthReadFromRight(const Paragraph& paragraph, CharacterRange positions) const {
+  if (const std::optional<CharacterRange> together = StandingTogether(paragraph, positions))
+    return WidthOf(*together);
   float width = 0;
   for (const CharacterRange& range : paragraph.Shown(positions)) width += WidthOf(range);
   return width;

@@ -55,7 +55,10 @@ struct ShapedText {
 
   float WidthOf(CharacterRange range) const;
   // Of the characters read at `positions` of `paragraph`.
-  float WidthRead(const Paragraph& paragraph, CharacterRange positions) const;
+  float WidthRead(const Paragraph& paragraph, CharacterRange positions) const {
+    return paragraph.ReadingOrder.empty() ? WidthOf(positions) : WidthReadFromRight(paragraph, positions);
+  }
+  float WidthReadFromRight(const Paragraph& paragraph, CharacterRange positions) const;
 };
 
 // `characterSpacing` is in ems. The result points into the faces.

@@ -60,11 +60,12 @@ class Typesetter {
     float right = -Unlimited;
     for (const BrokenLine& line : lines) {
       const size_t first = layout.Glyphs.size();
-      const float width = AppendGlyphs(line, room.x, layout.Glyphs);
+      const std::vector<CharacterRange> shown = line.Owner->Shown(line.Range);
+      const float width = AppendGlyphs(line, shown, room.x, layout.Glyphs);
       const auto glyphs = std::span(layout.Glyphs).subspan(first);
       const float x = LineStart(glyphs, width, room.x);
       for (PlacedGlyph& glyph : glyphs) glyph.Origin += Vector2(x, -LinePitch() * layout.Lines.size());
-      layout.Lines.push_back(Describe(line, width));
+      layout.Lines.push_back(Describe(line, shown, width));
       left = std::min(left, x);
       right = std::max(right, x + width);
     }
@@ -110,9 +111,9 @@ class Typesetter {
     return blanks == 0 ? 0 : std::max(0.0f, room - WidthOf(line)) / static_cast<float>(blanks);
   }
 
-  // Returns the width that the glyphs take.
-  float AppendGlyphs(const BrokenLine& line, float room, std::vector<PlacedGlyph>& glyphs) const {
-    const std::vector<CharacterRange> shown = line.Owner->Shown(line.Range);
+  // Returns the width that the glyphs take. `shown` holds the line's characters from left to right.
+  float AppendGlyphs(const BrokenLine& line, const std::vector<CharacterRange>& shown, float room,
+                     std::vector<PlacedGlyph>& glyphs) const {
     const float stretch = Stretch(line, shown, room);
     const auto leftmost = CharactersOf(shown.front());
     const auto rightmost = CharactersOf(shown.back());
@@ -174,8 +175,7 @@ class Typesetter {
     }
   }
 
-  TextLine Describe(const BrokenLine& line, float width) const {
-    const std::vector<CharacterRange> shown = line.Owner->Shown(line.Range);
+  TextLine Describe(const BrokenLine& line, const std::vector<CharacterRange>& shown, float width) const {
     const bool leftmost = shown.front().Begin == line.Owner->Words.front().Begin;
     // The tags on either side of its characters belong to the line.
     const size_t begin = leftmost ? line.Owner->FirstByte : _text.Characters[shown.front().Begin - 1].End;
