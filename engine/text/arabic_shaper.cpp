@@ -25,6 +25,8 @@ constexpr char16_t SuperscriptAlef = 0x0670;
 constexpr char16_t SpacingFathatan = 0xFE70;  // Two forms for each mark follow.
 constexpr char16_t LastSpacingMark = 0xFE7F;
 constexpr char16_t ShaddaWithDammatan = 0xFC5E;  // The ligatures follow in the order of their vowels.
+constexpr char16_t LeftToRightIsolate = 0x2066;  // Then the right-to-left and the first strong one.
+constexpr char16_t PopDirectionalIsolate = 0x2069;
 
 void Check(UErrorCode status) {
   if (U_FAILURE(status)) throw std::runtime_error(std::string("Arabic shaping: ") + u_errorName(status));
@@ -64,15 +66,24 @@ void CombineShaddas(std::u16string& text) {
   }
 }
 
+bool IsBidiControl(char16_t c) { return u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) != 0; }
+
+// The marks of an isolate take no room, and stay where display order puts them, at either end of what they
+// isolate: the layout reads a left-to-right one from its own left end when it wraps.
+bool IsDropped(char16_t c) {
+  return IsBidiControl(c) && (c < LeftToRightIsolate || c > PopDirectionalIsolate);
+}
+
 std::u16string ToDisplayOrder(const std::u16string& text) {
   UErrorCode status = U_ZERO_ERROR;
   const icu::LocalUBiDiPointer bidi(ubidi_openSized(Length(text), 0, &status));
   ubidi_setPara(bidi.getAlias(), text.data(), Length(text), UBIDI_RTL, nullptr, &status);
   std::u16string ordered(text.size(), u' ');
-  const int32_t length = ubidi_writeReordered(bidi.getAlias(), ordered.data(), Length(ordered),
-                                              UBIDI_DO_MIRRORING | UBIDI_REMOVE_BIDI_CONTROLS, &status);
+  const int32_t length =
+      ubidi_writeReordered(bidi.getAlias(), ordered.data(), Length(ordered), UBIDI_DO_MIRRORING, &status);
   Check(status);
   ordered.resize(length);
+  std::erase_if(ordered, IsDropped);
   return ordered;
 }
 
@@ -120,8 +131,6 @@ std::pair<std::string, std::string> TagsOf(const TextTint& tint) {
   return {open + ">", "<alpha=#FF>"};
 }
 
-bool IsBidiControl(char16_t c) { return u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) != 0; }
-
 // A line whose colour or alpha tags would be torn from their characters, or mirrored, by putting the line in
 // display order: each run of one tint is shaped apart, the whole is ordered, and the characters of a tint are
 // wrapped in tags of their own wherever they come to stand.
@@ -160,7 +169,7 @@ std::string ShapeStyledLine(const std::vector<MarkedCharacter>& characters, cons
     std::u16string piece;
     size_t end = begin;
     for (; end < text.size() && runs[runOf[end]].first == tint; ++end) {
-      if (!IsBidiControl(text[end])) piece += text[end];
+      if (!IsDropped(text[end])) piece += text[end];
     }
     const auto [open, close] = TagsOf(tint);
     // An alpha lasts until a colour tag, so the line's last one needs no end.

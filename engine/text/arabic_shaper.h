@@ -14,9 +14,9 @@ struct ArabicShaping {
 };
 
 // One line in display order. A line without right-to-left letters keeps its order; other characters, such as
-// a run of tildes, may move but do not change, except that brackets are mirrored. Colour and alpha tags stay
-// round the characters they tint, wherever those come to stand, so a styled span keeps its place in the
-// sentence.
+// a run of tildes, may move but do not change, except that brackets are mirrored and the marks of direction
+// go, but for those of isolates. Colour and alpha tags stay round the characters they tint, wherever those
+// come to stand, so a styled span keeps its place in the sentence.
 std::string ShapeArabicLine(std::string_view line, const ArabicShaping& options = {});
 
 }  // namespace plumbay

@@ -1,21 +1,40 @@
 #include "engine/text/layout/line_breaking.h"
 
 #include <algorithm>
+#include <span>
 
 namespace plumbay {
 namespace {
 
-// The words in reading order; one that no line can hold becomes its single characters.
+// Where each character of the paragraph is read.
+std::vector<size_t> PositionsOf(const Paragraph& paragraph) {
+  std::vector<size_t> positions(paragraph.ReadingOrder.size());
+  for (size_t position = 0; position < positions.size(); ++position) {
+    positions[paragraph.ReadingOrder[position] - paragraph.FirstCharacter] =
+        paragraph.FirstCharacter + position;
+  }
+  return positions;
+}
+
+// The words in reading order, as positions in it; one that no line can hold becomes its single characters.
 std::vector<CharacterRange> PiecesOf(const Paragraph& paragraph, const ShapedText& text, float width) {
+  const std::vector<size_t> positions = PositionsOf(paragraph);
   std::vector<CharacterRange> pieces;
   for (const CharacterRange& word : paragraph.Words) {
-    if (word.Begin == word.End || text.WidthOf(word) <= width) {
-      pieces.push_back(word);
+    CharacterRange read = word;
+    // The reading order keeps each word together, though not always in the order it stands.
+    if (!positions.empty() && word.Begin < word.End) {
+      const auto [first, last] = std::ranges::minmax(
+          std::span(positions).subspan(word.Begin - paragraph.FirstCharacter, word.End - word.Begin));
+      read = {first, last + 1};
+    }
+    if (read.Begin == read.End || text.WidthOf(word) <= width) {
+      pieces.push_back(read);
       continue;
     }
-    for (size_t i = word.Begin; i < word.End; ++i) pieces.push_back({i, i + 1});
+    for (size_t i = read.Begin; i < read.End; ++i) pieces.push_back({i, i + 1});
   }
-  if (paragraph.ReadsFromRight) std::ranges::reverse(pieces);
+  if (!positions.empty()) std::ranges::sort(pieces, {}, &CharacterRange::Begin);
   return pieces;
 }
 
@@ -24,8 +43,8 @@ std::vector<BrokenLine> BreakParagraph(const Paragraph& paragraph, const ShapedT
   for (const CharacterRange& piece : PiecesOf(paragraph, text, width)) {
     if (!lines.empty()) {
       CharacterRange& line = lines.back().Range;
-      const CharacterRange longer{std::min(line.Begin, piece.Begin), std::max(line.End, piece.End)};
-      if (text.WidthOf(longer) <= width) {
+      const CharacterRange longer{line.Begin, piece.End};
+      if (text.WidthRead(paragraph, longer) <= width) {
         line = longer;
         continue;
       }
@@ -50,15 +69,11 @@ std::vector<BrokenLine> BreakLines(const ShapedText& text, float width) {
 
 void ShortenLine(BrokenLine& line, const ShapedText& text, float width) {
   const float room = width + FitTolerance - (line.HasEllipsis ? text.Ellipsis.Advance : 0);
-  const bool fromRight = line.Owner->ReadsFromRight;
+  const Paragraph& paragraph = *line.Owner;
   CharacterRange& range = line.Range;
-  while (range.Begin < range.End &&
-         (text.WidthOf(range) > room || text.Characters[fromRight ? range.Begin : range.End - 1].IsBlank)) {
-    if (fromRight) {
-      ++range.Begin;
-    } else {
-      --range.End;
-    }
+  while (range.Begin < range.End && (text.WidthRead(paragraph, range) > room ||
+                                     text.Characters[paragraph.CharacterAt(range.End - 1)].IsBlank)) {
+    --range.End;
   }
 }
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/base/global.h"
@@ -117,13 +119,44 @@ bool HoldsPlainWords(std::span<const ShapedCharacter> characters) {
   });
 }
 
+constexpr char32_t LeftToRightIsolate = U'\u2066';
+constexpr char32_t PopDirectionalIsolate = U'\u2069';
+
+bool IsIsolateMark(char32_t code) { return code >= LeftToRightIsolate && code <= PopDirectionalIsolate; }
+
+// What stands between the marks of each left-to-right isolate, which in display order end it on the left
+// and open it on the right.
+std::vector<CharacterRange> IsolatesOf(std::span<const ShapedCharacter> all, CharacterRange range) {
+  std::vector<CharacterRange> isolates;
+  for (size_t end = range.Begin; end < range.End; ++end) {
+    if (all[end].Code != PopDirectionalIsolate) continue;
+    size_t opening = end + 1;
+    while (opening < range.End && !IsIsolateMark(all[opening].Code)) ++opening;
+    if (opening < range.End && all[opening].Code == LeftToRightIsolate)
+      isolates.push_back({end + 1, opening});
+    end = opening - 1;
+  }
+  return isolates;
+}
+
 // For each character, whether a line may start with it.
 std::vector<bool> FindBreaks(std::span<const ShapedCharacter> characters, bool readsFromRight) {
   std::vector<bool> breaks(characters.size());
   // The rules about punctuation assume reading order; in display order only blanks can be trusted.
   if (readsFromRight || HoldsPlainWords(characters)) {
     for (size_t i = 1; i < characters.size(); ++i) {
-      breaks[i] = u_isWhitespace(static_cast<UChar32>(characters[i - 1].Code)) && !characters[i].IsBlank;
+      // The marks of an isolate stand next to its ends, and leave a blank beyond them a place to break.
+      size_t before = i - 1;
+      while (before > 0 && IsIsolateMark(characters[before].Code)) --before;
+      breaks[i] = u_isWhitespace(static_cast<UChar32>(characters[before].Code)) && !characters[i].IsBlank;
+    }
+    // An isolate is one word, so that each word is read in one piece: its blanks stand in another order
+    // than the Arabic's around it.
+    if (readsFromRight) {
+      for (const CharacterRange& isolate : IsolatesOf(characters, {0, characters.size()})) {
+        std::fill(breaks.begin() + static_cast<std::ptrdiff_t>(isolate.Begin + 1),
+                  breaks.begin() + static_cast<std::ptrdiff_t>(isolate.End + 1), false);
+      }
     }
     return breaks;
   }
@@ -140,9 +173,111 @@ std::vector<bool> FindBreaks(std::span<const ShapedCharacter> characters, bool r
   return breaks;
 }
 
+// What of the characters of a word, or of one character, decides the order in which it is read amid Arabic.
+struct Directions {
+  bool RightToLeft = false;
+  bool LeftToRight = false;
+  bool Digits = false;
+};
+
+std::vector<Directions> DirectionsOf(std::span<const ShapedCharacter> all,
+                                     std::span<const CharacterRange> units) {
+  std::vector<Directions> directions(units.size());
+  for (size_t unit = 0; unit < units.size(); ++unit) {
+    for (size_t i = units[unit].Begin; i < units[unit].End; ++i) {
+      switch (u_charDirection(static_cast<UChar32>(all[i].Code))) {
+        case U_RIGHT_TO_LEFT:
+        case U_RIGHT_TO_LEFT_ARABIC:
+          directions[unit].RightToLeft = true;
+          break;
+        case U_LEFT_TO_RIGHT:
+          directions[unit].LeftToRight = true;
+          break;
+        case U_EUROPEAN_NUMBER:
+        case U_ARABIC_NUMBER:
+          directions[unit].Digits = true;
+          break;
+        default:
+          break;
+      }
+    }
+  }
+  return directions;
+}
+
+// The runs of `units`, which stand from left to right, that are read from their left end. A run opens with
+// a unit of left-to-right letters, or of digits if `digitsOpen`, and takes in what follows up to the last
+// such unit before right-to-left letters: digits after Latin letters are read with them, and so is what
+// stands between two such units, but punctuation beyond the last is read in the order of the Arabic.
+std::vector<CharacterRange> LeftToRightRuns(std::span<const CharacterRange> units,
+                                            std::span<const Directions> directions, bool digitsOpen) {
+  std::vector<CharacterRange> runs;
+  for (size_t first = 0; first < units.size(); ++first) {
+    const Directions& opening = directions[first];
+    if (opening.RightToLeft || !(opening.LeftToRight || (digitsOpen && opening.Digits))) continue;
+    size_t last = first;
+    for (size_t next = first + 1; next < units.size() && !directions[next].RightToLeft; ++next) {
+      if (directions[next].LeftToRight || directions[next].Digits) last = next;
+    }
+    runs.push_back({units[first].Begin, units[last].End});
+    first = last;
+  }
+  return runs;
+}
+
+// Display order read from the right end, with each run of left-to-right text turned back. A text that marks
+// its left-to-right parts as isolates says where they are; elsewhere the runs are found among whole words
+// first, so that a sentence of several Latin words is read word after word, a number is read from its left,
+// and so is Latin joined to Arabic letters within one word.
+std::vector<uint32_t> ReadingOrderOf(std::span<const ShapedCharacter> all, const Paragraph& paragraph,
+                                     CharacterRange range) {
+  std::vector<CharacterRange> turned = IsolatesOf(all, range);
+  std::vector<Directions> words = DirectionsOf(all, paragraph.Words);
+  // A word that an isolate's marks touch is read as the isolate and the Arabic around it say, and ends runs.
+  std::vector<bool> isolated(words.size());
+  for (size_t word = 0; word < words.size(); ++word) {
+    const CharacterRange& characters = paragraph.Words[word];
+    isolated[word] = std::ranges::any_of(turned, [&](const CharacterRange& isolate) {
+      return characters.Begin <= isolate.End && isolate.Begin <= characters.End;
+    });
+    if (isolated[word]) words[word].RightToLeft = true;
+  }
+  std::ranges::copy(LeftToRightRuns(paragraph.Words, words, /*digitsOpen=*/false),
+                    std::back_inserter(turned));
+  const size_t runsEnd = turned.size();
+  for (size_t word = 0; word < words.size(); ++word) {
+    const CharacterRange& characters = paragraph.Words[word];
+    if (isolated[word] || std::any_of(turned.begin(), turned.begin() + static_cast<std::ptrdiff_t>(runsEnd),
+                                      [&](const CharacterRange& run) {
+                                        return run.Begin <= characters.Begin && characters.End <= run.End;
+                                      })) {
+      continue;
+    }
+    if (!words[word].RightToLeft) {
+      if (words[word].Digits) turned.push_back(characters);
+      continue;
+    }
+    std::vector<CharacterRange> letters;
+    for (size_t i = characters.Begin; i < characters.End; ++i) letters.push_back({i, i + 1});
+    std::ranges::copy(LeftToRightRuns(letters, DirectionsOf(all, letters), /*digitsOpen=*/true),
+                      std::back_inserter(turned));
+  }
+
+  std::vector<uint32_t> order(range.End - range.Begin);
+  for (size_t position = 0; position < order.size(); ++position) {
+    order[position] = static_cast<uint32_t>(range.End - 1 - position);
+  }
+  for (const CharacterRange& run : turned) {
+    const auto from = order.begin() + static_cast<std::ptrdiff_t>(range.End - run.End);
+    std::reverse(from, from + static_cast<std::ptrdiff_t>(run.End - run.Begin));
+  }
+  return order;
+}
+
 Paragraph MakeParagraph(std::span<const ShapedCharacter> all, CharacterRange range) {
   const auto characters = all.subspan(range.Begin, range.End - range.Begin);
   Paragraph paragraph{range.Begin == 0 ? 0 : all[range.Begin - 1].End,
+                      range.Begin,
                       {{range.Begin, range.Begin}},
                       std::ranges::any_of(characters, IsArabicLetter)};
   const std::vector<bool> breaks = FindBreaks(characters, paragraph.ReadsFromRight);
@@ -155,6 +290,7 @@ Paragraph MakeParagraph(std::span<const ShapedCharacter> all, CharacterRange ran
       word.End = i + 1;
     }
   }
+  if (paragraph.ReadsFromRight) paragraph.ReadingOrder = ReadingOrderOf(all, paragraph, range);
   return paragraph;
 }
 
@@ -192,6 +328,56 @@ float ShapedText::WidthOf(CharacterRange range) const {
   if (range.End == range.Begin) return 0;
   const ShapedCharacter& last = Characters[range.End - 1];
   return last.X + last.Advance - Characters[range.Begin].X;
+}
+
+namespace {
+
+// The characters read at `positions`, if they stand together, as most lines' do: asked without taking
+// memory, since breaking lines asks it for each word.
+std::optional<CharacterRange> StandingTogether(const Paragraph& paragraph, CharacterRange positions) {
+  if (paragraph.ReadingOrder.empty()) return positions;
+  if (positions.Begin == positions.End) {
+    // Where nothing is read, a line reading from the right ends left of the character read next.
+    const bool atEnd = positions.Begin - paragraph.FirstCharacter == paragraph.ReadingOrder.size();
+    const size_t at = atEnd ? paragraph.FirstCharacter : paragraph.CharacterAt(positions.Begin) + 1;
+    return CharacterRange{at, at};
+  }
+  size_t first = std::numeric_limits<size_t>::max();
+  size_t last = 0;
+  for (size_t position = positions.Begin; position < positions.End; ++position) {
+    first = std::min(first, paragraph.CharacterAt(position));
+    last = std::max(last, paragraph.CharacterAt(position));
+  }
+  if (last - first + 1 != positions.End - positions.Begin) return std::nullopt;
+  return CharacterRange{first, last + 1};
+}
+
+}  // namespace
+
+std::vector<CharacterRange> Paragraph::Shown(CharacterRange positions) const {
+  if (const std::optional<CharacterRange> together = StandingTogether(*this, positions)) return {*together};
+  std::vector<size_t> indices;
+  indices.reserve(positions.End - positions.Begin);
+  for (size_t position = positions.Begin; position < positions.End; ++position)
+    indices.push_back(CharacterAt(position));
+  std::ranges::sort(indices);
+  std::vector<CharacterRange> shown;
+  for (const size_t index : indices) {
+    if (!shown.empty() && shown.back().End == index) {
+      ++shown.back().End;
+    } else {
+      shown.push_back({index, index + 1});
+    }
+  }
+  return shown;
+}
+
+float ShapedText::WidthReadFromRight(const Paragraph& paragraph, CharacterRange positions) const {
+  if (const std::optional<CharacterRange> together = StandingTogether(paragraph, positions))
+    return WidthOf(*together);
+  float width = 0;
+  for (const CharacterRange& range : paragraph.Shown(positions)) width += WidthOf(range);
+  return width;
 }
 
 ShapedText ShapeText(std::string_view text, const FontStack& faces, bool obeyTags, float characterSpacing) {

@@ -23,13 +23,27 @@ struct CharacterRange {
   size_t End = 0;
 };
 
-// The characters between two line feeds.
+// The characters between two line feeds. Its lines are made in the order it is read, which is the order its
+// characters stand in unless it reads from the right: a position in that order counts from the index of the
+// paragraph's first character, as the indices do.
 struct Paragraph {
   uint32_t FirstByte = 0;
-  // What must stay on one line if it can, without the blanks after it. An empty paragraph has one empty word.
+  size_t FirstCharacter = 0;
+  // What must stay on one line if it can, without the blanks after it, as it stands from left to right. An
+  // empty paragraph has one empty word.
   std::vector<CharacterRange> Words;
   // It holds Arabic in display order, so its reader starts at the last character.
   bool ReadsFromRight = false;
+  // When it reads from the right, the character read at each position: from the right end, except that a run
+  // of left-to-right text, such as an address, a name or a number, is read from its own left end.
+  std::vector<uint32_t> ReadingOrder;
+
+  size_t CharacterAt(size_t position) const {
+    return ReadingOrder.empty() ? position : ReadingOrder[position - FirstCharacter];
+  }
+  // The characters read at `positions`, as they stand from left to right: one range, or more where a line
+  // ends inside a run of left-to-right text, whose part on the other line stands between them.
+  std::vector<CharacterRange> Shown(CharacterRange positions) const;
 };
 
 struct ShapedText {
@@ -40,6 +54,11 @@ struct ShapedText {
   ShapedCharacter Ellipsis;
 
   float WidthOf(CharacterRange range) const;
+  // Of the characters read at `positions` of `paragraph`.
+  float WidthRead(const Paragraph& paragraph, CharacterRange positions) const {
+    return paragraph.ReadingOrder.empty() ? WidthOf(positions) : WidthReadFromRight(paragraph, positions);
+  }
+  float WidthReadFromRight(const Paragraph& paragraph, CharacterRange positions) const;
 };
 
 // `characterSpacing` is in ems. The result points into the faces.

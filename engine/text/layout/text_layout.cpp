@@ -60,11 +60,12 @@ class Typesetter {
     float right = -Unlimited;
     for (const BrokenLine& line : lines) {
       const size_t first = layout.Glyphs.size();
-      const float width = AppendGlyphs(line, room.x, layout.Glyphs);
+      const std::vector<CharacterRange> shown = line.Owner->Shown(line.Range);
+      const float width = AppendGlyphs(line, shown, room.x, layout.Glyphs);
       const auto glyphs = std::span(layout.Glyphs).subspan(first);
       const float x = LineStart(glyphs, width, room.x);
       for (PlacedGlyph& glyph : glyphs) glyph.Origin += Vector2(x, -LinePitch() * layout.Lines.size());
-      layout.Lines.push_back(Describe(line, width));
+      layout.Lines.push_back(Describe(line, shown, width));
       left = std::min(left, x);
       right = std::max(right, x + width);
     }
@@ -81,7 +82,7 @@ class Typesetter {
   float HeightOf(size_t lines) const { return lines == 0 ? 0 : LineHeight() + LinePitch() * (lines - 1); }
 
   float WidthOf(const BrokenLine& line) const {
-    return _text.WidthOf(line.Range) + (line.HasEllipsis ? _text.Ellipsis.Advance : 0);
+    return _text.WidthRead(*line.Owner, line.Range) + (line.HasEllipsis ? _text.Ellipsis.Advance : 0);
   }
 
   bool Fits(Vector2 room) const {
@@ -94,23 +95,28 @@ class Typesetter {
     return size.x <= room.x + FitTolerance && size.y <= room.y + FitTolerance;
   }
 
-  std::span<const ShapedCharacter> CharactersOf(const BrokenLine& line) const {
-    return std::span(_text.Characters).subspan(line.Range.Begin, line.Range.End - line.Range.Begin);
+  std::span<const ShapedCharacter> CharactersOf(CharacterRange range) const {
+    return std::span(_text.Characters).subspan(range.Begin, range.End - range.Begin);
   }
 
   // What each blank of the line must grow by for the line to fill the room.
-  float Stretch(const BrokenLine& line, float room) const {
+  float Stretch(const BrokenLine& line, const std::vector<CharacterRange>& shown, float room) const {
     const HorizontalAlignment alignment = _style.Alignment.Horizontal;
     const bool fills = alignment == HorizontalAlignment::Flush ||
                        (alignment == HorizontalAlignment::Justified && !line.EndsParagraph);
-    const auto blanks = fills ? std::ranges::count_if(CharactersOf(line), &ShapedCharacter::IsBlank) : 0;
-    return blanks == 0 ? 0 : std::max(0.0f, room - WidthOf(line)) / blanks;
+    if (!fills) return 0;
+    std::ptrdiff_t blanks = 0;
+    for (const CharacterRange& range : shown)
+      blanks += std::ranges::count_if(CharactersOf(range), &ShapedCharacter::IsBlank);
+    return blanks == 0 ? 0 : std::max(0.0f, room - WidthOf(line)) / static_cast<float>(blanks);
   }
 
-  // Returns the width that the glyphs take.
-  float AppendGlyphs(const BrokenLine& line, float room, std::vector<PlacedGlyph>& glyphs) const {
-    const float stretch = Stretch(line, room);
-    const auto characters = CharactersOf(line);
+  // Returns the width that the glyphs take. `shown` holds the line's characters from left to right.
+  float AppendGlyphs(const BrokenLine& line, const std::vector<CharacterRange>& shown, float room,
+                     std::vector<PlacedGlyph>& glyphs) const {
+    const float stretch = Stretch(line, shown, room);
+    const auto leftmost = CharactersOf(shown.front());
+    const auto rightmost = CharactersOf(shown.back());
     float x = 0;
     const auto append = [&](const ShapedCharacter& character, const TextTint& tint) {
       if (!character.IsBlank) glyphs.push_back({character.Face, character.Glyph, {x, 0}, tint});
@@ -118,10 +124,12 @@ class Typesetter {
     };
     const bool fromRight = line.Owner->ReadsFromRight;
     if (line.HasEllipsis && fromRight)
-      append(_text.Ellipsis, characters.empty() ? TextTint{} : characters.front().Tint);
-    for (const ShapedCharacter& character : characters) append(character, character.Tint);
+      append(_text.Ellipsis, leftmost.empty() ? TextTint{} : leftmost.front().Tint);
+    for (const CharacterRange& range : shown) {
+      for (const ShapedCharacter& character : CharactersOf(range)) append(character, character.Tint);
+    }
     if (line.HasEllipsis && !fromRight)
-      append(_text.Ellipsis, characters.empty() ? TextTint{} : characters.back().Tint);
+      append(_text.Ellipsis, rightmost.empty() ? TextTint{} : rightmost.back().Tint);
     return x;
   }
 
@@ -167,11 +175,11 @@ class Typesetter {
     }
   }
 
-  TextLine Describe(const BrokenLine& line, float width) const {
-    const bool leftmost = line.Range.Begin == line.Owner->Words.front().Begin;
+  TextLine Describe(const BrokenLine& line, const std::vector<CharacterRange>& shown, float width) const {
+    const bool leftmost = shown.front().Begin == line.Owner->Words.front().Begin;
     // The tags on either side of its characters belong to the line.
-    const size_t begin = leftmost ? line.Owner->FirstByte : _text.Characters[line.Range.Begin - 1].End;
-    const size_t next = line.Range.End;
+    const size_t begin = leftmost ? line.Owner->FirstByte : _text.Characters[shown.front().Begin - 1].End;
+    const size_t next = shown.back().End;
     const size_t end = next < _text.Characters.size() ? _text.Characters[next].Begin : _text.ByteCount;
     return {begin, end - begin, line.StartsParagraph, width, LineHeight()};
   }

@@ -11,7 +11,8 @@ namespace plumbay {
 
 // From the top down, which is reading order in Arabic too.
 struct TextLine {
-  // Its bytes in the text, tags included, without the line feed or the blanks at which it ends.
+  // Its bytes in the text, tags included, without the line feed or the blanks at which it ends. Where a line
+  // ends inside a run of left-to-right text in Arabic, it and the next also span the part the other holds.
   size_t Begin = 0;
   size_t Length = 0;
   bool StartsParagraph = false;

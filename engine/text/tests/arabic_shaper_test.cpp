@@ -22,6 +22,8 @@ TEST(ArabicShaper, JoinsLettersAndOrdersThemForDisplay) {
       {"\u0628\u064E\u062A", {}, "\uFE96\u064E\uFE91"},
       {"\u0628\u0651\u064E", {}, "\uFC60\uFE8F"},
       {"\u0628\u0651\u064E", {.CombineTashkeel = false}, "\u064E\u0651\uFE8F"},
+      // An isolate keeps its marks, which close it on the left; other marks of direction go.
+      {"\u0628 \u2066a/\u2069 \u200F(\u2066b\u2069)", {}, "(\u2069b\u2066) \u2069a/\u2066 \uFE8F"},
   };
   for (const auto& [line, options, shaped] : cases) EXPECT_EQ(ShapeArabicLine(line, options), shaped) << line;
 }
@@ -49,6 +51,9 @@ TEST(ArabicShaper, AStyledSpanKeepsItsCharactersAndItsPlaceInTheSentence) {
        {},
        "<color=#FF0000>" + ShapeArabicLine(more) + "</color><alpha=#80> " + ShapeArabicLine(door)},
       {"<color=#2E86ED>12</color> ok", {.UseHinduNumbers = true}, "<color=#2E86ED>\u0661\u0662</color> ok"},
+      {"<color=red>\u2066a/\u2069\u200E</color> " + door,
+       {},
+       ShapeArabicLine(door) + " <color=#FF0000>\u2069a/\u2066</color>"},
   };
   for (const auto& [line, options, shaped] : cases) EXPECT_EQ(ShapeArabicLine(line, options), shaped) << line;
 }

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <unicode/brkiter.h>
 
+#include <map>
+#include <ranges>
+#include <set>
+
 #include "engine/text/arabic_shaper.h"
 #include "engine/text/tests/shipped_faces.h"
 
@@ -110,6 +114,96 @@ TEST_F(TextLayoutTest, StacksArabicLinesInReadingOrderWithTheirColours) {
 
   style.Overflow = TextOverflow::Truncate;
   EXPECT_THAT(LinesOf(styled, width, style.FontSize * 1.5f), ElementsAre(firstTwoWords));
+}
+
+// A run of left-to-right text in Arabic, such as an address, a name or a long number, is read from its own
+// left end: wrapped, its beginning stands on the higher line, left of the Arabic read before it, and the
+// Arabic around it still reads from the right, line after line. Two runs that the text marks apart are read
+// one after the other, though only a blank parts them.
+TEST_F(TextLayoutTest, ALeftToRightRunInArabicWrapsInReadingOrder) {
+  using Ink = std::pair<const FontFace*, GlyphId>;
+  // Each line's glyphs from the top down, each from left to right.
+  const auto rows = [](const TextLayout& layout) {
+    std::map<float, std::vector<std::pair<float, Ink>>, std::greater<>> byBaseline;
+    for (const PlacedGlyph& glyph : layout.Glyphs)
+      byBaseline[glyph.Origin.y].emplace_back(glyph.Origin.x, Ink{glyph.Face, glyph.Glyph});
+    std::vector<std::vector<Ink>> result;
+    for (auto& [baseline, row] : byBaseline) {
+      std::ranges::sort(row, {}, &std::pair<float, Ink>::first);
+      result.emplace_back();
+      for (const auto& [x, ink] : row) result.back().push_back(ink);
+    }
+    return result;
+  };
+  // The glyphs among `kept` in the order they are read, the lines from the top down, each from its left
+  // end or, for Arabic, its right; and the line of each.
+  const auto read = [](const std::vector<std::vector<Ink>>& lines, const std::set<Ink>& kept,
+                       bool fromRight) {
+    std::vector<std::pair<Ink, size_t>> glyphs;
+    for (size_t line = 0; line < lines.size(); ++line) {
+      const size_t first = glyphs.size();
+      for (const Ink& ink : lines[line]) {
+        if (kept.contains(ink)) glyphs.emplace_back(ink, line);
+      }
+      if (fromRight) std::reverse(glyphs.begin() + static_cast<std::ptrdiff_t>(first), glyphs.end());
+    }
+    return glyphs;
+  };
+  const auto inksOf = [](const std::vector<std::pair<Ink, size_t>>& glyphs) {
+    std::vector<Ink> inks;
+    for (const auto& [ink, line] : glyphs) inks.push_back(ink);
+    return inks;
+  };
+  struct Case {
+    std::string Logical;
+    std::vector<std::string> Runs;  // In reading order, with no glyph in common.
+  };
+  const Case cases[] = {
+      // As a card gives a path: no blank in it breaks, nor the rules after its slashes.
+      {"أدخل هذا العنوان في متصفح "
+       "\u2066/\u2060usr/\u2060share/\u2060plumbay\u00A0games/\u2060help.html\u2069",
+       {"/usr/share/plumbay games/help.html"}},
+      {"افتح \u2066https://plumbay.example/help/rules\u2069 في متصفح",
+       {"https://plumbay.example/help/rules"}},
+      {"لا يمكن الكتابة في المجلد \u2066/tmp/a-long-folder-name/save\u2069 (\u2066NO\u00A0ROOM\u2069). العب",
+       {"/tmp/a-long-folder-name/save", "NO ROOM"}},
+      {"شغل Plumbay sample servers الآن", {"Plumbay sample servers"}},
+      {"رقم اللاعب 12345678901234567890", {"12345678901234567890"}},
+  };
+  for (const Case& example : cases) {
+    const std::string shown = ShapeArabicLine(example.Logical);
+    const std::vector<std::vector<Ink>> oneLine = rows(LayOut(shown, 10000));
+    ASSERT_EQ(oneLine.size(), 1u);
+    std::set<Ink> arabic;
+    for (const Ink& ink : oneLine[0]) {
+      if (ink.first == faces[1].get()) arabic.insert(ink);
+    }
+    bool splitsARun = false;
+    for (const float width : {90.0f, 150.0f, 230.0f}) {
+      const std::vector<std::vector<Ink>> lines = rows(LayOut(shown, width));
+      const std::string where = example.Logical + " at " + std::to_string(width);
+      EXPECT_EQ(inksOf(read(lines, arabic, true)), inksOf(read(oneLine, arabic, true))) << where;
+      size_t lineOfTheLastRun = 0;
+      for (const std::string& run : example.Runs) {
+        const std::vector<Ink> alone = rows(LayOut(run, 10000)).at(0);
+        const auto glyphs = read(lines, {alone.begin(), alone.end()}, false);
+        ASSERT_EQ(inksOf(glyphs), alone) << where;
+        EXPECT_LE(lineOfTheLastRun, glyphs.front().second) << where;
+        lineOfTheLastRun = glyphs.back().second;
+        splitsARun |= glyphs.front().second != glyphs.back().second;
+      }
+      // A line shows its characters in the order that the whole text would show them on one line.
+      for (const std::vector<Ink>& line : lines) {
+        auto after = oneLine[0].begin();
+        for (const Ink& ink : line) {
+          const auto found = std::find(after, oneLine[0].end(), ink);
+          ASSERT_NE(found, oneLine[0].end()) << where;
+          after = found + 1;
+        }
+      }
+    }
+    EXPECT_TRUE(splitsARun) << example.Logical;
+  }
 }
 
 TEST_F(TextLayoutTest, ARectangleOfThePreferredSizeHoldsTheText) {
