@@ -51,6 +51,12 @@ std::vector<Command> CommandsFor(Driver& driver, std::ostream& out) {
       // In the coordinates that "tree" prints, for a place that no name tells apart, such as a day of a
       // month.
       {"point X Y", [&](auto& words) { driver.TapAt({Number<float>(words[1]), Number<float>(words[2])}); }},
+      // A finger drawn from one point to the other, as over a list or a map.
+      {"drag X1 Y1 X2 Y2",
+       [&](auto& words) {
+         driver.Drag({Number<float>(words[1]), Number<float>(words[2])},
+                     {Number<float>(words[3]), Number<float>(words[4])});
+       }},
       {"back", [&](auto&) { driver.Back(); }},
       {"open WINDOW_TYPE", [&](auto& words) { driver.Open(words[1]); }},
       {"link LINK", [&](auto& words) { driver.HandOverLink(words[1]); }},
