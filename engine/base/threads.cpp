@@ -22,6 +22,18 @@ extern "C" const char* __tsan_default_suppressions() {
 }
 #endif
 
+#ifdef __SANITIZE_ADDRESS__
+// Leaks that the leak checker reports inside system libraries. Every program that has a frame loop links
+// this file.
+extern "C" const char* __lsan_default_suppressions() {
+  // SDL keeps each thread's last error in storage that it frees only for the threads it started itself: a
+  // picture that fails to decode on a worker leaves one such buffer, once for each thread of the pool.
+  return "leak:libSDL2\n";
+}
+// A program whose output is read stays as quiet as it is built without the checker.
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace plumbay {
 
 struct Job::State {
