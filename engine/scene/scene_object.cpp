@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/scene/world.h"
 
@@ -127,14 +128,38 @@ void SceneObject::SetLayer(int layer) {
 void SceneObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  const bool wasActive = _activeInHierarchy;
   RefreshActivity();
+  // Under an inactive parent no hook runs, yet the parent's active children are others now.
+  if (_activeInHierarchy == wasActive && _parent) _parent->Notify(&Component::OnChildrenChanged);
 }
+
+namespace {
+
+const Component* switchedWithAbove = nullptr;
+
+class SwitchedWithAbove {
+ public:
+  explicit SwitchedWithAbove(const Component* component)
+      : _outer(std::exchange(switchedWithAbove, component)) {}
+  ~SwitchedWithAbove() { switchedWithAbove = _outer; }
+  SwitchedWithAbove(const SwitchedWithAbove&) = delete;
+  SwitchedWithAbove& operator=(const SwitchedWithAbove&) = delete;
+
+ private:
+  const Component* _outer;
+};
+
+}  // namespace
+
+const Component* SceneObject::SwitchedWithAbove() { return switchedWithAbove; }
 
 void SceneObject::RefreshActivity() {
   std::vector<Component*> changed;
   CollectActivityChanges(changed);
   for (Component* component : changed) {
     if (!component->_owner->_activeInHierarchy) component->OnObjectDeactivated();
+    const class SwitchedWithAbove hooks(component->_owner != this ? component : nullptr);
     component->RunDueHooks();
   }
 }

@@ -42,6 +42,9 @@ class SceneObject final : public Object {
   bool IsActiveSelf() const { return _activeSelf; }
   bool IsActiveInHierarchy() const { return _activeInHierarchy; }
   void SetActive(bool active);
+  // While a component's OnEnabled or OnDisabled runs because an object above its own was switched on or off
+  // (or moved), that component; null at other times. Such a component has not changed, only its activity.
+  static const Component* SwitchedWithAbove();
   bool IsTemplate() const { return _isTemplate; }
 
   // Makes it a root that scene loads leave alone.

@@ -81,12 +81,12 @@ void RectTransform::OnAttached() {
   Refresh();
 }
 
-void RectTransform::OnEnabled() { Layout::MarkDirty(*this); }
+void RectTransform::OnEnabled() { Layout::MarkSwitched(*this, *this); }
 
 // Its group places it no more, and forgets it then. What it noted of the group stays, for while the group
 // is inactive with it.
 void RectTransform::OnDisabled() {
-  if (RectTransform* parent = Parent()) Layout::MarkDirty(*parent);
+  if (RectTransform* parent = Parent()) Layout::MarkSwitched(*this, *parent);
 }
 
 void RectTransform::OnMoved() {

@@ -11,6 +11,10 @@ RectTransform& UiComponent::Rectangle() const {
   return *_rectangle;
 }
 
+void UiComponent::SetLayoutSwitched() const {
+  if (const Ref<RectTransform> rect = GetComponent<RectTransform>()) Layout::MarkSwitched(*this, *rect);
+}
+
 void UiComponent::SetLayoutDirty() const {
   // While the object is being destroyed, its rectangle may have gone first.
   if (const Ref<RectTransform> rect = GetComponent<RectTransform>()) Layout::MarkDirty(*rect);

@@ -23,6 +23,9 @@ class UiComponent : public Behaviour {
     SetLayoutDirty();
   }
   void SetLayoutDirty() const;
+  // For OnEnabled and OnDisabled, which ask for a layout unless the component only follows its object's
+  // switch.
+  void SetLayoutSwitched() const;
 
  private:
   mutable Ref<RectTransform> _rectangle;

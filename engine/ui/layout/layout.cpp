@@ -1,8 +1,10 @@
 #include "engine/ui/layout/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
@@ -98,6 +100,19 @@ class LayoutQueue {
   }
 
   void NoteResized(RectTransform& rect) { rect._layoutResizedAt = ++_clock; }
+  void NoteChanged(RectTransform& rect) { rect._layoutMarkedAt = ++_clock; }
+
+  // Laid out along both axes since it was last marked or resized, and placed by its group at the size it has.
+  static bool IsUnchanged(const RectTransform& rect) {
+    const std::uint64_t done = std::min(rect._layoutDoneAt[AxisX], rect._layoutDoneAt[AxisY]);
+    if (done <= rect._layoutMarkedAt || done <= rect._layoutResizedAt) return false;
+    const Ref<SceneObject> parent = rect.Owner().Parent();
+    if (!parent || !HasController(*parent, true)) return true;
+    return std::ranges::all_of(std::array{AxisX, AxisY}, [&](Axis axis) {
+      const std::optional<RectTransform::Placement>& noted = rect.NotedPlacement(axis);
+      return noted && noted->Size == rect.Size()[axis];
+    });
+  }
 
   // A layout resizes rectangles, which asks for another; that normally changes nothing.
   void Run() {
@@ -206,9 +221,17 @@ LayoutSizes Layout::Measure(const RectTransform& rect, Axis axis) {
 }
 
 void Layout::MarkDirty(RectTransform& rect) {
-  if (!rect.Owner().IsActiveInHierarchy()) return;
+  // Noted for when it is switched on.
+  if (!rect.Owner().IsActiveInHierarchy()) return Global<LayoutQueue>().NoteChanged(rect);
   CanvasSystem::Get();  // Runs the queue every frame, even where there is no canvas yet.
   Global<LayoutQueue>().Add(rect);
+}
+
+void Layout::MarkSwitched(const Component& component, RectTransform& rect) {
+  if (SceneObject::SwitchedWithAbove() == &component &&
+      (!component.Owner().IsActiveInHierarchy() || LayoutQueue::IsUnchanged(rect)))
+    return;
+  MarkDirty(rect);
 }
 
 void Layout::MarkResized(RectTransform& rect) {

@@ -26,8 +26,8 @@ class LayoutController : public UiComponent {
   virtual bool ArrangesChildren() const { return false; }
 
  protected:
-  void OnEnabled() override { SetLayoutDirty(); }
-  void OnDisabled() override { SetLayoutDirty(); }
+  void OnEnabled() override { SetLayoutSwitched(); }
+  void OnDisabled() override { SetLayoutSwitched(); }
 };
 
 // A place within a rectangle.
@@ -50,6 +50,10 @@ namespace Layout {
 LayoutSizes Measure(const RectTransform& rect, Axis axis);
 
 void MarkDirty(RectTransform& rect);
+// What a component's switch on or off asks of the layout. A component switched with an object above its own
+// changed nothing: switched off, it asks for nothing; switched on, only if its rectangle changed while it
+// was off, or was never laid out, or its group placed it otherwise. The object switched asks for the rest.
+void MarkSwitched(const Component& component, RectTransform& rect);
 // A rectangle whose size changed: what it holds is laid out again too.
 void MarkResized(RectTransform& rect);
 // Lays out the rectangle and everything active inside it.

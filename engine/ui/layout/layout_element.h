@@ -32,8 +32,8 @@ class LayoutElement : public UiComponent, public ILayoutElement {
   LayoutSizes Measure(Axis axis) override;
 
  protected:
-  void OnEnabled() override { SetLayoutDirty(); }
-  void OnDisabled() override { SetLayoutDirty(); }
+  void OnEnabled() override { SetLayoutSwitched(); }
+  void OnDisabled() override { SetLayoutSwitched(); }
 
  private:
   float _minWidth = LayoutSizes::Unset;

@@ -144,6 +144,41 @@ TEST_F(LayoutTest, OfATreeOnlyWhatAChangeReachesIsLaidOutAgain) {
   }
 }
 
+TEST_F(LayoutTest, ASwitchedOnPageIsLaidOutAgainOnlyWhereItChangedWhileOff) {
+  Build(R"({"name": "list", "components": {"RectTransform": {"anchor": "bottom-left", "size": [300, 50]},
+      "HorizontalLayoutGroup": {"expandWidth": true, "expandHeight": true}},
+    "children": [{"name": "page", "children": [{"name": "row", "components": {"RectTransform": {"anchor": "stretch"}},
+      "children": [
+        {"name": "a", "components": {"LayoutElement": {"preferredWidth": 50}}, "children": [{"name": "label", "components": {"Text": {"text": "1"}}}]},
+        {"name": "b", "components": {"LayoutElement": {"preferredWidth": 50}}}]}]}]})");
+  const Ref<CountedRow> row = Get("row")->Owner().AddComponent<CountedRow>();
+  RunFrames();
+  SceneObject& page = Get("page")->Owner();
+  const struct {
+    const char* WhileOff;
+    std::function<void()> Make;
+    bool LaysOutTheRow;
+    float BAt;
+  } cases[] = {
+      {"nothing", [] {}, false, 50},
+      {"a widens", [&] { Get<LayoutElement>("a")->SetPreferredWidth(80); }, true, 80},
+      {"a is hidden", [&] { Get("a")->Owner().SetActive(false); }, true, 0},
+      {"a is shown", [&] { Get("a")->Owner().SetActive(true); }, true, 80},
+      {"what is inside a is hidden", [&] { Get("label")->Owner().SetActive(false); }, false, 80},
+      {"a leaves the layout", [&] { Get<LayoutElement>("a")->SetIgnoresLayout(true); }, true, 0},
+  };
+  for (const auto& [change, make, laysOut, bAt] : cases) {
+    page.SetActive(false);
+    RunFrames();
+    const int before = row->Arranged;
+    make();
+    page.SetActive(true);
+    RunFrames();
+    EXPECT_EQ(row->Arranged > before, laysOut) << change;
+    EXPECT_FLOAT_EQ(BoundsOf("b").x, bAt) << change;
+  }
+}
+
 TEST_F(LayoutTest, AFittedColumnFollowsItsTextAndChildrenWithinTheFrame) {
   Build(R"({"name": "column", "components": {"RectTransform": {"anchor": "top", "size": [200, 0]},
       "VerticalLayoutGroup": {"expandWidth": true}, "ContentSizeFitter": {"height": "Preferred"}},

@@ -26,12 +26,12 @@ LayoutSizes TextGraphic::Measure(Axis axis) {
 
 void TextGraphic::OnEnabled() {
   Graphic::OnEnabled();
-  SetLayoutDirty();
+  SetLayoutSwitched();
 }
 
 void TextGraphic::OnDisabled() {
   Graphic::OnDisabled();
-  SetLayoutDirty();
+  SetLayoutSwitched();
 }
 
 void TextGraphic::OnTextChanged() {
