@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/base/prefetch.h"
 #include "engine/scene/world.h"
 
 namespace plumbay {
@@ -157,7 +158,13 @@ const Component* SceneObject::SwitchedWithAbove() { return switchedWithAbove; }
 void SceneObject::RefreshActivity() {
   std::vector<Component*> changed;
   CollectActivityChanges(changed);
-  for (Component* component : changed) {
+  // A tree switched on or off has often not been touched for a while: its components are asked for ahead
+  // of their hooks, so that their reads from memory overlap.
+  constexpr size_t Ahead = 8;
+  for (size_t i = 0; i < std::min(Ahead, changed.size()); ++i) PrefetchSpan(changed[i], changed[i]);
+  for (size_t i = 0; i < changed.size(); ++i) {
+    Component* const component = changed[i];
+    if (i + Ahead < changed.size()) PrefetchSpan(changed[i + Ahead], changed[i + Ahead]);
     if (!component->_owner->_activeInHierarchy) component->OnObjectDeactivated();
     const class SwitchedWithAbove hooks(component->_owner != this ? component : nullptr);
     component->RunDueHooks();
@@ -170,6 +177,7 @@ void SceneObject::CollectActivityChanges(std::vector<Component*>& changed) {
   _activeInHierarchy = active;
   Scene::MarkChanged();
   for (const auto& component : _components) changed.push_back(component.get());
+  for (const auto& child : _children) PrefetchSpan(child.get(), child.get());
   for (const auto& child : _children) child->CollectActivityChanges(changed);
 }
 

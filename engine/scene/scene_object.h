@@ -141,6 +141,22 @@ class SceneObject final : public Object {
     return nullptr;
   }
 
+  // The first component of type T on this object, and then on each one above it, active or not, that passes
+  // `test`; null if none does. A walk that takes no reference, for questions asked of many objects a frame:
+  // the answer is for use at once, not to be kept.
+  template <class T, class Test>
+  T* FindFirstInParents(const Test& test) const {
+    for (const SceneObject* object = this; object; object = object->_parent) {
+      for (const auto& component : object->_components) {
+        if (T* found = CastComponent<T>(component.get())) {
+          if (test(*found)) return found;
+          break;
+        }
+      }
+    }
+    return nullptr;
+  }
+
   template <class T>
   Ref<T> GetComponentInChildren(Search search = Search::ActiveOnly) const {
     Ref<T> found = GetComponent<T>();

@@ -109,8 +109,8 @@ void RectTransform::OnChildrenChanged() {
 }
 
 RectTransform* RectTransform::Parent() const {
-  const Ref<SceneObject> parent = Owner().Parent();
-  return parent ? parent->GetComponentInParent<RectTransform>(Search::IncludeInactive).Get() : nullptr;
+  return Owner().FindFirstInParents<RectTransform>(
+      [this](const RectTransform& rect) { return &rect != this; });
 }
 
 Rect RectTransform::ParentRect() const {

@@ -1,7 +1,10 @@
 #include <array>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/scene/component_cast.h"
 #include "tests/support/engine_test.h"
 
 namespace plumbay {
@@ -131,6 +134,37 @@ TEST_F(SceneTest, LookUpsByInterfaceFindEachConcreteTypeAgainAndAgain) {
     EXPECT_EQ(object->GetComponent<NamedAfterData>(), nullptr);
     EXPECT_EQ(after->Owner().GetComponent<NamedFirst>(), nullptr);
     EXPECT_EQ(object->GetComponent<Behaviour>(), plain);
+  }
+}
+
+// More concrete types than the table of recent answers has places, so that some share one; every other one
+// is also a Named, which it holds after some data of its own.
+template <int N>
+class Numbered : public Behaviour {
+  [[maybe_unused]] std::array<char, N> _padding{};
+};
+template <int N>
+class NamedNumbered : public Numbered<N>, public Named {
+  std::string Label() const override { return std::to_string(N); }
+};
+
+template <int... N>
+std::vector<std::unique_ptr<Component>> ManyTypes(std::integer_sequence<int, N...> /*numbers*/) {
+  std::vector<std::unique_ptr<Component>> made;
+  (made.push_back(N % 2 == 0 ? std::unique_ptr<Component>(std::make_unique<NamedNumbered<N + 1>>())
+                             : std::make_unique<Numbered<N + 1>>()),
+   ...);
+  return made;
+}
+
+TEST_F(SceneTest, CastsOfManyTypesInTurnLandWhereADynamicCastDoes) {
+  const std::vector<std::unique_ptr<Component>> components =
+      ManyTypes(std::make_integer_sequence<int, 150>());
+  for (int round = 0; round < 3; ++round) {
+    for (const auto& component : components) {
+      ASSERT_EQ(CastComponent<Named>(component.get()), dynamic_cast<Named*>(component.get()));
+      ASSERT_EQ(CastComponent<Behaviour>(component.get()), component.get());
+    }
   }
 }
 

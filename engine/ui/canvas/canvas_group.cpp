@@ -13,9 +13,8 @@ void CanvasGroup::Describe(TypeBuilder<CanvasGroup>& type) {
 }
 
 bool CanvasGroup::AllowInteraction(const SceneObject& object) {
-  const Ref<CanvasGroup> group = object.GetComponent<CanvasGroup>();
-  if (group && group->IsEnabled() && !group->_isInteractable) return false;
-  return !object.Parent() || AllowInteraction(*object.Parent());
+  return !object.FindFirstInParents<CanvasGroup>(
+      [](const CanvasGroup& group) { return group.IsEnabled() && !group._isInteractable; });
 }
 
 void CanvasGroup::SetAlpha(float alpha) {
