@@ -15,6 +15,9 @@ class Graphic : public CanvasMember {
  public:
   static void Describe(TypeBuilder<Graphic>& type);
 
+  static constexpr Role OwnRole = Role::Graphic;
+  Role MemberRole() const final { return OwnRole; }
+
   Color GetColor() const { return _color; }
   void SetColor(Color color);
   float Alpha() const { return _color.a; }
