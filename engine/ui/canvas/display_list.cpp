@@ -22,6 +22,8 @@ bool Covers(const SceneObject& object, const Rect& rect, Vector3 worldPoint) {
 class DisplayList::Members {
  public:
   explicit Members(const SceneObject& object) {
+    // The components lie all over the heap: they are fetched together rather than one after another.
+    for (const auto& component : object.Components()) __builtin_prefetch(component.get());
     for (const auto& component : object.Components()) {
       CanvasMember* const member = CastComponent<CanvasMember>(component.get());
       if (!member) continue;
@@ -54,6 +56,9 @@ void DisplayList::Refresh() {
 }
 
 void DisplayList::Collect(const SceneObject& object, size_t layer) {
+  // Objects lie all over the heap too, and the driver's work between frames pushes them out of the cache:
+  // the children arrive while this object's members are listed.
+  for (int i = 0; i < object.ChildCount(); ++i) object.Child(i).PrefetchHierarchy();
   const Members members(object);
   if (const Canvas* canvas = members.First<Canvas>(); canvas && canvas != &_root) {
     if (!canvas->IsEnabled()) return;
