@@ -73,6 +73,7 @@ class Graphic : public CanvasMember {
   Color _tint;
   Tween _crossFade;
   UiMesh _mesh;
+  uint64_t _meshRevision = 0;  // Renewed with the mesh, so that drawing need not compare its vertices.
   Rect _meshRect;
   bool _isMeshDirty = true;
 };
