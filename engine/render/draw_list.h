@@ -49,8 +49,11 @@ class DrawList {
 
   // Four vertices a quad, going round it.
   virtual void AddQuads(std::span<const Vertex> vertices, const Matrix4& toWorld, const Paint& paint) = 0;
+  // A `revision` other than 0 stands for the vertices and indices, which are then not compared with the last
+  // frame's byte by byte: shapes given equal revisions must have equal ones. Take one from NextRevision each
+  // time they change.
   virtual void AddTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                            const Matrix4& toWorld, const Paint& paint) = 0;
+                            const Matrix4& toWorld, const Paint& paint, uint64_t revision = 0) = 0;
   // A mesh is a group of its own and ends the current one.
   virtual void AddMesh(const Mesh& mesh, const Matrix4& toWorld, const Paint& paint,
                        const DrawOrder& order) = 0;

@@ -99,6 +99,8 @@ class SceneObject final : public Object {
   const Matrix4& LocalToWorld() const;
   // Asks the cache for what LocalToWorld and Layer read, when it is already known that they will be.
   void PrefetchPlacement() const { PrefetchSpan(&_localToWorld, &_layer); }
+  // The same for what a walk down the hierarchy reads as well: the children, the components and the activity.
+  void PrefetchHierarchy() const { PrefetchSpan(&_children, &_activeSelf); }
   Vector3 TransformPoint(Vector3 local) const { return LocalToWorld() * Vector4(local, 1); }
   // An axis of scale 0 gives 0.
   Vector3 InverseTransformPoint(Vector3 world) const;

@@ -117,16 +117,23 @@ void Frame::AddQuads(std::span<const Vertex> vertices, const Matrix4& toWorld, c
 }
 
 void Frame::AddTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                         const Matrix4& toWorld, const Paint& paint) {
+                         const Matrix4& toWorld, const Paint& paint, uint64_t revision) {
   if (indices.size() < 3) return;
   if (std::ranges::max(indices) >= vertices.size())
     throw std::invalid_argument("A shape's index has no vertex");
-  AddFlat(vertices, indices.first(indices.size() / 3 * 3), toWorld, paint);
+  AddFlat(vertices, indices.first(indices.size() / 3 * 3), toWorld, paint, revision);
 }
 
 void Frame::AddFlat(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                    const Matrix4& toWorld, const Paint& paint) {
+                    const Matrix4& toWorld, const Paint& paint, uint64_t revision) {
   if (!_isGroupSeen || vertices.empty() || paint.Tint.a <= 0) return;
+  // Hashing the vertices of every shape in every frame costs more than the rest of recording them.
+  Fingerprint geometry;
+  if (revision != 0) {
+    geometry.Add(revision).Add(vertices.size()).Add(indices.size());
+  } else {
+    geometry.AddBytes(vertices.data(), vertices.size()).AddBytes(indices.data(), indices.size());
+  }
   AddShape({.Purpose = _role,
             .FirstVertex = static_cast<uint32_t>(_vertices.size()),
             .VertexCount = static_cast<uint32_t>(vertices.size()),
@@ -134,7 +141,7 @@ void Frame::AddFlat(std::span<const Vertex> vertices, std::span<const uint16_t> 
             .IndexCount = static_cast<uint32_t>(indices.size()),
             .ToWorld = toWorld,
             .Look = paint},
-           Fingerprint().AddBytes(vertices.data(), vertices.size()).AddBytes(indices.data(), indices.size()));
+           geometry);
   _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
   _indices.insert(_indices.end(), indices.begin(), indices.end());
 }

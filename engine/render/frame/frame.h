@@ -78,7 +78,7 @@ class Frame final : public DrawList {
   bool BeginOverlay(int sortingOrder) override;
   void AddQuads(std::span<const Vertex> vertices, const Matrix4& toWorld, const Paint& paint) override;
   void AddTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                    const Matrix4& toWorld, const Paint& paint) override;
+                    const Matrix4& toWorld, const Paint& paint, uint64_t revision = 0) override;
   void AddMesh(const Mesh& mesh, const Matrix4& toWorld, const Paint& paint, const DrawOrder& order) override;
   void PushClip(Vector2 min, Vector2 max, const Matrix4& toWorld) override;
   void PopClip() override;
@@ -95,7 +95,7 @@ class Frame final : public DrawList {
   void AddView(const Camera& camera);
   bool Begin(Group group);
   void AddFlat(std::span<const Vertex> vertices, std::span<const uint16_t> indices, const Matrix4& toWorld,
-               const Paint& paint);
+               const Paint& paint, uint64_t revision = 0);
   void AddShape(Shape shape, Fingerprint geometry);
   void CloseLayers();
 

@@ -536,6 +536,24 @@ TEST_F(DrawingTest, OnlyWhatChangedIsDrawnAgain) {
   EXPECT_LT(partial.Area.Width * partial.Area.Height, first.Area.Width * first.Area.Height / 20);
 }
 
+// A revision stands for the vertices: while it stays, they are taken to be the same, so they are not read
+// for the comparison, and a new one shows the vertices as they are.
+TEST_F(DrawingTest, AShapeWithARevisionIsDrawnAgainWhenTheRevisionChanges) {
+  const std::vector<uint16_t> indices{0, 1, 2, 0, 2, 3};
+  std::vector<Vertex> quad;
+  for (const Vector2 corner : QuadCorners) quad.push_back({Vector3(corner * 100.0f, 0), ToColor32(Red)});
+  uint64_t revision = NextRevision();
+  ShowOverlay([&](DrawList& list) { list.AddTriangles(quad, indices, Matrix4(1), {}, revision); });
+  EXPECT_THAT(PixelAt({50, 50}), IsColor(Red));
+  EXPECT_TRUE(GetWindow().Draw().Area.IsEmpty());
+
+  for (Vertex& vertex : quad) vertex.Tint = ToColor32(Blue);
+  EXPECT_TRUE(GetWindow().Draw().Area.IsEmpty());
+  revision = NextRevision();
+  EXPECT_FALSE(GetWindow().Draw().Area.IsEmpty());
+  EXPECT_THAT(PixelAt({50, 50}), IsColor(Blue));
+}
+
 TEST_F(DrawingTest, AMeshComingOnALaterCameraRedrawsTheShapesOfThatPassAlone) {
   const Vector2Int size{180, 390};
   GetWindow().Resize(size);

@@ -18,6 +18,9 @@ class Canvas : public CanvasMember, private Drawable {
  public:
   static void Describe(TypeBuilder<Canvas>& type);
 
+  static constexpr Role OwnRole = Role::Canvas;
+  Role MemberRole() const final { return OwnRole; }
+
   Canvas();
   ~Canvas() override;
 

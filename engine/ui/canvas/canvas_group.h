@@ -9,6 +9,9 @@ class CanvasGroup : public CanvasMember {
  public:
   static void Describe(TypeBuilder<CanvasGroup>& type);
 
+  static constexpr Role OwnRole = Role::Group;
+  Role MemberRole() const final { return OwnRole; }
+
   // Whether no group round the object, or on it, forbids interaction.
   static bool AllowInteraction(const SceneObject& object);
 

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/display_list.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -10,18 +11,40 @@
 namespace plumbay {
 namespace {
 
-template <class T>
-T* FindEnabled(const SceneObject& object) {
-  const Ref<T> found = object.GetComponent<T>();
-  return found && found->IsEnabled() ? found.Get() : nullptr;
-}
-
 bool Covers(const SceneObject& object, const Rect& rect, Vector3 worldPoint) {
   const Vector3 scale = object.WorldScale();
   return scale.x != 0 && scale.y != 0 && rect.Contains(Vector2(object.InverseTransformPoint(worldPoint)));
 }
 
 }  // namespace
+
+// The first member of each role on an object, enabled or not, as a search for that type would find it.
+class DisplayList::Members {
+ public:
+  explicit Members(const SceneObject& object) {
+    // The components lie all over the heap: they are fetched together rather than one after another.
+    for (const auto& component : object.Components()) __builtin_prefetch(component.get());
+    for (const auto& component : object.Components()) {
+      CanvasMember* const member = CastComponent<CanvasMember>(component.get());
+      if (!member) continue;
+      CanvasMember*& first = _first[static_cast<size_t>(member->MemberRole())];
+      if (!first) first = member;
+    }
+  }
+
+  template <class T>
+  T* First() const {
+    return static_cast<T*>(_first[static_cast<size_t>(T::OwnRole)]);
+  }
+  template <class T>
+  T* Enabled() const {
+    T* const found = First<T>();
+    return found && found->IsEnabled() ? found : nullptr;
+  }
+
+ private:
+  std::array<CanvasMember*, CanvasMember::RoleCount> _first{};
+};
 
 void DisplayList::Refresh() {
   const uint64_t revision = CanvasSystem::Get().StructureRevision();
@@ -33,12 +56,16 @@ void DisplayList::Refresh() {
 }
 
 void DisplayList::Collect(const SceneObject& object, size_t layer) {
-  if (const Ref<Canvas> canvas = object.GetComponent<Canvas>(); canvas && canvas.Get() != &_root) {
+  // Objects lie all over the heap too, and the driver's work between frames pushes them out of the cache:
+  // the children arrive while this object's members are listed.
+  for (int i = 0; i < object.ChildCount(); ++i) object.Child(i).PrefetchHierarchy();
+  const Members members(object);
+  if (const Canvas* canvas = members.First<Canvas>(); canvas && canvas != &_root) {
     if (!canvas->IsEnabled()) return;
     if (canvas->OverridesSorting()) layer = AddLayer(canvas->SortingOrder(), layer);
   }
   const size_t first = _layers[layer].Items.size();
-  AddMembers(object, _layers[layer].Items);
+  AddMembers(members, _layers[layer].Items);
   const size_t last = _layers[layer].Items.size();
 
   for (int i = 0; i < object.ChildCount(); ++i) {
@@ -59,16 +86,15 @@ size_t DisplayList::AddLayer(int sortingOrder, size_t outerLayer) {
   return _layers.size() - 1;
 }
 
-void DisplayList::AddMembers(const SceneObject& object, std::vector<Item>& items) {
-  if (auto* group = FindEnabled<CanvasGroup>(object)) items.push_back({Kind::Group, group});
-  if (auto* raycaster = object.GetComponent<GraphicRaycaster>().Get())
-    items.push_back({Kind::Raycaster, raycaster});
-  if (auto* graphic = FindEnabled<Graphic>(object)) {
-    const Mask* mask = FindEnabled<Mask>(object);
+void DisplayList::AddMembers(const Members& members, std::vector<Item>& items) {
+  if (auto* group = members.Enabled<CanvasGroup>()) items.push_back({Kind::Group, group});
+  if (auto* raycaster = members.First<GraphicRaycaster>()) items.push_back({Kind::Raycaster, raycaster});
+  if (auto* graphic = members.Enabled<Graphic>()) {
+    const Mask* mask = members.Enabled<Mask>();
     if (!mask || mask->ShowsGraphic()) items.push_back({Kind::Graphic, graphic});
     if (mask) items.push_back({mask->IsInverted() ? Kind::InvertedMask : Kind::Mask, graphic});
   }
-  if (auto* clip = FindEnabled<RectMask>(object)) items.push_back({Kind::RectMask, clip});
+  if (auto* clip = members.Enabled<RectMask>()) items.push_back({Kind::RectMask, clip});
 }
 
 void DisplayList::Draw(DrawList& list, const std::function<bool(int)>& beginLayer) {

@@ -31,6 +31,7 @@ class DisplayList {
 
  private:
   enum class Kind { Graphic, Group, Raycaster, RectMask, Mask, InvertedMask };
+  class Members;
 
   // All but graphics affect the items that follow them, up to `End`.
   struct Item {
@@ -49,7 +50,7 @@ class DisplayList {
   void Refresh();
   void Collect(const SceneObject& object, size_t layer);
   size_t AddLayer(int sortingOrder, size_t outerLayer);
-  static void AddMembers(const SceneObject& object, std::vector<Item>& items);
+  static void AddMembers(const Members& members, std::vector<Item>& items);
   static void DrawItems(DrawList& list, const Layer& layer, size_t begin, size_t end, float alpha);
   static Graphic* HitItems(Vector3 point, const Layer& layer, size_t begin, size_t end, bool isListening);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/frame/fingerprint.h"
+
 namespace plumbay {
 
 void Graphic::Describe(TypeBuilder<Graphic>& type) {
@@ -65,6 +67,7 @@ const UiMesh& Graphic::GetMesh() {
   for (const Ref<MeshEffect>& effect : Owner().GetComponents<MeshEffect>()) {
     if (effect->IsEnabled()) effect->ModifyMesh(_mesh);
   }
+  _meshRevision = NextRevision();
   return _mesh;
 }
 
@@ -72,7 +75,7 @@ void Graphic::Draw(DrawList& list, Color tint) {
   const UiMesh& mesh = GetMesh();
   if (std::ranges::all_of(mesh.Vertices, [](const Vertex& vertex) { return vertex.Tint.A == 0; })) return;
   list.AddTriangles(mesh.Vertices, mesh.Indices, Owner().LocalToWorld(),
-                    {MainTexture(), _material ? _material.Get() : DefaultMaterial(), tint});
+                    {MainTexture(), _material ? _material.Get() : DefaultMaterial(), tint}, _meshRevision);
 }
 
 void MeshEffect::Describe(TypeBuilder<MeshEffect>& type) { type.Base<UiComponent>(); }

@@ -15,6 +15,9 @@ class Graphic : public CanvasMember {
  public:
   static void Describe(TypeBuilder<Graphic>& type);
 
+  static constexpr Role OwnRole = Role::Graphic;
+  Role MemberRole() const final { return OwnRole; }
+
   Color GetColor() const { return _color; }
   void SetColor(Color color);
   float Alpha() const { return _color.a; }
@@ -70,6 +73,7 @@ class Graphic : public CanvasMember {
   Color _tint;
   Tween _crossFade;
   UiMesh _mesh;
+  uint64_t _meshRevision = 0;  // Renewed with the mesh, so that drawing need not compare its vertices.
   Rect _meshRect;
   bool _isMeshDirty = true;
 };
