@@ -177,7 +177,7 @@ void SceneObject::CollectActivityChanges(std::vector<Component*>& changed) {
   _activeInHierarchy = active;
   Scene::MarkChanged();
   for (const auto& component : _components) changed.push_back(component.get());
-  for (const auto& child : _children) PrefetchSpan(child.get(), child.get());
+  for (const auto& child : _children) child->PrefetchHierarchy();
   for (const auto& child : _children) child->CollectActivityChanges(changed);
 }
 
