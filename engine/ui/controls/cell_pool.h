@@ -1,7 +1,8 @@
 // The cells of a recycling list, made once and used again. A cell that is given back is deactivated and stays
-// where it is, under the list; the next get of its kind activates it again. Lists differ in which free cell
-// they hand out, so the pool takes that as a choice. Cells are destroyed only by DestroyFree, or by whoever
-// owns their parent.
+// where it is, under the list; the next get of its kind activates it again, while a take leaves that to the
+// list, which can fill the cell first: what changes inside an inactive cell runs none of its hooks. Lists
+// differ in which free cell they hand out, so the pool takes that as a choice. Cells are destroyed only by
+// DestroyFree, or by whoever owns their parent.
 //
 //   CellPool<RowView> rows(PoolOrder::LastReturned);
 //   rows.SetTemplate("award", awardRow, content);
@@ -48,22 +49,9 @@ class CellPool {
   }
 
   // A free cell of the kind, active again; else a new one; else empty.
-  Ref<T> Get(const std::string& kind) {
-    Forget();
-    if (const auto free = PickFree(kind); free != _cells.end()) {
-      free->isFree = false;
-      free->cell->Owner().SetActive(true);
-      Reused(free->cell);
-      return free->cell;
-    }
-    const auto maker = _makers.find(kind);
-    const Ref<T> cell = maker == _makers.end() ? nullptr : maker->second();
-    if (!cell) return nullptr;
-    _cells.push_back({cell, kind, false, 0});
-    cell->Owner().SetActive(true);
-    Created(cell);
-    return cell;
-  }
+  Ref<T> Get(const std::string& kind) { return HandOut(kind, true); }
+  // A free cell of the kind, still inactive; else a new one, as its maker left it; else empty.
+  Ref<T> Take(const std::string& kind) { return HandOut(kind, false); }
 
   // Deactivates the cell. Giving a cell back twice, or one that the pool does not know, does nothing.
   void Return(const Ref<T>& cell) {
@@ -111,6 +99,23 @@ class CellPool {
   }
   typename Entries::iterator Find(const Ref<T>& cell) {
     return std::ranges::find_if(_cells, [&](const Entry& entry) { return cell && entry.cell == cell; });
+  }
+
+  Ref<T> HandOut(const std::string& kind, bool activate) {
+    Forget();
+    if (const auto free = PickFree(kind); free != _cells.end()) {
+      free->isFree = false;
+      if (activate) free->cell->Owner().SetActive(true);
+      Reused(free->cell);
+      return free->cell;
+    }
+    const auto maker = _makers.find(kind);
+    const Ref<T> cell = maker == _makers.end() ? nullptr : maker->second();
+    if (!cell) return nullptr;
+    _cells.push_back({cell, kind, false, 0});
+    if (activate) cell->Owner().SetActive(true);
+    Created(cell);
+    return cell;
   }
 
   typename Entries::iterator PickFree(const std::string& kind) {

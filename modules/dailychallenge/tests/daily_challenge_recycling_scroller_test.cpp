@@ -32,6 +32,10 @@ class RecyclingScrollerTest : public RenderTest, public IDailyChallengeRecycling
     Scroller = _root->FindDescendant("Pager")->GetComponent<DailyChallengeRecyclingScroller>();
     _template = _root->FindDescendant("Page")->GetComponent<RecyclingCellView>();
     Scroller->cellViewInstantiated = [this](auto&, auto&) { ++Made; };
+    Scroller->cellViewReused = [this](auto&, RecyclingCellView& cell) {
+      ++Reused;
+      ReusedWhileShown += cell.Owner().IsActiveSelf() ? 1 : 0;
+    };
     Scroller->scrollerTweeningChanged = [this](auto&, bool tweening) { Tweening.push_back(tweening); };
     RunFrames();
   }
@@ -58,6 +62,8 @@ class RecyclingScrollerTest : public RenderTest, public IDailyChallengeRecycling
   int Count = 0;
   float Size = 100;
   int Made = 0;
+  int Reused = 0;
+  int ReusedWhileShown = 0;
   std::vector<bool> Tweening;
   Ref<DailyChallengeRecyclingScroller> Scroller;
 
@@ -87,6 +93,9 @@ TEST_F(RecyclingScrollerTest, OnlyThePagesInViewExistAndAJumpTweensToItsPageAndR
   EXPECT_TRUE(Scroller->FirstPadder()->Owner().IsActiveSelf());
   EXPECT_EQ(Tweening, (std::vector{true, false}));
   EXPECT_LE(Made, 4) << "pages that left the view are used again";
+  EXPECT_GT(Reused, 0);
+  EXPECT_EQ(ReusedWhileShown, 0) << "a page used again is handed over to be filled before it is shown";
+  for (const auto& cell : Scroller->ActiveCellViews()) EXPECT_TRUE(cell->Owner().IsActiveSelf());
 
   // Already there: done at once, with no tween.
   completed = false;

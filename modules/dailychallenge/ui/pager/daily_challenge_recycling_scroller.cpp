@@ -444,7 +444,8 @@ Ref<RecyclingCellView> DailyChallengeRecyclingScroller::GetCellView(
     made->Owner().SetLocalRotation(Quaternion(1, 0, 0, 0));
     return made;
   });
-  const Ref<RecyclingCellView> cell = _pool.Get(kind);
+  // Activated once its data source has filled it.
+  const Ref<RecyclingCellView> cell = _pool.Take(kind);
   if (!cell) return nullptr;
   if (reused && cellViewReused) cellViewReused(*this, *cell);
   if (!reused && cellViewInstantiated) cellViewInstantiated(*this, *cell);
