@@ -11,6 +11,13 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SdlImage REQUIRED IMPORTED_TARGET SDL2_image)
+# SDL's flags define _REENTRANT, which would keep the shared precompiled header from every object that includes
+# SDL. It changes nothing in C++: g++ defines _GNU_SOURCE, which already selects a later POSIX than it would.
+foreach(sdl_target PkgConfig::Sdl PkgConfig::SdlImage)
+  get_target_property(sdl_options ${sdl_target} INTERFACE_COMPILE_OPTIONS)
+  list(REMOVE_ITEM sdl_options -D_REENTRANT)
+  set_target_properties(${sdl_target} PROPERTIES INTERFACE_COMPILE_OPTIONS "${sdl_options}")
+endforeach()
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HarfBuzz REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc)

@@ -33,9 +33,9 @@ endif()
 
 function(_plumbay_precompile target donor)
   if(PLUMBAY_PRECOMPILE)
+    # Every target shares the donor's flags, so a header that cannot be used fails the build rather than
+    # leaving its objects to compile slowly without it.
     target_precompile_headers(${target} REUSE_FROM ${donor})
-    # A library whose flags clash with the shared header's is merely compiled without it.
-    target_compile_options(${target} PRIVATE -Wno-error=invalid-pch)
   endif()
 endfunction()
 
