@@ -30,10 +30,9 @@ class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
   int SessionNumber() const override;
   int LevelsComplete() const override;
   DateTime InstallDate() const override;
-  // Hints go to the player's profile and medals to the awards; the game has no way to show the rest.
-  bool CanShowReward(LiveOpsRewardType type) const override {
-    return type == LiveOpsRewardType::Hint || type == LiveOpsRewardType::Medal;
-  }
+  // Medals alone: they join the player's awards. No board offers a hint, so hints would be paid for nothing,
+  // and postcards and the custom kinds have no place in the game.
+  bool CanShowReward(LiveOpsRewardType type) const override { return type == LiveOpsRewardType::Medal; }
   void RequestLevelStart(const PlayRequestData& request) override { LevelStartRequested(request); }
   int GetContentSegment() const override { return 0; }
   bool ValidateLevelPack(std::string& error) override {
