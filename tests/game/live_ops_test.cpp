@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/notifications.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -551,6 +552,49 @@ TEST_F(LiveOpsMapTest, ARewardWithoutACompletedLevelOrAfterTheLastOneReplaysNoth
   Player.Tap("Claim");
   Player.Await("event_screen");
   EXPECT_EQ(Map().Levels.back()->State(), MapLevelStateType::Done);
+}
+
+// The event's reminders reach the notifications once its packs are there, in the pack's texts, and every
+// session start replaces them rather than adding them again.
+TEST_F(LiveOpsGameTest, TheEventsRemindersAreScheduledOnceItIsReadyAndReplacedAtEachSessionStart) {
+  Against = Opponent::None;
+  PlugIn();
+  using Reminder = std::tuple<std::string, std::string, DateTime>;
+  const auto scheduled = [] {
+    std::vector<Reminder> reminders;
+    for (const ScheduledNotification& sent : Notifications::Scheduled()) {
+      if (sent.ChannelId != LiveOpsNotificationAdapter::ChannelId) continue;
+      reminders.emplace_back(sent.Content.Title, sent.Content.Text, sent.Content.FireTime);
+    }
+    return reminders;
+  };
+  const std::optional<std::vector<NotificationData>> due = Controller->GetNotifications();
+  ASSERT_TRUE(due);
+  std::vector<Reminder> expected;
+  for (const NotificationData& reminder : *due) {
+    expected.emplace_back(reminder.Title, reminder.Text, reminder.TimeToShow);
+  }
+  // Started yesterday for a week: five and three days before its end fall on the second and fourth day.
+  const DateTime start = Controller->CurrentEvent()->StartDate().Date();
+  EXPECT_THAT(
+      expected,
+      testing::IsSupersetOf<Reminder>(
+          {{"Five days of Spring Tide left", "There is still time to win every medal of the shore.",
+            start.AddDays(2).AddHours(18).AddMinutes(58)},
+           {"Three days of Spring Tide left", "The lighthouse is waiting. Win the next stage and its medal.",
+            start.AddDays(4).AddHours(18).AddMinutes(58)}}));
+  const auto storedIds = [] {
+    return LiveOpsContext::GetInstance<IDataProvider>()
+        ->GetValue<ScheduledNotificationsData>("notifications_liveops_notifications")
+        .ids.size();
+  };
+  EXPECT_EQ(scheduled(), expected);
+  EXPECT_EQ(storedIds(), expected.size());
+
+  Native().Send("VLSessionStateChanged", R"({"state":"started"})");
+  Player.Wait(1);
+  EXPECT_EQ(scheduled(), expected);
+  EXPECT_EQ(storedIds(), expected.size());
 }
 
 // A finger on the tutorial's pages carries the strip with it; letting go turns to the page it pulled towards.

@@ -10,6 +10,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/routine_scope.h"
 #include "game/features/simple_notifications_scheduler.h"
+#include "modules/liveops/controller/live_ops_notifier.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 
 namespace plumbay {
@@ -107,7 +108,8 @@ class LiveOpsProgressCollection : public ILiveOpsProgressCollection {
 };
 
 // The live-ops reminders' own notification channel. It asks for reminders once the module is ready and at
-// each session start; the module hands none over this way, so the channel is only registered.
+// each session start; the wrapper answers with the current event's, and each new set replaces the one
+// scheduled before, so that a request repeated at every start schedules no reminder twice.
 class LiveOpsNotificationAdapter : public virtual Tracked {
  public:
   static constexpr const char* ChannelId = "liveops_notifications";
@@ -120,6 +122,7 @@ class LiveOpsNotificationAdapter : public virtual Tracked {
 
   Event<> NotificationsRequest;
   void Initialize() { NotificationsRequest(); }
+  void AddNotifications(const std::vector<NotificationData>& notifications);
 
  private:
   void OnSessionStateChanged(MirelSessionState state);
