@@ -170,7 +170,6 @@ TEST_F(LiveOpsPostcardTest, AFinishedPostcardCelebratesThenShowsItsRewardsAndSli
   for (const char* level : std::span(FirstStage).first(8)) {
     Sender->LiveOpsLevelComplete(level, 1, 30, std::nullopt, -1);
   }
-  Controller->CurrentEvent()->VisitReward();  // The hints won on the way.
   EXPECT_EQ(OpenScreen()->SelectedLevelView()->Level().LevelId, "lp_beacon");
   Player.Await("event_screen");
   Player.Tap("play");
@@ -210,7 +209,7 @@ TEST_F(LiveOpsPostcardTest, AFinishedPostcardCelebratesThenShowsItsRewardsAndSli
   EXPECT_FALSE(windows->IsOpened<EventRewardPopUpVc>());
   EXPECT_FALSE(screen->IsSubscribed());
   Player.Await("event_reward_popup");
-  Player.Tap("Next");  // The medal's page is the only one: the hints were shown as they were won.
+  Player.Tap("Next");  // The medal, the stage's one reward.
   // The popup's last button opens the event screen over it, and then slides the pager on.
   Player.WaitFor("the screen on top", [&] { return windows->GetTop().Get() == screen.Get(); });
   EXPECT_EQ(pager.SelectedSlideIndex(), 1);
@@ -219,6 +218,24 @@ TEST_F(LiveOpsPostcardTest, AFinishedPostcardCelebratesThenShowsItsRewardsAndSli
   EXPECT_FALSE(pager.IsSnapping());
   EXPECT_FLOAT_EQ(pager.Content()->AnchoredPosition().x, -345);
   EXPECT_EQ(pager.StageViews()[1]->State(), PostcardStageView::StageState::Playing);
+}
+
+// Every reward of the sample postcard event is one that the game shows, a postcard's medal.
+TEST_F(LiveOpsPostcardTest, EachRewardOfTheSampleEventIsOneThatTheGameShows) {
+  PlugIn();
+  const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
+  std::vector<LiveOpsRewardItem_v3> granted;
+  const std::vector<LiveOpsLevel> levels = event->GetAllLevels().value();
+  for (const LiveOpsLevel& level : levels) {
+    event->SetLevelProgress(level.LevelId, 1);
+    const std::optional<std::vector<LiveOpsRewardItem_v3>>& waiting = event->Progress()->NotVisitedRewards;
+    if (!waiting) continue;
+    EXPECT_EQ(Controller->GetRewardsToShow(*waiting), *waiting) << level.LevelId;
+    std::ranges::copy(*waiting, std::back_inserter(granted));
+    event->VisitReward();
+  }
+  EXPECT_THAT(granted, testing::Each(testing::Field(&LiveOpsRewardItem_v3::Type, LiveOpsRewardType::Medal)));
+  EXPECT_EQ(granted.size(), 3U);
 }
 
 // A medal that falls due before any postcard is finished has no card to celebrate on: its reward shows at

@@ -7,6 +7,7 @@
 #include "engine/base/files.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
+#include "engine/platform/notifications.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/scroll_view.h"
@@ -52,7 +53,8 @@ std::string Entry() {
   return fmt::format(R"({{"content": [{{
   "id": 5, "updated_at": "2024-02-01T00:00:00Z", "local_prefix": "spring", "analytics_id": "spring_map",
   "duration": 604800, "seasonal_type": "map",
-  "custom_awards": {{"id": 1, "awards": [{{"external_id": 201, "value": 1}}, {{"external_id": 202, "value": 2}}]}},
+  "custom_awards": {{"id": 1, "awards": [{{"external_id": 201, "value": 1}}, {{"external_id": 202, "value": 2}},
+                                         {{"external_id": 203, "value": 3}}]}},
   "banner_pack": {{"id": 7, "updated_at": "2024-02-01T00:00:00Z", "url": "banner/7", "size": 10}},
   "resource_pack": {{"id": 8, "updated_at": "2024-02-01T00:00:00Z", "url": "res/8", "size": 10}},
   "localization": {{"id": 9, "updated_at": "2024-02-01T00:00:00Z", "url": "loc/9", "size": 10}},
@@ -83,7 +85,7 @@ class LiveOpsGameTest : public GameTest {
     levels.AddResource("LiveOpsSequence",
                        AsBytes(R"({"Levels": [{"S": 0, "Id": "lo_a"}, {"S": 0, "Id": "lo_b"},
         {"S": 1, "Id": "lo_c"}, {"S": 1, "Id": "lo_d"}, {"S": 1, "Id": "lo_e"}],
-        "Rewards": [{"type": "hint", "level": 2, "value": 3}]})"));
+        "Rewards": [{"type": "award", "level": 2, "value": 1}]})"));
     for (const auto& [id, board] :
          {std::pair{"lo_a", "pond"}, std::pair{"lo_b", "harbour"}, std::pair{"lo_c", "fish"},
           std::pair{"lo_d", "crown"}, std::pair{"lo_e", "butterfly"}}) {
@@ -138,7 +140,7 @@ class LiveOpsGameTest : public GameTest {
     Sender->RequestLevelStart(request);
   }
 
-  // Three hints and a medal, as the second level of an event gives them.
+  // Three hints and a medal: a page of each kind that the pack has.
   static EventRewardPopupSettings RewardSettings(std::function<void()> onClose = nullptr) {
     return {.Rewards = {{.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 3},
                         {.Id = 77, .Type = LiveOpsRewardType::Medal, .Data = 1}},
@@ -194,11 +196,10 @@ class LiveOpsGameTest : public GameTest {
   std::vector<Connection> _events;
 };
 
-// Stages of two and three levels, three hints for the second level.
+// Stages of two and three levels, a medal for the second level.
 TEST_F(LiveOpsGameTest, EventLevelsPlayedOnTheRealBoardMoveTheEvent) {
   Against = Opponent::None;
   PlugIn();
-  const int hints = Profile().HintsCount();
 
   // A link opens the event's map, and its tutorial over it the first time.
   EXPECT_TRUE(LiveopsDeeplinkController().TryOpenDeeplink("game://liveops?eventid=5"));
@@ -238,8 +239,7 @@ TEST_F(LiveOpsGameTest, EventLevelsPlayedOnTheRealBoardMoveTheEvent) {
   win("lo_b");
   EXPECT_THAT(Reported, ElementsAre("hide", "start lo_b", "complete lo_b won")) << Standing();
   EXPECT_EQ(Native().Events("liveops_stage_finish").back().Parameter("stage"), "1");
-  EXPECT_EQ(Native().Events("liveops_get_reward").back().Parameter("message"), "Hint:3");
-  EXPECT_EQ(Profile().HintsCount(), hints + 3);
+  EXPECT_EQ(Native().Events("liveops_get_reward").back().Parameter("message"), "Medal:201");
   EXPECT_EQ(event->CompletePercent(), 40);
   // The stage's reward shows over the map first; the map's back button leads to the menu.
   Player.Await("event_reward_popup");
@@ -453,8 +453,6 @@ TEST_F(LiveOpsMapTest, AStageEndsWithItsRewardThenTheLevelIsDoneTheLockOpensAndT
   UseSpringLevels();
   PlugIn();
   Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
-  Complete(9);
-  ASSERT_TRUE(Controller->CurrentEvent()->VisitReward());
   Complete(10);  // The last level of the first stage brings its medal.
   ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
   Player.Await("event_reward_popup");
@@ -503,6 +501,30 @@ TEST_F(LiveOpsMapTest, AStageEndsWithItsRewardThenTheLevelIsDoneTheLockOpensAndT
   EXPECT_NEAR(largestPulse, 7.0F / 6.0F, 0.01F);
 }
 
+// Of an event's rewards the game shows the medals alone, the one kind that it gives a use, and every reward
+// of the sample map event is one.
+TEST_F(LiveOpsMapTest, OnlyMedalsShowAndEachRewardOfTheSampleEventIsOne) {
+  UseSpringLevels();
+  PlugIn();
+  const std::vector<LiveOpsRewardItem_v3> medal{{.Id = 201, .Type = LiveOpsRewardType::Medal, .Data = 1}};
+  EXPECT_EQ(Controller->GetRewardsToShow({{.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 3},
+                                          medal[0],
+                                          {.Id = 0, .Type = LiveOpsRewardType::Postcard, .Data = 1},
+                                          {.Id = 0, .Type = LiveOpsRewardType::Custom, .Data = 1}}),
+            medal);
+  const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
+  std::size_t granted = 0;
+  for (const std::string& id : LevelIds()) {
+    event->SetLevelProgress(id, 1);
+    const std::optional<std::vector<LiveOpsRewardItem_v3>>& waiting = event->Progress()->NotVisitedRewards;
+    if (!waiting) continue;
+    EXPECT_EQ(Controller->GetRewardsToShow(*waiting), *waiting) << id;
+    granted += waiting->size();
+    event->VisitReward();
+  }
+  EXPECT_EQ(granted, 3U) << "a medal at each stage's end";
+}
+
 TEST_F(LiveOpsMapTest, ARewardWithoutACompletedLevelOrAfterTheLastOneReplaysNothingBeyondTheMap) {
   Against = Opponent::None;
   UseSpringLevels();
@@ -510,7 +532,7 @@ TEST_F(LiveOpsMapTest, ARewardWithoutACompletedLevelOrAfterTheLastOneReplaysNoth
   Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
   const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
   // A reward waiting before any level is done: shown, and the map takes input once it closes.
-  event->Progress()->NotVisitedRewards = {{{.Id = 0, .Type = LiveOpsRewardType::Hint, .Data = 2}}};
+  event->Progress()->NotVisitedRewards = {{{.Id = 201, .Type = LiveOpsRewardType::Medal, .Data = 1}}};
   ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
   Player.Await("event_reward_popup");
   EXPECT_EQ(Map().Levels[0]->State(), MapLevelStateType::Current);
@@ -530,6 +552,49 @@ TEST_F(LiveOpsMapTest, ARewardWithoutACompletedLevelOrAfterTheLastOneReplaysNoth
   Player.Tap("Claim");
   Player.Await("event_screen");
   EXPECT_EQ(Map().Levels.back()->State(), MapLevelStateType::Done);
+}
+
+// The event's reminders reach the notifications once its packs are there, in the pack's texts, and every
+// session start replaces them rather than adding them again.
+TEST_F(LiveOpsGameTest, TheEventsRemindersAreScheduledOnceItIsReadyAndReplacedAtEachSessionStart) {
+  Against = Opponent::None;
+  PlugIn();
+  using Reminder = std::tuple<std::string, std::string, DateTime>;
+  const auto scheduled = [] {
+    std::vector<Reminder> reminders;
+    for (const ScheduledNotification& sent : Notifications::Scheduled()) {
+      if (sent.ChannelId != LiveOpsNotificationAdapter::ChannelId) continue;
+      reminders.emplace_back(sent.Content.Title, sent.Content.Text, sent.Content.FireTime);
+    }
+    return reminders;
+  };
+  const std::optional<std::vector<NotificationData>> due = Controller->GetNotifications();
+  ASSERT_TRUE(due);
+  std::vector<Reminder> expected;
+  for (const NotificationData& reminder : *due) {
+    expected.emplace_back(reminder.Title, reminder.Text, reminder.TimeToShow);
+  }
+  // Started yesterday for a week: five and three days before its end fall on the second and fourth day.
+  const DateTime start = Controller->CurrentEvent()->StartDate().Date();
+  EXPECT_THAT(
+      expected,
+      testing::IsSupersetOf<Reminder>(
+          {{"Five days of Spring Tide left", "There is still time to win every medal of the shore.",
+            start.AddDays(2).AddHours(18).AddMinutes(58)},
+           {"Three days of Spring Tide left", "The lighthouse is waiting. Win the next stage and its medal.",
+            start.AddDays(4).AddHours(18).AddMinutes(58)}}));
+  const auto storedIds = [] {
+    return LiveOpsContext::GetInstance<IDataProvider>()
+        ->GetValue<ScheduledNotificationsData>("notifications_liveops_notifications")
+        .ids.size();
+  };
+  EXPECT_EQ(scheduled(), expected);
+  EXPECT_EQ(storedIds(), expected.size());
+
+  Native().Send("VLSessionStateChanged", R"({"state":"started"})");
+  Player.Wait(1);
+  EXPECT_EQ(scheduled(), expected);
+  EXPECT_EQ(storedIds(), expected.size());
 }
 
 // A finger on the tutorial's pages carries the strip with it; letting go turns to the page it pulled towards.

@@ -195,6 +195,14 @@ LiveOpsNotificationAdapter::~LiveOpsNotificationAdapter() {
   if (_app) _app->SessionStateChanged.RemoveAll(this);
 }
 
+void LiveOpsNotificationAdapter::AddNotifications(const std::vector<NotificationData>& notifications) {
+  _scheduler.CancelNotifications();
+  for (const NotificationData& note : notifications) {
+    _scheduler.SendNotification(
+        {.Id = note.Id, .Title = note.Title, .Body = note.Text, .TimeToShow = note.TimeToShow});
+  }
+}
+
 void LiveOpsNotificationAdapter::OnSessionStateChanged(MirelSessionState state) {
   if (state == MirelSessionState::started) NotificationsRequest();
 }

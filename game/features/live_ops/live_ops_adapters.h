@@ -10,6 +10,7 @@
 #include "engine/base/event.h"
 #include "engine/scene/routine_scope.h"
 #include "game/features/simple_notifications_scheduler.h"
+#include "modules/liveops/controller/live_ops_notifier.h"
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 
 namespace plumbay {
@@ -30,10 +31,9 @@ class LiveOpsAppStateSender : public ILiveOpsAppStateSender {
   int SessionNumber() const override;
   int LevelsComplete() const override;
   DateTime InstallDate() const override;
-  // Hints go to the player's profile and medals to the awards; the game has no way to show the rest.
-  bool CanShowReward(LiveOpsRewardType type) const override {
-    return type == LiveOpsRewardType::Hint || type == LiveOpsRewardType::Medal;
-  }
+  // Medals alone: they join the player's awards. No board offers a hint, so hints would be paid for nothing,
+  // and postcards and the custom kinds have no place in the game.
+  bool CanShowReward(LiveOpsRewardType type) const override { return type == LiveOpsRewardType::Medal; }
   void RequestLevelStart(const PlayRequestData& request) override { LevelStartRequested(request); }
   int GetContentSegment() const override { return 0; }
   bool ValidateLevelPack(std::string& error) override {
@@ -108,7 +108,8 @@ class LiveOpsProgressCollection : public ILiveOpsProgressCollection {
 };
 
 // The live-ops reminders' own notification channel. It asks for reminders once the module is ready and at
-// each session start; the module hands none over this way, so the channel is only registered.
+// each session start; the wrapper answers with the current event's, and each new set replaces the one
+// scheduled before, so that a request repeated at every start schedules no reminder twice.
 class LiveOpsNotificationAdapter : public virtual Tracked {
  public:
   static constexpr const char* ChannelId = "liveops_notifications";
@@ -121,6 +122,7 @@ class LiveOpsNotificationAdapter : public virtual Tracked {
 
   Event<> NotificationsRequest;
   void Initialize() { NotificationsRequest(); }
+  void AddNotifications(const std::vector<NotificationData>& notifications);
 
  private:
   void OnSessionStateChanged(MirelSessionState state);

@@ -38,6 +38,8 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
                                                                    dependencies.GameProfileManager);
   _notificationAdapter = std::make_shared<LiveOpsNotificationAdapter>(dependencies.DataProvider,
                                                                       dependencies.MirelAppController);
+  _notificationsRequests =
+      _notificationAdapter->NotificationsRequest.Connect([this] { OnNotificationsRequest(); });
   LiveOpsInitializationData data(dependencies.AbProvider, _liveOpsAppStateSender, dependencies.DataProvider,
                                  dependencies.JsonProvider, dependencies.LocalizationListener,
                                  std::make_shared<LiveOpsProgressCollection>(dependencies.DataProvider),
@@ -45,6 +47,12 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
                                  std::make_shared<EngineWebRequestProvider>(true), dependencies.Utils,
                                  Guarded(this, &LiveOpsWrapper::OnLiveOpsInitialized), false);
   const Ref<LiveOpsController> controller = *Controller;
+  // The first requests come before the event has its packs, which may be ready within Initialize, and the
+  // event's state decides which reminders it has.
+  _eventReady = controller->EventInitializationStateChanged.Connect(
+      [this](LiveOpsEvent& /*event*/) { OnNotificationsRequest(); });
+  _eventStates = controller->EventStateChanged.Connect(
+      [this](LiveOpsEvent& /*event*/, LiveOpsEventState /*state*/) { OnNotificationsRequest(); });
   controller->Initialize(std::move(data));
   _uiAdapter->Init(controller);
   _liveOpsWindowManager->OpenWindow.Add(this, &LiveOpsWrapper::OnOpenWindow);
@@ -59,6 +67,14 @@ void LiveOpsWrapper::OnInitStart(const LiveOpsDependencies& dependencies) {
 }
 
 void LiveOpsWrapper::OnLiveOpsInitialized() { _notificationAdapter->Initialize(); }
+
+void LiveOpsWrapper::OnNotificationsRequest() {
+  const Ref<LiveOpsController> controller = LiveOpsControllerInstance();
+  if (!controller) return;
+  if (const std::optional<std::vector<NotificationData>> reminders = controller->GetNotifications()) {
+    _notificationAdapter->AddNotifications(*reminders);
+  }
+}
 
 void LiveOpsWrapper::OnOpenWindow(IWindowController& window) {
   if (!_windowsManagersResolver || !_liveOpsWindowManager) return;

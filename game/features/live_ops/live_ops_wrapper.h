@@ -1,6 +1,7 @@
 // How the game plugs the live-ops module in: from the feature configuration's templates it makes the module's
-// controller and its window canvas, builds the game's adapters, starts the module with them and hands the
-// module's hint rewards to the player's profile. Without a configuration nothing is made.
+// controller and its window canvas, builds the game's adapters, starts the module with them, hands the
+// module's hint rewards to the player's profile and the current event's reminders to the notifications.
+// Without a configuration nothing is made.
 #pragma once
 
 #include <memory>
@@ -99,6 +100,9 @@ class LiveOpsWrapper : public virtual Tracked,
   void OnRewardReceived(int eventId, const std::vector<LiveOpsRewardItem_v3>& rewards);
   void OnLevelStartRequested(const PlayRequestData& request);
   void OnLiveOpsInitialized();
+  // Hands the current event's reminders to the notifications: at the adapter's requests, once the event is
+  // ready and at each change of its state. Without an event ready to give them, those scheduled before stay.
+  void OnNotificationsRequest();
   // The event's windows are the screen that the native side hears of, and take the back key.
   void OnOpenWindow(IWindowController& window);
 
@@ -111,6 +115,9 @@ class LiveOpsWrapper : public virtual Tracked,
   std::shared_ptr<EventHintRewards> _hintRewards;
   Connection _rewards;
   Connection _levelStarts;
+  Connection _notificationsRequests;
+  Connection _eventReady;
+  Connection _eventStates;
 };
 
 }  // namespace plumbay
