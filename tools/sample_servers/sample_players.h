@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class SamplePlayers {
  private:
   struct Player {
     int Games = 0;
+    // A client that got no answer sends its games again; each of a player's game times counts once.
+    std::set<int64_t> Times;
     int64_t Total = 0, TotalTime = 0, Best = 0, BestTime = 0;
     std::optional<std::string> Name;
     std::vector<Award> Awards;

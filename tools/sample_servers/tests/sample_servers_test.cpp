@@ -226,6 +226,10 @@ TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
   EXPECT_EQ(own(state).at("ts"), 42);
   EXPECT_EQ(own(state).at("ms"), 30);
   EXPECT_EQ(own(state).at("tt"), 1796000100);
+  // The same games again, from a game whose first answer never came back.
+  state = post("ann", twoGames);
+  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 2);
+  EXPECT_EQ(own(state).at("ts"), 42);
   // A game that is not one is not counted.
   state = post("ann", {{"games", {{{"time", 0}, {"score", 5}}, {{"time", 1796000200}, {"score", -1}}}}});
   EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 2);
@@ -273,6 +277,42 @@ TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
   synced.Set("x-mirel-from", std::to_string(after->timestamp));
   EXPECT_EQ(held("ann", synced).first, 304);
   EXPECT_EQ(held("bo", {}).second->Awards().size(), after->Awards().size() - 1);
+}
+
+TEST_F(SampleServersTest, TheTournamentsClockRunsFromTheDayItIsGiven) {
+  Write("tournaments/state.json", "{}");
+  constexpr int64_t Noon = 1797336000;  // 2026-12-15 12:00 UTC.
+  SampleServers servers(Folder().Path(), {.ClockStart = Noon});
+  const auto time = [&] {
+    const HttpResponse answer = Get(UrlOf(servers, "Tournaments", "/timestamp"));
+    return std::stoll(answer.Headers.Find("X-Mirel-Time").value_or("0"));
+  };
+  const int64_t first = time();
+  EXPECT_GE(first, Noon);
+  EXPECT_LE(first, Noon + 5);
+  EXPECT_GE(time(), first);
+}
+
+TEST_F(SampleServersTest, APortThatAnotherServerHoldsIsRefusedInWords) {
+  const std::string held = _server.Url();
+  const int port = std::stoi(held.substr(held.rfind(':') + 1));
+  try {
+    SampleServers servers(Folder().Path(), {.Port = port});
+    ADD_FAILURE() << "Two servers listen on port " << port;
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("port {} of 127.0.0.1", port)));
+    EXPECT_THAT(error.what(), testing::HasSubstr("another program listens on it"));
+  }
+
+  // A port that a server has just let go, with its last connection still closing, is taken again at once.
+  int freed = 0;
+  {
+    LoopbackServer first;
+    first.Serve("/a", {.Body = "first"});
+    EXPECT_EQ(Get(first.Url("/a")).Text(), "first");
+    freed = std::stoi(first.Url().substr(first.Url().rfind(':') + 1));
+  }
+  EXPECT_NO_THROW(LoopbackServer{freed});
 }
 
 TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {
