@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/http_support/loopback_server.h"
@@ -38,8 +39,9 @@ class SamplePlayers {
  private:
   struct Player {
     int Games = 0;
-    // A client that got no answer sends its games again; each of a player's game times counts once.
-    std::set<int64_t> Times;
+    // A client that got no answer sends its games again, so each score at a game time counts once. Two games
+    // of one second stay two when their scores differ.
+    std::set<std::pair<int64_t, int64_t>> Results;
     int64_t Total = 0, TotalTime = 0, Best = 0, BestTime = 0;
     std::optional<std::string> Name;
     std::vector<Award> Awards;

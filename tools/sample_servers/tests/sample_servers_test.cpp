@@ -216,7 +216,7 @@ TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
 
   const Json first = post("ann", Json::object());
   const int wanted = first.at("tournament").at("games_left").get<int>();
-  ASSERT_GT(wanted, 2);
+  ASSERT_GT(wanted, 3);
   const Json twoGames = {
       {"username", "Ann"},
       {"games", {{{"time", 1796000000}, {"score", 30}}, {{"time", 1796000100}, {"score", 12}}}}};
@@ -230,16 +230,19 @@ TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
   state = post("ann", twoGames);
   EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 2);
   EXPECT_EQ(own(state).at("ts"), 42);
+  // Another game of the same second, with a score of its own, is one more.
+  state = post("ann", {{"games", {{{"time", 1796000100}, {"score", 5}}}}});
+  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 3);
   // A game that is not one is not counted.
   state = post("ann", {{"games", {{{"time", 0}, {"score", 5}}, {{"time", 1796000200}, {"score", -1}}}}});
-  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 2);
+  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 3);
   EXPECT_EQ(own(post("bo", Json::object())).at("ts"), 0) << "another player has played nothing";
 
   Json games = Json::array();
   for (int game = 0; game < wanted; ++game) games.push_back({{"time", 1796001000 + game}, {"score", 1}});
   state = post("ann", {{"games", games}});
   EXPECT_EQ(state.at("tournament").at("games_left"), 0) << "calibrated, and no further";
-  EXPECT_EQ(own(state).at("ts"), 42 + wanted);
+  EXPECT_EQ(own(state).at("ts"), 47 + wanted);
   EXPECT_GT(state.at("tournament").at("scores").size(), 2) << "ranked among rivals";
 
   // A claimed award is the player's from then on, under a new sync mark.
