@@ -77,6 +77,8 @@ VNetworkRequestModel AwardsBackendController::Request(const std::string& url, Ht
           .Headers = std::move(headers),
           .Data = std::move(body),
           .TimeOutSeconds = AwardsRequests::RequestTimeoutSeconds,
+          .FirstByteDownloadedTimeOutSeconds = AwardsRequests::FirstByteTimeoutSeconds,
+          .DownloadedBytesChangedTimeoutSeconds = AwardsRequests::StallTimeoutSeconds,
           .InternetCheck = true};
 }
 

@@ -1,7 +1,8 @@
 // The two servers of the awards: the user-profile server, which keeps the awards each user has obtained
 // (GET and POST at its address), and the awards server, with the catalogue ("awards") and the conversion of
 // old ids ("migrate") below its base. Bodies are containers (wire_models.h) sent as octet streams through
-// the request queue, with no time-out. A 5xx answer closes that server's gate for the rest of the run.
+// the request queue, with no time-out: an attempt at a server that sends nothing or stops sending is given
+// up, and the queue's retries take over. A 5xx answer closes that server's gate for the rest of the run.
 // Claimed awards go out one post at a time. Main thread only.
 #pragma once
 
@@ -37,6 +38,10 @@ struct AwardsEndpoints {
 class AwardsRequests {
  public:
   static constexpr float RequestTimeoutSeconds = 0;  // None.
+  // With no time-out, these end an attempt at a server that sends nothing, or stops sending, so that the
+  // queue tries again; as patient as the asset service's requests.
+  static constexpr float FirstByteTimeoutSeconds = 5;
+  static constexpr float StallTimeoutSeconds = 10;
 
   AwardsRequests(std::string serverUrl, Service<IMirelAppController> appController);
 

@@ -125,7 +125,9 @@ void AwardsManager::Load(const std::string& path, uint32_t crc, SpriteRequest re
                          .CdnCollection = _metaManager->ProvideCdns(),
                          .Priority = ContentPriority,
                          .InternetCheck = true,
-                         .TimeOutSeconds = 0});
+                         .TimeOutSeconds = 0,
+                         .FirstByteDownloadedTimeOutSeconds = AwardsRequests::FirstByteTimeoutSeconds,
+                         .DownloadedBytesChangedTimeoutSeconds = AwardsRequests::StallTimeoutSeconds});
 }
 
 void AwardsManager::OnBundle(const std::string& path, const Ref<Bundle>& bundle) {

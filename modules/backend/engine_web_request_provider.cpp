@@ -5,6 +5,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/format.h"
 #include "engine/base/log.h"
+#include "engine/net/stall_watch.h"
 #include "engine/scene/frame_time.h"
 #include "modules/backend/header_validator.h"
 #include "modules/core/compression/gzip_utils.h"
@@ -55,20 +56,16 @@ HttpOptions EngineWebRequestProvider::Prepare(Exchange exchange, const WebReques
 }
 
 Routine EngineWebRequestProvider::Watch(int64_t id, Ref<HttpRequest> request, WebRequestOptions limits) {
-  WebRequestResponse timedOut;
-  if (limits.FirstByteDownloadedTimeOutSeconds > 0) {
-    const double deadline = Time::Now() + limits.FirstByteDownloadedTimeOutSeconds;
-    while (request->DownloadedBytes() == 0 && Time::Now() < deadline) co_await NextFrame();
-    timedOut.ServerTimedOut = request->DownloadedBytes() == 0;
+  StallWatch watch(limits.FirstByteDownloadedTimeOutSeconds, limits.DownloadedBytesChangedTimeoutSeconds,
+                   Time::Now());
+  StallWatch::Verdict verdict = StallWatch::Verdict::Fine;
+  while (verdict == StallWatch::Verdict::Fine) {
+    if (watch.IsOver()) co_return;
+    co_await NextFrame();
+    verdict = watch.Check(request->DownloadedBytes(), Time::Now());
   }
-  if (!timedOut.ServerTimedOut) {
-    if (limits.DownloadedBytesChangedTimeoutSeconds <= 0) co_return;
-    while (!timedOut.ClientTimedOut) {
-      const uint64_t last = request->DownloadedBytes();
-      co_await Seconds(limits.DownloadedBytesChangedTimeoutSeconds);
-      timedOut.ClientTimedOut = request->DownloadedBytes() == last;
-    }
-  }
+  WebRequestResponse timedOut{.ClientTimedOut = verdict == StallWatch::Verdict::Stalled,
+                              .ServerTimedOut = verdict == StallWatch::Verdict::NoFirstByte};
   timedOut.Error = timedOut.ServerTimedOut ? "Server connection timeout" : "Client connection timeout";
   request->Abort();
   HandleRequestFinished(id, std::move(timedOut));

@@ -42,6 +42,11 @@ struct VNetworkRequestModel {
   Bytes Data;
   // Game time for all attempts together, from the first one's start; 0 is no limit.
   float TimeOutSeconds = 0;
+  // Game time that an attempt waits for the answer's first byte, and then for each further one, before it is
+  // given up and the request tried again, as a failed attempt is; 0 is no limit. With a server that accepts
+  // and then sends nothing, only these end a request that has no time-out.
+  float FirstByteDownloadedTimeOutSeconds = 0;
+  float DownloadedBytesChangedTimeoutSeconds = 0;
   // Of each attempt's answer; a longer one fails that attempt.
   uint64_t MaxBodyBytes = BodyLimits::Json;
   std::function<void(const VNetworkRequestSucceedResult&)> OnSuccess;

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "engine/net/reachability.h"
+#include "engine/net/stall_watch.h"
 #include "engine/scene/frame_time.h"
 
 namespace plumbay {
@@ -57,6 +59,8 @@ class VNetwork::VNetworkRequest {
                                        .TimeoutSeconds = static_cast<int>(std::ceil(_model.TimeOutSeconds)),
                                        .MaxBodyBytes = _model.MaxBodyBytes,
                                        .DownloadPath = _handler ? _handler->File() : ""});
+    _watch.emplace(_model.FirstByteDownloadedTimeOutSeconds, _model.DownloadedBytesChangedTimeoutSeconds,
+                   Time::Now());
   }
 
   // One frame of the attempt under way.
@@ -64,17 +68,16 @@ class VNetwork::VNetworkRequest {
     ChargeFrame();
     _lastAttemptSeconds += Time::Delta();
     if (!_engineRequest->IsDone()) {
-      if (!TimedOut()) return State::Running;
-      _engineRequest->Abort();
-      return Fail(Reason::TimeOut);
+      if (TimedOut()) {
+        _engineRequest->Abort();
+        return Fail(Reason::TimeOut);
+      }
+      const StallWatch::Verdict verdict = _watch->Check(_engineRequest->DownloadedBytes(), Time::Now());
+      return verdict == StallWatch::Verdict::Fine ? State::Running : GiveUpAttempt(verdict);
     }
     const bool succeeded = _engineRequest->Response().Succeeded();
     const State state = Conclude(_engineRequest->Response());
-    if (_model.DownloadHandlerProvider && _handler &&
-        (!succeeded || _model.DisposeDownloadHandlerAfterSuccess)) {
-      _handler->Dispose();
-    }
-    _engineRequest.reset();
+    Release(succeeded);
     return state;
   }
 
@@ -85,6 +88,26 @@ class VNetwork::VNetworkRequest {
   }
 
  private:
+  State GiveUpAttempt(StallWatch::Verdict verdict) {
+    const bool isSilent = verdict == StallWatch::Verdict::NoFirstByte;
+    Log::Warning(Format(
+        "[Net] A server sent {0} for {1} s; the attempt is given up",
+        isSilent ? "nothing" : "no further byte",
+        isSilent ? _model.FirstByteDownloadedTimeOutSeconds : _model.DownloadedBytesChangedTimeoutSeconds));
+    _engineRequest->Abort();
+    Release(/*succeeded=*/false);
+    return _attemptNumber <= RetryAttempts ? State::NeedsRetry : Fail(Reason::MaxRetryAttemptsAchieved);
+  }
+
+  // The attempt's exchange, and the handler that the provider made for it unless it is the caller's now.
+  void Release(bool succeeded) {
+    if (_model.DownloadHandlerProvider && _handler &&
+        (!succeeded || _model.DisposeDownloadHandlerAfterSuccess)) {
+      _handler->Dispose();
+    }
+    _engineRequest.reset();
+  }
+
   State Conclude(HttpResponse& response) const {
     if (!_handler || _handler->IsDisposed()) return Fail(Reason::DownloadHandlerDisposed);
     _handler->SetData(std::move(response.Body));
@@ -108,6 +131,7 @@ class VNetwork::VNetworkRequest {
   float _lastAttemptSeconds = 0;
   std::shared_ptr<DownloadHandler> _handler;
   std::optional<HttpRequest> _engineRequest;
+  std::optional<StallWatch> _watch;  // Of the attempt under way.
 };
 
 VNetwork::VNetwork(uint8_t concurrentRequestsAvailable)

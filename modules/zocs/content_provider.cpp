@@ -94,6 +94,8 @@ void ZOCSContentProvider::RequestContentFromServer(const Model& model) {
        .Priority = first.Priority,
        .Headers = {{"user-agent", _appController->Vaid() + "/" + Application::Version()}},
        .TimeOutSeconds = first.TimeOutSeconds,
+       .FirstByteDownloadedTimeOutSeconds = first.FirstByteDownloadedTimeOutSeconds,
+       .DownloadedBytesChangedTimeoutSeconds = first.DownloadedBytesChangedTimeoutSeconds,
        .MaxBodyBytes = BodyLimits::Pack,
        .OnSuccess = Guarded(this, onSuccess),
        .OnFailed = Guarded(this, onFailed),

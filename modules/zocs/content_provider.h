@@ -32,6 +32,9 @@ struct ZOCSContentRequest {
   int Priority = 0;
   bool InternetCheck = false;
   float TimeOutSeconds = 0;
+  // For each attempt at a server, as the queue takes them (request_model.h).
+  float FirstByteDownloadedTimeOutSeconds = 0;
+  float DownloadedBytesChangedTimeoutSeconds = 0;
 };
 
 class ZOCSContentProvider : public virtual Tracked {

@@ -93,7 +93,8 @@ class FeaturesStage : public GameTest {
       change(content);
     }
     _servers.emplace(content, SampleSettings{.Packs = PLUMBAY_BUILT_PACKS,
-                                             .Month = {{SampleDay.Month(), SampleDay.Year()}}});
+                                             .Month = {{SampleDay.Month(), SampleDay.Year()}},
+                                             .ClockStart = SampleDay.ToUnixSeconds()});
   }
 
   virtual void OpenScreen() = 0;

@@ -161,9 +161,10 @@ class Front {
 // game's feature configurations to `configs` once it listens, and serves until it is killed.
 [[noreturn]] void ServeUntilKilled(Shared& shared, const std::filesystem::path& configs) {
   const Attacks attacks;
-  SampleServers servers(
-      PLUMBAY_SAMPLE_CONTENT,
-      SampleSettings{.Packs = PLUMBAY_BUILT_PACKS, .Month = {{SampleDay.Month(), SampleDay.Year()}}});
+  SampleServers servers(PLUMBAY_SAMPLE_CONTENT,
+                        SampleSettings{.Packs = PLUMBAY_BUILT_PACKS,
+                                       .Month = {{SampleDay.Month(), SampleDay.Year()}},
+                                       .ClockStart = SampleDay.ToUnixSeconds()});
   Ports ports;
   std::map<int, Front> fronts;  // By the sample server's port.
   for (const SampleServers::Address& address : servers.Addresses()) {

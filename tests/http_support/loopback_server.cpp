@@ -1,12 +1,15 @@
 #include "tests/http_support/loopback_server.h"
 
 #include <arpa/inet.h>
+#include <fmt/format.h>
 #include <httplib.h>
 #include <sys/socket.h>
 
+#include <cerrno>
 #include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -51,6 +54,13 @@ class LoopbackServer::Implementation {
     std::signal(SIGPIPE, SIG_IGN);
     constexpr size_t Connections = 16;
     _server->new_task_queue = [] { return new httplib::ThreadPool(Connections); };
+    // The library's own options let a second server listen on a port that one holds already, and the two
+    // would share its requests. The address alone may be taken again, so that a server can start anew at once
+    // on the port it held.
+    _server->set_socket_options([](int socket) {
+      const int yes = 1;
+      setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     // An idle connection would hold up the server's end.
     _server->set_keep_alive_max_count(1);
     const auto answer = [this](const httplib::Request& in, httplib::Response& out) { Answer(in, out); };
@@ -58,7 +68,12 @@ class LoopbackServer::Implementation {
     constexpr const char* Loopback = "127.0.0.1";
     _port =
         port > 0 ? (_server->bind_to_port(Loopback, port) ? port : -1) : _server->bind_to_any_port(Loopback);
-    if (_port <= 0) throw std::runtime_error("Cannot listen on the loopback interface");
+    if (_port <= 0) {
+      const std::string why = errno == EADDRINUSE ? "another program listens on it" : std::strerror(errno);
+      throw std::runtime_error(port > 0
+                                   ? fmt::format("Cannot listen on port {} of {}: {}", port, Loopback, why)
+                                   : fmt::format("Cannot listen on {}: {}", Loopback, why));
+    }
     _thread = std::jthread([this] { _server->listen_after_bind(); });
     while (!_server->is_running()) std::this_thread::yield();
   }

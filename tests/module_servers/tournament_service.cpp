@@ -6,6 +6,14 @@
 #include <chrono>
 
 namespace plumbay {
+namespace {
+
+int64_t SystemSeconds() {
+  using namespace std::chrono;
+  return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
 
 TournamentService::TournamentService(LoopbackServer& server, std::string prefix)
     : ScriptedService(server, std::move(prefix)) {
@@ -28,6 +36,12 @@ void TournamentService::SetResponder(Responder responder) {
 void TournamentService::SetServerTime(int64_t seconds) {
   const auto lock = Lock();
   _serverTime = seconds;
+}
+
+void TournamentService::StartClockAt(int64_t seconds) {
+  const auto lock = Lock();
+  _serverTime.reset();
+  _clockShift = seconds - SystemSeconds();
 }
 
 void TournamentService::SetNextUpdateAfter(int64_t seconds) {
@@ -60,10 +74,7 @@ bool TournamentService::SignatureHolds(const ServedRequest& request, std::string
                                              salt, header("X-Mirel-Vaid"));
 }
 
-int64_t TournamentService::ServerTime() const {
-  using namespace std::chrono;
-  return _serverTime.value_or(duration_cast<seconds>(system_clock::now().time_since_epoch()).count());
-}
+int64_t TournamentService::ServerTime() const { return _serverTime.value_or(SystemSeconds() + _clockShift); }
 
 Reply TournamentService::AnswerState(const ServedRequest& request) {
   if (request.Method != "POST") return WrongMethod();

@@ -31,6 +31,8 @@ class TournamentService : public ScriptedService {
   void SetResponder(Responder responder);
   // Unix seconds. Until set: the system clock.
   void SetServerTime(int64_t seconds);
+  // The clock reads `seconds` now and runs on from there, as the system clock does.
+  void StartClockAt(int64_t seconds);
   // Each answer of "/2.0" then carries "X-Mirel-Update-Time", this long after the server's time.
   void SetNextUpdateAfter(int64_t seconds);
   // From now on "/2.0" refuses a request whose "X-Mirel-Hash" is not the one made with this salt.
@@ -50,6 +52,7 @@ class TournamentService : public ScriptedService {
   std::optional<std::string> _response;
   Responder _responder;
   std::optional<int64_t> _serverTime;
+  int64_t _clockShift = 0;  // Ahead of the system clock, in seconds.
   std::optional<int64_t> _nextUpdateAfter;
   std::optional<std::string> _salt;
   int _answers = 0;

@@ -20,7 +20,10 @@ int main(int argc, char** argv) {
   app.add_option("--packs", settings.Packs, "The folder of built packs, served below the content address")
       ->capture_default_str();
   std::string date;
-  app.add_option("--date", date, "Answer the daily challenge with the month of this day, not today's")
+  app.add_option(
+         "--date", date,
+         "Answer with this day, not today: the daily challenge's month, and the tournament's clock from "
+         "noon UTC, as the game's --date starts its own")
       ->type_name("YYYY-MM-DD");
   app.add_flag("--calibrated", settings.Calibrated,
                "Serve the tournament with its calibration games played, so that its boards open");
@@ -40,6 +43,9 @@ int main(int argc, char** argv) {
       return 2;
     }
     settings.Month = {day->Month(), day->Year()};
+    constexpr int StartHour = 12;
+    settings.ClockStart =
+        DateTime(day->Year(), day->Month(), day->Day(), StartHour, 0, 0, DateTimeKind::Utc).ToUnixSeconds();
   }
 
   // Blocked before the server's threads start, so that they inherit it and only the wait below takes them.

@@ -47,7 +47,7 @@ std::string SamplePlayers::AnswerTournament(const ServedRequest& request) {
     for (const Json& game : *games) {
       const int64_t time = game.value<int64_t>("time", 0);
       const int64_t score = game.value<int64_t>("score", -1);
-      if (time <= 0 || score < 0) continue;
+      if (time <= 0 || score < 0 || !player.Results.emplace(time, score).second) continue;
       ++player.Games;
       player.Total += score;
       player.TotalTime = time;

@@ -8,7 +8,9 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/http_support/loopback_server.h"
@@ -37,6 +39,9 @@ class SamplePlayers {
  private:
   struct Player {
     int Games = 0;
+    // A client that got no answer sends its games again, so each score at a game time counts once. Two games
+    // of one second stay two when their scores differ.
+    std::set<std::pair<int64_t, int64_t>> Results;
     int64_t Total = 0, TotalTime = 0, Best = 0, BestTime = 0;
     std::optional<std::string> Name;
     std::vector<Award> Awards;

@@ -237,6 +237,7 @@ void SampleServers::LoadLiveOps(const fs::path& folder) {
 
 void SampleServers::LoadTournaments(const fs::path& folder, const SampleSettings& settings, Start& start) {
   if (!settings.TournamentSalt.empty()) _tournaments.RequireSignature(settings.TournamentSalt);
+  if (settings.ClockStart) _tournaments.StartClockAt(*settings.ClockStart);
   const fs::path file = folder / "state.json";
   if (!settings.Calibrated) {
     if (const auto state = ReadIfThere(file)) start.Tournament = std::string(AsText(*state));

@@ -29,6 +29,9 @@ struct SampleSettings {
   std::filesystem::path Packs;
   // The daily challenge's current month, as month and year; the system clock's if none.
   std::optional<std::pair<int, int>> Month;
+  // What the tournament's clock reads as the servers start, in Unix seconds, running on from there; the
+  // system clock if none. The game takes the tournament's time from its server.
+  std::optional<int64_t> ClockStart;
   // The tournament as its calibration games have been played, so that its boards open; it wants them if
   // false.
   bool Calibrated = false;

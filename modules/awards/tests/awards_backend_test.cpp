@@ -114,6 +114,17 @@ TEST_F(BackendTest, AnUnreadableReplyFailsAndAQueueFailureArrivesUnchanged) {
   EXPECT_TRUE(_backend->RequestsIsAllowedToUp);  // Failures never close the gate.
 }
 
+TEST_F(BackendTest, ARequestToAServerThatSendsNothingIsTriedAgain) {
+  _service.SetUserAwards(UserAwards(42), 42);
+  _service.Fail(AwardsService::ProfilePath, Failure::Silent);
+  GetUserAwards();
+  ASSERT_TRUE(RunNetworkUntil([&] { return _service.Requests(AwardsService::ProfilePath).size() == 1; }));
+  RunFor(AwardsRequests::FirstByteTimeoutSeconds - 0.1);
+  EXPECT_THAT(_heard, IsEmpty());
+  EXPECT_THAT(Heard(), ElementsAre("award 7 dc"));
+  EXPECT_EQ(_service.Requests(AwardsService::ProfilePath).size(), 2u);
+}
+
 TEST_F(BackendTest, PostsGoOutOneAtATimeAndReportTheAcceptedAwards) {
   const auto post = [this](uint32_t id) {
     _backend->PostUserClaimedAwards({std::make_shared<UserClaimedAwardModel>(UserClaimedAwardModel{id, 300})},

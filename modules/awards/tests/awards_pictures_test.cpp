@@ -92,6 +92,16 @@ TEST_F(PicturesTest, RequestersOfOnePictureShareOneDownloadAndOneSprite) {
   EXPECT_EQ(Downloads("/res/5/thumbnail"), 1u);
 }
 
+TEST_F(PicturesTest, APictureFromAServerThatSendsNothingIsFetchedAgain) {
+  _cdn.Fail("/res/5/thumbnail", Failure::Silent);
+  Provide(5, "a");
+  ASSERT_TRUE(RunNetworkUntil([&] { return Downloads("/res/5/thumbnail") == 1; }));
+  RunFor(AwardsRequests::FirstByteTimeoutSeconds - 0.1);
+  EXPECT_TRUE(_heard.empty());
+  EXPECT_THAT(Heard(), ElementsAre("a got it"));
+  EXPECT_EQ(Downloads("/res/5/thumbnail"), 2u);
+}
+
 TEST_F(PicturesTest, AReleaseInsideTheCallbackCounts) {
   Provide(5, "a", true);
   Provide(5, "b");

@@ -10,7 +10,9 @@ namespace plumbay {
 namespace {
 
 using Reason = VNetworkRequestFailedReason;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 std::string Failure(Reason reason, int64_t code = -1) {
   return Format("reason {0}, code {1}", static_cast<int>(reason), code);
@@ -98,6 +100,40 @@ TEST_F(VNetworkTest, TheBudgetStartsWithTheFirstAttemptAndSpansTheRetries) {
   RunFor(5);
   EXPECT_THAT(_outcomes, ElementsAre(Failure(Reason::TimeOut)));
   EXPECT_EQ(attempts, 2);
+}
+
+TEST_F(VNetworkTest, AnAttemptAtAServerThatGoesQuietIsGivenUpAndTriedAgain) {
+  constexpr float FirstByteLimit = 0.5, StallLimit = 1;
+  const auto watched = [&](const std::string& path) {
+    auto model = Model(path);
+    model.FirstByteDownloadedTimeOutSeconds = FirstByteLimit;
+    model.DownloadedBytesChangedTimeoutSeconds = StallLimit;
+    return model;
+  };
+  const struct {
+    Fault Trouble;
+    std::string Logged;
+  } cases[] = {{Fault::Silent, "sent nothing for 0.5 s"},
+               {Fault::StallHalfway, "sent no further byte for 1 s"}};
+  for (const auto& c : cases) {
+    const std::string path = Format("/quiet{0}", static_cast<int>(c.Trouble));
+    _server.ServeInTurn(path, {{.Body = "abcd", .Trouble = c.Trouble}, {200, "ok"}});
+    _network.Get(watched(path));
+    ASSERT_TRUE(RunNetworkUntil([&] { return _server.Requests(path).size() == 1; }));
+    if (c.Trouble == Fault::Silent) {
+      RunFor(FirstByteLimit - 0.1);
+      EXPECT_EQ(_server.Requests(path).size(), 1u);
+    }
+    EXPECT_THAT(Outcomes(), ElementsAre("ok after 1"));
+    EXPECT_EQ(_server.Requests(path).size(), 2u);
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr(c.Logged)));
+  }
+
+  // A server that never answers uses up the retries.
+  _server.Serve("/silent", {.Trouble = Fault::Silent});
+  _network.Get(watched("/silent"));
+  EXPECT_THAT(Outcomes(), ElementsAre(Failure(Reason::MaxRetryAttemptsAchieved)));
+  EXPECT_EQ(_server.Requests("/silent").size(), 6u);
 }
 
 TEST_F(VNetworkTest, AsksToKeepAliveUnlessToldToCloseAndSkipsBrokenHeaders) {

@@ -216,7 +216,7 @@ TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
 
   const Json first = post("ann", Json::object());
   const int wanted = first.at("tournament").at("games_left").get<int>();
-  ASSERT_GT(wanted, 2);
+  ASSERT_GT(wanted, 3);
   const Json twoGames = {
       {"username", "Ann"},
       {"games", {{{"time", 1796000000}, {"score", 30}}, {{"time", 1796000100}, {"score", 12}}}}};
@@ -226,16 +226,23 @@ TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
   EXPECT_EQ(own(state).at("ts"), 42);
   EXPECT_EQ(own(state).at("ms"), 30);
   EXPECT_EQ(own(state).at("tt"), 1796000100);
+  // The same games again, from a game whose first answer never came back.
+  state = post("ann", twoGames);
+  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 2);
+  EXPECT_EQ(own(state).at("ts"), 42);
+  // Another game of the same second, with a score of its own, is one more.
+  state = post("ann", {{"games", {{{"time", 1796000100}, {"score", 5}}}}});
+  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 3);
   // A game that is not one is not counted.
   state = post("ann", {{"games", {{{"time", 0}, {"score", 5}}, {{"time", 1796000200}, {"score", -1}}}}});
-  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 2);
+  EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 3);
   EXPECT_EQ(own(post("bo", Json::object())).at("ts"), 0) << "another player has played nothing";
 
   Json games = Json::array();
   for (int game = 0; game < wanted; ++game) games.push_back({{"time", 1796001000 + game}, {"score", 1}});
   state = post("ann", {{"games", games}});
   EXPECT_EQ(state.at("tournament").at("games_left"), 0) << "calibrated, and no further";
-  EXPECT_EQ(own(state).at("ts"), 42 + wanted);
+  EXPECT_EQ(own(state).at("ts"), 47 + wanted);
   EXPECT_GT(state.at("tournament").at("scores").size(), 2) << "ranked among rivals";
 
   // A claimed award is the player's from then on, under a new sync mark.
@@ -273,6 +280,42 @@ TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
   synced.Set("x-mirel-from", std::to_string(after->timestamp));
   EXPECT_EQ(held("ann", synced).first, 304);
   EXPECT_EQ(held("bo", {}).second->Awards().size(), after->Awards().size() - 1);
+}
+
+TEST_F(SampleServersTest, TheTournamentsClockRunsFromTheDayItIsGiven) {
+  Write("tournaments/state.json", "{}");
+  constexpr int64_t Noon = 1797336000;  // 2026-12-15 12:00 UTC.
+  SampleServers servers(Folder().Path(), {.ClockStart = Noon});
+  const auto time = [&] {
+    const HttpResponse answer = Get(UrlOf(servers, "Tournaments", "/timestamp"));
+    return std::stoll(answer.Headers.Find("X-Mirel-Time").value_or("0"));
+  };
+  const int64_t first = time();
+  EXPECT_GE(first, Noon);
+  EXPECT_LE(first, Noon + 5);
+  EXPECT_GE(time(), first);
+}
+
+TEST_F(SampleServersTest, APortThatAnotherServerHoldsIsRefusedInWords) {
+  const std::string held = _server.Url();
+  const int port = std::stoi(held.substr(held.rfind(':') + 1));
+  try {
+    SampleServers servers(Folder().Path(), {.Port = port});
+    ADD_FAILURE() << "Two servers listen on port " << port;
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr(fmt::format("port {} of 127.0.0.1", port)));
+    EXPECT_THAT(error.what(), testing::HasSubstr("another program listens on it"));
+  }
+
+  // A port that a server has just let go, with its last connection still closing, is taken again at once.
+  int freed = 0;
+  {
+    LoopbackServer first;
+    first.Serve("/a", {.Body = "first"});
+    EXPECT_EQ(Get(first.Url("/a")).Text(), "first");
+    freed = std::stoi(first.Url().substr(first.Url().rfind(':') + 1));
+  }
+  EXPECT_NO_THROW(LoopbackServer{freed});
 }
 
 TEST_F(SampleServersTest, AMalformedCatalogueOfMonthsIsRefusedByName) {
