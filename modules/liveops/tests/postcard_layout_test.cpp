@@ -74,6 +74,15 @@ TEST_F(PostcardLayoutTest, TheBandsShareTheHeightLeftByTheirWeights) {
        {0, 28}},
       // Half the height a side; 1024 - 774 leaves a unit of 62.5.
       {"tablet", Tablet, TypeOfMobileDevice::Tablet, 512, {0, -68}, {0, -214.5F}, {0, 237.5F}, {0, 125}},
+      // Longer than any tablet: the card keeps a phone's margins, 2400 - 990 leaving a unit of 352.5.
+      {"tall tablet",
+       {.Width = 768, .Height = 2400, .Density = 1, .Dpi = 132},
+       TypeOfMobileDevice::Tablet,
+       728,
+       {0, -68},
+       {0, -504.5F},
+       {0, 1107.5F},
+       {0, 705}},
       // On its side, 55 %: 768 - 652.4 leaves a unit of 28.9.
       {"tablet on its side",
        Tablet.Rotated(),

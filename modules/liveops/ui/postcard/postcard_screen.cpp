@@ -128,7 +128,10 @@ void LiveOpsPostcardScreenDynamicConfigurator::ConfigurePhone(float height) {
 
 void LiveOpsPostcardScreenDynamicConfigurator::ConfigureTablet(float height) {
   _isLandscape = ScreenUtils::IsLandscape();
-  _cardSize = height * (_isLandscape ? _tabletLCardPercent : _tabletCardPercent);
+  // A share of the height, but never wider than the screen with a phone's margins: a window longer than any
+  // tablet would otherwise push the card's sides off it.
+  _cardSize = std::min(height * (_isLandscape ? _tabletLCardPercent : _tabletCardPercent),
+                       _root->Width() - 2 * _phoneConstCardXOffset);
   _cardsRoot->SetSizeDelta({0, _cardSize});
   const float timerOffset = _isLandscape ? _tabletLConstTimerOffset : _tabletConstTimerOffset;
   const float paginatorSpace = _isLandscape ? _tabletLConstPaginatorSpace : _tabletConstPaginatorSpace;
