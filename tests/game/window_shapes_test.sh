@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # window_shapes_test.sh SERVERS DRIVE: the build with features, on the sample servers, in windows from very
 # tall to very wide on a phone and a tablet. At each shape a new player goes through the first level, its win,
-# the menu, today's board won, the calendar, the awards and the event's map, and a month on the postcard, and
-# each of these screens is read from the tree that plumbay-drive prints. Each screen fills the window's height,
-# so that no margin lies above or below it; its top bar keeps to the top and its bottom bar to the bottom,
-# within 30 % of the screen's shorter side; and no button that takes taps lies over another, but for one that
-# is a ground under others, holding them whole and half as large again, and for a level's preview, which pops
-# over the postcard. The calendar's weekday names, where it shows them, stand over the middles of their
-# columns. A tablet shows the awards as a sheet in the middle of the screen, with no bar at its top.
+# the menu, today's board won, the calendar, the awards, the event's map and, from the card on a level's win,
+# the tournament, and a month on the postcard; each of these screens is read from the tree that plumbay-drive
+# prints. Each screen fills the window's height, so that no margin lies above or below it; its top bar keeps
+# to the top and its bottom bar to the bottom, within 30 % of the screen's shorter side; and no button that
+# takes taps lies over another, but for one that is a ground under others, holding them whole and half as
+# large again, and for a level's preview, which pops over the postcard. The calendar's weekday names, where it
+# shows them, stand over the middles of their columns. A tablet shows the awards as a sheet in the middle of
+# the screen, with no bar at its top.
 servers_program=$1 drive=$2
 # shellcheck source=feature_run.sh
 source "$(dirname "$0")/feature_run.sh"
@@ -25,6 +26,7 @@ december=(
   "calendar: top=previous bottom=Strip weekdays"
   "awards: phone-top=Header,done"
   "event map: top=Back,Info"
+  "tournament: top=back,info"
 )
 january=("postcard: top=back,info bottom=play over=Preview")
 december_script=(
@@ -32,7 +34,9 @@ december_script=(
   tree "tap daily" "await game_screen" autoplay "await dc_win_screen" "wait 2" tree "tap calendar"
   "await dc_tutorial" "tap next" "tap next" "tap next" "await dc_calendar" "wait 1" tree back "await main_screen"
   "open AwardsScreenVc" "await awards_screen" "wait 2" tree back "await main_screen" "wait 3" "link game://liveops"
-  "await event_tutorial_popup" "tap Next" "tap Next" "tap Next" "await event_screen" "wait 1" tree
+  "await event_tutorial_popup" "tap Next" "tap Next" "tap Next" "await event_screen" "wait 1" tree back
+  "await main_screen" "tap play" "await game_screen" autoplay "await win_screen" "wait 2" "tap SeeAll" "wait 1"
+  "tap next" "tap next" "tap next" "wait 1" tree
 )
 january_script=(
   "await game_screen" autoplay "await win_screen" "tap menu" "await main_screen" "wait 3" "link game://liveops"
