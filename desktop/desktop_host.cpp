@@ -104,9 +104,12 @@ DesktopHost::DesktopHost(const Options& options, Display display)
   NativeBridge::SetHost(_native);
   _native->BackgroundRequested.Add(&_window, &Window::Minimize);
   // A phone's shape is known for the whole run, but a window's changes: a new detector measures it afresh,
-  // and the safe area, kept for a while unless the width changes, is measured again.
-  _window.ScreenReshaped.Add(&_window, [] {
-    ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorCommon>());
+  // and the safe area, kept for a while unless the width changes, is measured again. The device stays the
+  // one asked for, however large a long window makes a phone's screen.
+  const bool isTablet = options.IsTablet;
+  ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorKnown>(isTablet));
+  _window.ScreenReshaped.Add(&_window, [isTablet] {
+    ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorKnown>(isTablet));
     ScreenUtils::SafeAreaForce();
   });
 }

@@ -68,13 +68,17 @@ Vector2Int Fit(Vector2 shape, Vector2 room) {
   return glm::max(Vector2Int(shape * scale + 0.5f), 1);
 }
 
-// The device's shorter side and density stay; its longer one follows the window within the range.
+// The device's shorter side and density stay; its longer one follows the window, beyond the range only where
+// that keeps the screen as high as the window: a window wider than the widest shape shows the picture's edges
+// at its sides, while a higher one gets a higher screen, so that what is anchored at the top and the bottom
+// stays at the window's edges.
 ScreenMetrics Shaped(const ScreenMetrics& device, Vector2Int window, AspectRange aspects) {
   if (aspects.Greatest <= 0) return device;
   const bool isUpright = device.Height >= device.Width;
   const float windowAspect = isUpright ? static_cast<float>(window.y) / static_cast<float>(window.x)
                                        : static_cast<float>(window.x) / static_cast<float>(window.y);
-  const float aspect = std::clamp(windowAspect, aspects.Least, aspects.Greatest);
+  const float aspect =
+      isUpright ? std::max(windowAspect, aspects.Least) : std::clamp(windowAspect, 1.0f, aspects.Greatest);
   const int shorter = std::min(device.Width, device.Height);
   const int longer = static_cast<int>(std::lround(static_cast<float>(shorter) * aspect));
   ScreenMetrics shaped = device;

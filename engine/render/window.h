@@ -41,8 +41,10 @@ struct WindowOptions {
   std::function<Bitmap()> Icon;
   ScreenMetrics Device;
   // The shapes that the game can lay itself out for. Within them the virtual screen takes the window's shape,
-  // keeping the device's shorter side and density; beyond them the picture's edges fill the rest of the
-  // window. Empty: only the device's own shape.
+  // keeping the device's shorter side and density. A window wider than the widest of them shows the picture
+  // with its edges carried along its sides; one higher than the highest, a screen as high as the window, so
+  // that nothing anchored at its top or bottom stands off the window's edge. Empty: only the device's own
+  // shape.
   AspectRange Aspects;
   // Whether the device turns to landscape, if the game allows it, when the window is wider than high.
   bool CanRotate = false;

@@ -160,6 +160,8 @@ void Driver::Tree(std::ostream& out) {
     out << fmt::format("{:{}}{} [{:.0f} {:.0f} {:.0f}x{:.0f}]", "", 2 * DepthOf(*object), object->Name(),
                        bounds.x, bounds.y, bounds.width, bounds.height);
     if (const auto text = object->GetComponent<Text>()) out << " \"" << text->GetText() << '"';
+    if (const auto button = object->GetComponent<Button>(); button && button->IsInteractable())
+      out << " button";
     out << '\n';
   }
 }

@@ -136,6 +136,7 @@ TEST_F(WindowTest, TheLoopDrawsNoSceneThatGivesWayBeforeItsFirstPicture) {
   EXPECT_THAT(recorder.Frames, testing::ElementsAre(2, 3, 4, 5));
 }
 
+// Beyond them, the screen is as high as the window, so that its top and bottom are the window's.
 TEST_F(WindowTest, TheScreenTakesTheWindowsShapeWithinTheShapesTheGameLaysItselfOutFor) {
   const struct {
     ScreenMetrics device;
@@ -147,10 +148,13 @@ TEST_F(WindowTest, TheScreenTakesTheWindowsShapeWithinTheShapesTheGameLaysItself
       {ScreenMetrics::Phone(), {500, 950}, {1080, 2052}, true},
       {ScreenMetrics::Phone(), {700, 922}, {1080, 1728}, false},    // Squarer than any phone.
       {ScreenMetrics::Phone(), {1600, 1003}, {1080, 1728}, false},  // A phone stays upright.
-      {ScreenMetrics::Phone(), {300, 1000}, {1080, 2527}, false},   // Longer than any phone.
+      {ScreenMetrics::Phone(), {300, 1000}, {1080, 3600}, true},    // Longer than any phone: longer still.
       {ScreenMetrics::Tablet(), {1280, 800}, {2458, 1536}, true},
       {ScreenMetrics::Tablet(), {800, 1280}, {1536, 2458}, true},
       {ScreenMetrics::Tablet(), {1000, 1000}, {1536, 2048}, false},
+      {ScreenMetrics::Tablet(), {400, 1200}, {1536, 4608}, true},
+      {ScreenMetrics::Tablet(), {1600, 400}, {2731, 1536}, false},  // Wider than any tablet.
+      {ScreenMetrics::Tablet(), {1100, 1000}, {1690, 1536}, true},  // Squarer than any, on its side.
   };
   for (const auto& [device, window, screen, fills] : cases) {
     SCOPED_TRACE(testing::Message() << window.x << " by " << window.y);
@@ -237,11 +241,14 @@ TEST_F(WindowTest, OpensOnAGradientOverThePictureAndItsMargins) {
   EXPECT_THAT(shown.At(0, 974), IsColor(bottom, 1));
   EXPECT_THAT(shown.At(0, 487), IsColor(Lerp(bottom, top, 0.5f), 1)) << "Halfway up";
 
-  // Longer than the longest phone: the picture is 936 high, between margins of 132 that carry its ends.
-  GetWindow().Resize({400, 1200});
-  const Bitmap longer = GetWindow().CaptureOpening();
-  for (const int y : {0, 131}) EXPECT_THAT(longer.At(200, y), IsColor(top, 3)) << y;
-  for (const int y : {1068, 1199}) EXPECT_THAT(longer.At(200, y), IsColor(bottom, 3)) << y;
+  // Wider than the widest phone: the picture is 750 wide, between margins of 125 that carry its rows.
+  GetWindow().Resize({1000, 1200});
+  const Bitmap wider = GetWindow().CaptureOpening();
+  for (const int x : {0, 124, 500, 999}) {
+    EXPECT_THAT(wider.At(x, 0), IsColor(top, 3)) << x;
+    EXPECT_THAT(wider.At(x, 600), IsColor(Lerp(bottom, top, 0.5f), 3)) << x;
+    EXPECT_THAT(wider.At(x, 1199), IsColor(bottom, 3)) << x;
+  }
 
   UseWindow({.Device = ScreenMetrics::Phone()});
   EXPECT_TRUE(GetWindow().CaptureOpening().Rgba.empty()) << "Without one the window opens black";

@@ -29,6 +29,10 @@ TypeOfMobileDevice DeviceTypeDetectorIos::GetDeviceType(float aspect) const {
   return Contains(Application::DeviceModel(), "iPad") ? TypeOfMobileDevice::Tablet : PhoneOf(aspect);
 }
 
+TypeOfMobileDevice DeviceTypeDetectorKnown::GetDeviceType(float aspect) const {
+  return _isTablet ? TypeOfMobileDevice::Tablet : PhoneOf(aspect);
+}
+
 bool DeviceTypeProvider::IsTablet() const { return ScreenUtils::IsTablet(); }
 
 }  // namespace plumbay

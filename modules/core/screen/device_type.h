@@ -33,6 +33,17 @@ class DeviceTypeDetectorIos : public IDeviceTypeDetector {
   TypeOfMobileDevice GetDeviceType(float aspect) const override;
 };
 
+// A device whose kind is known, such as the desktop's, whose window can stretch a phone's screen to a
+// tablet's size: a tablet, or a phone told by its aspect.
+class DeviceTypeDetectorKnown : public IDeviceTypeDetector {
+ public:
+  explicit DeviceTypeDetectorKnown(bool isTablet) : _isTablet(isTablet) {}
+  TypeOfMobileDevice GetDeviceType(float aspect) const override;
+
+ private:
+  bool _isTablet;
+};
+
 // For code that wants the answer replaceable.
 class IDeviceTypeProvider {
  public:

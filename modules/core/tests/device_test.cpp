@@ -36,6 +36,19 @@ TEST_F(Device, TheKindFollowsShapeAndSize) {
   }
 }
 
+// A phone in a long window is as large as a tablet, but stays the phone that it was asked to be.
+TEST_F(Device, AKnownKindStaysWhateverTheScreensSize) {
+  using enum TypeOfMobileDevice;
+  Screen::SetMetrics({.Width = 1080, .Height = 3600, .Dpi = 420});
+  ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorCommon>());
+  EXPECT_EQ(ScreenUtils::DeviceType(), Tablet);
+  ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorKnown>(/*isTablet=*/false));
+  EXPECT_EQ(ScreenUtils::DeviceType(), PhoneX);
+  Screen::SetMetrics({.Width = 1536, .Height = 4608, .Dpi = 320});
+  ScreenUtils::SetDeviceTypeDetector(std::make_shared<DeviceTypeDetectorKnown>(/*isTablet=*/true));
+  EXPECT_EQ(ScreenUtils::DeviceType(), Tablet);
+}
+
 // This machine's model name names no tablet, so only the shape counts, and a squat screen is no tablet.
 TEST_F(Device, TheOtherPlatformsRulesKnowATabletByNameAndTakeTheStatusBarOffASmallFullScreen) {
   using enum TypeOfMobileDevice;

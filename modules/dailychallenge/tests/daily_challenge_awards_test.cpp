@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "engine/assets/assets.h"
+#include "engine/net/reachability.h"
 #include "engine/render/image_file.h"
 #include "engine/render/register_types.h"
 #include "engine/render/sprite.h"
@@ -276,6 +277,43 @@ TEST_F(DailyCupImage, APictureThatArrivesAfterTheImageIsGoneIsHandedBack) {
   ASSERT_FALSE(image);
   EXPECT_TRUE(RunNetworkUntilQuiet());
   EXPECT_EQ(MarchUsers(), 0);
+}
+
+// February's picture is not on the CDN, so its placeholder stays up while the network comes and goes.
+TEST_F(DailyCupImage, OfflineThePlaceholderShowsItsIconAndAToastFollowsUnlessTheNetworkReturnsFirst) {
+  Reachability::Override(true);
+  const Ref<DailyChallengeCupImage> image = Instantiate(Assets::Load<DailyChallengeCupImage>("cup"));
+  std::vector<DailyChallengeToastType> toasts;
+  const Connection listening =
+      image->ToastRequest.Connect([&](DailyChallengeToastType type) { toasts.push_back(type); });
+  const Ref<SceneObject> loader = image->Owner().Find("Placeholder/Loader");
+  const Ref<SceneObject> offline = image->Owner().Find("Placeholder/Offline");
+  const auto shows = [](const Ref<SceneObject>& part) {
+    return part->IsActiveSelf() && part->GetComponent<Image>()->Alpha() == 1;
+  };
+  image->LoadCupSprite({2024, 2, 1});
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  RunFor(1);
+  EXPECT_TRUE(shows(loader));
+
+  Reachability::Override(false);
+  RunFor(0.2);
+  EXPECT_THAT(toasts, IsEmpty());
+  RunFor(0.2);
+  EXPECT_THAT(toasts, ElementsAre(DailyChallengeToastType::offline));
+  EXPECT_TRUE(shows(offline));
+  EXPECT_FALSE(loader->IsActiveSelf());
+
+  // Back within the toast's delay: no toast, and the loader runs on.
+  Reachability::Override(true);
+  RunFor(0.5);
+  Reachability::Override(false);
+  RunFor(0.1);
+  Reachability::Override(true);
+  RunFor(1);
+  EXPECT_THAT(toasts, ElementsAre(DailyChallengeToastType::offline));
+  EXPECT_TRUE(shows(loader));
+  EXPECT_FALSE(offline->IsActiveSelf());
 }
 
 }  // namespace

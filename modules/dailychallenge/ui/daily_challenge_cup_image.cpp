@@ -206,7 +206,7 @@ void DailyChallengeCupImage::UpdateInternetReachbilityUi(bool reachable, bool an
   if (!_cupPlaceholder->Owner().IsActiveInHierarchy()) return;
   if (!reachable) {
     ShowOfflineLook(animated);
-    _changeStateSequence =
+    _offlineToastDelay =
         Tweens::NewSequence(this).AppendInterval(ToastRequestWithoutInternetShowDelay).AppendCallback([this] {
           ToastRequest(DailyChallengeToastType::offline);
         });
@@ -254,9 +254,11 @@ void DailyChallengeCupImage::StopAnimations() {
   _placeholderToCupFade.Kill(Finish::Complete);
   _changeStateSequence.Kill(Finish::Complete);
   _loaderMovingTween.Kill();
+  _offlineToastDelay.Kill();
   _placeholderToCupFade = {};
   _changeStateSequence = {};
   _loaderMovingTween = {};
+  _offlineToastDelay = {};
 }
 
 }  // namespace plumbay

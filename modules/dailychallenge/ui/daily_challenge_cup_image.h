@@ -71,7 +71,11 @@ class DailyChallengeCupImage : public Behaviour {
   Service<DailyChallengeResourceManager> _resourceManager;
   Service<DailyChallengeCupsProvider> _cupsProvider;
   RoutineHandle _waitingInternetConnectionToLoadCupRoutine;
+  // The placeholder's fades between its looks.
   Sequence _changeStateSequence;
+  // Apart from the fades, and abandoned rather than completed when the state changes: no toast once the
+  // network is back.
+  Sequence _offlineToastDelay;
   Tween _loaderMovingTween;
   Sequence _placeholderToCupFade;
   DateTime _dateTime;

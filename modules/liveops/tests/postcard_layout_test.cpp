@@ -44,7 +44,7 @@ class PostcardLayoutTest : public RenderTest {
            {"name": "Timer", "components": {"RectTransform": {"anchor": "top", "position": [0, -70]}}},
            {"name": "Cards", "components": {"RectTransform": {"anchor": "top-stretch"}}},
            {"name": "Dots", "components": {"RectTransform": {"anchor": "bottom"}}},
-           {"name": "Button", "components": {"RectTransform": {"anchor": "bottom", "position": [0, 28]}}}]}]})";
+           {"name": "Button", "components": {"RectTransform": {"anchor": "bottom", "pivot": [0.5, 0], "size": [280, 60], "position": [0, 28]}}}]}]})";
     Assets::AddFolder(folder);
   }
   ~PostcardLayoutTest() override { ScreenUtils::SetDeviceTypeDetector(nullptr); }
@@ -63,17 +63,26 @@ TEST_F(PostcardLayoutTest, TheBandsShareTheHeightLeftByTheirWeights) {
        {0, -234.8F},
        {0, 198.2F},
        {0, 28}},
-      // Less than the middle's 24 left: the middle takes it all.
+      // Less than the middle's 24 left: the middle takes it all, and the dots stand on the button's top.
       {"short phone",
        {.Width = 375, .Height = 560, .Density = 1, .Dpi = 163},
        TypeOfMobileDevice::Phone,
        335,
        {0, -70},
        {0, -136},
-       {0, 50},
+       {0, 88},
        {0, 28}},
       // Half the height a side; 1024 - 774 leaves a unit of 62.5.
       {"tablet", Tablet, TypeOfMobileDevice::Tablet, 512, {0, -68}, {0, -214.5F}, {0, 237.5F}, {0, 125}},
+      // Longer than any tablet: laid out as one of 16:9, 1365.3 high, whose 420.7 left make a unit of 105.2.
+      {"tall tablet",
+       {.Width = 768, .Height = 2400, .Density = 1, .Dpi = 132},
+       TypeOfMobileDevice::Tablet,
+       682.67F,
+       {0, -68},
+       {0, -257.17F},
+       {0, 365.5F},
+       {0, 210.33F}},
       // On its side, 55 %: 768 - 652.4 leaves a unit of 28.9.
       {"tablet on its side",
        Tablet.Rotated(),

@@ -123,11 +123,18 @@ void LiveOpsPostcardScreenDynamicConfigurator::ConfigurePhone(float height) {
   const float unit = free / (_phoneDynamicTopSpacePercent + _phoneDynamicBottomSpacePercent);
   _cardsRoot->SetAnchoredPosition(
       {0, -(_phoneConstTopOffset + _phoneConstCardHeader + _phoneDynamicTopSpacePercent * unit)});
-  _paginatorRoot->SetAnchoredPosition({0, _phoneDynamicBottomSpacePercent * unit + _phoneConstButton});
+  // The button stays where the template puts it, which on a short phone reaches over its band.
+  const float buttonTop =
+      _buttonRoot->AnchoredPosition().y + (1 - _buttonRoot->Pivot().y) * _buttonRoot->Height();
+  _paginatorRoot->SetAnchoredPosition(
+      {0, std::max(_phoneDynamicBottomSpacePercent * unit + _phoneConstButton, buttonTop)});
 }
 
-void LiveOpsPostcardScreenDynamicConfigurator::ConfigureTablet(float height) {
+void LiveOpsPostcardScreenDynamicConfigurator::ConfigureTablet(float fullHeight) {
   _isLandscape = ScreenUtils::IsLandscape();
+  // Laid out as on the longest tablet when the screen is longer still, so that the card keeps within the
+  // screen's width; the height beyond lies between the cards and their dots.
+  const float height = _isLandscape ? fullHeight : std::min(fullHeight, _root->Width() * LongestTabletAspect);
   _cardSize = height * (_isLandscape ? _tabletLCardPercent : _tabletCardPercent);
   _cardsRoot->SetSizeDelta({0, _cardSize});
   const float timerOffset = _isLandscape ? _tabletLConstTimerOffset : _tabletConstTimerOffset;

@@ -68,6 +68,8 @@ class LiveOpsPostcardScreenDynamicConfigurator : public Behaviour {
   Ref<RectTransform> _cardsRoot;
   Ref<RectTransform> _paginatorRoot;
   Ref<RectTransform> _buttonRoot;
+  // Height over width of the longest tablet that the tablet's bands are made for.
+  static constexpr float LongestTabletAspect = 16.0F / 9;
   // Canvas units, and weights of the free height.
   float _phoneConstTopOffset = 100;
   float _phoneConstCardHeader = 36;
