@@ -54,6 +54,7 @@ bool ZOCSCacheController::AdoptFile(const std::string& relativePath, const fs::p
   if (!ValidatePath(relativePath)) return false;
   FinishPendingWork();
   std::error_code error;
+  ClearCacheName(GetContentAbsolutePath(relativePath));
   fs::rename(download, GetContentAbsolutePath(relativePath), error);
   if (error) {
     SendGameHandledException(write_exception, relativePath, error.message());
@@ -67,6 +68,7 @@ void ZOCSCacheController::CacheContent(const std::string& relativePath, Bytes by
   RunInBackground(relativePath,
                   [index = _index, relativePath, bytes = std::move(bytes), crc](const fs::path& path) {
                     if (!CheckCrc(bytes, crc)) return std::error_code();
+                    ClearCacheName(path);
                     const std::error_code error = ReplaceFile(path, bytes);
                     if (!error) index->AddContent(relativePath);
                     return error;

@@ -237,7 +237,9 @@ TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {
 }
 
 TEST_F(ContentUpdates, APackThatCannotBeWrittenIsAFailureOfItsMonthAndIsRetried) {
-  fs::create_directories(DailyChallengeCacheManager::GetPath("3_2024"));
+  // A file of the user's where the pack folder should be.
+  fs::create_directories(DailyChallengeCacheManager::SavePath().parent_path());
+  ASSERT_FALSE(WriteFile(DailyChallengeCacheManager::SavePath(), AsBytes("the user's")));
   Start();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_THAT(downloaded, IsEmpty());

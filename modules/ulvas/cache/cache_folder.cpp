@@ -1,6 +1,7 @@
 #include "modules/ulvas/cache/cache_folder.h"
 
 #include "engine/base/global.h"
+#include "modules/core/data/cache_entry.h"
 #include "modules/core/json/json_provider.h"
 #include "modules/ulvas/analytics.h"
 
@@ -25,6 +26,9 @@ std::error_code Write(const fs::path& path, ByteSpan bytes) {
     const std::lock_guard lock(slot.Mutex);
     writer = slot.Writer;
   }
+  ClearCacheEntry(path, "[ulvas]", [](const fs::path& entry, const std::string& what) {
+    Analytics::SendGameHandledException(no_file, entry.string(), what);
+  });
   return writer ? writer(path, bytes) : ReplaceFile(path, bytes);
 }
 
