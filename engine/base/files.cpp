@@ -243,6 +243,11 @@ std::optional<std::string_view> OddEntryAt(const fs::path& path) {
   }
 }
 
+bool IsRegularFile(const fs::path& path) {
+  std::error_code missing;
+  return fs::is_regular_file(fs::symlink_status(path, missing));
+}
+
 SetAsideResult SetAside(const fs::path& path, std::string_view mark) {
   SetAsideResult result;
   std::error_code missing;

@@ -66,6 +66,10 @@ class WritableFile {
 // over, so a store or a cache that finds one sets it aside.
 std::optional<std::string_view> OddEntryAt(const std::filesystem::path& path);
 
+// A regular file itself, not a link to one: what a cache counts as its file, so that a link planted in its
+// place is fetched anew rather than read.
+bool IsRegularFile(const std::filesystem::path& path);
+
 // Renames whatever holds `path`, without following a link, to the first free "<path>.<mark>N" beside it (N
 // from 1): the name is free for a new file, and nothing that the entry held is lost.
 struct SetAsideResult {

@@ -25,7 +25,8 @@ bool ZOCSCacheController::CheckCrc(ByteSpan bytes, uint32_t crc) {
 
 bool ZOCSCacheController::FileExists(const fs::path& absolutePath) {
   std::error_code error;
-  const fs::file_status status = fs::status(absolutePath, error);
+  // Not through a link: one planted in the cache's place counts as no file, and the content is fetched anew.
+  const fs::file_status status = fs::symlink_status(absolutePath, error);
   if (!status_known(status)) SendGameHandledException(no_file, absolutePath.string(), error.message());
   return is_regular_file(status);
 }

@@ -182,7 +182,7 @@ void DailyChallengeCacheManager::ApplyPackagesUpdate() {
     const fs::path live = GetPath(staged.OriginalPackPath);
     const fs::path next = GetPath(staged.CurrentPackPath);
     std::error_code error;
-    if (!fs::is_regular_file(next, error)) continue;
+    if (!IsRegularFile(next)) continue;
     ClearPackName(live);
     // One rename puts the new pack in the old one's place, so there is no moment without a pack.
     fs::rename(next, live, error);
@@ -216,8 +216,7 @@ bool DailyChallengeCacheManager::IsPackStaged(const std::string& dateKey) const 
 }
 
 bool DailyChallengeCacheManager::IsFileExists(const std::string& filePathName) {
-  std::error_code error;
-  return fs::is_regular_file(GetPath(filePathName), error);
+  return IsRegularFile(GetPath(filePathName));
 }
 
 bool DailyChallengeCacheManager::IsResourceExists(const std::string& dateKey) const {

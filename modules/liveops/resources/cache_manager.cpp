@@ -48,8 +48,7 @@ std::filesystem::path CacheManager::GetFilePath(const std::string& filePathName)
 }
 
 bool CacheManager::IsFileExists(const std::string& filePathName) const {
-  std::error_code error;
-  return std::filesystem::is_regular_file(GetFilePath(filePathName), error);
+  return IsRegularFile(GetFilePath(filePathName));
 }
 
 const std::string* CacheManager::StoredVersion(const std::string& name) const {

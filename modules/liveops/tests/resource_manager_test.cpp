@@ -255,6 +255,17 @@ TEST_F(ResourceManagerTest, AnEntryThatIsNoFileIsSetAsideReportedOnceAndFetchedA
     EXPECT_EQ(reports[0].Parameter("source"), "cache_manager");
     EXPECT_THAT(reports[0].Parameter("message"), HasSubstr(kind + " is set aside as 7.aside1"));
   }
+
+  // A link to a file of the user's is not read as the pack: it too is set aside, and the file stays as it is.
+  ASSERT_FALSE(WriteFile(Folder() / "letter", AsBytes("the user's")));
+  fs::remove(Folder() / "packs/Banner/7");
+  fs::create_symlink(Folder() / "letter", Folder() / "packs/Banner/7");
+  Make();
+  manager->DownloadDependencies({entry});
+  Answer();
+  EXPECT_EQ(ReadTextFile(Folder() / "packs/Banner/7"), "banner");
+  EXPECT_TRUE(fs::is_symlink(Folder() / "packs/Banner/7.aside2"));
+  EXPECT_EQ(ReadTextFile(Folder() / "letter"), "the user's");
 }
 
 TEST_F(ResourceManagerTest, AnOldModulesPacksMoveToThePackFolder) {

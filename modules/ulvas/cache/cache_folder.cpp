@@ -77,10 +77,7 @@ void CacheFolder::SetWriter(Writer writer) {
   slot.Writer = std::move(writer);
 }
 
-bool CacheFolder::Contains(const std::string& id) const {
-  std::error_code missing;
-  return fs::is_regular_file(PathOf(id), missing);
-}
+bool CacheFolder::Contains(const std::string& id) const { return IsRegularFile(PathOf(id)); }
 
 void CacheFolder::Store(const std::string& id, ByteSpan content, const CachedResourceMeta& meta) {
   const std::lock_guard lock(_mutex);
