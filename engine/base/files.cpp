@@ -224,6 +224,42 @@ std::error_code AppendToFile(const fs::path& path, ByteSpan bytes) {
   return file.Error();
 }
 
+std::optional<std::string_view> OddEntryAt(const fs::path& path) {
+  std::error_code missing;
+  const fs::file_status status = fs::symlink_status(path, missing);
+  switch (status.type()) {
+    case fs::file_type::not_found:
+    case fs::file_type::none:
+    case fs::file_type::regular:
+      return std::nullopt;
+    case fs::file_type::directory:
+      return "a folder";
+    case fs::file_type::symlink:
+      return "a link";
+    case fs::file_type::fifo:
+      return "a pipe";
+    default:
+      return "not a regular file";
+  }
+}
+
+bool IsRegularFile(const fs::path& path) {
+  std::error_code missing;
+  return fs::is_regular_file(fs::symlink_status(path, missing));
+}
+
+SetAsideResult SetAside(const fs::path& path, std::string_view mark) {
+  SetAsideResult result;
+  std::error_code missing;
+  fs::path aside;
+  for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, missing)); ++number) {
+    aside = fmt::format("{}.{}{}", path.string(), mark, number);
+  }
+  fs::rename(path, aside, result.Error);
+  if (!result.Error) result.Aside = std::move(aside);
+  return result;
+}
+
 bool IsReachedWithoutLinks(const fs::path& path) {
   const fs::path target = Normal(path);
   const std::optional<fs::path> kept = KeptFolderOf(target);

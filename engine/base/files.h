@@ -61,6 +61,23 @@ class WritableFile {
   std::error_code _error;
 };
 
+// What holds the name, when it is there and is not a regular file: "a folder", "a link" (whether or not it
+// leads anywhere), "a pipe" or "not a regular file". Such an entry can be neither read as a file nor written
+// over, so a store or a cache that finds one sets it aside.
+std::optional<std::string_view> OddEntryAt(const std::filesystem::path& path);
+
+// A regular file itself, not a link to one: what a cache counts as its file, so that a link planted in its
+// place is fetched anew rather than read.
+bool IsRegularFile(const std::filesystem::path& path);
+
+// Renames whatever holds `path`, without following a link, to the first free "<path>.<mark>N" beside it (N
+// from 1): the name is free for a new file, and nothing that the entry held is lost.
+struct SetAsideResult {
+  std::filesystem::path Aside;  // Empty when the entry stays.
+  std::error_code Error;
+};
+SetAsideResult SetAside(const std::filesystem::path& path, std::string_view mark);
+
 // Whether no part of the path below its kept folder, the last one included, is a link. True outside every
 // kept folder: there the folders are the user's business.
 bool IsReachedWithoutLinks(const std::filesystem::path& path);

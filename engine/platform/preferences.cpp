@@ -57,14 +57,10 @@ class FileKeeper final : public PreferencesKeeper {
 
  private:
   void SetAside() {
-    fs::path aside;
-    std::error_code error;
-    for (int number = 1; aside.empty() || fs::exists(fs::symlink_status(aside, error)); ++number) {
-      aside = Format("{0}.damaged{1}", _path.string(), number);
-    }
-    fs::rename(_path, aside, _cannotSetAside);
+    const SetAsideResult aside = plumbay::SetAside(_path, "damaged");
+    _cannotSetAside = aside.Error;
     Log::Error(Format("The preferences cannot be read; they are kept as {0}",
-                      (_cannotSetAside ? _path : aside).string()));
+                      (_cannotSetAside ? _path : aside.Aside).string()));
   }
 
   const fs::path _path = Preferences::FilePath();

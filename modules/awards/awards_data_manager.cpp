@@ -7,6 +7,7 @@
 #include "modules/awards/stored_containers.h"
 #include "modules/awards/wire_models.h"
 #include "modules/core/application/application_utils.h"
+#include "modules/core/data/cache_entry.h"
 #include "modules/core/data/stored_record.h"
 #include "modules/core/time/date_time_ext.h"
 #include "modules/core/time/v_time.h"
@@ -118,6 +119,9 @@ void AwardsDataManager::SetModuleSaveFile(const AwardsDataModel& record) {
 }
 
 void AwardsDataManager::WriteTwice(std::string_view name, ByteSpan bytes, const FileWriter& writer) {
+  ClearCacheEntry(GetPath(name), Logs::Tag, [name](const fs::path& /*entry*/, const std::string& what) {
+    Report(name, GameHandledException::no_file, what);
+  });
   if (!writer(GetPath(name), bytes)) return;
   const std::error_code second = writer(GetPath(name), bytes);
   Report(name, GameHandledException::write_exception);

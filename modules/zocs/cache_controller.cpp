@@ -25,7 +25,8 @@ bool ZOCSCacheController::CheckCrc(ByteSpan bytes, uint32_t crc) {
 
 bool ZOCSCacheController::FileExists(const fs::path& absolutePath) {
   std::error_code error;
-  const fs::file_status status = fs::status(absolutePath, error);
+  // Not through a link: one planted in the cache's place counts as no file, and the content is fetched anew.
+  const fs::file_status status = fs::symlink_status(absolutePath, error);
   if (!status_known(status)) SendGameHandledException(no_file, absolutePath.string(), error.message());
   return is_regular_file(status);
 }
@@ -54,6 +55,7 @@ bool ZOCSCacheController::AdoptFile(const std::string& relativePath, const fs::p
   if (!ValidatePath(relativePath)) return false;
   FinishPendingWork();
   std::error_code error;
+  ClearCacheName(GetContentAbsolutePath(relativePath));
   fs::rename(download, GetContentAbsolutePath(relativePath), error);
   if (error) {
     SendGameHandledException(write_exception, relativePath, error.message());
@@ -67,6 +69,7 @@ void ZOCSCacheController::CacheContent(const std::string& relativePath, Bytes by
   RunInBackground(relativePath,
                   [index = _index, relativePath, bytes = std::move(bytes), crc](const fs::path& path) {
                     if (!CheckCrc(bytes, crc)) return std::error_code();
+                    ClearCacheName(path);
                     const std::error_code error = ReplaceFile(path, bytes);
                     if (!error) index->AddContent(relativePath);
                     return error;

@@ -75,6 +75,7 @@ void CachedContentProvider::OnPersistantDataUpdated() {
   const ZOCSCachedContentData data{{_cachedContent.begin(), _cachedContent.end()}};
   Bytes bytes;
   std::string reportedBySerializer;
+  ClearCacheName(_binaryDataProvider->GetSaveKey(IndexFileName));
   if (!IndexContainer::SerializeContainerSafe(data, bytes, reportedBySerializer) ||
       !_binaryDataProvider->SaveData(IndexFileName, bytes)) {
     Report(GameHandledException::write_exception, "issue with updating file");

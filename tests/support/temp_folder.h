@@ -1,6 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace plumbay {
 
@@ -18,5 +21,13 @@ class TempFolder {
  private:
   std::filesystem::path _path;
 };
+
+// What a damaged folder may hold where a file was: each puts its entry at a free path. The link leads to
+// "nowhere" beside it, which never exists.
+struct EntryInPlaceOfAFile {
+  std::string Kind;  // "a folder", "a link", "a pipe": as the files' helpers name them.
+  std::function<void(const std::filesystem::path&)> Put;
+};
+const std::vector<EntryInPlaceOfAFile>& EntriesInPlaceOfAFile();
 
 }  // namespace plumbay

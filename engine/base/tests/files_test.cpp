@@ -116,6 +116,29 @@ TEST_F(PlantedFiles, NoWriteGoesThroughALinkOrIntoAPipe) {
 
 // What lies at a replacement's draft name is cleared away unread: a pipe there must not hold the write up,
 // nor a link lead it elsewhere.
+TEST_F(PlantedFiles, WhatHoldsAFilesNameAndIsNoFileIsNamedAndSetAsideWithoutFollowingIt) {
+  ASSERT_FALSE(WriteFile(Data("kept"), AsBytes("kept")));
+  EXPECT_EQ(OddEntryAt(Data("kept")), std::nullopt);
+  EXPECT_EQ(OddEntryAt(Data("missing")), std::nullopt);
+  fs::create_symlink(_folder / "elsewhere/letter", Data("letter"));
+  EXPECT_EQ(OddEntryAt(Data("letter")), "a link");  // Though it leads to a regular file.
+  for (const EntryInPlaceOfAFile& entry : EntriesInPlaceOfAFile()) {
+    fs::remove_all(Data("odd"));
+    entry.Put(Data("odd"));
+    EXPECT_EQ(OddEntryAt(Data("odd")), entry.Kind);
+  }
+  // The first free number, and the link itself moves.
+  ASSERT_FALSE(WriteFile(Data("letter.aside1"), AsBytes("earlier")));
+  const SetAsideResult aside = SetAside(Data("letter"), "aside");
+  EXPECT_FALSE(aside.Error);
+  EXPECT_EQ(aside.Aside, Data("letter.aside2"));
+  EXPECT_TRUE(fs::is_symlink(Data("letter.aside2")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data("letter"))));
+  EXPECT_EQ(Letter(), "the user's");
+  EXPECT_EQ(ReadTextFile(Data("letter.aside1")), "earlier");
+  EXPECT_TRUE(SetAside(Data("missing"), "aside").Error);
+}
+
 TEST_F(PlantedFiles, AReplacementClearsWhatLiesAtItsDraftName) {
   const std::pair<const char*, std::function<void(const PlantedFiles&)>> plants[] = {
       {"a pipe", [](auto& t) { ASSERT_EQ(mkfifo(t.Data(".f.new").c_str(), 0644), 0); }},

@@ -97,6 +97,20 @@ TEST_F(DataManagerTest, AFailedWriteLeavesThePreviousFileAndIsReportedForEachAtt
   EXPECT_THAT(Reports(), ElementsAre("ModuleData write_exception"));
 }
 
+TEST_F(DataManagerTest, AFolderWhereAFileGoesIsSetAsideAndToldOfOnce) {
+  const fs::path catalogue = AwardsDataManager::GetPath(SavedCatalogFileName);
+  for (const fs::path& file : {ModuleData(), catalogue}) fs::create_directories(file / "inside");
+  AwardsDataManager& manager = Open();
+  manager.SetSavedCatalogFile(AwardsSystemSerializer::Serialize(AwardsCatalogResponseModel{}));
+  manager.SetSavedCatalogFile(AwardsSystemSerializer::Serialize(AwardsCatalogResponseModel{}));
+  EXPECT_THAT(Reports(), testing::IsSupersetOf({"ModuleData no_file", "Catalog no_file"}));
+  EXPECT_TRUE(fs::is_regular_file(ModuleData()));
+  EXPECT_TRUE(fs::is_regular_file(catalogue));
+  EXPECT_TRUE(fs::is_directory(AwardsDataManager::GetPath("Catalog.aside1/inside")));
+  manager.Save();
+  EXPECT_THAT(Reports(), IsEmpty());
+}
+
 TEST_F(DataManagerTest, AnUnusableCatalogueForgetsItsEtag) {
   AwardsDataManager& manager = Open();
   const auto fallback = std::make_shared<AwardsCatalogResponseModel>();

@@ -29,22 +29,30 @@ DateTime FirstOfMonth(DateTime date) { return {date.Year(), date.Month(), 1}; }
 DailyChallengeDataController::DailyChallengeDataController(DailyChallengeSettingsValues settings,
                                                            std::shared_ptr<IDataProvider> dataProvider)
     : _settings(std::move(settings)), _dataProvider(std::move(dataProvider)) {
-  Load();
-  FillMissingDates();
+  FillMissingDates(Load());
 }
 
-void DailyChallengeDataController::Load() {
-  _data = ReadStoredRecord<DailyChallengeCommonData>(*_dataProvider, std::string(DataKey))
-              .value_or(DailyChallengeCommonData{});
+bool DailyChallengeDataController::Load() {
+  std::optional<DailyChallengeCommonData> stored =
+      ReadStoredRecord<DailyChallengeCommonData>(*_dataProvider, std::string(DataKey));
+  const bool isStored = stored.has_value();
+  _data = std::move(stored).value_or(DailyChallengeCommonData{});
   std::erase_if(_data.Months, [](const auto& entry) { return entry.second == nullptr; });
+  return isStored;
 }
 
-// A new record, or one that lost its dates, gets them as a first start would.
-void DailyChallengeDataController::FillMissingDates() {
+// A new record, or one that lost its dates, gets them as a first start would. A first month that was stored
+// and is replaced is warned of, whether it did not read or was implausible.
+void DailyChallengeDataController::FillMissingDates(bool stored) {
   if (!StoredDate::FromText(_data.InstallDateRaw))
     _data.InstallDateRaw = StoredDate::ToText(DailyChallengeTimeManager::Now());
   const std::optional<DateTime> first = StoredDate::FromText(_data.FirstMonthRaw);
   const bool plausible = first && IsPlausibleFirstMonth(*first);
+  if (stored && !first) {
+    Log::Warning(fmt::format(
+        "[dailychallenge] The stored first month \"{}\" does not read and is set as on a first start",
+        _data.FirstMonthRaw));
+  }
   if (first && !plausible) {
     Log::Warning(
         fmt::format("[dailychallenge] The stored first month {:04}-{:02} is not within {} years before "
@@ -206,7 +214,7 @@ void DailyChallengeDataController::UpdateAwardStateForMonth(DateTime date, bool 
 void DailyChallengeDataController::SetCommonDailyChallengeDataAfterMigration(DailyChallengeCommonData data) {
   _data = std::move(data);
   std::erase_if(_data.Months, [](const auto& entry) { return entry.second == nullptr; });
-  FillMissingDates();
+  FillMissingDates(false);
   if (!FirstMonthDataFixed) _firstMonth = StoredDate::FromText(_data.FirstMonthRaw);
   Save();
   MigrationCompleted();

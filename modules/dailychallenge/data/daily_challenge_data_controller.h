@@ -64,8 +64,9 @@ class DailyChallengeDataController : public virtual Tracked {
   virtual void OnCompletedMonth(DateTime date) { CompletedMonth(date); }
 
  private:
-  void Load();
-  void FillMissingDates();
+  // Whether a record was stored.
+  bool Load();
+  void FillMissingDates(bool stored);
   DateTime NewFirstMonth() const;
   static bool IsPlausibleFirstMonth(DateTime first);
   // The month record, and whether it was made or reset, which wants a save.

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 #include "modules/core/application/application_utils.h"
+#include "modules/core/data/cache_entry.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/dailychallenge/analytics/daily_challenge_analytics.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
@@ -50,6 +51,7 @@ constexpr std::string_view WriteFailure = "FileWriteError";
 constexpr std::string_view MoveFailure = "FileMoveError";
 constexpr std::string_view DeleteFailure = "FileDeleteError";
 constexpr std::string_view UnsafeName = "UnsafeFileName";
+constexpr std::string_view NotAFile = "NotAFile";
 
 void ReportFileError(ErrorCode code, std::string_view context) {
   DailyChallengeAnalytics::DailyChallengeError(code, context, ErrorType::os);
@@ -68,6 +70,14 @@ bool DeletePack(const fs::path& path) {
   ReportFileError(ErrorCode::DeleteFile, fmt::format("{}::{}", path.string(), DeleteFailure));
   Log::Error(fmt::format("[dailychallenge] Cannot delete {}: {}", path.string(), error.message()));
   return false;
+}
+
+// Frees the name for a pack about to be written or moved there.
+void ClearPackName(const fs::path& path) {
+  // The report's text is short: the name and the kind of failure, as the other file failures are told.
+  ClearCacheEntry(path, "[dailychallenge]", [](const fs::path& entry, const std::string& /*what*/) {
+    ReportFileError(ErrorCode::WriteToFile, fmt::format("{}::{}", entry.filename().string(), NotAFile));
+  });
 }
 
 template <class Entry, class Key>
@@ -122,6 +132,7 @@ bool DailyChallengeCacheManager::SaveToCache(const DailyChallengeContent& conten
     ReportFileError(ErrorCode::WriteToFile, UnsafeName);
     return false;
   }
+  ClearPackName(GetPath(content.date));
   if (ReplaceFile(GetPath(content.date), data)) {
     ReportFileError(ErrorCode::WriteToFile, WriteFailure);
     return false;
@@ -143,6 +154,7 @@ bool DailyChallengeCacheManager::AddToUpdate(ByteSpan data, const DailyChallenge
     return false;
   }
   const fs::path path = GetPath(stagedName);
+  ClearPackName(path);
   if (ReplaceFile(path, data)) {
     ReportFileError(ErrorCode::WriteToFile, fmt::format("{}::{}", path.string(), WriteFailure));
     return false;
@@ -170,7 +182,8 @@ void DailyChallengeCacheManager::ApplyPackagesUpdate() {
     const fs::path live = GetPath(staged.OriginalPackPath);
     const fs::path next = GetPath(staged.CurrentPackPath);
     std::error_code error;
-    if (!fs::is_regular_file(next, error)) continue;
+    if (!IsRegularFile(next)) continue;
+    ClearPackName(live);
     // One rename puts the new pack in the old one's place, so there is no moment without a pack.
     fs::rename(next, live, error);
     if (error) {
@@ -203,8 +216,7 @@ bool DailyChallengeCacheManager::IsPackStaged(const std::string& dateKey) const 
 }
 
 bool DailyChallengeCacheManager::IsFileExists(const std::string& filePathName) {
-  std::error_code error;
-  return fs::is_regular_file(GetPath(filePathName), error);
+  return IsRegularFile(GetPath(filePathName));
 }
 
 bool DailyChallengeCacheManager::IsResourceExists(const std::string& dateKey) const {

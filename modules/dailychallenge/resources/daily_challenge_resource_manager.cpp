@@ -277,7 +277,14 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
   for (const std::string& base : cdn) {
     const std::shared_ptr<HttpRequest> request =
         _.BackendApi->RequestResource(DailyChallengeBackendApi::JoinUrl(base, content.dc_path), _.AppVersion);
-    DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
+    // Once a month's failure is told, an attempt that fails again is not told of at all, so that each start
+    // that analytics hear has its finish: the start of such an attempt waits for the attempt's end.
+    const bool failureTold = _monthsWithReportedFailure.contains(key);
+    if (!failureTold) DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
+    const auto tellEnd = [&](bool success, std::string_view error) {
+      if (failureTold) DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
+      DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, success, error);
+    };
     float stalledSeconds = 0;
     float lastProgress = 0;
     bool stalled = false;
@@ -324,10 +331,10 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
     if (!written) {
       // Counts as the month's failure, so that a retry follows; the cache has reported why.
       fail(std::make_shared<PackageFallbackData>(std::make_shared<MessageFallbackData>("write failed"), key));
-      DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, false, "write failed");
+      tellEnd(false, "write failed");
       co_return;
     }
-    DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, true, "");
+    tellEnd(true, "");
     outcome->Error = false;
     outcome->Payload = nullptr;
     if (!stage) OnZorDownloaded(key);

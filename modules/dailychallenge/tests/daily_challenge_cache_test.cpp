@@ -9,6 +9,7 @@
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/tests/test_month_pack.h"
 #include "tests/native_support/native_services_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace plumbay {
 namespace {
@@ -103,15 +104,37 @@ TEST_F(MonthPacks, AStagedFileThatVanishedChangesNothingAndAStagedMonthWithoutEn
 
 TEST_F(MonthPacks, AFailedWriteRecordsNothingAndLeavesNoPartialPack) {
   auto cache = Make();
-  fs::create_directories(
-      DailyChallengeCacheManager::GetPath("3_2024"));  // A folder where the file should go.
+  // A file of the user's where the pack folder should be.
+  const fs::path folder = DailyChallengeCacheManager::SavePath();
+  fs::create_directories(folder.parent_path());
+  ASSERT_FALSE(WriteFile(folder, AsBytes("the user's")));
   EXPECT_FALSE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("lost")));
   EXPECT_FALSE(cache->IsPackContentExist("3_2024"));
-  fs::create_directories(DailyChallengeCacheManager::GetPath("4_2024_v"));
   EXPECT_FALSE(cache->AddToUpdate(TestMonthPack("lost"), Entry("4_2024", "v")));
   EXPECT_THAT(cache->Data().PacksToUpdates, IsEmpty());
-  EXPECT_THAT(PackFiles(), UnorderedElementsAre("3_2024", "4_2024_v"));
+  EXPECT_EQ(ReadTextFile(folder), "the user's");
   EXPECT_THAT(Messages(), testing::StartsWith("2:FileWriteError;2:"));
+}
+
+TEST_F(MonthPacks, WhatHoldsAPacksNameAndIsNoFileIsSetAsideAndToldOfOnce) {
+  for (const auto& [kind, harm] : EntriesInPlaceOfAFile()) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(DailyChallengeCacheManager::SavePath());
+    fs::create_directories(DailyChallengeCacheManager::SavePath());
+    Native().Forget();
+    auto cache = Make();
+    for (const char* name : {"3_2024", "4_2024", "4_2024_v"}) harm(DailyChallengeCacheManager::GetPath(name));
+    ASSERT_TRUE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("march")));
+    ASSERT_TRUE(cache->SaveToCache(Entry("4_2024"), TestMonthPack("april")));
+    ASSERT_TRUE(cache->AddToUpdate(TestMonthPack("april again"), Entry("4_2024", "v")));
+    cache->ApplyPackagesUpdate();
+    ASSERT_TRUE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("march again")));
+    EXPECT_TRUE(cache->IsPackExist("3_2024"));
+    EXPECT_EQ(cache->GetVersion("4_2024"), "v");
+    EXPECT_THAT(PackFiles(), UnorderedElementsAre("3_2024", "3_2024.aside1", "4_2024", "4_2024.aside1",
+                                                  "4_2024_v.aside1"));
+    EXPECT_EQ(Messages(), "2:3_2024::NotAFile;2:4_2024::NotAFile;2:4_2024_v::NotAFile;");
+  }
 }
 
 TEST_F(MonthPacks, AHostileVersionOrMonthWritesNothingOutsideThePackFolder) {

@@ -185,13 +185,18 @@ TEST_F(ProgressStore, AnUnreadableRecordIsSetAsideAndAMissingFirstMonthIsFilledK
   }
 }
 
-TEST_F(ProgressStore, AFirstMonthAfterThisOneOrOverTenYearsBackIsReportedAndMadeAsOnAFirstStart) {
+TEST_F(ProgressStore, AFirstMonthThatDoesNotReadOrIsImplausibleIsWarnedOfAndMadeAsOnAFirstStart) {
   struct Case {
     std::string stored;
     DateTime expected;  // Its year and month.
   };
   const DateTime fresh(2024, 2, 1);
   const std::vector<Case> cases{{"0", fresh},
+                                {"1970_01", fresh},
+                                {"1_1970", fresh},
+                                {"-1", fresh},
+                                {"", fresh},
+                                {"9999_12", fresh},
                                 {StoredDate::ToText({1970, 1, 1}), fresh},
                                 {StoredDate::ToText({2014, 4, 30}), fresh},
                                 {StoredDate::ToText({2024, 6, 1}), fresh},

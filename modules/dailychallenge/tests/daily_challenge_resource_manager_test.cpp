@@ -186,8 +186,9 @@ TEST_F(ContentUpdates, AForcedUpdateFetchesOneListedMonthAgainQuietly) {
   manager->ForceUpdateContentForMonth({2024, 3, 9});
   EXPECT_TRUE(manager->IsDownloading());
   ASSERT_TRUE(RunUntilIdle());
-  // The first CDN's 404 raises no error, and analytics heard of this month's failure in the first pass.
-  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "start 2024_03", "finish 1 "));
+  // The first CDN's 404 raises no error, and analytics heard of this month's failure in the first pass: that
+  // attempt is not told of, and each start has its finish.
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 1 "));
   EXPECT_THAT(popups, ElementsAre(PopupReason::no_content));
   EXPECT_TRUE(fs::is_regular_file(DailyChallengeCacheManager::GetPath("3_2024_2024-03-01T00_00_00Z")));
 
@@ -237,7 +238,9 @@ TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {
 }
 
 TEST_F(ContentUpdates, APackThatCannotBeWrittenIsAFailureOfItsMonthAndIsRetried) {
-  fs::create_directories(DailyChallengeCacheManager::GetPath("3_2024"));
+  // A file of the user's where the pack folder should be.
+  fs::create_directories(DailyChallengeCacheManager::SavePath().parent_path());
+  ASSERT_FALSE(WriteFile(DailyChallengeCacheManager::SavePath(), AsBytes("the user's")));
   Start();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_THAT(downloaded, IsEmpty());

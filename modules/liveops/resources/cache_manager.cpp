@@ -4,12 +4,26 @@
 
 #include "engine/base/date_time.h"
 #include "engine/base/log.h"
+#include "modules/core/data/cache_entry.h"
 #include "modules/core/data/data_provider.h"
+#include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/data/live_ops_stored_record.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay::LiveOps {
+namespace {
+
+// Frees the name for a pack about to be written or moved there.
+void ClearPackName(const std::filesystem::path& path) {
+  ClearCacheEntry(path, "[liveops]", [](const std::filesystem::path& entry, const std::string& what) {
+    LiveOpsAnalytics::LiveOpsHandledException("cache_manager", entry.string(), what,
+                                              NameOf(HandledExceptionReason::no_file));
+  });
+}
+
+}  // namespace
 
 void PackToUpdate::Describe(TypeBuilder<PackToUpdate>& type) {
   type.Field("OriginalPackPath", &PackToUpdate::OriginalPackPath)
@@ -34,8 +48,7 @@ std::filesystem::path CacheManager::GetFilePath(const std::string& filePathName)
 }
 
 bool CacheManager::IsFileExists(const std::string& filePathName) const {
-  std::error_code error;
-  return std::filesystem::is_regular_file(GetFilePath(filePathName), error);
+  return IsRegularFile(GetFilePath(filePathName));
 }
 
 const std::string* CacheManager::StoredVersion(const std::string& name) const {
@@ -65,6 +78,7 @@ std::optional<std::string> CacheManager::GetVersion(const std::string& filePathN
 }
 
 bool CacheManager::SaveToCache(const std::string& fileName, ByteSpan data, const std::string& version) {
+  ClearPackName(GetFilePath(fileName));
   if (WriteFile(GetFilePath(fileName), data)) return false;
   SetVersion(fileName, version);
   SaveData();
@@ -73,6 +87,7 @@ bool CacheManager::SaveToCache(const std::string& fileName, ByteSpan data, const
 
 bool CacheManager::AddToUpdate(const std::string& fileName, ByteSpan data, const std::string& version) {
   const std::string staged = fileName + "_" + LiveOpsUtils::ToDateTimeStringNormalized(version);
+  ClearPackName(GetFilePath(staged));
   if (WriteFile(GetFilePath(staged), data)) return false;
   // An earlier staged version of the same pack would otherwise wait for ever, or win over this one.
   std::erase_if(_data.PackToUpdates, [&](const PackToUpdate& earlier) {
@@ -87,6 +102,7 @@ bool CacheManager::AddToUpdate(const std::string& fileName, ByteSpan data, const
 
 bool CacheManager::ApplyPackUpdate(const PackToUpdate& packToUpdate) {
   if (!IsFileExists(packToUpdate.UpdatedPackPath)) return false;
+  ClearPackName(GetFilePath(packToUpdate.OriginalPackPath));
   std::error_code error;
   // One rename over the old file: either the old pack or the new one is there, whatever happens.
   std::filesystem::rename(GetFilePath(packToUpdate.UpdatedPackPath),

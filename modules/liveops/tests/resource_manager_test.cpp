@@ -16,6 +16,7 @@
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
 #include "tests/native_support/native_services_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace plumbay {
 namespace {
@@ -215,7 +216,8 @@ TEST_F(ResourceManagerTest, APackThatCannotBeWrittenIsAFailureNotAnArrival) {
   entry->banner_pack.reset();
   entry->resource_pack.reset();
   entry->localization.reset();
-  std::filesystem::create_directories(Folder() / "packs/LevelsPack/12.zor");  // A folder where the file goes.
+  // A file where the pack's folder goes, which is the user's to see as it is.
+  ASSERT_FALSE(WriteFile(Folder() / "packs/LevelsPack", AsBytes("the user's")));
   manager->DownloadDependencies({entry});
   Answer();
   EXPECT_THAT(arrived, ElementsAre("5 Banner", "5 ResourcePack", "5 Localization"));  // The absent ones.
@@ -223,6 +225,47 @@ TEST_F(ResourceManagerTest, APackThatCannotBeWrittenIsAFailureNotAnArrival) {
   EXPECT_THAT(complete, IsEmpty());
   EXPECT_EQ(manager->Data().CdnIndex, 0);
   EXPECT_TRUE(Native().Events("liveops_package_download_success").empty());
+}
+
+TEST_F(ResourceManagerTest, AnEntryThatIsNoFileIsSetAsideReportedOnceAndFetchedAgain) {
+  namespace fs = std::filesystem;
+  for (const auto& [kind, harm] : EntriesInPlaceOfAFile()) {
+    SCOPED_TRACE(kind);
+    fs::remove_all(Folder() / "packs");
+    Native().Forget();
+    manager->DownloadDependencies({entry});
+    Answer();
+    for (const char* pack : {"Banner/7", "LevelsPack/12.zor"}) {
+      fs::remove(Folder() / "packs" / pack);
+      harm(Folder() / "packs" / pack);
+    }
+    for (int start = 0; start < 2; ++start) {
+      arrived.clear();
+      Make();
+      manager->DownloadDependencies({entry});
+      Answer();
+    }
+    EXPECT_THAT(complete, Contains(5));
+    EXPECT_EQ(ReadTextFile(Folder() / "packs/Banner/7"), "banner");
+    EXPECT_EQ(ReadTextFile(Folder() / "packs/LevelsPack/12.zor"), "levels");
+    EXPECT_TRUE(fs::exists(fs::symlink_status(Folder() / "packs/LevelsPack/12.zor.aside1")));
+    EXPECT_FALSE(fs::exists(Folder() / "packs/LevelsPack/nowhere"));
+    const auto reports = Native().Events("game_handled_exception");
+    ASSERT_EQ(reports.size(), 2U);  // One for each entry, at the first start only.
+    EXPECT_EQ(reports[0].Parameter("source"), "cache_manager");
+    EXPECT_THAT(reports[0].Parameter("message"), HasSubstr(kind + " is set aside as 7.aside1"));
+  }
+
+  // A link to a file of the user's is not read as the pack: it too is set aside, and the file stays as it is.
+  ASSERT_FALSE(WriteFile(Folder() / "letter", AsBytes("the user's")));
+  fs::remove(Folder() / "packs/Banner/7");
+  fs::create_symlink(Folder() / "letter", Folder() / "packs/Banner/7");
+  Make();
+  manager->DownloadDependencies({entry});
+  Answer();
+  EXPECT_EQ(ReadTextFile(Folder() / "packs/Banner/7"), "banner");
+  EXPECT_TRUE(fs::is_symlink(Folder() / "packs/Banner/7.aside2"));
+  EXPECT_EQ(ReadTextFile(Folder() / "letter"), "the user's");
 }
 
 TEST_F(ResourceManagerTest, AnOldModulesPacksMoveToThePackFolder) {

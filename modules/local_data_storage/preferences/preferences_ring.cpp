@@ -70,37 +70,46 @@ bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) 
     return copy && copy->Number == newest && accept(copy->Text);
   };
   _number = newest.value_or(0);
-  SetFoldersAside();
-  if (!_io->IsExists(_save)) return false;
+  const int foldersSetAside = SetFoldersAside();
+  // With no copy at all this is a first run, unless folders took the copies' places.
+  if (!_io->IsExists(_save)) {
+    if (foldersSetAside == 0) return false;
+    _analytic->SendAllBackupsRestoreFailure(_save);
+    ReportTotalLoss(foldersSetAside);
+    return false;
+  }
   const ReadResult read = _io->Read(_save);
   // The storage reports each copy passed over, and that none was left when it comes to that.
   if (read.IsSuccess() && (acceptChecked(read.Bytes) || _io->TryRestoreFromBackups(read, acceptChecked))) {
     return true;
   }
-  Log::Error(
-      fmt::format("No copy of the preferences is intact, and the records of every module that kept "
-                  "its progress there are lost ({} copies)",
-                  read.BackupsCount));
+  ReportTotalLoss(read.BackupsCount);
   return false;
 }
 
-void PreferencesRing::SetFoldersAside() const {
+void PreferencesRing::ReportTotalLoss(std::size_t copies) {
+  Log::Error(
+      fmt::format("No copy of the preferences is intact, and the records of every module that kept "
+                  "its progress there are lost ({} copies)",
+                  copies));
+}
+
+int PreferencesRing::SetFoldersAside() const {
+  int count = 0;
   for (int id = 0; id <= _io->SaveFilesCount(); ++id) {
     const Path copy = Backups::GetBackupPath(_save, id);
     std::error_code error;
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(copy, error))) continue;
-    Path aside;
-    for (int number = 1;
-         aside.empty() || std::filesystem::exists(std::filesystem::symlink_status(aside, error)); ++number) {
-      aside = Format("{0}.folder{1}", copy.string(), number);
-    }
-    std::filesystem::rename(copy, aside, error);
+    ++count;
+    const SetAsideResult aside = SetAside(copy, "folder");
     _analytic->SendReadFailure(
         {.FailureReason = ReadFailureReason::Undefined,
-         .Exception = Format("{0} is a folder{1}", copy.filename().string(),
-                             error ? ", and stays" : ", set aside as " + aside.filename().string()),
+         .Exception =
+             Format("{0} is a folder{1}", copy.filename().string(),
+                    aside.Error ? ", and stays" : ", set aside as " + aside.Aside.filename().string()),
          .FullPath = _save});
   }
+  return count;
 }
 
 void PreferencesRing::Write(std::string text, std::function<void()> failed) {

@@ -98,11 +98,17 @@ TEST_F(PreferencesRingTest, OneDamagedCopyCostsNothingAndIsTold) {
     }
   }
 
-  // With no copy intact the store starts afresh, and says so.
-  for (const Path& copy : CopiesNewestFirst()) flipOneBit(copy);
-  EXPECT_EQ(ReadAsNextRun(), "none");
-  EXPECT_THAT(TakeReports(), Contains(StartsWith("all_backups_restore_failure; ../preferences.json")));
-  EXPECT_THAT(TakeLog(), Contains(HasSubstr("No copy of the preferences is intact")));
+  // With no copy intact the store starts afresh, and says so, whether the copies are damaged or folders.
+  for (const auto& [harm, apply] : {harms[0], harms[3]}) {
+    for (const Path& copy : CopiesNewestFirst()) apply(copy);
+    TakeLog();
+    EXPECT_EQ(ReadAsNextRun(), "none");
+    EXPECT_THAT(TakeReports(), Contains(StartsWith("all_backups_restore_failure; ../preferences.json")))
+        << harm;
+    EXPECT_THAT(TakeLog(), Contains(HasSubstr("No copy of the preferences is intact"))) << harm;
+    ASSERT_TRUE(Storage().CreatePreferencesKeeper(Ring())->WriteNow("{}"));
+    ASSERT_TRUE(Storage().CreatePreferencesKeeper(Ring())->WriteNow("{}"));
+  }
 }
 
 // A deleted file can make the ring's order put an earlier copy last.

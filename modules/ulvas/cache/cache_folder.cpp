@@ -1,6 +1,7 @@
 #include "modules/ulvas/cache/cache_folder.h"
 
 #include "engine/base/global.h"
+#include "modules/core/data/cache_entry.h"
 #include "modules/core/json/json_provider.h"
 #include "modules/ulvas/analytics.h"
 
@@ -25,6 +26,9 @@ std::error_code Write(const fs::path& path, ByteSpan bytes) {
     const std::lock_guard lock(slot.Mutex);
     writer = slot.Writer;
   }
+  ClearCacheEntry(path, "[ulvas]", [](const fs::path& entry, const std::string& what) {
+    Analytics::SendGameHandledException(no_file, entry.string(), what);
+  });
   return writer ? writer(path, bytes) : ReplaceFile(path, bytes);
 }
 
@@ -73,10 +77,7 @@ void CacheFolder::SetWriter(Writer writer) {
   slot.Writer = std::move(writer);
 }
 
-bool CacheFolder::Contains(const std::string& id) const {
-  std::error_code missing;
-  return fs::is_regular_file(PathOf(id), missing);
-}
+bool CacheFolder::Contains(const std::string& id) const { return IsRegularFile(PathOf(id)); }
 
 void CacheFolder::Store(const std::string& id, ByteSpan content, const CachedResourceMeta& meta) {
   const std::lock_guard lock(_mutex);

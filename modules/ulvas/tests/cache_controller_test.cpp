@@ -6,6 +6,7 @@
 #include "engine/base/threads.h"
 #include "modules/ulvas/analytics.h"
 #include "modules/ulvas/tests/ulvas_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace plumbay::ulvas {
 namespace {
@@ -56,6 +57,22 @@ TEST_F(UlvasCacheTest, RefusesIdsThatAreNotResourcesInsideTheFolder) {
   for (const std::string id : {"a.zom.b", "mycoord", "fonts/a..b"}) {
     cache.CacheResource(id, ToBytes("x"), {});
     EXPECT_THAT(Reports(), ElementsAre("downloaded " + id));
+  }
+}
+
+TEST_F(UlvasCacheTest, WhatHoldsAResourcesNameAndIsNoFileIsSetAsideAndToldOfOnce) {
+  CacheController& cache = Open();
+  for (const auto& [kind, harm] : EntriesInPlaceOfAFile()) {
+    SCOPED_TRACE(kind);
+    remove_all(Cached(""));
+    create_directories(Cached(""));
+    harm(Cached("a"));
+    cache.CacheResource("a", ToBytes("fetched"), {.ETag = "t"});
+    EXPECT_THAT(Reports(), ElementsAre("no_file " + Cached("a").string(), "downloaded a"));
+    EXPECT_EQ(ReadTextFile(Cached("a")), "fetched");
+    EXPECT_TRUE(exists(symlink_status(Cached("a.aside1"))));
+    cache.CacheResource("a", ToBytes("again"), {.ETag = "t2"});
+    EXPECT_THAT(Reports(), ElementsAre("updated a"));
   }
 }
 

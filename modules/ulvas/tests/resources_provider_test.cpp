@@ -235,7 +235,7 @@ TEST_F(UlvasTest, APathIsHandedOverOnlyOnceItsFileIsThere) {
   Reachability::Override(true);
   EXPECT_THAT(HeardAfter(30), ElementsAre("retried file A"));
 
-  create_directories(Cached("b/in the way"));
+  create_directories(Cached(".b.new/in the way"));  // Where the write drafts the file.
   _provider->GetResourcesPathsAsync(
       {"b", "c"},
       [this](const PathsById& paths) {

@@ -200,8 +200,11 @@ TEST_F(ZocsTest, TheIndexKeepsItsLayoutAndReportsItsFailures) {
   fs::create_directory(index);
   Cache().MarkContentCached("ab");
   EXPECT_TRUE(Cache().ContentCached("ab"));
-  EXPECT_THAT(Reports(),
-              ElementsAre("no_data: data is null or empty", "write_exception: issue with updating file"));
+  // A folder where the index goes is set aside, and the index written.
+  EXPECT_THAT(Reports(), ElementsAre("no_data: data is null or empty",
+                                     "no_file: a folder is set aside as zocs_content.data.aside1"));
+  EXPECT_TRUE(fs::is_regular_file(index));
+  EXPECT_TRUE(fs::is_directory(PathOf("zocs_content.data.aside1")));
 }
 
 }  // namespace
