@@ -9,6 +9,7 @@
 #include "engine/base/files.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -297,6 +298,48 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
   PressPlay();
   EXPECT_NE(Level()->LevelId, Board);
+}
+
+// Keeps the preferences nowhere, and runs `note` for each text handed over to be written.
+class NotingKeeper : public PreferencesKeeper {
+ public:
+  explicit NotingKeeper(std::function<void()> note) : _note(std::move(note)) {}
+  bool Read(const std::function<bool(std::string_view)>& /*accept*/) override { return false; }
+  void Write(std::string /*text*/, std::function<void()> /*failed*/) override { _note(); }
+  bool WriteNow(std::string /*text*/) override {
+    _note();
+    return true;
+  }
+
+ private:
+  std::function<void()> _note;
+};
+
+// A kill may land just after any event, so a won day is written before the game's event of the win goes out.
+TEST_F(DailyChallengeGameTest, TodaysWinIsWrittenBeforeTheGameTellsOfIt) {
+  Against = Opponent::None;
+  PlugIn();
+  PassTheTutorial();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  // For each text written from here on: the events sent by then, and whether it holds the day won.
+  std::vector<std::pair<std::size_t, bool>> writes;
+  struct KeptAgainAsBefore {
+    ~KeptAgainAsBefore() { Preferences::KeepIn(nullptr); }
+  } restore;
+  Preferences::KeepIn(std::make_shared<NotingKeeper>(
+      [&] { writes.emplace_back(Native().Events().size(), Controller->GetProgressForDay(today) >= 1); }));
+  const std::size_t before = Native().Events().size();
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+
+  const std::vector<std::string> names = Native().EventNames();
+  const auto told =
+      std::find(names.begin() + static_cast<std::ptrdiff_t>(before), names.end(), "g_game_finish");
+  ASSERT_NE(told, names.end());
+  const auto written = std::ranges::find(writes, true, &std::pair<std::size_t, bool>::second);
+  ASSERT_NE(written, writes.end()) << "the day won was never written";
+  EXPECT_LE(written->first, static_cast<std::size_t>(told - names.begin()))
+      << "the game told of the win before the day was written";
 }
 
 // The flares round the shown month's cup go out while its picture loads, and come back to the template's
