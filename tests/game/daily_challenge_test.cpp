@@ -9,7 +9,6 @@
 #include "engine/base/files.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
-#include "engine/platform/preferences.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -57,6 +56,7 @@
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
 #include "tests/whole_game_support/game_test.h"
+#include "tests/whole_game_support/noting_keeper.h"
 
 namespace plumbay {
 namespace {
@@ -300,21 +300,6 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_NE(Level()->LevelId, Board);
 }
 
-// Keeps the preferences nowhere, and runs `note` for each text handed over to be written.
-class NotingKeeper : public PreferencesKeeper {
- public:
-  explicit NotingKeeper(std::function<void()> note) : _note(std::move(note)) {}
-  bool Read(const std::function<bool(std::string_view)>& /*accept*/) override { return false; }
-  void Write(std::string /*text*/, std::function<void()> /*failed*/) override { _note(); }
-  bool WriteNow(std::string /*text*/) override {
-    _note();
-    return true;
-  }
-
- private:
-  std::function<void()> _note;
-};
-
 // A kill may land just after any event, so a won day is written before the game's event of the win goes out.
 TEST_F(DailyChallengeGameTest, TodaysWinIsWrittenBeforeTheGameTellsOfIt) {
   Against = Opponent::None;
@@ -323,10 +308,7 @@ TEST_F(DailyChallengeGameTest, TodaysWinIsWrittenBeforeTheGameTellsOfIt) {
   const DateTime today = DailyChallengeTimeManager::Today();
   // For each text written from here on: the events sent by then, and whether it holds the day won.
   std::vector<std::pair<std::size_t, bool>> writes;
-  struct KeptAgainAsBefore {
-    ~KeptAgainAsBefore() { Preferences::KeepIn(nullptr); }
-  } restore;
-  Preferences::KeepIn(std::make_shared<NotingKeeper>(
+  const KeptInFor kept(std::make_shared<NotingKeeper>(
       [&] { writes.emplace_back(Native().Events().size(), Controller->GetProgressForDay(today) >= 1); }));
   const std::size_t before = Native().Events().size();
   PlayTodayFromTheCalendar();
