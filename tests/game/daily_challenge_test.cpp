@@ -56,6 +56,7 @@
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
 #include "tests/whole_game_support/game_test.h"
+#include "tests/whole_game_support/noting_keeper.h"
 
 namespace plumbay {
 namespace {
@@ -297,6 +298,30 @@ TEST_F(DailyChallengeGameTest, TodaysBoardIsWonOnTheRealBoardAndTheCalendarRecor
   EXPECT_EQ(ProjectContext::GetInstance<GameModeController>()->ActualGameMode(), GameMode::Default);
   PressPlay();
   EXPECT_NE(Level()->LevelId, Board);
+}
+
+// A kill may land just after any event, so a won day is written before the game's event of the win goes out.
+TEST_F(DailyChallengeGameTest, TodaysWinIsWrittenBeforeTheGameTellsOfIt) {
+  Against = Opponent::None;
+  PlugIn();
+  PassTheTutorial();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  // For each text written from here on: the events sent by then, and whether it holds the day won.
+  std::vector<std::pair<std::size_t, bool>> writes;
+  const KeptInFor kept(std::make_shared<NotingKeeper>(
+      [&] { writes.emplace_back(Native().Events().size(), Controller->GetProgressForDay(today) >= 1); }));
+  const std::size_t before = Native().Events().size();
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+
+  const std::vector<std::string> names = Native().EventNames();
+  const auto told =
+      std::find(names.begin() + static_cast<std::ptrdiff_t>(before), names.end(), "g_game_finish");
+  ASSERT_NE(told, names.end());
+  const auto written = std::ranges::find(writes, true, &std::pair<std::size_t, bool>::second);
+  ASSERT_NE(written, writes.end()) << "the day won was never written";
+  EXPECT_LE(written->first, static_cast<std::size_t>(told - names.begin()))
+      << "the game told of the win before the day was written";
 }
 
 // The flares round the shown month's cup go out while its picture loads, and come back to the template's

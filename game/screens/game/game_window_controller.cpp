@@ -1,5 +1,6 @@
 #include "game/screens/game/game_window_controller.h"
 
+#include "engine/platform/preferences.h"
 #include "game/data/level/game_data.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/data/settings/features_controller.h"
@@ -16,6 +17,7 @@
 #include "modules/core/screen/screen_utils.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/ui/windows/windows_manager.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/config/config_controller.h"
 #include "modules/wrappers/help_desk/help_desk.h"
@@ -221,6 +223,13 @@ void GameWindowController::FinishGame(WinnerType winner) {
   // Beyond the target it is more than 1.
   _actualProgress = static_cast<float>(_gameData->Scores) / static_cast<float>(_scoresManager->TargetScore());
   _gameData->LevelProgress = _actualProgress;
+  // The result goes into the profile and the modules' records, a daily day or a tournament game among them,
+  // and is on disk before any event of it goes out: a process ended in between would leave the analytics
+  // telling of a win that the next start has forgotten.
+  const TovanikAnalytics::KeptFirst kept([profile = _gameProfileManager] {
+    Preferences::Save();
+    profile->SaveDataNow();
+  });
   if (winner == WinnerType::Player) {
     _gameModeController->OnLevelCompleted(*_gameData);
   } else {

@@ -14,6 +14,7 @@
 #include "modules/themes/theme_manager.h"
 #include "modules/ui/catalogues/ui_scene_settings.h"
 #include "modules/ui/windows/windows_manager.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 
@@ -46,6 +47,13 @@ bool HasEventScreen(const LiveOpsBundleData* bundle) {
   return bundle && bundle->UiScreenSettings &&
          bundle->UiScreenSettings->Find(TemplateKind::ViewController, TypeOf<LiveOpsEventScreenBase>(),
                                         ScreenUtils::IsTablet(), MirelScreenOrientation::Everything);
+}
+
+// The events of a level result, of its stage, reward and the event's end among them, wait until the result is
+// on disk: a process ended between the two would leave the analytics telling of a win that the next start
+// plays, and rewards, again.
+TovanikAnalytics::KeptFirst KeepResultBeforeTelling(std::shared_ptr<ILiveOpsProgressCollection> progress) {
+  return TovanikAnalytics::KeptFirst([progress = std::move(progress)] { progress->ForceSave(); });
 }
 
 }  // namespace
@@ -89,6 +97,7 @@ void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress
                                       const UsedBoosters& usedBoosters, int stage) {
   if (!_currentEvent) return;
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
+  const TovanikAnalytics::KeptFirst kept = KeepResultBeforeTelling(_data->ProgressCollection);
   OnBoardingStep(LiveOpsConstants::OnBoardingSteps::GameFinish);
   if (progress < 1) {
     event->SetLevelProgress(levelId, progress);
@@ -105,6 +114,7 @@ void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress
 void LiveOpsController::OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage) {
   if (!_currentEvent) return;
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
+  const TovanikAnalytics::KeptFirst kept = KeepResultBeforeTelling(_data->ProgressCollection);
   event->SetLevelProgress(levelId, progress);
   const std::optional<LiveOpsLevel> level = FindAnalyticsLevel(levelId);
   LiveOpsAnalytics::LiveOpsLevelLose(event->AnalyticsId(), event->Id(), FinishedLevelNumber(levelId, level),

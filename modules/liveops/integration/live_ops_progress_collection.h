@@ -29,6 +29,8 @@ class ILiveOpsProgressCollection {
   virtual bool DeleteProgressJson(std::string_view recordName, std::string_view id) = 0;
   // Every record of every type; false when there was none.
   virtual bool DeleteAll() = 0;
+  // Puts what was set on disk now, and waits.
+  virtual void ForceSave() = 0;
 
   // A stored record that cannot be read counts as none.
   template <class Record>

@@ -44,8 +44,15 @@ struct MemoryProgressCollection : ILiveOpsProgressCollection {
     Records.clear();
     return any;
   }
+  // Kept is what a process ended now would leave.
+  void ForceSave() override {
+    Kept = Records;
+    if (OnKept) OnKept();
+  }
 
   std::map<std::pair<std::string, std::string>, std::string> Records;
+  std::map<std::pair<std::string, std::string>, std::string> Kept;
+  std::function<void()> OnKept;
   int Writes = 0;
 };
 

@@ -354,6 +354,54 @@ TEST_F(LiveOpsControllerTest, LevelResultsAreReportedWithTheirOnboardingStepsOnc
   EXPECT_THROW(controller->GetPackFileByEventId(5, LiveOpsResourceType::Banner), std::out_of_range);
 }
 
+// A kill can land at any moment after an event is sent, so each result is on disk before its first event.
+TEST_F(LiveOpsControllerTest, ALevelResultIsOnDiskBeforeAnyOfItsEventsIsSent) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  ASSERT_TRUE(controller->CurrentEvent());
+  std::vector<std::size_t> sentWhenKept;
+  progress->OnKept = [&] { sentWhenKept.push_back(Native().Events().size()); };
+  struct Case {
+    const char* level;
+    float progress;
+    std::vector<std::string> told;
+  };
+  // The second win ends the first stage and pays its hints; the last one wins the event.
+  const Case cases[] = {
+      {"a", 1, {"liveops_onboarding", "liveops_level_finish"}},
+      {"c", 0.5F, {"liveops_level_lose"}},
+      {"b", 1, {"liveops_stage_finish", "liveops_get_reward", "liveops_level_finish"}},
+      {"c", 1, {"liveops_level_finish"}},
+      {"d", 1, {"liveops_level_finish"}},
+      {"e", 1, {"liveops_stage_finish", "liveops_finish", "liveops_state", "liveops_level_finish"}},
+  };
+  for (const Case& result : cases) {
+    const std::size_t before = Native().Events().size();
+    if (result.progress < 1) {
+      sender->LiveOpsLevelFailed(result.level, result.progress, 12, -1);
+    } else {
+      sender->LiveOpsLevelComplete(result.level, result.progress, 30, std::nullopt, -1);
+    }
+    std::vector<std::string> told;
+    for (const AnalyticsEvent& event : Native().Events()) told.push_back(event.Name);
+    told.erase(told.begin(), told.begin() + static_cast<std::ptrdiff_t>(before));
+    EXPECT_EQ(told, result.told) << result.level;
+    ASSERT_FALSE(sentWhenKept.empty()) << result.level << " was never put on disk";
+    EXPECT_EQ(sentWhenKept.back(), before)
+        << "an event of " << result.level << " went out before it was kept";
+    MemoryProgressCollection kept;
+    kept.Records = progress->Kept;
+    const std::shared_ptr<MapProgress> levels = kept.GetProgress<MapProgress>(5);
+    ASSERT_TRUE(levels && levels->GetLevel(result.level)) << result.level;
+    EXPECT_FLOAT_EQ(levels->GetLevel(result.level)->Progress, result.progress) << result.level;
+  }
+  MemoryProgressCollection kept;
+  kept.Records = progress->Kept;
+  const std::shared_ptr<LiveOpsEventProgress> event = kept.GetProgress<LiveOpsEventProgress>(5);
+  ASSERT_TRUE(event);
+  EXPECT_EQ(event->State, LiveOpsEventState::Won);
+}
+
 TEST_F(LiveOpsControllerTest,
        ARestartAfterTheBannerOpensTheEventWithoutTheServerAndTakesANewerLevelsPackLater) {
   Start();

@@ -1,5 +1,10 @@
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
+#include <mutex>
+#include <vector>
+
+#include "engine/base/global.h"
+#include "engine/base/log.h"
 #include "modules/wrappers/bridge/android_invoker.h"
 #include "modules/wrappers/bridge/mirel_dispatcher.h"
 
@@ -31,7 +36,49 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
+struct HeldEvent {
+  std::string Id;
+  std::string Json;
+  bool WithConsentParams = false;
+};
+
+// The events that wait for the live holds to end.
+struct Holds {
+  std::mutex Mutex;
+  int Count = 0;
+  std::vector<HeldEvent> Waiting;
+};
+
+Holds& SharedHolds() { return Global<Holds>(); }
+
+void Dispatch(const HeldEvent& event) {
+  if (event.WithConsentParams) {
+    AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", {event.Id});
+  } else {
+    AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSendEvent", {event.Id, event.Json});
+  }
+}
+
 }  // namespace
+
+TovanikAnalytics::KeptFirst::KeptFirst(std::function<void()> keep) : _keep(std::move(keep)) {
+  const std::lock_guard lock(SharedHolds().Mutex);
+  ++SharedHolds().Count;
+}
+
+TovanikAnalytics::KeptFirst::~KeptFirst() {
+  try {
+    if (_keep) _keep();
+  } catch (const std::exception& error) {
+    Log::Error(std::string("What analytics events tell of could not be kept first: ") + error.what());
+  }
+  std::vector<HeldEvent> released;
+  {
+    const std::lock_guard lock(SharedHolds().Mutex);
+    if (--SharedHolds().Count == 0) released = std::exchange(SharedHolds().Waiting, {});
+  }
+  for (const HeldEvent& event : released) Dispatch(event);
+}
 
 void TovanikAnalytics::HandledException(std::string_view module, std::string_view source,
                                         std::string_view reason, OptionalText version, OptionalText object,
@@ -84,12 +131,15 @@ TovanikAnalytics& TovanikAnalytics::AddParamWithValidation(std::string_view key,
 }
 
 void TovanikAnalytics::Send(bool withConsentParams) const {
-  if (withConsentParams) {
-    AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", {_eventId});
-  } else {
-    AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSendEvent",
-                               {_eventId, "{" + _parameters + "}"});
+  HeldEvent event{_eventId, "{" + _parameters + "}", withConsentParams};
+  {
+    const std::lock_guard lock(SharedHolds().Mutex);
+    if (SharedHolds().Count > 0) {
+      SharedHolds().Waiting.push_back(std::move(event));
+      return;
+    }
   }
+  Dispatch(event);
 }
 
 void TovanikAnalytics::AppendKey(std::string_view key) {

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,20 @@ class TovanikAnalytics {
 
   // With consent parameters the consent module supplies them, in place of those added here.
   void Send(bool withConsentParams = false) const;
+
+  // Told only once kept. While one lives, the events sent on any thread wait; when it ends it runs `keep`,
+  // which puts what those events tell of on disk, and once the last one has ended they go out in the order
+  // sent. So a process ended meanwhile leaves no event of a change that it did not keep.
+  class KeptFirst {
+   public:
+    explicit KeptFirst(std::function<void()> keep);
+    ~KeptFirst();
+    KeptFirst(const KeptFirst&) = delete;
+    KeptFirst& operator=(const KeptFirst&) = delete;
+
+   private:
+    std::function<void()> _keep;
+  };
 
  private:
   explicit TovanikAnalytics(std::string_view eventId) : _eventId(eventId) {}

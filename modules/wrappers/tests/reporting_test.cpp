@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/crash_reports/crash_reporter.h"
 #include "modules/wrappers/crash_reports/stack_trace.h"
@@ -33,6 +35,35 @@ TEST_F(AnalyticsTest, WritesParametersByTheirKind) {
                                          "\b"
                                          R"(","cleaned":"az"})"}));
   EXPECT_THAT(Native().CallsOf("SendEventWithConsentParams"), ElementsAre(NativeArguments{"consented"}));
+}
+
+TEST_F(AnalyticsTest, EventsSentWhileAChangeIsKeptFirstGoOutAfterItInTheirOrder) {
+  std::vector<std::string> order;
+  const auto names = [this] {
+    std::vector<std::string> sent;
+    for (const AnalyticsEvent& event : Native().Events()) sent.push_back(event.Name);
+    return sent;
+  };
+  {
+    const TovanikAnalytics::KeptFirst outer(
+        [&] { order.push_back("outer kept after " + std::to_string(names().size())); });
+    TovanikAnalytics::Create("first").Send();
+    {
+      const TovanikAnalytics::KeptFirst inner(
+          [&] { order.push_back("inner kept after " + std::to_string(names().size())); });
+      std::jthread([] { TovanikAnalytics::Create("second").Send(); }).join();
+    }
+    EXPECT_TRUE(names().empty()) << "an outer change is not kept yet";
+    TovanikAnalytics::Create("third").Send(/*withConsentParams=*/true);
+  }
+  EXPECT_THAT(order, ElementsAre("inner kept after 0", "outer kept after 0"));
+  EXPECT_THAT(names(), ElementsAre("first", "second"));
+  EXPECT_THAT(Native().CallsOf("SendEventWithConsentParams"), ElementsAre(NativeArguments{"third"}));
+  {
+    const TovanikAnalytics::KeptFirst failing([] { throw std::runtime_error("disk full"); });
+    TovanikAnalytics::Create("fourth").Send();
+  }
+  EXPECT_THAT(names(), ElementsAre("first", "second", "fourth")) << "a failed write tells all the same";
 }
 
 class CrashReporterTest : public NativeServicesTest {
