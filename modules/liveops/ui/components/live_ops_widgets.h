@@ -119,8 +119,9 @@ class MirelTimer : public Behaviour {
   bool IsStarted() const { return _isStarted; }
 
  protected:
-  // The count stops with its object, and goes on from the time left when it is shown again.
+  // The count stops while the timer is off, and goes on from the time left when it is on again.
   void OnEnabled() override;
+  void OnDisabled() override { _counting.Stop(); }
 
  private:
   Routine CountDown();
