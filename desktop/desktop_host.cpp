@@ -8,11 +8,14 @@
 
 #include "desktop/shipped_files.h"
 #include "desktop/start_error.h"
+#include "engine/assets/assets.h"
 #include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/threads.h"
 #include "engine/platform/application.h"
+#include "engine/render/register_types.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/frame_loop.h"
 #include "modules/core/screen/screen_utils.h"
 
@@ -21,12 +24,10 @@ namespace {
 
 // The splash's backdrop, which its first scene shows while it waits for the answer about consent. None unless
 // its template shades from one colour at the bottom to another at the top, which is all that the window can
-// paint before its first frame.
+// paint before its first frame. Read as the splash nests it, so that the file is read once.
 std::optional<OpeningPicture> SplashBackdrop() {
-  const std::optional<std::string> text = ReadTextFile(ShippedFolder() / "ui/kit/backdrop.json");
-  if (!text) return std::nullopt;
   try {
-    const Json backdrop = ParseJson(*text);
+    const Json& backdrop = *Assets::Shipped().ReadTemplate("ui/kit/backdrop").json;
     const Json& keys = backdrop.at("components").at("AdvancedUIGradient").at("gradient");
     const auto colorAt = [&](size_t index, double time) -> std::optional<Color> {
       const Json& key = keys.at(index);
@@ -42,9 +43,13 @@ std::optional<OpeningPicture> SplashBackdrop() {
   }
 }
 
-Bitmap ShippedIcon() {
-  const std::optional<Bytes> file = ReadFile(ShippedFolder() / "art/icon.png");
-  return file ? DecodeImage(*file) : Bitmap();
+// The picture that the splash shows, whose file the window decodes for its icon on a worker: loaded here, on
+// the main thread, so that the splash finds it loaded and the file is read once.
+std::function<Bitmap()> ShippedIcon() {
+  RegisterRenderTypes();
+  const Ref<Sprite> sprite = Assets::Load<Sprite>("art/icon");
+  std::shared_ptr<const Bytes> file = sprite ? sprite->GetTexture()->EncodedFile() : nullptr;
+  return [file = std::move(file)] { return file ? DecodeImage(*file) : Bitmap(); };
 }
 
 // Offscreen is for tests and tools, which leave the player's folders alone.
@@ -61,7 +66,7 @@ constexpr AspectRange TabletAspects{4.0f / 3, 16.0f / 9};
 
 WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
   return {.Title = "Plumbay",
-          .Icon = ShippedIcon,
+          .Icon = display == DesktopHost::Display::Window ? ShippedIcon() : nullptr,
           .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
           .Aspects = options.IsTablet ? TabletAspects : PhoneAspects,
           .CanRotate = options.IsTablet,
@@ -131,7 +136,7 @@ int RunProgram(const ProgramInfo& program, int argumentCount, char** arguments,
   try {
     const auto options = ParseOptions(program, {arguments + 1, arguments + argumentCount}, std::cout);
     if (!options) return EXIT_SUCCESS;
-    CheckShippedFiles(ShippedFolder());
+    CheckShippedFiles();
     return run(*options);
   } catch (const BroughtToFront& running) {
     std::cout << program.Name << ": " << running.what() << '\n';

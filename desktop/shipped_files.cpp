@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "desktop/start_error.h"
-#include "engine/base/files.h"
-#include "engine/base/strings.h"
+#include "engine/assets/assets.h"
 
 namespace plumbay {
 namespace {
@@ -27,16 +26,17 @@ bool IsRegularFileIn(int folder, const std::string& name) {
 
 }  // namespace
 
-void CheckShippedFiles(const std::filesystem::path& folder) {
-  const std::filesystem::path manifest = folder / "manifest";
-  Require(manifest);
-  const std::string names = ReadTextFile(manifest).value_or("");
+void CheckShippedFiles() {
+  const std::filesystem::path& folder = ShippedFolder();
+  Require(folder / "manifest");
+  // The list as the shipped assets read it, so that it is read once.
+  const std::vector<std::string>& names = Assets::ShippedList();
   // The names are looked up from the folder, opened once, rather than each from the root: this comes before
   // the window opens, and the lookups are most of it. What they miss is looked for again by its whole path.
   const int opened = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   std::vector<std::string> unseen;
-  for (std::string& name : Split(names, '\n', SplitOptions::RemoveEmpty)) {
-    if (opened < 0 || !IsRegularFileIn(opened, name)) unseen.push_back(std::move(name));
+  for (const std::string& name : names) {
+    if (opened < 0 || !IsRegularFileIn(opened, name)) unseen.push_back(name);
   }
   if (opened >= 0) close(opened);
   for (const std::string& name : unseen) Require(folder / name);

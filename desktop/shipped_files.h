@@ -2,11 +2,9 @@
 // the game into one clear sentence, where it would otherwise be a blank picture or a failure in mid-level.
 #pragma once
 
-#include <filesystem>
-
 namespace plumbay {
 
-// Throws StartError, naming the first file that is missing.
-void CheckShippedFiles(const std::filesystem::path& folder);
+// Those of the shipped folder. Throws StartError, naming the first file that is missing.
+void CheckShippedFiles();
 
 }  // namespace plumbay

@@ -238,7 +238,7 @@ std::unique_ptr<Object> AssetStore::Decode(const std::string& name) const {
     return BuildTemplate(Json(*nested->second.json), WithoutFolders(name), *this);
   }
   Bytes bytes = mapped ? Bytes() : ReadAssetFile(name);
-  if (extension == ".json") return DecodeJson(name, AsText(bytes));
+  if (extension == ".json") return DecodeJson(name, bytes);
 
   if (loader == loaders.byExtension.end()) return std::make_unique<TextAsset>(std::string(AsText(bytes)));
   AssetFile file{name, std::move(bytes), std::nullopt, *this, std::move(mapped)};
@@ -248,11 +248,14 @@ std::unique_ptr<Object> AssetStore::Decode(const std::string& name) const {
   return asset;
 }
 
-std::unique_ptr<Object> AssetStore::DecodeJson(const std::string& name, std::string_view text) const {
-  Json json = ParseJson(text);
+std::unique_ptr<Object> AssetStore::DecodeJson(const std::string& name, const Bytes& bytes) const {
+  Json json = ParseJson(AsText(bytes));
   if (json.contains("type")) return DecodeDataAsset(json);
-  if (IsTemplate(json)) return BuildTemplate(std::move(json), WithoutFolders(name), *this);
-  return std::make_unique<TextAsset>(std::string(text));
+  if (!IsTemplate(json)) return std::make_unique<TextAsset>(std::string(AsText(bytes)));
+  // Kept as a nested one is, since another template may nest it later: a phone's window that a tablet's
+  // names as its template, say.
+  const auto& kept = _templates[name] = {std::make_shared<const Json>(std::move(json)), bytes.size()};
+  return BuildTemplate(Json(*kept.json), WithoutFolders(name), *this);
 }
 
 std::unique_ptr<Object> AssetStore::DecodeDataAsset(Json& json) const {

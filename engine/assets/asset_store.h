@@ -96,7 +96,8 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   // The file behind a name, here or in the fallback. Throws JsonError.
   Bytes ReadAssetFile(const std::string& name) const;
 
-  // A template as others nest it: its file parsed, read once for the store's life. Throws JsonError.
+  // A template as others nest it: its file parsed, read once for the store's life, whether it was nested or
+  // loaded first. Throws JsonError.
   struct ParsedTemplate {
     std::shared_ptr<const Json> json;
     std::size_t fileBytes = 0;
@@ -113,7 +114,7 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   Object* LoadLogged(const std::string& name, Accepts accepts) const;
   Object& LoadOnce(const std::string& name) const;
   std::unique_ptr<Object> Decode(const std::string& name) const;
-  std::unique_ptr<Object> DecodeJson(const std::string& name, std::string_view text) const;
+  std::unique_ptr<Object> DecodeJson(const std::string& name, const Bytes& bytes) const;
   std::unique_ptr<Object> DecodeDataAsset(Json& json) const;
 
   std::map<std::string, std::string, std::less<>> _files;  // By asset name.

@@ -11,24 +11,30 @@ constexpr const char* ShippedListName = "manifest";
 
 // From the list, if there is one: walking the folders held up the first scene by more than a millisecond.
 // Nothing changes the shipped files while the game runs, so those that loaders keep are mapped.
-std::unique_ptr<AssetStore> ShippedStore() {
+std::unique_ptr<AssetStore> ShippedStore(const std::vector<std::string>& list) {
   const std::filesystem::path& folder = ShippedFolder();
-  const std::optional<std::string> list = ReadTextFile(folder / ShippedListName);
-  if (!list) return AssetStore::FromFolder(folder);
+  if (list.empty()) return AssetStore::FromFolder(folder);
   return std::make_unique<AssetStore>(
-      Split(*list, "\n", SplitOptions::RemoveEmpty),
-      [folder](const std::string& file) { return ReadFile(folder / file); }, nullptr,
+      list, [folder](const std::string& file) { return ReadFile(folder / file); }, nullptr,
       [folder](const std::string& file) { return MappedFile::Open(folder / file); });
 }
 
+std::vector<std::string> ReadShippedList() {
+  const std::optional<std::string> list = ReadTextFile(ShippedFolder() / ShippedListName);
+  return list ? Split(*list, "\n", SplitOptions::RemoveEmpty) : std::vector<std::string>();
+}
+
 struct Stores {
-  Stores() { oldestFirst.push_back(ShippedStore()); }
+  Stores() : shippedList(ReadShippedList()) { oldestFirst.push_back(ShippedStore(shippedList)); }
+  std::vector<std::string> shippedList;
   std::vector<std::unique_ptr<AssetStore>> oldestFirst;
 };
 
 }  // namespace
 
 AssetStore& Shipped() { return *Global<Stores>().oldestFirst.front(); }
+
+const std::vector<std::string>& ShippedList() { return Global<Stores>().shippedList; }
 
 void AddFolder(const std::filesystem::path& folder) {
   auto& stores = Global<Stores>().oldestFirst;

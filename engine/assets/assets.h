@@ -6,6 +6,8 @@
 namespace plumbay::Assets {
 
 AssetStore& Shipped();
+// The files that the build lists as shipped, as the shipped store read them; empty when it lists none.
+const std::vector<std::string>& ShippedList();
 
 // Puts a folder's assets in front of the shipped ones, for the rest of the run. Tests bring their own this
 // way.

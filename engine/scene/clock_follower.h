@@ -1,7 +1,7 @@
-// What shows the clock from its per-frame updates, a countdown that rewrites its text each frame say, holds
-// one of these while it does: however still the screen, the run loop then wakes at least once a second. What
-// waits for a moment of its own schedules a routine or a delayed call instead, which wakes the loop only
-// then.
+// What shows the clock from its per-frame updates, a playing particle system say, holds one of these while it
+// does: however still the screen, the run loop then wakes at least once a second. What waits for a moment of
+// its own, a countdown for the next change of its text, schedules a routine or a delayed call instead, which
+// wakes the loop only then.
 #pragma once
 
 namespace plumbay {

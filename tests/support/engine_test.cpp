@@ -1,5 +1,6 @@
 #include "tests/support/engine_test.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -7,6 +8,8 @@
 #include "engine/base/date_time.h"
 #include "engine/base/threads.h"
 #include "engine/platform/application.h"
+#include "engine/scene/clock_follower.h"
+#include "engine/scene/routine.h"
 
 namespace plumbay {
 namespace {
@@ -58,6 +61,22 @@ bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds
     RunFrames();
   }
   return true;
+}
+
+int EngineTest::RestFor(double seconds, const std::function<void()>& woken) {
+  constexpr double LongestSleep = 1;
+  int wakes = 0;
+  for (double rested = 0;;) {
+    double due = detail::SecondsUntilRoutineDue();
+    if (ClockFollower::Anyone()) due = std::min(due, LongestSleep);
+    // A routine that waits for a frame wakes the loop at its frame rate.
+    due = std::max(due, FrameSeconds);
+    if (rested + due > seconds) return wakes;
+    rested += due;
+    FrameLoop::RunFrame(due);
+    ++wakes;
+    if (woken) woken();
+  }
 }
 
 std::vector<std::string> EngineTest::TakeLog() {

@@ -25,6 +25,10 @@ class EngineTest : public testing::Test {
   // Runs frames until the condition holds; false if `seconds` of game time pass first. While a worker is
   // busy, game time runs no faster than real time.
   [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
+  // Rests for `seconds` as the run loop rests on a still screen: a frame comes only when a routine is due, or
+  // after a second while something follows the clock. Calls `woken` after each of those frames, and gives
+  // their number.
+  static int RestFor(double seconds, const std::function<void()>& woken = nullptr);
 
   // An empty folder of this test's own, which outlasts the engine.
   const TempFolder& Folder() const { return _folder; }

@@ -108,7 +108,8 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverrides) {
   EXPECT_EQ(lamps[1]->Bulb().Layer(), 3);
 }
 
-TEST_F(TemplateTest, ATemplateIsReadOnceHoweverOftenItIsNested) {
+// Each way round: "lamp" loaded before the templates that nest it, "pair" nested before it is loaded.
+TEST_F(TemplateTest, ATemplateIsReadOnceHoweverOftenItIsLoadedOrNested) {
   const std::map<std::string, std::string> files{
       {"lamp.json", LampJson},
       {"pair.json", R"({"children": [{"template": "lamp"}, {"template": "lamp", "name": "Second"}]})"},
@@ -121,10 +122,11 @@ TEST_F(TemplateTest, ATemplateIsReadOnceHoweverOftenItIsNested) {
                            const ByteSpan bytes = AsBytes(files.at(name));
                            return Bytes(bytes.begin(), bytes.end());
                          });
+  ASSERT_TRUE(store.Load<Lamp>("lamp"));
   const Ref<SceneObject> street = store.Load<SceneObject>("street");
   ASSERT_TRUE(street);
   EXPECT_EQ(street->GetComponentsInChildren<Lamp>(Search::IncludeInactive).size(), 3u);
-  ASSERT_TRUE(store.Load<SceneObject>("pair") && store.Load<Lamp>("lamp"));
+  ASSERT_TRUE(store.Load<SceneObject>("pair"));
   EXPECT_THAT(reads, ElementsAre(Pair("lamp.json", 1), Pair("pair.json", 1), Pair("street.json", 1)));
 }
 

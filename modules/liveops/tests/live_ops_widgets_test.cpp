@@ -10,7 +10,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "modules/liveops/integration/live_ops_event_host.h"
+#include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/register_types.h"
+#include "modules/liveops/ui/banner/live_ops_banner_views.h"
 #include "modules/liveops/ui/popups/finish_popup.h"
 #include "modules/liveops/ui/popups/tutorial_popup.h"
 #include "modules/liveops/utils/live_ops_time.h"
@@ -44,6 +46,9 @@ constexpr char Countdown[] = R"({"components": {"RectTransform": {},
     {"name": "Plate", "components": {"RectTransform": {}, "HorizontalLayoutGroup": {}},
      "children": [{"name": "Text", "components": {"RectTransform": {}, "Text": {}}}]},
     {"name": "Clock", "components": {"RectTransform": {}}}]})";
+constexpr char BannerTimer[] = R"({"components": {"RectTransform": {},
+  "LiveOpsBannerTimer": {"TimerText": "#Text", "RootRt": "#", "TextRt": "#Text", "AdditionalWidth": 20}},
+  "children": [{"name": "Text", "components": {"RectTransform": {}, "Text": {}}}]})";
 
 constexpr char HandPage[] = R"({"components": {"RectTransform": {},
   "LiveOpsTutorialPostcardStep1": {"hand": "#Hand", "cell": "#Cell", "handPos0": [0, 0], "handPos1": [100, 0],
@@ -84,6 +89,7 @@ class LiveOpsWidgetsTest : public EngineTest {
     _bundle = Bundle::FromBytes(MakeBundle({{"award.json", AwardView},
                                             {"ring.json", Ring},
                                             {"countdown.json", Countdown},
+                                            {"banner_timer.json", BannerTimer},
                                             {"hand.json", HandPage},
                                             {"medals.json", Medals}}));
   }
@@ -93,6 +99,19 @@ class LiveOpsWidgetsTest : public EngineTest {
     const Ref<T> made = Instantiate(_bundle->Assets().Load<T>(name), _root);
     RunFrames();
     return made;
+  }
+
+  // Rests for `seconds` while `text` counts down to `target`, and gives the number of wakes. At each, the
+  // text that stood until then still fitted the time left a few milliseconds before, and the new one fits it.
+  static int RestWhileCounting(const Ref<Text>& text, DateTime target, double seconds) {
+    std::string shown = text->GetText();
+    return RestFor(seconds, [&] {
+      const TimeSpan left = target - LiveOpsTimeManager::Now();
+      EXPECT_EQ(shown, LiveOpsLocalization::FormatTimer(left + TimeSpan::FromMilliseconds(5)))
+          << "a text that stood too long, at " << left.ToString();
+      shown = text->GetText();
+      EXPECT_EQ(shown, LiveOpsLocalization::FormatTimer(left)) << left.ToString();
+    });
   }
 
   static Ref<Image> ImageOf(const Ref<Component>& owner, const std::string& child) {
@@ -205,6 +224,46 @@ TEST_F(LiveOpsWidgetsTest, TheCountdownCallsBackOnceWhenItsMomentHasPassedAndHid
   EXPECT_EQ(plate->Find("Text")->GetComponent<Text>()->GetText(), "");
   RunFor(1);
   EXPECT_EQ(finished, 1);
+}
+
+// Each timer wakes the resting game only when its text changes: once a second while it shows seconds, and
+// otherwise once a minute at most, the longest it waits in case the clock is set anew.
+struct RestingCount {
+  TimeSpan left;
+  double restSeconds;
+  int mostWakes;
+};
+const RestingCount RestingCounts[] = {
+    {TimeSpan(13, 14, 30) + TimeSpan(5'000'000), 600, 11},  // "13h 14m": at each minute.
+    {TimeSpan(151 * 24 + 11, 20, 0), 600, 11},              // "151d 11h": once a minute at most.
+    {TimeSpan(0, 1, 5) + TimeSpan(5'000'000), 120, 67},     // "1m 05s": each second, to its end.
+};
+
+TEST_F(LiveOpsWidgetsTest, ACountdownWakesTheRestingGameOnlyWhenItsTextChanges) {
+  for (const RestingCount& count : RestingCounts) {
+    const Ref<MirelTimer> timer = Make<MirelTimer>("countdown");
+    int finished = 0;
+    const DateTime target = LiveOpsTimeManager::Now() + count.left;
+    timer->StartTimer(target, [&] { ++finished; });
+    const Ref<Text> text = timer->Owner().Find("Plate/Text")->GetComponent<Text>();
+    EXPECT_LE(RestWhileCounting(text, target, count.restSeconds), count.mostWakes) << count.left.ToString();
+    EXPECT_EQ(finished, count.left.TotalSeconds() < count.restSeconds ? 1 : 0) << count.left.ToString();
+    timer->Owner().Destroy();
+  }
+}
+
+TEST_F(LiveOpsWidgetsTest, ABannersCountdownWakesTheRestingGameOnlyWhenItsTextChanges) {
+  for (const RestingCount& count : RestingCounts) {
+    const Ref<LiveOpsBannerTimer> timer = Make<LiveOpsBannerTimer>("banner_timer");
+    int finished = 0;
+    timer->Subscribe([&] { ++finished; });
+    const DateTime target = LiveOpsTimeManager::Now() + count.left;
+    timer->StartTimer(target);
+    const Ref<Text> text = timer->Owner().Find("Text")->GetComponent<Text>();
+    EXPECT_LE(RestWhileCounting(text, target, count.restSeconds), count.mostWakes) << count.left.ToString();
+    EXPECT_EQ(finished, count.left.TotalSeconds() < count.restSeconds ? 1 : 0) << count.left.ToString();
+    timer->Owner().Destroy();
+  }
 }
 
 // One award is the gold; two are bronze and silver, in reading order; three are all of them.

@@ -7,6 +7,11 @@ namespace plumbay {
 
 int64_t TimeStampController::DeviceUnixNow() { return Clock::UtcNow().ToUnixSeconds(); }
 
+TimeSpan TimeStampController::UntilNextDeviceSecond() {
+  const int64_t intoSecond = Clock::UtcNow().Ticks() % TimeSpan::TicksPerSecond;
+  return TimeSpan(TimeSpan::TicksPerSecond - intoSecond);
+}
+
 void TimeStampController::UpdateTimeStamp(int64_t serverTime) {
   _serverOffset = SaturatingSubtract(DeviceUnixNow(), serverTime);
   _hasServerTimeStamp = true;

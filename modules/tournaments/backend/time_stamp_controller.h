@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "engine/base/date_time.h"
 #include "engine/base/event.h"
 #include "engine/base/ref.h"
 
@@ -16,6 +17,8 @@ class TimeStampController : public Tracked {
   Event<> OnTimestamp;
 
   static int64_t DeviceUnixNow();
+  // Until DeviceUnixNow, and so the server's time, counts the next second.
+  static TimeSpan UntilNextDeviceSecond();
 
   void UpdateTimeStamp(int64_t serverTime);
   void ResetTimeStamp() { _hasServerTimeStamp = false; }

@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 
 #include "modules/localization/components/localized_text_field.h"
+#include "modules/localization/localization_controller.h"
+#include "modules/tournaments/backend/time_stamp_controller.h"
 #include "modules/tournaments/tests/tournament_screens_fixture.h"
+#include "modules/tournaments/ui/count_down.h"
 #include "modules/tournaments/ui/popups/awards_pop_up.h"
+#include "modules/tournaments/util/formatter_utils.h"
 
 namespace plumbay {
 namespace {
@@ -250,6 +254,64 @@ TEST_F(TournamentBannerTest, AnActiveTournamentsBannerCountsDownAndIsFirstShownO
   Settle();
   EXPECT_EQ(banner->State(), BannerState::Hidden);
   EXPECT_FALSE(IsVisible("TimerText"));
+}
+
+// The countdown wakes the resting game only when its text changes: each second while it shows seconds, and
+// otherwise once a minute at most, the longest it waits in case the clock is set anew. At each wake the text
+// that stood until then still fitted the time left a few milliseconds before, and the new one fits it.
+class TournamentCountDownTest : public TournamentScreensTest {
+ protected:
+  static constexpr TimeSpan StoodPastItsTime = TimeSpan(5 * TimeSpan::TicksPerMillisecond);
+
+  TournamentCountDownTest() { _time->UpdateTimeStamp(Start + 100); }
+
+  // Rests for `seconds` with a count to `secondsLeft` from now on the server's clock; gives the wakes.
+  int RestWhileCounting(int64_t secondsLeft, double seconds) {
+    const int64_t end = _time->ServerTimeStamp() + secondsLeft;
+    _countDown.Start(_text, end, _formatter, _time);
+    const auto fits = [&](int64_t after) {
+      return _formatter->FormatTime(TimeSpan(std::max<int64_t>(0, end - after) * TimeSpan::TicksPerSecond));
+    };
+    std::string shown = _text->GetText();
+    EXPECT_EQ(shown, fits(_time->ServerTimeStamp()));
+    return RestFor(seconds, [&] {
+      const int64_t now = _time->ServerTimeStamp();
+      const int64_t before =
+          _time->ApplyServerTimeStamp((Clock::UtcNow() - StoodPastItsTime).ToUnixSeconds());
+      EXPECT_EQ(shown, fits(before)) << "a text that stood too long, " << end - now << " s before the end";
+      shown = _text->GetText();
+      EXPECT_TRUE(shown == fits(now) || shown == fits(before))
+          << shown << ", " << end - now << " s before the end";
+    });
+  }
+
+  std::shared_ptr<TimeStampController> _time = std::make_shared<TimeStampController>();
+  std::shared_ptr<FormatterUtils> _formatter =
+      std::make_shared<FormatterUtils>(std::shared_ptr<ILocalizationController>(
+          std::shared_ptr<void>(), LocalizationControllerBase::Instance().Get()));
+  Ref<Text> _text = SceneObject::Create("Time")->AddComponent<Text>();
+  TournamentCountDown _countDown;
+};
+
+TEST_F(TournamentCountDownTest, DaysAndHoursWakeItOnceAMinuteAtMost) {
+  EXPECT_LE(RestWhileCounting((31 * 24 + 13) * 3600 + 30, 600), 11);
+}
+
+TEST_F(TournamentCountDownTest, HoursAndMinutesWakeItOnceAMinute) {
+  EXPECT_LE(RestWhileCounting(13 * 3600 + 14 * 60 + 30, 600), 11);
+}
+
+TEST_F(TournamentCountDownTest, SecondsWakeItEachSecondUntilTheEnd) {
+  EXPECT_LE(RestWhileCounting(65, 120), 66);
+  EXPECT_EQ(_text->GetText(), _formatter->FormatTime(TimeSpan()));
+}
+
+// A server time that moves the clock shows at once, not at the next change of the text.
+TEST_F(TournamentCountDownTest, AServerTimeShowsAtOnce) {
+  _countDown.Start(_text, _time->ServerTimeStamp() + 13 * 3600 + 14 * 60 + 30, _formatter, _time);
+  EXPECT_EQ(_text->GetText(), _formatter->FormatTime(TimeSpan(13, 14, 30)));
+  _time->UpdateTimeStamp(_time->ServerTimeStamp() + 3600);
+  EXPECT_EQ(_text->GetText(), _formatter->FormatTime(TimeSpan(12, 14, 30))) << "an hour on";
 }
 
 TEST_F(TournamentBannerTest, AUserChangeTakesTheViewAwayAtOnceAndTheNextUpdateBuildsAnother) {

@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
+#include "modules/core/time/countdown.h"
 #include "modules/liveops/controller/live_ops_controller.h"
 #include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/ui/components/live_ops_text_buttons.h"
@@ -101,11 +102,12 @@ Routine LiveOpsBannerTimer::CountDown() {
       LocalizedFont || !TimerText ? LocalizedFont : TimerText->GetComponent<plumbay::LocalizedFont>();
   if (font) font->Start();
   while (Redraw()) {
-    if (_finishTime - LiveOpsTimeManager::Now() <= TimeSpan()) {
+    const TimeSpan left = _finishTime - LiveOpsTimeManager::Now();
+    if (left <= TimeSpan()) {
       EndCountDown(/*finished=*/true);
       co_return;
     }
-    co_await RealSeconds(1);
+    co_await RealSeconds(Countdown::UntilTextChanges(left, LiveOpsLocalization::FormatTimer).TotalSeconds());
   }
   EndCountDown(/*finished=*/false);
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text/text.h"
 #include "modules/awards/awards_manager.h"
+#include "modules/core/time/countdown.h"
 #include "modules/liveops/event/live_ops_awards.h"
 #include "modules/liveops/localization/live_ops_localization.h"
 #include "modules/liveops/utils/live_ops_time.h"
@@ -210,27 +211,40 @@ void MirelTimer::StartTimer(DateTime targetTime, std::function<void()> callback)
   _targetTime = targetTime;
   _callback = std::move(callback);
   _isStarted = true;
-  _clock.Set(true);
   Relayout();
   ShowObjects(true);
   WriteText();
   Relayout();
+  _counting.Stop();
+  if (Owner().IsActiveInHierarchy()) _counting = StartRoutine(CountDown());
 }
 
 void MirelTimer::Hide() { ShowObjects(false); }
 
 void MirelTimer::OnLocalizationChanged() { Relayout(); }
 
-void MirelTimer::OnUpdate() {
-  _clock.Set(_isStarted);
-  if (!_isStarted) return;
-  const TimeSpan left = _targetTime - LiveOpsTimeManager::Now();
-  if (left.TotalMinutes() < 0) {
-    StopTimer();
-    Hide();
-    if (const std::function<void()> callback = _callback) callback();
+void MirelTimer::OnEnabled() {
+  if (_isStarted && !_counting.IsRunning() && Owner().IsActiveInHierarchy())
+    _counting = StartRoutine(CountDown());
+}
+
+Routine MirelTimer::CountDown() {
+  // From the next frame, as an update would: a moment already past calls back after the call that started it.
+  co_await NextFrame();
+  while (true) {
+    const TimeSpan left = _targetTime - LiveOpsTimeManager::Now();
+    if (left.TotalMinutes() < 0) {
+      // Forgotten first, so that a callback that starts the timer again starts a count of its own.
+      _isStarted = false;
+      _counting = {};
+      Hide();
+      WriteText();
+      if (const std::function<void()> callback = _callback) callback();
+      co_return;
+    }
+    WriteText();
+    co_await RealSeconds(Countdown::UntilTextChanges(left, LiveOpsLocalization::FormatTimer).TotalSeconds());
   }
-  WriteText();
 }
 
 void MirelTimer::ShowObjects(bool shown) {

@@ -12,7 +12,7 @@
 #include "engine/base/date_time.h"
 #include "engine/base/math.h"
 #include "engine/scene/behaviour.h"
-#include "engine/scene/clock_follower.h"
+#include "engine/scene/routine.h"
 #include "engine/tween/tween.h"
 
 namespace plumbay {
@@ -102,8 +102,8 @@ class LiveOpsRadialProgressBar : public Behaviour {
   float _startAngle = 0;  // Degrees.
 };
 
-// A countdown to a moment, written every frame while started; once the moment has passed it stops, hides and
-// calls back once.
+// A countdown to a moment, written while started whenever its text changes; once the moment has passed it
+// stops, hides and calls back once.
 class MirelTimer : public Behaviour {
  public:
   static void Describe(TypeBuilder<MirelTimer>& type);
@@ -112,17 +112,19 @@ class MirelTimer : public Behaviour {
   // Leaves the text and the plate as they are.
   void StopTimer() {
     _isStarted = false;
-    _clock.Set(false);
+    _counting.Stop();
   }
   void Hide();
   void OnLocalizationChanged();
   bool IsStarted() const { return _isStarted; }
 
  protected:
-  void OnUpdate() override;
-  void OnDisabled() override { _clock.Set(false); }
+  // The count stops while the timer is off, and goes on from the time left when it is on again.
+  void OnEnabled() override;
+  void OnDisabled() override { _counting.Stop(); }
 
  private:
+  Routine CountDown();
   void ShowObjects(bool shown);
   void Relayout();
   void WriteText();
@@ -134,7 +136,7 @@ class MirelTimer : public Behaviour {
   std::function<void()> _callback;
   bool _isStarted = false;
   DateTime _targetTime;
-  ClockFollower _clock;
+  RoutineHandle _counting;
 };
 
 // A popup body as wide as the canvas allows and as tall as its fixed parts and what it holds.

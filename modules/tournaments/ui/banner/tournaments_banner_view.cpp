@@ -6,7 +6,6 @@
 #include "modules/localization/culture/culture_number_formatter.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/tournaments/tournaments_controller.h"
-#include "modules/tournaments/ui/count_down.h"
 
 namespace plumbay {
 void TournamentsBannerView::Describe(TypeBuilder<TournamentsBannerView>& type) {
@@ -70,8 +69,7 @@ void TournamentsBannerView::StartTimer() {
   const std::shared_ptr<TournamentEvent> tournament =
       _controller ? _controller->CurrentTournament() : nullptr;
   if (!tournament || !_formatter) return;
-  _timer = RoutineManager::StartCor(
-      InnerTimer(_timerText, tournament->FinishDate(), _formatter, _controller->TimeStamps()));
+  _timer.Start(_timerText, tournament->FinishDate(), _formatter, _controller->TimeStamps());
   SetTimerSize();
 }
 

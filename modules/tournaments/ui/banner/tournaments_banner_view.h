@@ -5,6 +5,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "modules/tournaments/ui/banner/banner_timer_fitter.h"
+#include "modules/tournaments/ui/count_down.h"
 #include "modules/tournaments/util/formatter_utils.h"
 
 namespace plumbay {
@@ -47,7 +48,7 @@ class TournamentsBannerView : public UiComponent {
 
   Ref<TournamentsController> _controller;
   std::shared_ptr<FormatterUtils> _formatter;
-  RoutineScope _timer;  // On the shared runner, which outlives the view: stopped with it.
+  TournamentCountDown _timer;  // On the shared runner, which outlives the view: stopped with it.
 };
 
 // The round variant, whose time is kept to a width.

@@ -12,7 +12,6 @@
 #include "modules/tournaments/model/tournament_event.h"
 #include "modules/tournaments/tournaments_controller.h"
 #include "modules/tournaments/ui/controller/tournaments_ui_controller.h"
-#include "modules/tournaments/ui/count_down.h"
 #include "modules/tournaments/util/formatter_utils.h"
 
 namespace plumbay {
@@ -92,8 +91,7 @@ void TournamentsLeaderboardsScreenView::StartTimer() {
   _timerRoutine.Stop();
   if (!_formatter || !_controller || !_controller->TimeStamps()) return;
   _formatter->Update();
-  _timerRoutine = RoutineManager::StartCor(
-      InnerTimer(_timerText, _currentTournament->FinishDate(), _formatter, _controller->TimeStamps()));
+  _timerRoutine.Start(_timerText, _currentTournament->FinishDate(), _formatter, _controller->TimeStamps());
 }
 
 std::vector<std::string> TournamentsLeaderboardsScreenView::UniqueTitles(std::vector<std::string> titles) {

@@ -11,6 +11,7 @@
 #include "engine/scene/routine_scope.h"
 #include "engine/ui/controls/scroll_snap.h"
 #include "modules/tournaments/ui/calibration/calibration_screen.h"
+#include "modules/tournaments/ui/count_down.h"
 #include "modules/tournaments/ui/leaderboards/leaderboard_view.h"
 #include "modules/tournaments/ui/leaderboards/leaderboards_layout.h"
 
@@ -83,7 +84,8 @@ class TournamentsLeaderboardsScreenView : public TournamentsCalibrationScreenVie
   Ref<LeaderboardsLayoutConfigurator> _layout;
 
   std::vector<Ref<LeaderboardView>> _leaderboardsView;
-  RoutineScope _timerRoutine, _waitForAnimationRoutine, _relayout;
+  TournamentCountDown _timerRoutine;
+  RoutineScope _waitForAnimationRoutine, _relayout;
   std::shared_ptr<FormatterUtils> _formatter;
   std::shared_ptr<ILocalizationController> _localization;
   std::shared_ptr<PlayerEntryFontsProvider> _fontsProvider;
