@@ -92,12 +92,12 @@ check() {
     }
     function finish(   i, part, band) {
       if (!count) return
-      where = width "x" height " " spec[count]
+      where = width "x" height " " expected[count]
       sub(/:.*/, "", where)
       if (screen_w * height > 1.01 * screen_h * width)
         fault("the " screen_w "x" screen_h " screen leaves margins above and below")
       band = 0.3 * (screen_w < screen_h ? screen_w : screen_h)
-      split(spec[count], parts, " ")
+      split(expected[count], parts, " ")
       device = parts[1]
       over = ""
       for (i in parts) if (parts[i] ~ /^over=/) over = substr(parts[i], 6)
@@ -111,7 +111,7 @@ check() {
       overlaps()
       n = 0; d = 0; row2 = 0
     }
-    BEGIN { total = split(screens, spec, "\n") }
+    BEGIN { total = split(screens, expected, "\n") }
     /^windows \[/ {
       finish(); count++
       gsub(/[][]/, ""); split($4, size, "x"); screen_w = size[1]; screen_h = size[2]
