@@ -12,6 +12,8 @@ for tool in strace Xvfb; do
   command -v $tool >/dev/null || fail "files_read_once_test.sh needs $tool (Debian: strace, xvfb)"
 done
 start_servers --fixed
+# The leak checker of a sanitized build cannot run in a process that strace traces.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 # opened_twice TRACE: the shipped files that the trace opens more than once, a line each.
 opened_twice() {
