@@ -45,9 +45,7 @@ class FileKeeper final : public PreferencesKeeper {
     return false;
   }
 
-  void Write(std::string text, std::function<void()> failed) override {
-    if (!WriteNow(std::move(text))) failed();
-  }
+  void Write(std::string text, std::function<void(bool)> ended) override { ended(WriteNow(std::move(text))); }
 
   bool WriteNow(std::string text) override {
     const std::error_code error = _cannotSetAside ? _cannotSetAside : ReplaceFile(_path, AsBytes(text));
@@ -93,22 +91,22 @@ class Store {
   }
 
   bool Save() {
-    std::shared_ptr<PreferencesKeeper> keeper;
-    std::string text;
-    {
-      const std::lock_guard lock(_mutex);
-      keeper = _keeper;
-      if (!keeper) return true;
-      // A write under way may yet fail, so the text goes again, to land behind it.
-      const bool lastWriteFailed = _writeFailed->exchange(false);
-      if (!_changed && !_unsaved && !lastWriteFailed && !keeper->IsBusy()) return true;
-      text = Text();
-      _changed = _unsaved = false;
-    }
-    if (keeper->WriteNow(std::move(text))) return true;
+    const std::optional<Handover> handover = TakeText();
+    if (!handover) return true;
+    if (handover->Keeper->WriteNow(handover->Text)) return true;
     const std::lock_guard lock(_mutex);
     _unsaved = true;
     return false;
+  }
+
+  void SaveInBackground(std::function<void()> ended) {
+    std::optional<Handover> handover = TakeText();
+    if (!handover) return ended();
+    handover->Keeper->Write(std::move(handover->Text),
+                            [failed = _writeFailed, ended = std::move(ended)](bool kept) {
+                              if (!kept) *failed = true;
+                              ended();
+                            });
   }
 
   void KeepIn(std::shared_ptr<PreferencesKeeper> keeper) {
@@ -120,6 +118,22 @@ class Store {
   }
 
  private:
+  struct Handover {
+    std::shared_ptr<PreferencesKeeper> Keeper;
+    std::string Text;
+  };
+
+  // The text to write now, if anything may not be kept yet.
+  std::optional<Handover> TakeText() {
+    const std::lock_guard lock(_mutex);
+    if (!_keeper) return std::nullopt;
+    // A write under way may yet fail, so the text goes again, to land behind it.
+    const bool lastWriteFailed = _writeFailed->exchange(false);
+    if (!_changed && !_unsaved && !lastWriteFailed && !_keeper->IsBusy()) return std::nullopt;
+    _changed = _unsaved = false;
+    return Handover{_keeper, Text()};
+  }
+
   // At the end of a frame in which something changed, unless a write is still under way.
   void WriteChanges() {
     std::shared_ptr<PreferencesKeeper> keeper;
@@ -132,7 +146,9 @@ class Store {
       _changed = false;
     }
     // The next change writes everything again; until then only a pause or the quit tries once more.
-    keeper->Write(std::move(text), [failed = _writeFailed] { *failed = true; });
+    keeper->Write(std::move(text), [failed = _writeFailed](bool kept) {
+      if (!kept) *failed = true;
+    });
   }
 
   // Whatever the keeper has replaces what is held; with nothing kept, what is held goes to the keeper.
@@ -164,8 +180,8 @@ class Store {
   Entries _entries;
   bool _changed = false;  // Since the last text handed to the keeper.
   bool _unsaved = false;  // The last text written at once was not.
-  // The last text handed over at the end of a frame was not written. Set on the main thread, perhaps after
-  // the store has gone.
+  // The last text handed over without waiting was not written. Set on any thread, perhaps after the store
+  // has gone.
   std::shared_ptr<std::atomic<bool>> _writeFailed = std::make_shared<std::atomic<bool>>(false);
   std::shared_ptr<PreferencesKeeper> _keeper = std::make_shared<FileKeeper>();
   const Connection _onPause = FrameLoop::Suspended().Connect([this] { Save(); });
@@ -203,6 +219,10 @@ void Preferences::DeleteAll() {
 }
 
 bool Preferences::Save() { return Global<Store>().Save(); }
+
+void Preferences::SaveInBackground(std::function<void()> ended) {
+  Global<Store>().SaveInBackground(std::move(ended));
+}
 
 void Preferences::KeepIn(std::shared_ptr<PreferencesKeeper> keeper) {
   Global<Store>().KeepIn(std::move(keeper));

@@ -24,8 +24,9 @@ class PreferencesKeeper {
   virtual bool Read(const std::function<bool(std::string_view text)>& accept) = 0;
   // A write still under way: the store hands over the next text once it has ended.
   virtual bool IsBusy() const { return false; }
-  // Starts a write; one that fails is reported by the keeper, and `failed` runs on the main thread.
-  virtual void Write(std::string text, std::function<void()> failed) = 0;
+  // Starts a write; one that fails is reported by the keeper. `ended` runs once the write has ended, on
+  // whichever thread it ended on, and says whether the text was kept.
+  virtual void Write(std::string text, std::function<void(bool kept)> ended) = 0;
   // Writes and waits.
   virtual bool WriteNow(std::string text) = 0;
 };
@@ -44,6 +45,10 @@ void DeleteAll();
 // Writes the changes, if there are any, and waits until they and any write under way are kept. A failure is
 // logged, and the next call tries again.
 bool Save();
+// Hands the changes, if there are any, to the keeper at once, behind any write under way, and returns without
+// waiting. `ended` runs, on whichever thread, once that write has ended, or at once when there was nothing to
+// write. A failure is logged, and the next save tries again.
+void SaveInBackground(std::function<void()> ended);
 
 // From now on the entries live in `keeper`: they are read from it, and what the store held before, changes
 // and all, gives way to what it has, unless it has nothing. A null keeper keeps nothing more.

@@ -35,24 +35,30 @@ DataWrapperBase::WriteResult DataWrapperBase::WriteBytes(Bytes bytes) {
 }
 
 std::future<DataWrapperBase::WriteResult> DataWrapperBase::WriteBytesAsync(Bytes bytes,
-                                                                           std::stop_token cancel) {
+                                                                           std::stop_token cancel,
+                                                                           Action ended) {
   const auto outcome = std::make_shared<std::promise<WriteResult>>();
   std::future<WriteResult> future = outcome->get_future();
   const auto notify = [self = Ref<DataWrapperBase>(this), outcome, cancel](const WriteResult& failed) {
     if (self && !cancel.stop_requested()) self->OnWriteFailed(failed);
     outcome->set_value(failed);
   };
-  _io->WriteAsync(_path, std::move(bytes), std::move(cancel),
-                  [outcome, notify, analytic = _analytic](std::future<WriteResult> write) {
-                    try {
-                      const WriteResult result = write.get();
-                      if (result.IsSuccess()) return outcome->set_value(result);
-                      MainThread::Post([notify, result] { notify(result); });
-                    } catch (const std::exception& error) {
-                      analytic->SendUnexpectedTaskException(error.what());
-                      outcome->set_exception(std::current_exception());
-                    }
-                  });
+  _io->WriteAsync(
+      _path, std::move(bytes), std::move(cancel),
+      [outcome, notify, analytic = _analytic, ended = std::move(ended)](std::future<WriteResult> write) {
+        try {
+          const WriteResult result = write.get();
+          if (result.IsSuccess()) {
+            outcome->set_value(result);
+          } else {
+            MainThread::Post([notify, result] { notify(result); });
+          }
+        } catch (const std::exception& error) {
+          analytic->SendUnexpectedTaskException(error.what());
+          outcome->set_exception(std::current_exception());
+        }
+        if (ended) ended();
+      });
   return future;
 }
 

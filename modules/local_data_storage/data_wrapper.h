@@ -34,7 +34,8 @@ class DataWrapperBase : public Tracked {
   bool HandleReadResult(const local_storage::ReadResult& read,
                         const std::function<bool(ByteSpan)>& accept) const;
   WriteResult WriteBytes(Bytes bytes);
-  std::future<WriteResult> WriteBytesAsync(Bytes bytes, std::stop_token cancel);
+  // `ended` runs on a worker once the write has ended; a failure has then been handed to the main thread.
+  std::future<WriteResult> WriteBytesAsync(Bytes bytes, std::stop_token cancel, Action ended = {});
   void DeleteFiles();
 
   // The wrapper is not destroyed before this work has ended.
@@ -74,6 +75,8 @@ class LazyDataWrapper : public DataWrapperBase {
   std::future<WriteResult> WriteAsync(const T& data, std::stop_token cancel = {}) {
     return WriteBytesAsync(Serialize(data), std::move(cancel));
   }
+  // The same, with `ended` run on a worker once the write has ended, whatever its outcome.
+  void WriteAsyncThen(Action ended) { WriteBytesAsync(Serialize(*Data()), {}, std::move(ended)); }
 
   // Forgets the record and queues the deletion of every file of the save, without waiting. From then on the
   // save is gone for every wrapper of its path; writes asked for before land first, later ones after.

@@ -4,6 +4,7 @@
 #include "game/rules/model/board_notation.h"
 #include "game/screens/win/win_screen_field.h"
 #include "tests/whole_game_support/game_test.h"
+#include "tests/whole_game_support/noting_keeper.h"
 
 namespace plumbay {
 namespace {
@@ -95,6 +96,24 @@ TEST_F(LevelTest, AWinLeadsToTheNextLevel) {
     EXPECT_TRUE(Shows("Level 6"));
     EXPECT_TRUE(NextIsAnotherLevel());
   }
+}
+
+// A level's end waits for no disk: the result screen comes while the writes of the result are still under
+// way, and the analytics hear of the win only once they have ended.
+TEST_F(LevelTest, AWinIsToldOnceItIsWrittenAndTheGameGoesOnMeanwhile) {
+  Against = Opponent::None;
+  Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
+  const auto disk = std::make_shared<HeldKeeper>();
+  const KeptInFor kept(disk);
+  Player.Drop(0, 0, 1);
+  Player.Await("win_screen");
+  RunFrames(3);
+  EXPECT_EQ(disk->WaitedFor, 0) << "the level's end waited for the preferences to be written";
+  EXPECT_THAT(Native().Events("g_game_finish"), IsEmpty()) << "the win was told before it was written";
+  disk->EndWrites();
+  RunFrames();
+  ASSERT_THAT(Native().Events("g_game_finish"), SizeIs(1));
+  EXPECT_EQ(Native().Events("g_game_finish").at(0).Parameter("result"), "win");
 }
 
 TEST_F(LevelTest, AFullBoardLeadsToTheSameLevel) {

@@ -8,6 +8,7 @@ namespace plumbay {
 namespace {
 
 using PreferencesTest = EngineTest;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST_F(PreferencesTest, AreWrittenAtPauseAndAtQuit) {
@@ -37,7 +38,7 @@ TEST_F(PreferencesTest, EveryDamagedFileIsSetAside) {
     EXPECT_TRUE(Preferences::Save());
     EXPECT_EQ(ReadTextFile(Preferences::FilePath().string() + ".damaged" + std::to_string(++number)),
               damaged);
-    EXPECT_THAT(TakeLog(), testing::ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_THAT(TakeLog(), ElementsAre(HasSubstr("cannot be read")));
   }
 }
 
@@ -72,9 +73,13 @@ class MemoryKeeper final : public PreferencesKeeper {
     }
     return false;
   }
-  bool IsBusy() const override { return Busy; }
-  void Write(std::string text, std::function<void()> failed) override {
-    if (!WriteNow(std::move(text))) failed();
+  bool IsBusy() const override { return Busy || !UnderWay.empty(); }
+  void Write(std::string text, std::function<void(bool)> ended) override {
+    if (Holding) {
+      UnderWay.emplace_back(std::move(text), std::move(ended));
+    } else {
+      ended(WriteNow(std::move(text)));
+    }
   }
   bool WriteNow(std::string text) override {
     if (Failing) return false;
@@ -85,6 +90,9 @@ class MemoryKeeper final : public PreferencesKeeper {
   std::vector<std::string> Kept;
   bool Busy = false;
   bool Failing = false;
+  // Writes stay under way until the test ends them.
+  bool Holding = false;
+  std::vector<std::pair<std::string, std::function<void(bool)>>> UnderWay;
 };
 
 TEST_F(PreferencesTest, WhatChangedIsKeptByTheEndOfTheFrameAndOnlyThen) {
@@ -122,6 +130,34 @@ TEST_F(PreferencesTest, WhatChangedIsKeptByTheEndOfTheFrameAndOnlyThen) {
   keeper->Failing = false;
   FrameLoop::SetPaused(true);
   EXPECT_THAT(keeper->Kept.back(), HasSubstr("\"3\""));
+}
+
+// What a save in the background has handed over is under way at once, and it says when that write has ended.
+TEST_F(PreferencesTest, ASaveInTheBackgroundHandsTheChangesOverAtOnceAndSaysWhenTheyAreWritten) {
+  const auto keeper = std::make_shared<MemoryKeeper>();
+  Preferences::KeepIn(keeper);
+  std::vector<std::string> ended;
+  Preferences::SaveInBackground([&] { ended.push_back("nothing"); });
+  EXPECT_THAT(ended, ElementsAre("nothing")) << "with nothing to write, at once";
+
+  keeper->Holding = true;
+  Preferences::SetInt("won", 1);
+  Preferences::SaveInBackground([&] { ended.push_back("won"); });
+  // A write under way may yet fail, so the text goes again behind it.
+  Preferences::SaveInBackground([&] { ended.push_back("again"); });
+  ASSERT_EQ(keeper->UnderWay.size(), 2U);
+  EXPECT_THAT(keeper->UnderWay[0].first, HasSubstr("\"won\": \"1\""));
+  EXPECT_EQ(ended.size(), 1U);
+  keeper->UnderWay[0].second(true);
+  keeper->UnderWay[1].second(false);
+  keeper->UnderWay.clear();
+  EXPECT_THAT(ended, ElementsAre("nothing", "won", "again")) << "a failed write ends all the same";
+
+  // The failure is written again by the next save, though nothing changed since.
+  keeper->Holding = false;
+  EXPECT_TRUE(Preferences::Save());
+  ASSERT_EQ(keeper->Kept.size(), 1U);
+  EXPECT_THAT(keeper->Kept.back(), HasSubstr("\"won\": \"1\""));
 }
 
 TEST_F(PreferencesTest, AChangeFromAWorkerWakesTheLoop) {

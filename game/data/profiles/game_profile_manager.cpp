@@ -56,6 +56,7 @@ bool GameProfileManager::IsExistsOnDisk() const { return _wrapper->IsExistsOnDis
 void GameProfileManager::DeleteGameProfile() { _wrapper->Delete(); }
 
 void GameProfileManager::SaveData() { _wrapper->WriteAsync(); }
+void GameProfileManager::SaveData(Action ended) { _wrapper->WriteAsyncThen(std::move(ended)); }
 bool GameProfileManager::SaveDataNow() { return _wrapper->Write().IsSuccess(); }
 
 }  // namespace plumbay

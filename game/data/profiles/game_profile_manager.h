@@ -41,6 +41,8 @@ class GameProfileManager : public virtual Tracked {
   bool IsExistsOnDisk() const;
   void DeleteGameProfile();
   void SaveData();
+  // Without waiting; `ended` runs on a worker once the write has ended, whatever its outcome.
+  void SaveData(Action ended);
   // Writes and waits; false if the write failed.
   bool SaveDataNow();
 

@@ -98,7 +98,7 @@ class LiveOpsProgressCollection : public ILiveOpsProgressCollection {
   std::vector<std::string> GetAllJson(std::string_view recordName) const override;
   bool DeleteProgressJson(std::string_view recordName, std::string_view id) override;
   bool DeleteAll() override;
-  void ForceSave() override { _dataProvider->ForceSave(); }
+  void SaveInBackground(Action ended) override { _dataProvider->SaveInBackground(std::move(ended)); }
 
  private:
   std::optional<std::string> Read(const std::string& key) const;

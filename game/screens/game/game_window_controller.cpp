@@ -225,10 +225,10 @@ void GameWindowController::FinishGame(WinnerType winner) {
   _gameData->LevelProgress = _actualProgress;
   // The result goes into the profile and the modules' records, a daily day or a tournament game among them,
   // and is on disk before any event of it goes out: a process ended in between would leave the analytics
-  // telling of a win that the next start has forgotten.
-  const TovanikAnalytics::KeptFirst kept([profile = _gameProfileManager] {
-    Preferences::Save();
-    profile->SaveDataNow();
+  // telling of a win that the next start has forgotten. The writes go on on their workers.
+  const TovanikAnalytics::KeptFirst kept([profile = _gameProfileManager](const Action& ended) {
+    Preferences::SaveInBackground(ended);
+    profile->SaveData(ended);
   });
   if (winner == WinnerType::Player) {
     _gameModeController->OnLevelCompleted(*_gameData);

@@ -126,6 +126,8 @@ TEST_F(GameWindowTest, AFinishedLevelIsReportedAndTakesNoInput) {
   Game->FinishGame(WinnerType::Draw);
   EXPECT_EQ(Mode->Data->LevelProgress, 1.5f);
   EXPECT_EQ(Profile->GetAverageGameScore(), 3000);
+  // Once the result's writes have ended on their workers.
+  EXPECT_TRUE(RunUntil([this] { return !Native().Events("g_game_finish").empty(); }, 2));
   EXPECT_THAT(Native().Events("g_game_finish"), SizeIs(1));
 
   PressBackKey();

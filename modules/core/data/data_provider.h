@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/base/event.h"
 #include "engine/base/ref.h"
 #include "modules/core/data/stored_value.h"
 
@@ -32,6 +33,12 @@ class IDataProvider : public virtual Tracked {
   virtual void DeleteAll() = 0;
   // Writes pending changes to the disk now.
   virtual void ForceSave() = 0;
+  // Starts writing them without waiting; `ended` runs, on whichever thread, once they are on disk or their
+  // write has failed. A store that writes at once has ended before it returns.
+  virtual void SaveInBackground(Action ended) {
+    ForceSave();
+    ended();
+  }
 
  protected:
   virtual void Write(const std::string& key, const StoredValue& value) = 0;

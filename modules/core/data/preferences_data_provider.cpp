@@ -17,6 +17,10 @@ void PreferencesDataProvider::Delete(const std::string& key) { Preferences::Dele
 void PreferencesDataProvider::DeleteAll() { Preferences::DeleteAll(); }
 void PreferencesDataProvider::ForceSave() { Preferences::Save(); }
 
+void PreferencesDataProvider::SaveInBackground(Action ended) {
+  Preferences::SaveInBackground(std::move(ended));
+}
+
 void PreferencesDataProvider::Write(const std::string& key, const StoredValue& value) {
   Preferences::SetString(Encrypt(key), Encrypt(ToRecordText(value, *_jsonProvider)));
 }

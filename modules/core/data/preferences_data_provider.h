@@ -17,6 +17,7 @@ class PreferencesDataProvider : public IDataProvider {
   void Delete(const std::string& key) override;
   void DeleteAll() override;
   void ForceSave() override;
+  void SaveInBackground(Action ended) override;
 
  protected:
   void Write(const std::string& key, const StoredValue& value) override;

@@ -53,7 +53,8 @@ bool HasEventScreen(const LiveOpsBundleData* bundle) {
 // on disk: a process ended between the two would leave the analytics telling of a win that the next start
 // plays, and rewards, again.
 TovanikAnalytics::KeptFirst KeepResultBeforeTelling(std::shared_ptr<ILiveOpsProgressCollection> progress) {
-  return TovanikAnalytics::KeptFirst([progress = std::move(progress)] { progress->ForceSave(); });
+  return TovanikAnalytics::KeptFirst(
+      [progress = std::move(progress)](const Action& ended) { progress->SaveInBackground(ended); });
 }
 
 }  // namespace

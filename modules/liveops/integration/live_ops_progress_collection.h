@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/event.h"
 #include "engine/base/type_table.h"
 
 namespace plumbay {
@@ -29,8 +30,9 @@ class ILiveOpsProgressCollection {
   virtual bool DeleteProgressJson(std::string_view recordName, std::string_view id) = 0;
   // Every record of every type; false when there was none.
   virtual bool DeleteAll() = 0;
-  // Puts what was set on disk now, and waits.
-  virtual void ForceSave() = 0;
+  // Starts putting what was set on disk, without waiting; `ended` runs, on whichever thread, once it is there
+  // or its write has failed.
+  virtual void SaveInBackground(Action ended) = 0;
 
   // A stored record that cannot be read counts as none.
   template <class Record>

@@ -45,9 +45,10 @@ struct MemoryProgressCollection : ILiveOpsProgressCollection {
     return any;
   }
   // Kept is what a process ended now would leave.
-  void ForceSave() override {
+  void SaveInBackground(Action ended) override {
     Kept = Records;
     if (OnKept) OnKept();
+    ended();
   }
 
   std::map<std::pair<std::string, std::string>, std::string> Records;

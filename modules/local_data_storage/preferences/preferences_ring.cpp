@@ -6,7 +6,6 @@
 
 #include "engine/base/format.h"
 #include "engine/base/log.h"
-#include "engine/base/threads.h"
 #include "modules/core/checksums/crc.h"
 
 namespace plumbay::local_storage {
@@ -112,14 +111,15 @@ int PreferencesRing::SetFoldersAside() const {
   return count;
 }
 
-void PreferencesRing::Write(std::string text, std::function<void()> failed) {
-  *_busy = true;
+void PreferencesRing::Write(std::string text, std::function<void(bool)> ended) {
+  ++*_busy;
   Bytes bytes = Encode(text, ++_number);
   for (int copy = 1; copy < CopiesOfEachText; ++copy) _io->WriteAsync(_save, bytes);
-  // The last write of the text ends on a worker, perhaps after the ring has gone.
+  // The writes of one save end in their order, so the last of the text ends after the others, on a worker,
+  // perhaps after the ring has gone.
   _io->WriteAsync(_save, std::move(bytes), {},
                   [busy = _busy, removed = _earlierFormRemoved, save = _save, analytic = _analytic,
-                   failed = std::move(failed)](std::future<WriteResult> write) {
+                   ended = std::move(ended)](std::future<WriteResult> write) {
                     bool written = false;
                     try {
                       written = write.get().IsSuccess();
@@ -127,8 +127,8 @@ void PreferencesRing::Write(std::string text, std::function<void()> failed) {
                       analytic->SendUnexpectedTaskException(error.what());
                     }
                     if (written) RemoveEarlierForm(save, *removed);
-                    *busy = false;
-                    if (!written) MainThread::Post(failed);
+                    --*busy;
+                    ended(written);
                   });
 }
 

@@ -21,8 +21,8 @@ class PreferencesRing final : public PreferencesKeeper {
   PreferencesRing(std::shared_ptr<IO> io, std::shared_ptr<IAnalyticEvents> analytic, Path save);
 
   bool Read(const std::function<bool(std::string_view)>& accept) override;
-  bool IsBusy() const override { return *_busy; }
-  void Write(std::string text, std::function<void()> failed) override;
+  bool IsBusy() const override { return *_busy > 0; }
+  void Write(std::string text, std::function<void(bool)> ended) override;
   bool WriteNow(std::string text) override;
 
   struct Copy {
@@ -45,7 +45,8 @@ class PreferencesRing final : public PreferencesKeeper {
   const std::shared_ptr<IO> _io;
   const std::shared_ptr<IAnalyticEvents> _analytic;
   const Path _save;
-  const std::shared_ptr<std::atomic<bool>> _busy = std::make_shared<std::atomic<bool>>(false);
+  // The writes under way.
+  const std::shared_ptr<std::atomic<int>> _busy = std::make_shared<std::atomic<int>>(0);
   std::uint64_t _number = 0;  // Of the last text written or read.
   const std::shared_ptr<std::atomic<bool>> _earlierFormRemoved = std::make_shared<std::atomic<bool>>(false);
 };

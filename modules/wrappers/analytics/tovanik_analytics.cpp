@@ -1,10 +1,15 @@
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <optional>
+#include <thread>
 #include <vector>
 
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/base/threads.h"
+#include "engine/scene/frame_loop.h"
 #include "modules/wrappers/bridge/android_invoker.h"
 #include "modules/wrappers/bridge/mirel_dispatcher.h"
 
@@ -42,15 +47,6 @@ struct HeldEvent {
   bool WithConsentParams = false;
 };
 
-// The events that wait for the live holds to end.
-struct Holds {
-  std::mutex Mutex;
-  int Count = 0;
-  std::vector<HeldEvent> Waiting;
-};
-
-Holds& SharedHolds() { return Global<Holds>(); }
-
 void Dispatch(const HeldEvent& event) {
   if (event.WithConsentParams) {
     AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", {event.Id});
@@ -59,25 +55,80 @@ void Dispatch(const HeldEvent& event) {
   }
 }
 
+// The events that wait for the holds to end: each lasts from its KeptFirst's start until the last write that
+// its keep started has ended.
+struct Holds {
+  std::mutex Mutex;
+  std::condition_variable Ended;
+  int Count = 0;
+  std::vector<HeldEvent> Waiting;
+  // Made on the main thread, by the first hold.
+  std::optional<Connection> OnQuit;
+
+  // On the main thread, unless a hold has begun since.
+  void SendWaiting() {
+    std::vector<HeldEvent> released;
+    {
+      const std::lock_guard lock(Mutex);
+      if (Count > 0) return;
+      released = std::exchange(Waiting, {});
+    }
+    for (const HeldEvent& event : released) Dispatch(event);
+  }
+
+  // The main thread stops here for the writes under way, which end without it, so that nothing held is lost.
+  void SendAtQuit() {
+    {
+      std::unique_lock lock(Mutex);
+      Ended.wait(lock, [this] { return Count == 0; });
+    }
+    SendWaiting();
+  }
+};
+
+Holds& SharedHolds() { return Global<Holds>(); }
+
+// Its last share ends the hold: on the thread that ended the KeptFirst the events go out at once, from any
+// other through the main thread's queue.
+struct KeepEnd {
+  const std::thread::id EndedOn = std::this_thread::get_id();
+
+  KeepEnd() = default;
+  KeepEnd(const KeepEnd&) = delete;
+  KeepEnd& operator=(const KeepEnd&) = delete;
+  ~KeepEnd() {
+    Holds& holds = SharedHolds();
+    {
+      const std::lock_guard lock(holds.Mutex);
+      if (--holds.Count > 0) return;
+    }
+    holds.Ended.notify_all();
+    if (std::this_thread::get_id() == EndedOn) {
+      holds.SendWaiting();
+    } else {
+      MainThread::Post([] { SharedHolds().SendWaiting(); });
+    }
+  }
+};
+
 }  // namespace
 
-TovanikAnalytics::KeptFirst::KeptFirst(std::function<void()> keep) : _keep(std::move(keep)) {
-  const std::lock_guard lock(SharedHolds().Mutex);
-  ++SharedHolds().Count;
+TovanikAnalytics::KeptFirst::KeptFirst(std::function<void(const Action&)> keep) : _keep(std::move(keep)) {
+  Holds& holds = SharedHolds();
+  if (!holds.OnQuit) holds.OnQuit = FrameLoop::Quitting().Connect([] { SharedHolds().SendAtQuit(); });
+  const std::lock_guard lock(holds.Mutex);
+  ++holds.Count;
 }
 
 TovanikAnalytics::KeptFirst::~KeptFirst() {
+  auto end = std::make_shared<KeepEnd>();
+  Action ended = [end]() mutable { end.reset(); };
+  end.reset();
   try {
-    if (_keep) _keep();
+    if (_keep) _keep(ended);
   } catch (const std::exception& error) {
     Log::Error(std::string("What analytics events tell of could not be kept first: ") + error.what());
   }
-  std::vector<HeldEvent> released;
-  {
-    const std::lock_guard lock(SharedHolds().Mutex);
-    if (--SharedHolds().Count == 0) released = std::exchange(SharedHolds().Waiting, {});
-  }
-  for (const HeldEvent& event : released) Dispatch(event);
 }
 
 void TovanikAnalytics::HandledException(std::string_view module, std::string_view source,
@@ -133,9 +184,11 @@ TovanikAnalytics& TovanikAnalytics::AddParamWithValidation(std::string_view key,
 void TovanikAnalytics::Send(bool withConsentParams) const {
   HeldEvent event{_eventId, "{" + _parameters + "}", withConsentParams};
   {
-    const std::lock_guard lock(SharedHolds().Mutex);
-    if (SharedHolds().Count > 0) {
-      SharedHolds().Waiting.push_back(std::move(event));
+    Holds& holds = SharedHolds();
+    const std::lock_guard lock(holds.Mutex);
+    // Those released wait for the main thread too, and go first.
+    if (holds.Count > 0 || !holds.Waiting.empty()) {
+      holds.Waiting.push_back(std::move(event));
       return;
     }
   }

@@ -77,18 +77,22 @@ class TovanikAnalytics {
   // With consent parameters the consent module supplies them, in place of those added here.
   void Send(bool withConsentParams = false) const;
 
-  // Told only once kept. While one lives, the events sent on any thread wait; when it ends it runs `keep`,
-  // which puts what those events tell of on disk, and once the last one has ended they go out in the order
-  // sent. So a process ended meanwhile leaves no event of a change that it did not keep.
+  // Told only once kept. While one lives, the events sent on any thread wait. When it ends it runs `keep`,
+  // which starts the writes that put what those events tell of on disk, without waiting for them, and hands
+  // each a copy of `ended`; its hold lasts until every copy has run or gone, on whatever thread, whether the
+  // write failed or not. Once no hold is left the events go out in the order sent, through the main thread's
+  // queue when the last write ended on a worker. So a process ended meanwhile leaves no event of a change
+  // that it did not keep, and the main thread never waits for the disk, but at quit, for the writes still
+  // under way before it sends what they held. Made and ended on the main thread.
   class KeptFirst {
    public:
-    explicit KeptFirst(std::function<void()> keep);
+    explicit KeptFirst(std::function<void(const std::function<void()>& ended)> keep);
     ~KeptFirst();
     KeptFirst(const KeptFirst&) = delete;
     KeptFirst& operator=(const KeptFirst&) = delete;
 
    private:
-    std::function<void()> _keep;
+    std::function<void(const std::function<void()>&)> _keep;
   };
 
  private:

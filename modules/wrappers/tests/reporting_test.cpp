@@ -1,5 +1,8 @@
+#include <semaphore>
 #include <thread>
 
+#include "engine/base/threads.h"
+#include "engine/scene/frame_loop.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/crash_reports/crash_reporter.h"
 #include "modules/wrappers/crash_reports/stack_trace.h"
@@ -37,20 +40,26 @@ TEST_F(AnalyticsTest, WritesParametersByTheirKind) {
   EXPECT_THAT(Native().CallsOf("SendEventWithConsentParams"), ElementsAre(NativeArguments{"consented"}));
 }
 
+std::vector<std::string> SentNames(const ScriptedStandIn& native) {
+  std::vector<std::string> sent;
+  for (const AnalyticsEvent& event : native.Events()) sent.push_back(event.Name);
+  return sent;
+}
+
 TEST_F(AnalyticsTest, EventsSentWhileAChangeIsKeptFirstGoOutAfterItInTheirOrder) {
   std::vector<std::string> order;
-  const auto names = [this] {
-    std::vector<std::string> sent;
-    for (const AnalyticsEvent& event : Native().Events()) sent.push_back(event.Name);
-    return sent;
-  };
+  const auto names = [this] { return SentNames(Native()); };
   {
-    const TovanikAnalytics::KeptFirst outer(
-        [&] { order.push_back("outer kept after " + std::to_string(names().size())); });
+    const TovanikAnalytics::KeptFirst outer([&](const std::function<void()>& ended) {
+      order.push_back("outer kept after " + std::to_string(names().size()));
+      ended();
+    });
     TovanikAnalytics::Create("first").Send();
     {
-      const TovanikAnalytics::KeptFirst inner(
-          [&] { order.push_back("inner kept after " + std::to_string(names().size())); });
+      // Its write ends as soon as it starts: dropping the end is as good as running it.
+      const TovanikAnalytics::KeptFirst inner([&](const std::function<void()>& /*ended*/) {
+        order.push_back("inner kept after " + std::to_string(names().size()));
+      });
       std::jthread([] { TovanikAnalytics::Create("second").Send(); }).join();
     }
     EXPECT_TRUE(names().empty()) << "an outer change is not kept yet";
@@ -60,10 +69,54 @@ TEST_F(AnalyticsTest, EventsSentWhileAChangeIsKeptFirstGoOutAfterItInTheirOrder)
   EXPECT_THAT(names(), ElementsAre("first", "second"));
   EXPECT_THAT(Native().CallsOf("SendEventWithConsentParams"), ElementsAre(NativeArguments{"third"}));
   {
-    const TovanikAnalytics::KeptFirst failing([] { throw std::runtime_error("disk full"); });
+    const TovanikAnalytics::KeptFirst failing(
+        [](const std::function<void()>& /*ended*/) { throw std::runtime_error("disk full"); });
     TovanikAnalytics::Create("fourth").Send();
   }
   EXPECT_THAT(names(), ElementsAre("first", "second", "fourth")) << "a failed write tells all the same";
+}
+
+// A keep whose writes go on on workers: the main thread goes on with its frames, and what was sent meanwhile
+// goes out once the last of them has ended, or at the quit, which waits for them.
+TEST_F(AnalyticsTest, EventsKeptFirstWaitForTheirWritesOnWorkersWithoutHoldingUpTheMainThread) {
+  const auto names = [this] { return SentNames(Native()); };
+  for (const bool quits : {false, true}) {
+    SCOPED_TRACE(quits ? "quit before the writes end" : "frames go on");
+    std::binary_semaphore firstWritten(0), secondWritten(0);
+    std::vector<Job> writes;
+    {
+      const TovanikAnalytics::KeptFirst kept([&](const std::function<void()>& ended) {
+        writes.push_back(Workers::Run([&firstWritten, ended] {
+          firstWritten.acquire();
+          ended();
+        }));
+        writes.push_back(Workers::Run([&secondWritten, ended] {
+          secondWritten.acquire();
+          ended();
+        }));
+      });
+      TovanikAnalytics::Create("won").Send();
+    }
+    TovanikAnalytics::Create("after").Send();
+    if (quits) {
+      firstWritten.release();
+      secondWritten.release();
+      FrameLoop::Shutdown();
+      EXPECT_THAT(names(), ElementsAre("won", "after"));
+      continue;
+    }
+    RunFrames(3);
+    firstWritten.release();
+    writes.front().Wait();
+    RunFrames(3);
+    EXPECT_TRUE(names().empty()) << "one write is still under way";
+    secondWritten.release();
+    writes.back().Wait();
+    EXPECT_TRUE(names().empty()) << "the events go out on the main thread";
+    RunFrames();
+    EXPECT_THAT(names(), ElementsAre("won", "after"));
+    Native().Forget();
+  }
 }
 
 class CrashReporterTest : public NativeServicesTest {
