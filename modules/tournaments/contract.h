@@ -60,6 +60,9 @@ class ITournamentsProgressCollection {
   virtual void SetProgress(const std::string& id, const TournamentsEventProgress& progress) = 0;
   // True when one existed.
   virtual bool DeleteProgress(const std::string& id) = 0;
+  // Starts putting what was set on disk, without waiting; `ended` runs, on whichever thread, once it is there
+  // or its write has failed.
+  virtual void SaveInBackground(Action ended) = 0;
 };
 
 }  // namespace plumbay

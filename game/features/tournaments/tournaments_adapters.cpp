@@ -142,6 +142,10 @@ void TournamentsProgressCollection::SetProgress(const std::string& id,
   _dataProvider->SetValue(KeyOf(id), WriteEventProgress(progress));
 }
 
+void TournamentsProgressCollection::SaveInBackground(Action ended) {
+  _dataProvider->SaveInBackground(std::move(ended));
+}
+
 bool TournamentsProgressCollection::DeleteProgress(const std::string& id) {
   const std::string key = KeyOf(id);
   if (!_dataProvider->HasKey(key)) return false;

@@ -105,6 +105,7 @@ class TournamentsProgressCollection : public ITournamentsProgressCollection {
   std::optional<TournamentsEventProgress> GetProgress(const std::string& id) const override;
   void SetProgress(const std::string& id, const TournamentsEventProgress& progress) override;
   bool DeleteProgress(const std::string& id) override;
+  void SaveInBackground(Action ended) override;
 
  private:
   std::shared_ptr<IDataProvider> _dataProvider;

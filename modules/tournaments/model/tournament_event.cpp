@@ -4,6 +4,7 @@
 
 #include "modules/tournaments/analytics/tournaments_analytics.h"
 #include "modules/tournaments/backend/saturating.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 namespace {
@@ -65,6 +66,13 @@ TournamentEventData::TournamentEventData(std::string id,
 }
 
 void TournamentEventData::OnProgressChanged() { _collection->SetProgress(_id, _progress); }
+
+void TournamentEventData::StoreThenTell(const std::function<void()>& tell) {
+  const TovanikAnalytics::KeptFirst kept(
+      [collection = _collection](const Action& ended) { collection->SaveInBackground(ended); });
+  tell();
+  OnProgressChanged();
+}
 
 void TournamentEventData::SetFlag(std::string_view key) {
   if (_progress.SetCustomValue(key, std::string())) OnProgressChanged();
@@ -152,11 +160,12 @@ void TournamentEvent::RetrieveCalibration(const TournamentResponse& response) {
 void TournamentEvent::CheckCalibrationFinished(const TournamentResponse& response) {
   TournamentsEventProgress& progress = _data.Progress();
   if (_calibrationGamesLeft != 0 || progress.CalibrationEventSend) return;
-  TournamentsAnalytics::TournamentCalibrationFinish(_name, progress.InitialGamesToCalibrate,
-                                                    static_cast<int>(response.score_group),
-                                                    static_cast<int>(response.timezone));
   progress.CalibrationEventSend = true;
-  _data.OnProgressChanged();
+  _data.StoreThenTell([&] {
+    TournamentsAnalytics::TournamentCalibrationFinish(_name, progress.InitialGamesToCalibrate,
+                                                      static_cast<int>(response.score_group),
+                                                      static_cast<int>(response.timezone));
+  });
 }
 
 void TournamentEvent::RetrieveLeaderBoards(
@@ -253,9 +262,9 @@ void TournamentEvent::FinishTournament() {
       }
     }
   }
-  TournamentsAnalytics::TournamentFinish(_name, awardSum, placeSum, awardBest, placeBest);
   progress.FinishEventSend = true;
-  _data.OnProgressChanged();
+  _data.StoreThenTell(
+      [&] { TournamentsAnalytics::TournamentFinish(_name, awardSum, placeSum, awardBest, placeBest); });
 }
 
 void TournamentEvent::UpdateState() {

@@ -46,6 +46,9 @@ class TournamentEventData {
   TournamentsEventProgress& Progress() { return _progress; }
   const TournamentsEventProgress& Progress() const { return _progress; }
   void OnProgressChanged();
+  // Stores the progress and holds the analytics events that `tell` sends until it is on disk: a process ended
+  // in between would otherwise send them again at the next start, whose record lacks the flag that they went.
+  void StoreThenTell(const std::function<void()>& tell);
 
   // Setting a flag adds its key whatever the value; it is never taken away.
   bool IsBannerShown() const { return _progress.IsCustomValue(BannerShownKey); }

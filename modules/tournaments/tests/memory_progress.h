@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "modules/tournaments/contract.h"
 
@@ -17,8 +18,19 @@ struct MemoryProgress : ITournamentsProgressCollection {
     records[id] = progress;
   }
   bool DeleteProgress(const std::string& id) override { return records.erase(id) > 0; }
+  // A write ends at once, unless the test holds the writes: then each one's `ended` waits in `writing` until
+  // the test runs it.
+  void SaveInBackground(Action ended) override {
+    if (holdWrites) {
+      writing.push_back(std::move(ended));
+    } else {
+      ended();
+    }
+  }
 
   std::map<std::string, TournamentsEventProgress> records;
+  bool holdWrites = false;
+  std::vector<Action> writing;
 };
 
 }  // namespace plumbay

@@ -133,6 +133,7 @@ TEST_F(TournamentStorage, ModuleMigration) {
     std::optional<TournamentsEventProgress> GetProgress(const std::string&) const override { return {}; }
     void SetProgress(const std::string& id, const TournamentsEventProgress&) override { ids.push_back(id); }
     bool DeleteProgress(const std::string&) override { return false; }
+    void SaveInBackground(Action ended) override { ended(); }
     std::vector<std::string> ids;
   } collection;
   TournamentsMigrationData data;

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 #include "engine/base/date_time.h"
 #include "modules/tournaments/tests/memory_progress.h"
@@ -164,6 +166,45 @@ TEST_F(TournamentModel, AFinalResultEndsTheTournamentAndReportsItsPlaces) {
   EXPECT_THAT(Native().EventParameters("tournaments_finish"),
               ElementsAre(R"({"id":"Spring","module_ver":"1.6.2","award_sum":"silver","place_sum":"2",)"
                           R"("award_best":"bronze","place_best":"2"})"));
+}
+
+TEST_F(TournamentModel, TheEndsOfACalibrationAndOfATournamentAreToldOnceTheirFlagIsOnDisk) {
+  const auto writesEnd = [this] {
+    for (Action& ended : std::exchange(progress->writing, {})) ended();
+    RunFrames(2);
+  };
+  const struct {
+    std::string Event;
+    std::function<void(TournamentEvent&)> End;
+    bool TournamentsEventProgress::* Told;
+  } cases[] = {{"tournaments_calibration_finish",
+                [this](TournamentEvent& tournament) {
+                  Update(tournament, Scores({Row("me", true, 5, 5)}, 2));
+                  Update(tournament, Scores({Row("me", true, 9, 5)}, 0));
+                },
+                &TournamentsEventProgress::CalibrationEventSend},
+               {"tournaments_finish",
+                [this](TournamentEvent& tournament) {
+                  TournamentResponse result = Scores({Row("me", true, 40, 30)});
+                  tournament.UpdateWithResponse_Finished(&result);
+                },
+                &TournamentsEventProgress::FinishEventSend}};
+  progress->holdWrites = true;
+  for (const auto& c : cases) {
+    progress->records.clear();
+    auto tournament = Make(Now - 10, Now + 1000);
+    c.End(*tournament);
+    RunFrames(2);
+    EXPECT_TRUE(progress->records["t1"].*c.Told) << c.Event;
+    EXPECT_THAT(Native().Events(c.Event), IsEmpty()) << c.Event << " went before its flag was written";
+    writesEnd();
+    EXPECT_EQ(Native().EventParameters(c.Event).size(), 1u) << c.Event;
+    // The next start finds the flag and tells of it no more.
+    auto again = Make(Now - 10, Now + 1000);
+    c.End(*again);
+    writesEnd();
+    EXPECT_EQ(Native().EventParameters(c.Event).size(), 1u) << c.Event;
+  }
 }
 
 TEST_F(TournamentModel, FlagsAndBoundaries) {
