@@ -23,6 +23,16 @@ if(PLUMBAY_SANITIZE)
   add_compile_options(-fsanitize=${PLUMBAY_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=${PLUMBAY_SANITIZE})
+  # GCC's address sanitizer pads and registers each of the undefined-behaviour checker's records of a source,
+  # so every program would carry its own copy of 300 MB of them for the code of every library. Shared, the
+  # libraries hold them once: the sanitized build takes a quarter of the disk.
+  set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+  # Programs compile as libraries do, so that one precompiled header serves both.
+  set(CMAKE_CXX_COMPILE_OPTIONS_PIE ${CMAKE_CXX_COMPILE_OPTIONS_PIC})
+  set(PLUMBAY_LIBRARY_TYPE SHARED)
+  set(CMAKE_INSTALL_RPATH "$ORIGIN/../lib")
+else()
+  set(PLUMBAY_LIBRARY_TYPE STATIC)
 endif()
 if(PLUMBAY_SANITIZE MATCHES "address")
   add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)

@@ -101,10 +101,14 @@ endfunction()
 function(plumbay_library name)
   cmake_parse_arguments(arg "" "" "PUBLIC;PRIVATE;TEST_LINKS" ${ARGN})
   _plumbay_sources(sources)
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${PLUMBAY_LIBRARY_TYPE} ${sources})
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  if(PLUMBAY_LIBRARY_TYPE STREQUAL "SHARED")
+    install(TARGETS ${name} LIBRARY DESTINATION lib)
+  endif()
   _plumbay_precompile(${name} precompiled)
-  plumbay_tests(${name}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${name} ${arg_TEST_LINKS})
+  # A library's tests may reach into what it links privately as well.
+  plumbay_tests(${name}_tests ${CMAKE_CURRENT_SOURCE_DIR}/tests ${name} ${arg_PRIVATE} ${arg_TEST_LINKS})
 endfunction()
 
 # plumbay_program(<name> [STATIC] <libraries>...): the folder's main.cpp. The rest of the folder is a
