@@ -24,6 +24,7 @@
 #include "modules/liveops/integration/live_ops_initialization_data.h"
 #include "modules/liveops/resources/resource_manager.h"
 #include "modules/liveops/utils/timer_behaviour.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 
@@ -181,6 +182,7 @@ class LiveOpsController : public Behaviour, public ILiveOpsSelectionHost {
   class EventHost;
   friend class EventHost;
 
+  TovanikAnalytics::KeptFirst KeepProgressBeforeTelling() const;
   void CreateSubControllers();
   void CreateResourceManager();
   void CreateEventInitializationData();

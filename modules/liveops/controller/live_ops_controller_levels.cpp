@@ -49,15 +49,15 @@ bool HasEventScreen(const LiveOpsBundleData* bundle) {
                                         ScreenUtils::IsTablet(), MirelScreenOrientation::Everything);
 }
 
-// The events of a level result, of its stage, reward and the event's end among them, wait until the result is
-// on disk: a process ended between the two would leave the analytics telling of a win that the next start
-// plays, and rewards, again.
-TovanikAnalytics::KeptFirst KeepResultBeforeTelling(std::shared_ptr<ILiveOpsProgressCollection> progress) {
-  return TovanikAnalytics::KeptFirst(
-      [progress = std::move(progress)](const Action& ended) { progress->SaveInBackground(ended); });
-}
-
 }  // namespace
+
+// The events of a change of progress, of its stage, reward and the event's end among them, wait until the
+// change is on disk: a process ended between the two would leave the analytics telling of a win that the next
+// start plays, and rewards, again.
+TovanikAnalytics::KeptFirst LiveOpsController::KeepProgressBeforeTelling() const {
+  return TovanikAnalytics::KeptFirst(
+      [progress = _data->ProgressCollection](const Action& ended) { progress->SaveInBackground(ended); });
+}
 
 void LiveOpsController::OnBoardingStep(std::string_view step) {
   if (!_currentEvent) return;
@@ -98,7 +98,7 @@ void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress
                                       const UsedBoosters& usedBoosters, int stage) {
   if (!_currentEvent) return;
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
-  const TovanikAnalytics::KeptFirst kept = KeepResultBeforeTelling(_data->ProgressCollection);
+  const TovanikAnalytics::KeptFirst kept = KeepProgressBeforeTelling();
   OnBoardingStep(LiveOpsConstants::OnBoardingSteps::GameFinish);
   if (progress < 1) {
     event->SetLevelProgress(levelId, progress);
@@ -115,7 +115,7 @@ void LiveOpsController::OnLevelFinish(const std::string& levelId, float progress
 void LiveOpsController::OnLevelFailed(const std::string& levelId, float progress, int time1S, int stage) {
   if (!_currentEvent) return;
   const std::shared_ptr<LiveOpsEvent> event = _currentEvent;
-  const TovanikAnalytics::KeptFirst kept = KeepResultBeforeTelling(_data->ProgressCollection);
+  const TovanikAnalytics::KeptFirst kept = KeepProgressBeforeTelling();
   event->SetLevelProgress(levelId, progress);
   const std::optional<LiveOpsLevel> level = FindAnalyticsLevel(levelId);
   LiveOpsAnalytics::LiveOpsLevelLose(event->AnalyticsId(), event->Id(), FinishedLevelNumber(levelId, level),

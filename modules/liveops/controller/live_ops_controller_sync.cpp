@@ -43,6 +43,8 @@ void LiveOpsController::GetSyncData(IDataProvider& syncDataProvider,
 
 void LiveOpsController::MergeSyncData(const IDataProvider& syncDataProvider,
                                       const ILiveOpsProgressCollection& syncProgressCollection) {
+  // A merge can end a stage and pay its reward, as play does.
+  const TovanikAnalytics::KeptFirst kept = KeepProgressBeforeTelling();
   const LiveOpsSubControllerCommonProgress::SyncMerge merged =
       _commonProgress->MergeProgressFromSync(syncDataProvider, CurrentEventId());
   if (!merged.found) return;

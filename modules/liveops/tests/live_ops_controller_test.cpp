@@ -516,6 +516,32 @@ TEST_F(LiveOpsControllerTest, ProgressTravelsThroughASecondStoreAndAnUnseenEvent
   EXPECT_EQ(progress->GetProgress<MapProgress>(6)->Levels->at(0).State, LiveOpsLevelState::Complete);
 }
 
+// Another device's progress can end a stage here too, and pay its reward: that is kept before it is told.
+TEST_F(LiveOpsControllerTest, ARewardThatAnotherDevicesProgressPaysIsOnDiskBeforeItIsTold) {
+  const Ref<LiveOpsController> controller = Start();
+  ASSERT_TRUE(RunNetworkUntilQuiet());
+  PreferencesDataProvider syncStore(json);
+  MemoryProgressCollection syncRecords;
+  sender->LiveOpsLevelComplete("a", 1, 30, std::nullopt, -1);
+  controller->GetSyncData(syncStore, syncRecords);
+  MapProgress levels = *syncRecords.GetProgress<MapProgress>(5);
+  levels.GetLevel("b")->Progress = 1;
+  levels.GetLevel("b")->State = LiveOpsLevelState::Complete;
+  syncRecords.SetProgress(5, levels);
+
+  std::vector<std::size_t> sentWhenKept;
+  progress->OnKept = [&] { sentWhenKept.push_back(Native().Events().size()); };
+  const std::size_t before = Native().Events().size();
+  controller->MergeSyncData(syncStore, syncRecords);
+  ASSERT_EQ(Native().Events("liveops_get_reward").size(), 1U);
+  ASSERT_FALSE(sentWhenKept.empty()) << "the merged progress was never put on disk";
+  EXPECT_EQ(sentWhenKept.back(), before) << "the reward was told before it was kept";
+  MemoryProgressCollection kept;
+  kept.Records = progress->Kept;
+  ASSERT_TRUE(kept.GetProgress<LiveOpsEventProgress>(5));
+  EXPECT_EQ(kept.GetProgress<LiveOpsEventProgress>(5)->EventStage, 1);
+}
+
 TEST_F(LiveOpsControllerTest, DownloadFailuresAreReportedByKind) {
   ServerFallbackData server;
   server.ServerCode = 500;
