@@ -1,8 +1,10 @@
 #include "engine/platform/notifications.h"
 
+#include <limits>
 #include <map>
 
 #include "engine/base/global.h"
+#include "engine/platform/preferences.h"
 
 namespace plumbay {
 namespace {
@@ -10,8 +12,10 @@ namespace {
 struct NotificationCenter {
   std::map<std::string, NotificationChannel> Channels;
   std::vector<ScheduledNotification> Scheduled;
-  int LastId = 0;
 };
+
+// The last id given, in this run or an earlier one.
+constexpr const char* LastIdKey = "notifications_last_id";
 
 }  // namespace
 
@@ -29,8 +33,11 @@ int Notifications::Send(Notification notification, const std::string& channelId)
   auto& center = Global<NotificationCenter>();
   const std::optional<NotificationChannel> channel = FindChannel(channelId);
   if (!channel || channel->Importance == NotificationImportance::None) return 0;
-  center.Scheduled.push_back({++center.LastId, channelId, std::move(notification)});
-  return center.LastId;
+  const int last = Preferences::GetInt(LastIdKey);
+  const int id = last > 0 && last < std::numeric_limits<int>::max() ? last + 1 : 1;
+  Preferences::SetInt(LastIdKey, id);
+  center.Scheduled.push_back({id, channelId, std::move(notification)});
+  return id;
 }
 
 void Notifications::CancelScheduled(int id) {

@@ -1,5 +1,6 @@
 // Local notifications. A desktop game that has quit cannot remind anybody, so they are recorded by channel
-// and id for this run, and none is shown. Main thread only.
+// and id for this run, and none is shown. Their ids go on from the last run's, which the preferences keep, so
+// that an id that a caller kept from an earlier run never names one of this run's. Main thread only.
 #pragma once
 
 #include <optional>
@@ -40,7 +41,8 @@ namespace Notifications {
 void RegisterChannel(NotificationChannel channel);
 std::optional<NotificationChannel> FindChannel(const std::string& id);
 
-// The new notification's id, above 0; or 0 when the channel is missing or has no importance.
+// The new notification's id, above 0 and unlike any given before; or 0 when the channel is missing or has no
+// importance.
 int Send(Notification notification, const std::string& channelId);
 // An id that is not scheduled is ignored.
 void CancelScheduled(int id);

@@ -58,5 +58,17 @@ TEST_F(PlatformTest, NotificationsNeedAChannelAndAreCancelledById) {
   EXPECT_THAT(Notifications::Scheduled(), ElementsAre(testing::Field(&ScheduledNotification::Id, second)));
 }
 
+// Callers keep the ids they were given to cancel them in a later run, which has sent others meanwhile.
+TEST_F(PlatformTest, AnIdKeptFromAnEarlierRunNamesNoneOfThisRunsNotifications) {
+  Notifications::RegisterChannel({.Id = "news"});
+  const int earlier = Notifications::Send({}, "news");
+  Restart();
+  Notifications::RegisterChannel({.Id = "offers"});
+  const int later = Notifications::Send({}, "offers");
+  EXPECT_GT(later, earlier);
+  Notifications::CancelScheduled(earlier);
+  EXPECT_THAT(Notifications::Scheduled(), ElementsAre(testing::Field(&ScheduledNotification::Id, later)));
+}
+
 }  // namespace
 }  // namespace plumbay
