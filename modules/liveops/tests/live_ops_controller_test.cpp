@@ -469,6 +469,8 @@ TEST_F(LiveOpsControllerTest, APackAnsweredAfterTheServiceChangedTheConfiguratio
   const Bytes newerLevels = LiveOpsSamples::LevelsPackage(
       R"({"Levels": [{"S": 0, "Id": "n"}], "Rewards": [{"type": "hint", "level": 1, "value": 1}]})");
   first.Put("/lev/12b", newerLevels);
+  // The saved configuration's pack is asked for before the service's answer names the newer one.
+  service.Fail(LiveOpsService::ConfigPath, Failure::Slow);
   const Ref<LiveOpsController> controller = Start();
   ASSERT_TRUE(RunNetworkUntil([&] {
     const auto& queue = controller->ResourceManager()->Queue();
