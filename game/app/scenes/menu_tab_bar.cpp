@@ -93,8 +93,12 @@ class MeWindowAppStateSender : public IMeWindowAppStateSender {
       entry->GetContentTemplateFunc = [](MeWindowElementModel& /*model*/) {
         return Ref<AbstractWindowContent>(Assets::Load<AwardsWindowContentInnerTablet>(AwardsPanelTemplate));
       };
+      // A close that the panel asks for leaves the hub, as its back does.
+      Action close = [windows = _windows] {
+        if (windows) windows->Back();
+      };
       entry->ContentSettings =
-          AwardsWindowContentData{.AwardsManager = manager, .OnBackButtonClick = nullptr};
+          AwardsWindowContentData{.AwardsManager = manager, .OnBackButtonClick = std::move(close)};
     } else {
       entry->PressActionDefault = [windows = _windows](MeWindowElementModel& /*model*/) {
         if (windows) AwardsScreenVc::Show(*windows, AwardsScreenData(/*isBackButtonType=*/true));
