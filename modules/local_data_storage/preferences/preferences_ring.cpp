@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/base/format.h"
 #include "engine/base/log.h"
 
 namespace plumbay::local_storage {
@@ -34,7 +33,7 @@ bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) 
     return copy && copy->Number == newest && accept(copy->Text);
   };
   _number = newest.value_or(0);
-  const int foldersSetAside = SetFoldersAside();
+  const int foldersSetAside = _io->SetFoldersAside(_save);
   // With no copy at all this is a first run, unless folders took the copies' places.
   if (!_io->IsExists(_save)) {
     if (foldersSetAside == 0) return false;
@@ -56,24 +55,6 @@ void PreferencesRing::ReportTotalLoss(std::size_t copies) {
       fmt::format("No copy of the preferences is intact, and the records of every module that kept "
                   "its progress there are lost ({} copies)",
                   copies));
-}
-
-int PreferencesRing::SetFoldersAside() const {
-  int count = 0;
-  for (int id = 0; id <= _io->SaveFilesCount(); ++id) {
-    const Path copy = Backups::GetBackupPath(_save, id);
-    std::error_code error;
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(copy, error))) continue;
-    ++count;
-    const SetAsideResult aside = SetAside(copy, "folder");
-    _analytic->SendReadFailure(
-        {.FailureReason = ReadFailureReason::Undefined,
-         .Exception =
-             Format("{0} is a folder{1}", copy.filename().string(),
-                    aside.Error ? ", and stays" : ", set aside as " + aside.Aside.filename().string()),
-         .FullPath = _save});
-  }
-  return count;
 }
 
 void PreferencesRing::Write(std::string text, std::function<void(bool)> ended) {

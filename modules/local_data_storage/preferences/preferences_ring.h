@@ -26,9 +26,6 @@ class PreferencesRing final : public PreferencesKeeper {
   bool WriteNow(std::string text) override;
 
  private:
-  // The ring passes over folders of its names, which hide a copy as surely as damage does, and a write to
-  // that name would fail after it had made room. Each is renamed, with whatever it holds. Answers how many.
-  int SetFoldersAside() const;
   static void ReportTotalLoss(std::size_t copies);
   // Of the intact copies, by their files' names alone.
   std::optional<std::uint64_t> NewestNumber() const;
