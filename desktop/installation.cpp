@@ -41,10 +41,10 @@ std::optional<Installation> Parse(std::string_view text) {
     Installation installation = FromJsonText<Installation>(text);
     const bool isWhole = IsId(installation.UserId) && IsId(installation.AppId) &&
                          installation.InstallTime > 0 && installation.SessionNumber >= 0;
-    if (isWhole) return installation;
+    return isWhole ? std::optional(std::move(installation)) : std::nullopt;
   } catch (const JsonError&) {
+    return std::nullopt;  // Damage, which the caller sets aside and tells of.
   }
-  return std::nullopt;
 }
 
 std::int64_t FreeBytes(const fs::path& folder) {
@@ -67,12 +67,12 @@ InstallationRecord::InstallationRecord(const fs::path& folder)
 InstallationRecord::~InstallationRecord() = default;
 
 Installation InstallationRecord::BeginSession() {
-  bool lost = false;
-  std::optional<Installation> installation = ReadCopies(lost);
-  if (!installation) installation = ReadEarlierForm(lost);
+  bool found = false;
+  std::optional<Installation> installation = ReadCopies(found);
+  if (!installation) installation = ReadEarlierForm(found);
   if (!installation) {
     // A first start finds nothing at all; anything else that is found and not taken is a player lost.
-    if (lost) {
+    if (found) {
       Log::Error("No record of the installation is intact: the player's id is lost, and a new one begins");
       _analytic->SendAllBackupsRestoreFailure(_save);
     }
@@ -82,14 +82,14 @@ Installation InstallationRecord::BeginSession() {
   return *installation;
 }
 
-std::optional<Installation> InstallationRecord::ReadCopies(bool& lost) {
+std::optional<Installation> InstallationRecord::ReadCopies(bool& found) {
   std::optional<Installation> newest;
   std::uint64_t newestNumber = 0;
   for (int id = 0; id <= CopiesKept; ++id) {
     const fs::path file = local_storage::Backups::GetBackupPath(_save, id);
     bool present = false;
     const std::optional<std::string> bytes = ReadEntry(file, present);
-    lost |= present;
+    found |= present;
     if (!bytes) continue;
     const std::optional<CheckedCopy> copy = CheckedCopy::Decode(AsBytes(*bytes));
     std::optional<Installation> installation = copy ? Parse(copy->Text) : std::nullopt;
@@ -105,10 +105,10 @@ std::optional<Installation> InstallationRecord::ReadCopies(bool& lost) {
   return newest;
 }
 
-std::optional<Installation> InstallationRecord::ReadEarlierForm(bool& lost) {
+std::optional<Installation> InstallationRecord::ReadEarlierForm(bool& found) {
   bool present = false;
   const std::optional<std::string> text = ReadEntry(_earlierForm, present);
-  lost |= present;
+  found |= present;
   if (!text) return std::nullopt;
   if (std::optional<Installation> installation = Parse(*text)) return installation;
   SetAsideUnread(_earlierForm, "damaged");

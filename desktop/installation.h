@@ -49,9 +49,9 @@ class InstallationRecord {
   void Keep(const Installation& installation) const;
 
  private:
-  // Each sets `lost` when it met a record that it could not take.
-  std::optional<Installation> ReadCopies(bool& lost);
-  std::optional<Installation> ReadEarlierForm(bool& lost);
+  // Each sets `found` when something held a record's name, whether or not it could be taken.
+  std::optional<Installation> ReadCopies(bool& found);
+  std::optional<Installation> ReadEarlierForm(bool& found);
   // The text of a regular file. Anything else under the name is set aside and told of.
   std::optional<std::string> ReadEntry(const std::filesystem::path& file, bool& present);
   void SetAsideUnread(const std::filesystem::path& file, std::string_view what);
