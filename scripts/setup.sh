@@ -22,9 +22,9 @@ install_packages() {
     if ! command -v sudo >/dev/null; then
       cat >&2 <<END
 These packages are missing: ${missing[*]}
-Nothing was installed: that needs root, and there is no sudo. Install them as root with
+Only root can install them, and there is no sudo. As root, run
   apt-get install --no-install-recommends ${missing[*]}
-and run $0 again.
+then $0 again.
 END
       return 1
     fi
