@@ -11,7 +11,7 @@ cp "$1/scripts/setup.sh" "$1/scripts/packages.txt" "$work/repo/scripts"
 for tool in bash awk grep cat dirname env nproc mkdir touch chmod; do ln -s "$(command -v $tool)" "$work/bin/$tool"; done
 stand_in() { printf '#!/usr/bin/env bash\n%s\n' "$2" >"$work/bin/$1" && chmod +x "$work/bin/$1"; }
 # A package is installed once apt-get has installed it.
-stand_in dpkg-query 'grep -qx "${@: -1}" "$WORK/installed" 2>/dev/null && echo installed || true'
+stand_in dpkg-query 'grep -qxF "${@: -1}" "$WORK/installed" 2>/dev/null && echo installed || true'
 stand_in apt-get 'echo "apt-get $*" >>"$WORK/asked"
 [[ $1 != install ]] || printf "%s\n" "${@:5}" >>"$WORK/installed"'
 stand_in sudo 'echo sudo >>"$WORK/asked" && "$@"'
