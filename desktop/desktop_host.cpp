@@ -59,12 +59,20 @@ std::filesystem::path ProgramFolder(DesktopHost::Display display) {
   return cache / "programs";
 }
 
+// The graphics driver keeps the shaders that it compiles in the user's cache folder. Offscreen it keeps none,
+// unless whoever runs it names a folder for them.
+void KeepNoDriverShadersOffscreen(DesktopHost::Display display) {
+  if (display == DesktopHost::Display::Offscreen && !std::getenv("MESA_SHADER_CACHE_DIR"))
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+}
+
 // From the squarest to the longest of the phones and tablets that the layouts are made for. A phone stays
 // longer than 3:2, which would make it a tablet.
 constexpr AspectRange PhoneAspects{1.6f, 2.34f};
 constexpr AspectRange TabletAspects{4.0f / 3, 16.0f / 9};
 
 WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
+  KeepNoDriverShadersOffscreen(display);
   return {.Title = "Plumbay",
           .Icon = display == DesktopHost::Display::Window ? ShippedIcon() : nullptr,
           .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
