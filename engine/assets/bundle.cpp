@@ -11,14 +11,13 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/threads.h"
+#include "engine/base/unpack_limits.h"
 
 namespace plumbay {
 namespace {
 
 constexpr zip_int64_t MaxFiles = 10'000;
-// Well above any pack of ours (the largest unpacks to under a megabyte), and low enough that a refused one
-// leaves the game in its usual memory.
-constexpr std::size_t MaxUnpackedBytes = 32 << 20;
+constexpr std::size_t MaxUnpackedBytes = UnpackLimits::Bundle;
 // Of the archive's list of files: room for every file's record with a long name.
 constexpr std::uint64_t MaxDirectoryBytes = MaxFiles * 512;
 

@@ -1,6 +1,8 @@
 // The build with features against servers that try to take its memory: every answer of each module's
 // services and content servers is, in turn, 200 MB long, 100 KB of noise, a zip that unpacks to a gigabyte
-// or a zip of 200,000 files. Then only what is not JSON is so, and at last the servers are healthy again.
+// or a zip of 200,000 files. Then only what is not JSON is so; then only the packages, a month's or an
+// event's levels, each the real one with a gigabyte of spaces packed into its first resource; and at last the
+// servers are healthy again.
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -31,11 +33,12 @@ namespace {
 const DateTime SampleDay(2026, 12, 15, 12, 0, 0, DateTimeKind::Utc);
 constexpr uint64_t Megabyte = 1 << 20;
 constexpr uint64_t HugeBytes = 200 * Megabyte;
+constexpr uint64_t PackageBombSpaces = uint64_t{1} << 30;
 // The game alone, with every feature plugged in, holds about half of this, over what the test held before.
 constexpr uint64_t MostMemory = 100 * Megabyte;
 constexpr double HostileSeconds = 300;
 
-enum class Mood { Hostile, HostileContent, Healthy };
+enum class Mood { Hostile, HostileContent, HostilePackages, Healthy };
 enum class Kind { Bomb, Crowd, Huge, HugeUnannounced, Noise };
 constexpr int KindCount = 5;
 
@@ -82,6 +85,8 @@ bool IsJson(std::string_view body) {
 struct Shared {
   std::atomic<Mood> ServersMood = Mood::Hostile;
   std::atomic<int> HostileAnswers = 0;
+  std::atomic<int> MonthPackBombs = 0;
+  std::atomic<int> EventPackBombs = 0;
 };
 
 struct Attacks {
@@ -117,6 +122,8 @@ class Front {
     Reply reply = ForwardTo(_healthyPort, request);
     if (mood == Mood::HostileContent && reply.Status == 200 && !IsJson(reply.Body))
       return AttackContent(request.Path);
+    if (mood == Mood::HostilePackages && reply.Status == 200 && request.Path.ends_with(".zor"))
+      return PackageBomb(request.Path, reply.Body);
     reply.Body = ThroughFronts(std::move(reply.Body), _ports);
     return reply;
   }
@@ -125,6 +132,14 @@ class Front {
   // first.
   Reply AttackContent(const std::string& path) {
     return Attack(path.ends_with(".zor") ? Kind::Noise : static_cast<Kind>(_contentTurns++ % KindCount));
+  }
+
+  Reply PackageBomb(const std::string& path, const std::string& healthy) {
+    ++_shared.HostileAnswers;
+    ++(path.find("/dc/") != std::string::npos ? _shared.MonthPackBombs : _shared.EventPackBombs);
+    auto [bomb, isNew] = _packageBombs.try_emplace(path);
+    if (isNew) bomb->second = std::string(AsText(plumbay::PackageBomb(AsBytes(healthy), PackageBombSpaces)));
+    return {.Body = bomb->second};
   }
 
   // Each path meets every attack in turn.
@@ -154,6 +169,7 @@ class Front {
   // The server calls one handler at a time.
   std::map<std::string, int> _turns;
   int _contentTurns = 0;
+  std::map<std::string, std::string> _packageBombs;  // By path, each made once.
   LoopbackServer _server;
 };
 
@@ -225,6 +241,8 @@ class HostileServersTest : public GameTest {
   }
 
   int HostileAnswers() const { return _shared->HostileAnswers; }
+  int MonthPackBombs() const { return _shared->MonthPackBombs; }
+  int EventPackBombs() const { return _shared->EventPackBombs; }
   void SetMood(Mood mood) { _shared->ServersMood = mood; }
 
   Shared* _shared = nullptr;
@@ -241,14 +259,21 @@ TEST_F(HostileServersTest, NoAnswerTakesTheGamesMemoryAndTheDailyChallengeComesB
   const auto hostileFrame = LongestFrameOver(HostileSeconds);
   SetMood(Mood::HostileContent);
   const auto contentFrame = LongestFrameOver(HostileSeconds);
+  SetMood(Mood::HostilePackages);
+  const auto packageFrame = LongestFrameOver(HostileSeconds);
   const uint64_t peak = PeakMemory() - before;
   RecordProperty("peak_memory_mb", static_cast<int>(peak / Megabyte));
-  RecordProperty("longest_frame_ms", static_cast<int>(std::max(hostileFrame, contentFrame).count()));
+  RecordProperty("longest_frame_ms",
+                 static_cast<int>(std::max({hostileFrame, contentFrame, packageFrame}).count()));
   std::cout << fmt::format(
-      "{} hostile answers; peak memory {} MB over the {} MB held before; longest frame {:.1f} ms, then "
-      "{:.1f} ms\n",
-      HostileAnswers(), peak / Megabyte, before / Megabyte, hostileFrame.count(), contentFrame.count());
+      "{} hostile answers, of them {} month packs and {} event packs that unpack to a gigabyte; peak memory "
+      "{} "
+      "MB over the {} MB held before; longest frame {:.1f} ms, then {:.1f} ms and {:.1f} ms\n",
+      HostileAnswers(), MonthPackBombs(), EventPackBombs(), peak / Megabyte, before / Megabyte,
+      hostileFrame.count(), contentFrame.count(), packageFrame.count());
   EXPECT_GT(HostileAnswers(), 20);
+  EXPECT_GT(MonthPackBombs(), 0);
+  EXPECT_GT(EventPackBombs(), 0);
 #ifndef __SANITIZE_ADDRESS__
   // The address sanitizer holds freed memory back for a while, so only a plain build's peak says anything.
   EXPECT_LT(peak, MostMemory);
