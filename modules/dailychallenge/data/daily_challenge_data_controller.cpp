@@ -52,6 +52,11 @@ void DailyChallengeDataController::FillMissingDates(bool stored) {
     Log::Warning(fmt::format(
         "[dailychallenge] The stored first month \"{}\" does not read and is set as on a first start",
         _data.FirstMonthRaw));
+    // An empty one is a record's that never had a first month, not a damaged one.
+    if (!_data.FirstMonthRaw.empty()) {
+      DailyChallengeAnalytics::UnreadableRecord(std::string(DataKey) + ".FirstMonthRaw",
+                                                "not a date: " + _data.FirstMonthRaw);
+    }
   }
   if (first && !plausible) {
     Log::Warning(
