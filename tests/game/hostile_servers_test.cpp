@@ -1,8 +1,9 @@
 // The build with features against servers that try to take its memory: every answer of each module's
 // services and content servers is, in turn, 200 MB long, 100 KB of noise, a zip that unpacks to a gigabyte
-// or a zip of 200,000 files. Then only what is not JSON is so; then only the packages, a month's or an
-// event's levels, each the real one with a gigabyte of spaces packed into its first resource; and at last the
-// servers are healthy again.
+// or a zip of 200,000 files. Then only what is not JSON is so. Then, from a new start, every pack is a bomb
+// that declares its size honestly: a package, a month's or an event's levels, is the real one with a gigabyte
+// of spaces packed into its first resource, and an archive, an event's or a tournament's bundle or an award's
+// picture, a zip that unpacks to a gigabyte. At last the servers are healthy again.
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -41,6 +43,21 @@ constexpr double HostileSeconds = 300;
 enum class Mood { Hostile, HostileContent, HostilePackages, Healthy };
 enum class Kind { Bomb, Crowd, Huge, HugeUnannounced, Noise };
 constexpr int KindCount = 5;
+
+enum class PackKind { Month, EventLevels, EventBundle, Tournament, AwardPicture, Other };
+constexpr int PackKindCount = 5;  // Other is no pack.
+constexpr std::array<std::string_view, PackKindCount> PackKindNames = {
+    "month packs", "event levels", "event bundles", "tournament bundles", "award pictures"};
+
+// By the paths that the sample's servers give them.
+PackKind PackKindOf(std::string_view path) {
+  if (path.starts_with("/cdn/packs/dc/")) return PackKind::Month;
+  if (path.starts_with("/cdn/packs/"))
+    return path.ends_with(".zor") ? PackKind::EventLevels : PackKind::EventBundle;
+  if (path.starts_with("/cdn/tournaments")) return PackKind::Tournament;
+  if (path.starts_with("/cdn/awards/")) return PackKind::AwardPicture;
+  return PackKind::Other;
+}
 
 Bytes Noise(size_t size) {
   Bytes noise(size);
@@ -85,8 +102,7 @@ bool IsJson(std::string_view body) {
 struct Shared {
   std::atomic<Mood> ServersMood = Mood::Hostile;
   std::atomic<int> HostileAnswers = 0;
-  std::atomic<int> MonthPackBombs = 0;
-  std::atomic<int> EventPackBombs = 0;
+  std::array<std::atomic<int>, PackKindCount> PackBombs{};
 };
 
 struct Attacks {
@@ -122,8 +138,8 @@ class Front {
     Reply reply = ForwardTo(_healthyPort, request);
     if (mood == Mood::HostileContent && reply.Status == 200 && !IsJson(reply.Body))
       return AttackContent(request.Path);
-    if (mood == Mood::HostilePackages && reply.Status == 200 && request.Path.ends_with(".zor"))
-      return PackageBomb(request.Path, reply.Body);
+    if (mood == Mood::HostilePackages && reply.Status == 200 && PackKindOf(request.Path) != PackKind::Other)
+      return PackBomb(request.Path, reply.Body);
     reply.Body = ThroughFronts(std::move(reply.Body), _ports);
     return reply;
   }
@@ -134,11 +150,12 @@ class Front {
     return Attack(path.ends_with(".zor") ? Kind::Noise : static_cast<Kind>(_contentTurns++ % KindCount));
   }
 
-  Reply PackageBomb(const std::string& path, const std::string& healthy) {
+  Reply PackBomb(const std::string& path, const std::string& healthy) {
+    ++_shared.PackBombs[static_cast<size_t>(PackKindOf(path))];
+    if (!path.ends_with(".zor")) return Attack(Kind::Bomb);
     ++_shared.HostileAnswers;
-    ++(path.find("/dc/") != std::string::npos ? _shared.MonthPackBombs : _shared.EventPackBombs);
     auto [bomb, isNew] = _packageBombs.try_emplace(path);
-    if (isNew) bomb->second = std::string(AsText(plumbay::PackageBomb(AsBytes(healthy), PackageBombSpaces)));
+    if (isNew) bomb->second = std::string(AsText(PackageBomb(AsBytes(healthy), PackageBombSpaces)));
     return {.Body = bomb->second};
   }
 
@@ -241,8 +258,15 @@ class HostileServersTest : public GameTest {
   }
 
   int HostileAnswers() const { return _shared->HostileAnswers; }
-  int MonthPackBombs() const { return _shared->MonthPackBombs; }
-  int EventPackBombs() const { return _shared->EventPackBombs; }
+  int PackBombs(PackKind kind) const { return _shared->PackBombs[static_cast<size_t>(kind)]; }
+
+  std::string PackBombCounts() const {
+    std::string counts;
+    for (int kind = 0; kind < PackKindCount; ++kind)
+      counts += fmt::format("{}{} {}", kind == 0 ? "" : ", ", PackBombs(static_cast<PackKind>(kind)),
+                            PackKindNames[static_cast<size_t>(kind)]);
+    return counts;
+  }
   void SetMood(Mood mood) { _shared->ServersMood = mood; }
 
   Shared* _shared = nullptr;
@@ -260,20 +284,26 @@ TEST_F(HostileServersTest, NoAnswerTakesTheGamesMemoryAndTheDailyChallengeComesB
   SetMood(Mood::HostileContent);
   const auto contentFrame = LongestFrameOver(HostileSeconds);
   SetMood(Mood::HostilePackages);
+  LaunchToMenu();
+  Player.Wait(5);
+  Player.Open("AwardsScreenVc");  // Its awards' pictures.
+  Player.Await("awards_screen");
   const auto packageFrame = LongestFrameOver(HostileSeconds);
+  Player.Back();
   const uint64_t peak = PeakMemory() - before;
   RecordProperty("peak_memory_mb", static_cast<int>(peak / Megabyte));
   RecordProperty("longest_frame_ms",
                  static_cast<int>(std::max({hostileFrame, contentFrame, packageFrame}).count()));
   std::cout << fmt::format(
-      "{} hostile answers, of them {} month packs and {} event packs that unpack to a gigabyte; peak memory "
-      "{} "
-      "MB over the {} MB held before; longest frame {:.1f} ms, then {:.1f} ms and {:.1f} ms\n",
-      HostileAnswers(), MonthPackBombs(), EventPackBombs(), peak / Megabyte, before / Megabyte,
-      hostileFrame.count(), contentFrame.count(), packageFrame.count());
+      "{} hostile answers; bombs by pack: {}; peak memory {} MB over the {} MB held before; longest frame "
+      "{:.1f} ms, then {:.1f} ms and {:.1f} ms\n",
+      HostileAnswers(), PackBombCounts(), peak / Megabyte, before / Megabyte, hostileFrame.count(),
+      contentFrame.count(), packageFrame.count());
   EXPECT_GT(HostileAnswers(), 20);
-  EXPECT_GT(MonthPackBombs(), 0);
-  EXPECT_GT(EventPackBombs(), 0);
+  for (const PackKind kind : {PackKind::Month, PackKind::EventLevels, PackKind::EventBundle,
+                              PackKind::Tournament, PackKind::AwardPicture}) {
+    EXPECT_GT(PackBombs(kind), 0) << PackKindNames[static_cast<size_t>(kind)];
+  }
 #ifndef __SANITIZE_ADDRESS__
   // The address sanitizer holds freed memory back for a while, so only a plain build's peak says anything.
   EXPECT_LT(peak, MostMemory);
