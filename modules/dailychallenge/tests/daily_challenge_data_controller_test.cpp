@@ -183,9 +183,14 @@ TEST_F(ProgressStore, AnUnreadableRecordIsSetAsideAndAMissingFirstMonthIsFilledK
     ASSERT_NE(controller->Data().FindMonth("4_2024"), nullptr) << record;
     EXPECT_EQ(controller->Data().FindMonth("4_2024")->Day(1), 1.0F) << record;
   }
-  // The record and the first month that did not read are each reported; a first month never stored is not.
+  // A first month that did not read is replaced for good: the next start reads the new one.
+  store->SetValue(key, std::string(R"({"FirstMonthRaw":"soon"})"));
+  const DateTime replaced = Make()->FirstMonthData();
+  SetToday({2024, 7, 31, 10, 0, 0});
+  EXPECT_EQ(Make()->FirstMonthData(), replaced);
+  // The record and the first month that did not read are each reported, once; one never stored is not.
   const auto reports = Native().Events("game_handled_exception");
-  ASSERT_EQ(reports.size(), 2U);
+  ASSERT_EQ(reports.size(), 3U);
   EXPECT_EQ(reports[0].Parameter("object"), "DailyChallenge_Data");
   EXPECT_EQ(reports[1].Parameter("object"), "DailyChallenge_Data.FirstMonthRaw");
   EXPECT_THAT(reports[1].Parameter("message"), HasSubstr("soon"));
