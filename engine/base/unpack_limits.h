@@ -13,8 +13,11 @@ namespace plumbay::UnpackLimits {
 // The largest that ships is a few kilobytes.
 inline constexpr std::uint64_t PackageResource = std::uint64_t{1} << 20;
 
-// All the files of a bundle together: screens, their pictures and texts, an award's picture. The largest
-// that ships unpacks to under a megabyte.
+// All the files of a bundle together: screens, their pictures and texts. The largest that ships unpacks to
+// under a megabyte.
 inline constexpr std::uint64_t Bundle = std::uint64_t{32} << 20;
+
+// A bundle of one picture, such as an award's, which ships at a few tens of kilobytes.
+inline constexpr std::uint64_t PictureBundle = std::uint64_t{4} << 20;
 
 }  // namespace plumbay::UnpackLimits
