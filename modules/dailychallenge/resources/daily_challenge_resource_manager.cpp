@@ -92,7 +92,6 @@ void DailyChallengeResourceManager::StartInitialDownload() {
 
 void DailyChallengeResourceManager::OnSessionStateChanged(MirelSessionState state) {
   if (state != MirelSessionState::started) return;
-  _monthsWithReportedFailure.clear();
   StartInitialDownload();
 }
 
@@ -246,11 +245,6 @@ Routine DailyChallengeResourceManager::DownloadZorPacks(std::vector<std::string>
   if (outcome->Error) Retry();
 }
 
-void DailyChallengeResourceManager::ReportPackFailure(const std::string& key, const std::string& error) {
-  if (!_monthsWithReportedFailure.insert(key).second) return;
-  DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, false, error);
-}
-
 Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent content,
                                                     std::vector<std::string> cdn, bool forceUpdate,
                                                     std::shared_ptr<PackOutcome> outcome,
@@ -277,12 +271,10 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
   for (const std::string& base : cdn) {
     const std::shared_ptr<HttpRequest> request =
         _.BackendApi->RequestResource(DailyChallengeBackendApi::JoinUrl(base, content.dc_path), _.AppVersion);
-    // Once a month's failure is told, an attempt that fails again is not told of at all, so that each start
-    // that analytics hear has its finish: the start of such an attempt waits for the attempt's end.
-    const bool failureTold = _monthsWithReportedFailure.contains(key);
-    if (!failureTold) DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
+    // Every attempt is told of as it starts and as it ends, however often its month failed before: analytics
+    // hear each start with its finish.
+    DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
     const auto tellEnd = [&](bool success, std::string_view error) {
-      if (failureTold) DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
       DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, success, error);
     };
     float stalledSeconds = 0;
@@ -305,9 +297,10 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
       }
     }
     if (stalled) {
-      // The request runs on until its own time-out; its answer is not used.
+      // Given up, so nothing keeps its connection open until the request's own time-out.
+      _.BackendApi->Abandon(request);
       fail(std::make_shared<PackageFallbackData>(std::make_shared<NetworkFallbackData>(), key));
-      ReportPackFailure(key, "timeout");
+      tellEnd(false, "timeout");
       continue;
     }
     const HttpResponse& response = request->Response();
@@ -317,13 +310,13 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
       server->Message = response.Error;
       server->ServerCode = static_cast<int>(response.Code);
       fail(std::make_shared<PackageFallbackData>(server, key));
-      ReportPackFailure(key, CodeText(response.Code));
+      tellEnd(false, CodeText(response.Code));
       continue;
     }
     if (!DailyChallengeZorResourceManager::IsWholePack(response.Body)) {
       // Another CDN may hold the right pack; the one on disk, if any, stays.
       fail(std::make_shared<PackageFallbackData>(std::make_shared<MessageFallbackData>("not a pack"), key));
-      ReportPackFailure(key, "not a pack");
+      tellEnd(false, "not a pack");
       continue;
     }
     const bool written = stage ? _.CacheManager->AddToUpdate(response.Body, content)

@@ -7,7 +7,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -105,7 +104,6 @@ class DailyChallengeResourceManager : public virtual Tracked {
   void Retry();
   void OnFallback(const std::shared_ptr<IFallbackData>& payload, ContentUpdateStep step);
   void OnError(const std::shared_ptr<IFallbackData>& payload, ContentUpdateStep step);
-  void ReportPackFailure(const std::string& key, const std::string& error);
   void SaveData();
 
   Collaborators _;
@@ -118,7 +116,6 @@ class DailyChallengeResourceManager : public virtual Tracked {
   RoutineHandle _updateHandle;
   std::optional<ServerTime> _serverTime;
   std::optional<DailyChallengeMirelPopupData> _lastErrorPopup;
-  std::set<std::string> _monthsWithReportedFailure;
   RoutineScope _routines;  // Last, so that its routines stop before the members they use go.
 };
 
