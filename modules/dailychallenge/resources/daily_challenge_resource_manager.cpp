@@ -92,6 +92,7 @@ void DailyChallengeResourceManager::StartInitialDownload() {
 
 void DailyChallengeResourceManager::OnSessionStateChanged(MirelSessionState state) {
   if (state != MirelSessionState::started) return;
+  _monthsWithReportedFailure.clear();
   StartInitialDownload();
 }
 
@@ -245,6 +246,11 @@ Routine DailyChallengeResourceManager::DownloadZorPacks(std::vector<std::string>
   if (outcome->Error) Retry();
 }
 
+void DailyChallengeResourceManager::ReportPackFailure(const std::string& key, std::string_view error) {
+  if (!_monthsWithReportedFailure.insert(key).second) return;
+  DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, false, error);
+}
+
 Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent content,
                                                     std::vector<std::string> cdn, bool forceUpdate,
                                                     std::shared_ptr<PackOutcome> outcome,
@@ -271,12 +277,9 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
   for (const std::string& base : cdn) {
     const std::shared_ptr<HttpRequest> request =
         _.BackendApi->RequestResource(DailyChallengeBackendApi::JoinUrl(base, content.dc_path), _.AppVersion);
-    // Every attempt is told of as it starts and as it ends, however often its month failed before: analytics
-    // hear each start with its finish.
+    // Every attempt is told of as it starts, and each success as it ends; a month's failure is told once a
+    // session, however often its attempts fail.
     DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
-    const auto tellEnd = [&](bool success, std::string_view error) {
-      DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, success, error);
-    };
     float stalledSeconds = 0;
     float lastProgress = 0;
     bool stalled = false;
@@ -300,7 +303,7 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
       // Given up, so nothing keeps its connection open until the request's own time-out.
       _.BackendApi->Abandon(request);
       fail(std::make_shared<PackageFallbackData>(std::make_shared<NetworkFallbackData>(), key));
-      tellEnd(false, "timeout");
+      ReportPackFailure(key, "timeout");
       continue;
     }
     const HttpResponse& response = request->Response();
@@ -310,13 +313,13 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
       server->Message = response.Error;
       server->ServerCode = static_cast<int>(response.Code);
       fail(std::make_shared<PackageFallbackData>(server, key));
-      tellEnd(false, CodeText(response.Code));
+      ReportPackFailure(key, CodeText(response.Code));
       continue;
     }
     if (!DailyChallengeZorResourceManager::IsWholePack(response.Body)) {
       // Another CDN may hold the right pack; the one on disk, if any, stays.
       fail(std::make_shared<PackageFallbackData>(std::make_shared<MessageFallbackData>("not a pack"), key));
-      tellEnd(false, "not a pack");
+      ReportPackFailure(key, "not a pack");
       continue;
     }
     const bool written = stage ? _.CacheManager->AddToUpdate(response.Body, content)
@@ -324,10 +327,10 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
     if (!written) {
       // Counts as the month's failure, so that a retry follows; the cache has reported why.
       fail(std::make_shared<PackageFallbackData>(std::make_shared<MessageFallbackData>("write failed"), key));
-      tellEnd(false, "write failed");
+      DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, false, "write failed");
       co_return;
     }
-    tellEnd(true, "");
+    DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, true, "");
     outcome->Error = false;
     outcome->Payload = nullptr;
     if (!stage) OnZorDownloaded(key);

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,7 @@ class DailyChallengeResourceManager : public virtual Tracked {
   void Retry();
   void OnFallback(const std::shared_ptr<IFallbackData>& payload, ContentUpdateStep step);
   void OnError(const std::shared_ptr<IFallbackData>& payload, ContentUpdateStep step);
+  void ReportPackFailure(const std::string& key, std::string_view error);
   void SaveData();
 
   Collaborators _;
@@ -116,6 +118,7 @@ class DailyChallengeResourceManager : public virtual Tracked {
   RoutineHandle _updateHandle;
   std::optional<ServerTime> _serverTime;
   std::optional<DailyChallengeMirelPopupData> _lastErrorPopup;
+  std::set<std::string> _monthsWithReportedFailure;
   RoutineScope _routines;  // Last, so that its routines stop before the members they use go.
 };
 

@@ -187,8 +187,8 @@ TEST_F(ContentUpdates, AForcedUpdateFetchesOneListedMonthAgainQuietly) {
   manager->ForceUpdateContentForMonth({2024, 3, 9});
   EXPECT_TRUE(manager->IsDownloading());
   ASSERT_TRUE(RunUntilIdle());
-  // The first CDN's 404 raises no error.
-  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 0 404", "start 2024_03", "finish 1 "));
+  // The first CDN's 404 raises no error, and analytics heard of this month's failure in the first pass.
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "start 2024_03", "finish 1 "));
   EXPECT_THAT(popups, ElementsAre(PopupReason::no_content));
   EXPECT_TRUE(fs::is_regular_file(DailyChallengeCacheManager::GetPath("3_2024_2024-03-01T00_00_00Z")));
 
@@ -200,7 +200,8 @@ TEST_F(ContentUpdates, AForcedUpdateFetchesOneListedMonthAgainQuietly) {
   EXPECT_THAT(PackEvents(), IsEmpty());
 }
 
-TEST_F(ContentUpdates, EveryAttemptOfAMonthThatFailsAgainIsToldWithItsStartAndFinish) {
+// Each attempt is told as it starts, and each success as it ends, but a month's failure only once a run.
+TEST_F(ContentUpdates, EveryAttemptIsToldAsItStartsAndAMonthsFailureOnceARun) {
   _cdnB.FailWithStatus("/packs/3_2024", 500, 2);
   Start();
   ASSERT_TRUE(RunUntilIdle());
@@ -208,12 +209,9 @@ TEST_F(ContentUpdates, EveryAttemptOfAMonthThatFailsAgainIsToldWithItsStartAndFi
     RunFor(retry + 1);
     ASSERT_TRUE(RunUntilIdle());
   }
-  const std::vector<std::string> failed = {"start 2024_03", "finish 0 404", "start 2024_03", "finish 0 500"};
-  std::vector<std::string> expected = failed;
-  expected.insert(expected.end(), failed.begin(), failed.end());
-  for (const char* event : {"start 2024_03", "finish 0 404", "start 2024_03", "finish 1 "})
-    expected.emplace_back(event);
-  EXPECT_EQ(PackEvents(), expected);
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 0 404", "start 2024_03",  // the first pass
+                                        "start 2024_03", "start 2024_03",                  // the first retry
+                                        "start 2024_03", "start 2024_03", "finish 1 "));
   EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
 }
 
