@@ -1,5 +1,6 @@
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -59,6 +60,9 @@ void Dispatch(const HeldEvent& event) {
   }
 }
 
+// How often a quit that waits for the holds runs the main thread's queue.
+constexpr std::chrono::milliseconds QueueTurn{2};
+
 // The events that wait for the holds to end: each lasts from its KeptFirst's start until the last write that
 // its keep started has ended.
 struct Holds {
@@ -91,10 +95,16 @@ struct Holds {
 
   // The main thread stops here for the writes under way, which end without it, so that nothing held is lost.
   // The last of them ends its hold under the lock, so once this returns no worker touches the holds again.
+  // A write may go on through the main thread's queue, as one that waits for another does, so the queue is
+  // run meanwhile.
   void SendAtQuit() {
     {
       std::unique_lock lock(Mutex);
-      Ended.wait(lock, [this] { return Count == 0; });
+      while (!Ended.wait_for(lock, QueueTurn, [this] { return Count == 0; })) {
+        lock.unlock();
+        MainThread::RunQueued();
+        lock.lock();
+      }
     }
     SendWaiting();
   }
