@@ -27,6 +27,9 @@ class ITournamentsAppStateSender {
   virtual int ScoreGroup() const = 0;
   // A tournament screen's play button: the host starts a level. `rect` is the button on the screen.
   virtual void PlayLevelRequested(Rect rect) = 0;
+  // How many of the levels that count for tournaments the game holds as won, this one's win among them
+  // while OnLevelCompleted runs; none when the game does not say.
+  virtual std::optional<int> WonLevels() const { return std::nullopt; }
 
   // The user's identity changed.
   Event<> OnAuthenticated;

@@ -1,8 +1,14 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "engine/base/files.h"
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "game/board/hands/hand_views.h"
 #include "game/rules/model/board_notation.h"
 #include "game/screens/win/win_screen_field.h"
+#include "modules/core/application/application_utils.h"
 #include "tests/whole_game_support/game_test.h"
 #include "tests/whole_game_support/noting_keeper.h"
 
@@ -100,20 +106,40 @@ TEST_F(LevelTest, AWinLeadsToTheNextLevel) {
 
 // A level's end waits for no disk: the result screen comes while the writes of the result are still under
 // way, and the analytics hear of the win only once they have ended.
+// The copies of the profile on disk, as one text.
+std::string ProfileOnDisk() {
+  std::string copies;
+  for (const auto& entry : std::filesystem::directory_iterator(ApplicationUtils::SaveDirectory())) {
+    if (!entry.path().filename().string().starts_with("GameProfileData")) continue;
+    copies += std::string(AsText(ReadFile(entry.path()).value_or(Bytes{})));
+  }
+  return copies;
+}
+
+// The profile, which holds the win, is written after the preferences, which hold what the modules made of it:
+// a start that holds the win holds those too.
 TEST_F(LevelTest, AWinIsToldOnceItIsWrittenAndTheGameGoesOnMeanwhile) {
   Against = Opponent::None;
   Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
   const auto disk = std::make_shared<HeldKeeper>();
   const KeptInFor kept(disk);
+  const std::string before = ProfileOnDisk();
   Player.Drop(0, 0, 1);
   Player.Await("win_screen");
   RunFrames(3);
   EXPECT_EQ(disk->WaitedFor, 0) << "the level's end waited for the preferences to be written";
   EXPECT_THAT(Native().Events("g_game_finish"), IsEmpty()) << "the win was told before it was written";
+  // Time enough for a write of the profile that did not wait to land.
+  for (int turn = 0; turn < 50 && ProfileOnDisk() == before; ++turn) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(4));
+    RunFrames();
+  }
+  EXPECT_EQ(ProfileOnDisk(), before) << "the win was written before the preferences";
   disk->EndWrites();
-  RunFrames();
+  ASSERT_TRUE(RunUntil([this] { return !Native().Events("g_game_finish").empty(); }));
   ASSERT_THAT(Native().Events("g_game_finish"), SizeIs(1));
   EXPECT_EQ(Native().Events("g_game_finish").at(0).Parameter("result"), "win");
+  EXPECT_NE(ProfileOnDisk(), before);
 }
 
 TEST_F(LevelTest, AFullBoardLeadsToTheSameLevel) {

@@ -67,8 +67,10 @@ int main(int argc, char** argv) {
     fmt::print("Press Ctrl-C to stop.\n");
     std::fflush(stdout);
 
-    constexpr timespec Poll{.tv_sec = 0, .tv_nsec = 200'000'000};
-    while (sigtimedwait(&stops, nullptr, &Poll) < 0) {
+    // A tournament request is printed as it is answered, the others within a fifth of a second.
+    constexpr timespec Now{};
+    while (sigtimedwait(&stops, nullptr, &Now) < 0) {
+      servers.WaitForTournamentRequest(std::chrono::milliseconds(200));
       for (const std::string& line : servers.TakeRequests()) fmt::print("{}\n", line);
       std::fflush(stdout);
     }

@@ -139,13 +139,31 @@ void ServeAwardPictures(CdnService& cdn, const Json& catalogue, const Json& pict
   }
 }
 
-// A request that carries game results says how many, so that a level's score is seen going out.
-std::string ResultsIn(const ServedRequest& request) {
+// A request that carries game results says how many, so that a level's score is seen going out, and how many
+// of them were taken as a resend: a player's game already received at the same time with the same score,
+// which the tournament does not count again. `seen` holds each player's games received so far.
+std::string ResultsIn(const ServedRequest& request,
+                      std::map<std::string, std::set<std::pair<int64_t, int64_t>>>& seen) {
   const Json body = Json::parse(request.Body, nullptr, /*allow_exceptions=*/false);
   if (!body.is_object()) return "";
   const auto games = body.find("games");
   if (games == body.end() || !games->is_array() || games->empty()) return "";
-  return fmt::format(", with the result of {} game{}", games->size(), games->size() == 1 ? "" : "s");
+  auto& received = seen[request.Headers.Find("x-mirel-vuid").value_or("")];
+  size_t resent = 0;
+  for (const Json& game : *games) {
+    if (!game.is_object()) continue;
+    const int64_t time = game.value<int64_t>("time", 0);
+    const int64_t score = game.value<int64_t>("score", -1);
+    if (time > 0 && score >= 0 && !received.emplace(time, score).second) ++resent;
+  }
+  std::string line =
+      fmt::format(", with the result of {} game{}", games->size(), games->size() == 1 ? "" : "s");
+  if (resent == games->size()) {
+    line += resent == 1 ? ", taken as a resend" : ", all taken as a resend";
+  } else if (resent > 0) {
+    line += fmt::format(", {} of them taken as a resend", resent);
+  }
+  return line;
 }
 
 // Changes with the content, so that a client that holds this version is told nothing changed.
@@ -170,14 +188,24 @@ SampleServers::SampleServers(const fs::path& content, const SampleSettings& sett
   if (settings.Month) _dailyChallenge.SetServerMonth(settings.Month->first, settings.Month->second);
   LoadLiveOps(content / "live_ops");
   LoadTournaments(content / "tournaments", settings, start);
-  if (!settings.KeepsPlayers) return;
-  _players = std::make_unique<SamplePlayers>(std::move(start.Tournament), std::move(start.Awards), start.Mark,
-                                             std::move(start.Catalogue));
-  if (fs::exists(content / "tournaments" / "state.json")) {
-    _tournaments.SetResponder([players = _players.get()](const ServedRequest& request) {
-      return players->AnswerTournament(request);
-    });
+  const bool hasTournament = fs::exists(content / "tournaments" / "state.json");
+  if (settings.KeepsPlayers) {
+    _players = std::make_unique<SamplePlayers>(start.Tournament, std::move(start.Awards), start.Mark,
+                                               std::move(start.Catalogue));
   }
+  if (hasTournament) {
+    _tournaments.SetResponder(
+        [this, players = _players.get(), fixed = std::move(start.Tournament)](const ServedRequest& request) {
+          std::string answer = players ? players->AnswerTournament(request) : fixed;
+          {
+            const std::lock_guard lock(_arrivalMutex);
+            _tournamentArrived = true;
+          }
+          _arrival.notify_all();
+          return answer;
+        });
+  }
+  if (!_players) return;
   _awards.SetProfileAnswer(
       [players = _players.get()](const ServedRequest& request) { return players->AnswerProfile(request); });
 }
@@ -319,6 +347,12 @@ std::vector<SampleServers::Address> SampleServers::Addresses() const {
           {"Assets", _assets.Link()}};
 }
 
+void SampleServers::WaitForTournamentRequest(std::chrono::milliseconds longest) {
+  std::unique_lock lock(_arrivalMutex);
+  _arrival.wait_for(lock, longest, [this] { return _tournamentArrived; });
+  _tournamentArrived = false;
+}
+
 std::vector<std::string> SampleServers::TakeRequests() {
   const std::pair<const char*, const ScriptedService*> services[] = {{"awards", &_awards},
                                                                      {"daily challenge", &_dailyChallenge},
@@ -330,7 +364,8 @@ std::vector<std::string> SampleServers::TakeRequests() {
     const std::vector<ReceivedRequest> history = services[at].second->History();
     for (size_t next = _reported[at]; next < history.size(); ++next) {
       lines.push_back(fmt::format("{}: {} {}{}", services[at].first, history[next].Request.Method,
-                                  history[next].Request.Target, ResultsIn(history[next].Request)));
+                                  history[next].Request.Target,
+                                  ResultsIn(history[next].Request, _resultsSeen)));
     }
     _reported[at] = history.size();
   }

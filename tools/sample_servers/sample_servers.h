@@ -4,9 +4,13 @@
 #pragma once
 
 #include <array>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,6 +61,9 @@ class SampleServers {
   std::vector<Address> Addresses() const;
   // "service: METHOD target" for each request since the last call, service by service.
   std::vector<std::string> TakeRequests();
+  // Returns once a tournament request has been answered since the last return, or after `longest`: so that
+  // its line can be printed as it comes.
+  void WaitForTournamentRequest(std::chrono::milliseconds longest);
 
  private:
   // What a new player starts from, for the servers that keep players.
@@ -73,8 +80,11 @@ class SampleServers {
   void LoadTournaments(const std::filesystem::path& folder, const SampleSettings& settings, Start& start);
   void PublishPacks(const std::filesystem::path& packs);
 
-  // Before the servers, so that it outlasts their last answer.
+  // Before the servers, so that they outlast their last answer.
   std::unique_ptr<SamplePlayers> _players;
+  std::mutex _arrivalMutex;
+  std::condition_variable _arrival;
+  bool _tournamentArrived = false;
   LoopbackServer _server;
   AwardsService _awards{_server};
   DailyChallengeService _dailyChallenge{_server};
@@ -85,6 +95,9 @@ class SampleServers {
   LoopbackServer _assetServer;
   AssetService _assets{_assetServer};
   std::array<size_t, 5> _reported{};
+  // Each player's tournament games in the requests reported, as time and score.
+  std::map<std::string, std::set<std::pair<int64_t, int64_t>>> _resultsSeen;
+
   // The asset service's paths, with how many of their requests have been reported.
   std::map<std::string, size_t> _assetPaths{{AssetService::CoordPath, 0}, {AssetService::ContentPath, 0}};
 };

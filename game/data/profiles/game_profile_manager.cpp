@@ -23,12 +23,12 @@ GameProfileManager::GameProfileManager(const LocalStorage& localStorage)
 GameProfileData& GameProfileManager::Data() const { return *_wrapper->Data(); }
 
 void GameProfileManager::Store(int GameProfileData::* field, int value) {
-  StoreField(*_wrapper, field, value);
+  if (std::exchange(Data().*field, value) != value) SaveData();
 }
 
 void GameProfileManager::SetIsTutorialCompleted(bool value) {
   if (value && !IsTutorialCompleted()) TutorialCompleted();
-  StoreField(*_wrapper, &GameProfileData::IsTutorialCompleted, value);
+  if (std::exchange(Data().IsTutorialCompleted, value) != value) SaveData();
 }
 
 void GameProfileManager::SetHintsCount(int value) {
@@ -55,8 +55,35 @@ bool GameProfileManager::IsExistsOnDisk() const { return _wrapper->IsExistsOnDis
 
 void GameProfileManager::DeleteGameProfile() { _wrapper->Delete(); }
 
-void GameProfileManager::SaveData() { _wrapper->WriteAsync(); }
-void GameProfileManager::SaveData(Action ended) { _wrapper->WriteAsyncThen(std::move(ended)); }
+void GameProfileManager::SaveData() {
+  if (_holds > 0) {
+    _heldBack = true;
+  } else {
+    _wrapper->WriteAsync();
+  }
+}
+
+void GameProfileManager::SaveData(Action ended) {
+  if (_holds > 0) {
+    _heldBack = true;
+    _endedWithHold.push_back(std::move(ended));
+    return;
+  }
+  _wrapper->WriteAsyncThen(std::move(ended));
+}
+
+void GameProfileManager::HoldWrites() { ++_holds; }
+
+void GameProfileManager::EndWriteHold(Action ended) {
+  if (_holds > 0) --_holds;
+  std::vector<Action> waiting = std::exchange(_endedWithHold, {});
+  waiting.push_back(std::move(ended));
+  const auto allEnded = [waiting = std::move(waiting)] {
+    for (const Action& each : waiting) each();
+  };
+  if (!std::exchange(_heldBack, false)) return allEnded();
+  _wrapper->WriteAsyncThen(allEnded);
+}
 bool GameProfileManager::SaveDataNow() { return _wrapper->Write().IsSuccess(); }
 
 }  // namespace plumbay

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "game/data/profiles/profile_records.h"
@@ -45,6 +46,11 @@ class GameProfileManager : public virtual Tracked {
   void SaveData(Action ended);
   // Writes and waits; false if the write failed.
   bool SaveDataNow();
+  // Until EndWriteHold, changes are made but not written: what the record then holds may not reach the disk
+  // before another file that it depends on. EndWriteHold writes once what the hold kept back, and runs
+  // `ended` on a worker once that write has ended, or at once when there was none.
+  void HoldWrites();
+  void EndWriteHold(Action ended);
 
   Event<int> HintsCountChanged;
   Event<> TutorialCompleted;  // Raised just before the flag is set.
@@ -54,6 +60,9 @@ class GameProfileManager : public virtual Tracked {
   void Store(int GameProfileData::* field, int value);
 
   std::shared_ptr<LazyDataWrapper<GameProfileData>> _wrapper;
+  int _holds = 0;
+  bool _heldBack = false;
+  std::vector<Action> _endedWithHold;
 };
 
 }  // namespace plumbay

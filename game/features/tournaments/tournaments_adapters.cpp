@@ -3,6 +3,7 @@
 #include "engine/assets/scenes.h"
 #include "engine/base/json.h"
 #include "game/app/modes/game_mode_controller.h"
+#include "game/data/profiles/game_profile_manager.h"
 #include "game/screens/win/win_screen_controller.h"
 #include "game/services/modes/app_state_sender.h"
 #include "game/services/sound/sound_manager.h"
@@ -113,6 +114,11 @@ void TournamentsAppStateSender::PlayLevelRequested(Rect /*rect*/) {
     modes->TryUpdateGameMode(GameMode::Default);
   const auto levels = ProjectContext::GetInstance<IAppStateSender>();
   levels->RequestLevelStart(/*isNewGame=*/!levels->IsSaveExists(), GScreenName::none);
+}
+
+std::optional<int> TournamentsAppStateSender::WonLevels() const {
+  const auto profile = ProjectContext::TryGetInstance<GameProfileManager>();
+  return profile ? std::optional(profile->CommonFinishedLevels()) : std::nullopt;
 }
 
 void TournamentsAppStateSender::ShowPendingPopUp() {

@@ -73,6 +73,8 @@ class TournamentsAppStateSender : public ITournamentsAppStateSender {
 
   // As the main menu's play button: the stored level goes on, else a new one starts.
   void PlayLevelRequested(Rect rect) override;
+  // The default mode's wins, which are the tournament's games.
+  std::optional<int> WonLevels() const override;
   void LevelCompleted(int score) { OnLevelCompleted(score); }
   void ShowPendingPopUp();
 

@@ -1,5 +1,6 @@
 #include "game/screens/game/game_window_controller.h"
 
+#include "engine/base/threads.h"
 #include "engine/platform/preferences.h"
 #include "game/data/level/game_data.h"
 #include "game/data/profiles/game_profile_manager.h"
@@ -225,10 +226,13 @@ void GameWindowController::FinishGame(WinnerType winner) {
   _gameData->LevelProgress = _actualProgress;
   // The result goes into the profile and the modules' records, a daily day or a tournament game among them,
   // and is on disk before any event of it goes out: a process ended in between would leave the analytics
-  // telling of a win that the next start has forgotten. The writes go on on their workers.
+  // telling of a win that the next start has forgotten. The writes go on on their workers. The profile,
+  // which holds the win, is written only once the modules' records are: a start that holds the win then
+  // holds what the modules made of it, a tournament game waiting to be sent among them.
+  _gameProfileManager->HoldWrites();
   const TovanikAnalytics::KeptFirst kept([profile = _gameProfileManager](const Action& ended) {
-    Preferences::SaveInBackground(ended);
-    profile->SaveData(ended);
+    Preferences::SaveInBackground(
+        [profile, ended] { MainThread::Post([profile, ended] { profile->EndWriteHold(ended); }); });
   });
   if (winner == WinnerType::Player) {
     _gameModeController->OnLevelCompleted(*_gameData);

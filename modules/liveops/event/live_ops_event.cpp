@@ -6,6 +6,7 @@
 #include "modules/liveops/event/stage_based_event.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 
@@ -178,6 +179,10 @@ void LiveOpsEvent::SetState(LiveOpsEventState state) {
     default:
       throw std::out_of_range("state");
   }
+  // The start and the end are told once the state is on disk: a process ended in between would find the
+  // event as it was at the next start, and tell of them again.
+  const TovanikAnalytics::KeptFirst kept(
+      [collection = _data->ProgressCollection](const Action& ended) { collection->SaveInBackground(ended); });
   _progress->State = state;
   if (state == Started) {
     OnStarted();

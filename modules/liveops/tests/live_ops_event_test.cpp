@@ -234,6 +234,32 @@ TEST_F(EventTest, TimeRunsOutOnlyAfterTheLastChance) {
   }
 }
 
+// Told before, a process ended in between would find the event as it was at the next start, and tell again.
+TEST_F(EventTest, ItsStartAndATimeOutAreToldOnceTheStateIsOnDisk) {
+  // What was told as each write began, and the state that the write kept.
+  std::vector<std::pair<size_t, LiveOpsEventState>> writes;
+  store->OnKept = [&] {
+    const auto kept =
+        store->Kept.find({std::string(LiveOpsEventProgress::RecordName), std::to_string(EventId)});
+    if (kept == store->Kept.end()) return;
+    writes.emplace_back(Native().Events().size(), FromJsonText<LiveOpsEventProgress>(kept->second).State);
+  };
+  const auto told = [this](const char* name) {
+    const std::vector<AnalyticsEvent> events = Native().Events();
+    return std::ranges::find(events, name, &AnalyticsEvent::Name) - events.begin();
+  };
+  Clock::SetVirtual(DateTime(2024, 3, 3, 10, 0, 0, DateTimeKind::Utc));
+  const auto event = StartEvent();
+  const auto started = std::ranges::find(writes, Started, &std::pair<size_t, LiveOpsEventState>::second);
+  ASSERT_NE(started, writes.end());
+  EXPECT_LE(started->first, told("liveops_start")) << "liveops_start went before the state was on disk";
+  Clock::SetVirtual(DateTime(2024, 3, 8, 8, 0, 0, DateTimeKind::Utc));
+  ASSERT_TRUE(event->UpdateState(true));
+  ASSERT_EQ(writes.back().second, Missed);
+  EXPECT_LE(writes.back().first, told("liveops_finish"))
+      << "liveops_finish went before the state was on disk";
+}
+
 TEST_F(EventTest, AWinAfterTheEndStillCounts) {
   const auto event = StartEvent();
   for (const char* level : {"a", "b", "c", "d"}) event->SetLevelComplete(level);

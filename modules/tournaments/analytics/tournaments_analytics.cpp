@@ -88,11 +88,12 @@ void Deeplink(std::string_view target, bool opened) {
       .Send();
 }
 
-void OnError(std::string_view source, std::string_view reason) {
+void OnError(std::string_view source, std::string_view reason, std::optional<std::string_view> message) {
   TovanikAnalytics::Create("game_handled_exception")
       .AddParam("source", source)
       .AddParam("reason", reason)
       .AddParam("version", WireNames::ModuleVersion)
+      .AddParamIfNotNull("message", message)
       .Send();
 }
 

@@ -3,6 +3,7 @@
 // tournament's name as "id" and the module's version.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,7 @@ void ShowBannerFirst(std::string_view name);
 void ContentError(std::string_view name);
 void Deeplink(std::string_view target, bool opened);
 // "game_handled_exception".
-void OnError(std::string_view source, std::string_view reason);
+void OnError(std::string_view source, std::string_view reason,
+             std::optional<std::string_view> message = std::nullopt);
 
 }  // namespace plumbay::TournamentsAnalytics

@@ -5,6 +5,7 @@
 #include "engine/base/threads.h"
 #include "modules/core/data/data_provider.h"
 #include "modules/tournaments/protocol/wire_names.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/app/app_controller.h"
 
 namespace plumbay {
@@ -27,6 +28,8 @@ TournamentsBackendController::TournamentsBackendController(Dependencies dependen
   _timeCaller->OnTimeStampReceived.Add(_deps.Time.get(), &TimeStampController::UpdateTimeStamp);
   _savedGames =
       std::make_shared<SavedGamesProvider>(_deps.DataProvider, _deps.Time, &_migration, _deps.Ticks);
+  if (const std::optional<int> won = _deps.AppStateSender->WonLevels())
+    _savedGames->DropResultsOfLevelsNotHeld(*won);
   _deps.AppStateSender->OnLevelCompleted.Add(this, &TournamentsBackendController::LevelCompleted);
   _deps.Time->OnTimestamp.Add(_savedGames.get(), &SavedGamesProvider::TryApplyServerTimestamp);
   _legacyTournamentId = _migration.GetTournamentIdToMigrate();
@@ -184,8 +187,11 @@ void TournamentsBackendController::RequestServerTime() {
 }
 
 void TournamentsBackendController::LevelCompleted(int64_t score) {
-  _savedGames->SavePassedLevel(score, _managerData->UserToken());
-  if (_requestManager) _requestManager->SendRequestToServer(RequestReason::game);
+  _savedGames->SavePassedLevel(score, _managerData->UserToken(), _deps.AppStateSender->WonLevels());
+  // The result goes once the win that it counts is on disk, and the result with it.
+  TovanikAnalytics::KeptFirst::WhenKept(Guarded(this, [this] {
+    if (_requestManager) _requestManager->SendRequestToServer(RequestReason::game);
+  }));
 }
 
 void TournamentsBackendController::TrySendRequestToServer(RequestReason reason) {

@@ -4,6 +4,7 @@
 
 #include "engine/base/strings.h"
 #include "modules/backend/web_request_provider.h"
+#include "modules/tournaments/analytics/tournaments_analytics.h"
 #include "modules/tournaments/backend/saturating.h"
 #include "modules/tournaments/backend/time_stamp_controller.h"
 #include "modules/tournaments/protocol/wire_names.h"
@@ -16,6 +17,13 @@ constexpr int64_t SecondsPerHour = 3600;
 // Ill-formed UTF-8 becomes U+FFFD, so that the JSON reader never sees it.
 std::string Decode(const Bytes& bytes) {
   return bytes.empty() ? std::string() : ToUtf8(ToUtf32(AsText(bytes)));
+}
+
+// A failed exchange with the server: what went wrong, or the status that it answered with.
+void ReportFailure(const WebRequestResponse& response) {
+  const std::string message =
+      response.Error.empty() ? "status " + std::to_string(response.Code) : response.Error;
+  TournamentsAnalytics::OnError("state_request", "download_error", message);
 }
 
 }  // namespace
@@ -42,6 +50,7 @@ int64_t BackendControllerBase::Request(const HeadersInfo& info, const std::optio
       _requests->Post(_server.Link + _endPoint, _server.TimeoutSeconds, headers, std::move(bytes),
                       Guarded(this,
                               [this, callback = std::move(callback)](const WebRequestResponse& response) {
+                                if (!response.Success) ReportFailure(response);
                                 std::optional<HttpHeaders> headers;
                                 if (!response.Headers.empty()) headers = response.Headers;
                                 TryUpdateTimestamp(headers);

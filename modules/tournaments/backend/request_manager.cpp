@@ -146,6 +146,7 @@ void TournamentsRequestManager::OnAnswer(RequestReason reason, const Sent& sent,
   _errors.RegisterSuccess();
   const auto response = SingleResponseBuilder::BuildResponseData(text, _data->SingleResponse().get());
   if (!response) {
+    TournamentsAnalytics::OnError("state_request", "parse_error");
     OnResponseFail();
     OnResponseRetry(_data->SingleResponse());
     return;

@@ -114,9 +114,9 @@ TournamentEvent::TournamentEvent(const BackendSingleResponse& response, Context 
   _hasBestScoreBoard = response.application && response.application->has_max_score;
   TournamentsEventProgress& progress = _data.Progress();
   if (Now() < _finishDate && !progress.NewTournamentEventSend) {
-    TournamentsAnalytics::NewTournament(_name, Now() < _startDate ? "wait" : "active");
     progress.NewTournamentEventSend = true;
-    _data.OnProgressChanged();
+    _data.StoreThenTell(
+        [&] { TournamentsAnalytics::NewTournament(_name, Now() < _startDate ? "wait" : "active"); });
   }
 }
 

@@ -10,6 +10,7 @@
 #include "modules/tournaments/protocol/wire_names.h"
 #include "modules/tournaments/storage/api_migration.h"
 #include "modules/tournaments/storage/stored_record.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 namespace {
@@ -46,6 +47,11 @@ TournamentsSavedGameResult ReadResult(const Json& json) {
     result.Result.GameInfo = TournamentsGameRequest{Integer(*game, "time"), Integer(*game, "score")};
   }
   result.Result.hasServerTimeStamp = Expect(info, "hasServerTimeStamp", &Json::is_boolean).get<bool>();
+  if (json.contains("WonLevels")) {
+    const int64_t won = Integer(json, "WonLevels");
+    if (won < 0 || won > INT32_MAX) Refuse("WonLevels");
+    result.WonLevels = static_cast<int>(won);
+  }
   return result;
 }
 
@@ -60,7 +66,9 @@ std::string WriteSavedGameResults(const std::optional<SavedGameResults>& results
                                                      {"score", result.Result.GameInfo->score}}
                                               : Json(nullptr);
     info["hasServerTimeStamp"] = result.Result.hasServerTimeStamp;
-    list.push_back(Json{{"ResultId", result.ResultId}, {"Token", result.Token}, {"Result", std::move(info)}});
+    Json entry{{"ResultId", result.ResultId}, {"Token", result.Token}, {"Result", std::move(info)}};
+    if (result.WonLevels) entry["WonLevels"] = *result.WonLevels;
+    list.push_back(std::move(entry));
   }
   return list.dump();
 }
@@ -96,9 +104,22 @@ void SavedGamesProvider::SetGameResults(std::optional<SavedGameResults> results)
 
 void SavedGamesProvider::Store() { _data->SetValue(ResultsKey, WriteSavedGameResults(_results)); }
 
-void SavedGamesProvider::SavePassedLevel(int64_t score, const std::string& token) {
+void SavedGamesProvider::SavePassedLevel(int64_t score, const std::string& token,
+                                         std::optional<int> wonLevels) {
   if (score < 0) return;
-  SaveGameResult(_ticks(), token, CreateGameResult(score));
+  const int64_t id = _ticks();
+  SaveGameResult(id, token, CreateGameResult(score), wonLevels);
+  // Sent before the win is kept, it would count for a level that the next start plays again.
+  _unkept.push_back(id);
+  TovanikAnalytics::KeptFirst::WhenKept(Guarded(this, [this, id] { std::erase(_unkept, id); }));
+}
+
+void SavedGamesProvider::DropResultsOfLevelsNotHeld(int wonLevels) {
+  if (!_results) return;
+  const auto dropped = std::erase_if(*_results, [wonLevels](const TournamentsSavedGameResult& result) {
+    return result.WonLevels && *result.WonLevels > wonLevels;
+  });
+  if (dropped > 0) Store();
 }
 
 SavedGameInfo SavedGamesProvider::CreateGameResult(int64_t score) const {
@@ -108,9 +129,10 @@ SavedGameInfo SavedGamesProvider::CreateGameResult(int64_t score) const {
   return {TournamentsGameRequest{time, score}, stamped};
 }
 
-void SavedGamesProvider::SaveGameResult(int64_t id, const std::string& token, SavedGameInfo info) {
+void SavedGamesProvider::SaveGameResult(int64_t id, const std::string& token, SavedGameInfo info,
+                                        std::optional<int> wonLevels) {
   if (!_results) _results.emplace();
-  TournamentsSavedGameResult result{id, token, info};
+  TournamentsSavedGameResult result{id, token, info, wonLevels};
   const auto same = std::ranges::find(*_results, id, &TournamentsSavedGameResult::ResultId);
   if (same != _results->end()) {
     *same = std::move(result);
@@ -152,7 +174,9 @@ std::optional<OrderedMap<std::string, SavedGameResults>> SavedGamesProvider::Get
   TryApplyServerTimestamp();
   OrderedMap<std::string, SavedGameResults> groups;
   for (const TournamentsSavedGameResult& result : *_results) {
-    if (!result.IsValid() || IsPending(result.ResultId) || !result.Result.hasServerTimeStamp) continue;
+    if (!result.IsValid() || IsPending(result.ResultId) || !result.Result.hasServerTimeStamp ||
+        std::ranges::find(_unkept, result.ResultId) != _unkept.end())
+      continue;
     groups[result.Token].push_back(result);
   }
   return groups;

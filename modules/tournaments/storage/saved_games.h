@@ -40,6 +40,8 @@ struct TournamentsSavedGameResult {
   int64_t ResultId = 0;
   std::string Token;
   SavedGameInfo Result;
+  // How many levels the game held as won with this one's win: a start that holds fewer never kept that win.
+  std::optional<int> WonLevels;
 
   bool IsValid() const { return !Token.empty() && ResultId > 0 && Result.IsValid(); }
 };
@@ -63,10 +65,14 @@ class SavedGamesProvider : public Tracked {
   // Stores the list and keeps it.
   void SetGameResults(std::optional<SavedGameResults> results);
 
-  // A negative score is not a result.
-  void SavePassedLevel(int64_t score, const std::string& token);
+  // A negative score is not a result. Until what the win changed is on disk, the result is kept out of the
+  // requests.
+  void SavePassedLevel(int64_t score, const std::string& token, std::optional<int> wonLevels = std::nullopt);
+  // Drops the results of wins that the game, which holds `wonLevels` won, did not keep.
+  void DropResultsOfLevelsNotHeld(int wonLevels);
   SavedGameInfo CreateGameResult(int64_t score) const;
-  void SaveGameResult(int64_t id, const std::string& token, SavedGameInfo info);
+  void SaveGameResult(int64_t id, const std::string& token, SavedGameInfo info,
+                      std::optional<int> wonLevels = std::nullopt);
 
   void OverrideEmptyTokensForSavedGameResults(const std::string& token);
   void TryApplyServerTimestamp();
@@ -87,6 +93,7 @@ class SavedGamesProvider : public Tracked {
   TickSource _ticks;
   std::optional<SavedGameResults> _results;
   std::vector<int64_t> _pending;
+  std::vector<int64_t> _unkept;
 };
 
 }  // namespace plumbay

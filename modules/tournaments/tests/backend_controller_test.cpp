@@ -3,6 +3,7 @@
 #include <map>
 
 #include "modules/tournaments/tests/backend_fixture.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 namespace {
@@ -56,6 +57,56 @@ TEST_F(TournamentBackend, AnOfflineScoreSurvivesARestartAndGoesOutOnTheServersCl
   // Saved at device time Start; the server runs 100 s ahead.
   EXPECT_EQ(Posts()[1].Body, R"({"games":[{"time":1772366500,"score":120}]})");
   EXPECT_EQ(store->GetValue<std::string>("TournamentsSavedGameResults"), "[]");
+}
+
+// A level's win and its result are written on workers. Sent before they are on disk, a result would count for
+// a level that a process ended meanwhile leaves to be won, and counted, again.
+TEST_F(TournamentBackend, ALevelsResultGoesOutOnlyOnceItsWinIsKeptAndOnlyForAWinThatTheNextStartHolds) {
+  const auto games = [this] {
+    size_t sent = 0;
+    for (const ServedRequest& post : Posts()) sent += post.Body.find("games") != std::string::npos;
+    return sent;
+  };
+  // Wins whose writes wait in `writes`.
+  std::vector<Action> writes;
+  const auto win = [&] {
+    const TovanikAnalytics::KeptFirst kept([&](const Action& ended) { writes.push_back(ended); });
+    host->won = 5;
+    host->OnLevelCompleted(120);
+  };
+  host->won = 4;
+  LogIn(R"({"username":"ann","application":{}})");
+  win();
+  Quiet();
+  EXPECT_EQ(games(), 0u) << "the result went before the win was on disk";
+  writes.clear();
+  RunFrames(2);
+  Quiet();
+  EXPECT_EQ(games(), 1u) << "once the writes end, the result goes";
+
+  for (const bool winKept : {false, true}) {
+    SCOPED_TRACE(winKept ? "the win was kept" : "the win was lost");
+    RestartAll();
+    host->won = 4;
+    LogIn(R"({"username":"ann","application":{}})");
+    backend->TrySendRequestToServer(RequestReason::click);
+    Quiet();
+    win();
+    backend->TrySendRequestToServer(RequestReason::click);
+    Quiet();
+    EXPECT_EQ(games(), 0u) << "another request took the result along before the win was on disk";
+    // The process ends before the writes do; the next start holds the win or not.
+    backend.reset();
+    writes.clear();
+    RunFrames(2);
+    RestartAll();
+    host->won = winKept ? 5 : 4;
+    LogIn(R"({"username":"ann","application":{}})");
+    backend->TrySendRequestToServer(RequestReason::click);
+    Quiet();
+    EXPECT_EQ(games(), winKept ? 1u : 0u);
+    EXPECT_EQ(store->GetValue<std::string>("TournamentsSavedGameResults"), "[]");
+  }
 }
 
 // The protocol has no key for a request: the server tells a repeat by the user's token and each result's time
@@ -124,6 +175,28 @@ TEST_F(TournamentBackend, AStateThatCannotBeEchoedIsStoredEmptyAndReported) {
   ASSERT_EQ(Posts().size(), 2u);
   EXPECT_FALSE(Posts()[1].Headers.Find("X-Mirel-State"));
   EXPECT_EQ(announced.size(), 2u);
+}
+
+TEST_F(TournamentBackend, AnAnswerThatIsNoStateOrThatIsTooLargeIsReported) {
+  const struct {
+    const char* Name;
+    Reply Answer;
+    const char* Report;
+  } cases[] = {
+      {"garbage", Reply{.Body = std::string(ScriptedService::GarbageBody)}, R"("reason":"parse_error")"},
+      {"200 MB", Reply{.Body = std::string(1 << 20, ' '), .Copies = 200}, R"("message":"Answer too large")"},
+  };
+  LogIn(R"({"username":"ann","application":{}})");
+  for (const auto& c : cases) {
+    Native().Forget();
+    service->Then(TournamentService::StatePath, c.Answer);
+    backend->TrySendRequestToServer(RequestReason::click);
+    Quiet();
+    EXPECT_THAT(Native().EventParameters("game_handled_exception"),
+                ElementsAre(testing::AllOf(testing::HasSubstr(R"("source":"state_request")"),
+                                           testing::HasSubstr(c.Report))))
+        << c.Name;
+  }
 }
 
 TEST_F(TournamentBackend, ABodyThatIsNoUtf8GoesEmptyAndItsResultsWait) {

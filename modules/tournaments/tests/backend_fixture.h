@@ -25,8 +25,10 @@ struct TournamentHost : ITournamentsAppStateSender {
   std::optional<AuthUserInfo> GetAuthUserInfo() const override { return user; }
   int ScoreGroup() const override { return group; }
   void PlayLevelRequested(Rect /*rect*/) override {}
+  std::optional<int> WonLevels() const override { return won; }
   std::optional<AuthUserInfo> user = AuthUserInfo{"", "tok1"};
   int group = -1;
+  std::optional<int> won;
 };
 
 class BackendFixture : public NativeServicesTest {

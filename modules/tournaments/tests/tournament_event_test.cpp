@@ -168,7 +168,7 @@ TEST_F(TournamentModel, AFinalResultEndsTheTournamentAndReportsItsPlaces) {
                           R"("award_best":"bronze","place_best":"2"})"));
 }
 
-TEST_F(TournamentModel, TheEndsOfACalibrationAndOfATournamentAreToldOnceTheirFlagIsOnDisk) {
+TEST_F(TournamentModel, ANewTournamentAndTheEndsOfItsCalibrationAndOfItselfAreToldOnceTheirFlagIsOnDisk) {
   const auto writesEnd = [this] {
     for (Action& ended : std::exchange(progress->writing, {})) ended();
     RunFrames(2);
@@ -177,7 +177,9 @@ TEST_F(TournamentModel, TheEndsOfACalibrationAndOfATournamentAreToldOnceTheirFla
     std::string Event;
     std::function<void(TournamentEvent&)> End;
     bool TournamentsEventProgress::* Told;
-  } cases[] = {{"tournaments_calibration_finish",
+  } cases[] = {{"tournaments_new", [](TournamentEvent& /*tournament*/) {},
+                &TournamentsEventProgress::NewTournamentEventSend},
+               {"tournaments_calibration_finish",
                 [this](TournamentEvent& tournament) {
                   Update(tournament, Scores({Row("me", true, 5, 5)}, 2));
                   Update(tournament, Scores({Row("me", true, 9, 5)}, 0));

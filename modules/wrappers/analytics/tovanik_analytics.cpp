@@ -1,5 +1,6 @@
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -41,19 +42,26 @@ void AppendEscaped(std::string& out, std::string_view text) {
   }
 }
 
+// An event, or what waits for the holds as the events do.
 struct HeldEvent {
   std::string Id;
   std::string Json;
   bool WithConsentParams = false;
+  Action Then;
 };
 
 void Dispatch(const HeldEvent& event) {
-  if (event.WithConsentParams) {
+  if (event.Then) {
+    event.Then();
+  } else if (event.WithConsentParams) {
     AndroidInvoker::CallStatic(AndroidModule::Consent, "SendEventWithConsentParams", {event.Id});
   } else {
     AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSendEvent", {event.Id, event.Json});
   }
 }
+
+// How often a quit that waits for the holds runs the main thread's queue.
+constexpr std::chrono::milliseconds QueueTurn{2};
 
 // The events that wait for the holds to end: each lasts from its KeptFirst's start until the last write that
 // its keep started has ended.
@@ -76,11 +84,27 @@ struct Holds {
     for (const HeldEvent& event : released) Dispatch(event);
   }
 
+  // Held when a hold is under way, or when those released still wait for the main thread, which sends them
+  // first. False when `event` may go at once.
+  bool Hold(HeldEvent& event) {
+    const std::lock_guard lock(Mutex);
+    if (Count == 0 && Waiting.empty()) return false;
+    Waiting.push_back(std::move(event));
+    return true;
+  }
+
   // The main thread stops here for the writes under way, which end without it, so that nothing held is lost.
+  // The last of them ends its hold under the lock, so once this returns no worker touches the holds again.
+  // A write may go on through the main thread's queue, as one that waits for another does, so the queue is
+  // run meanwhile.
   void SendAtQuit() {
     {
       std::unique_lock lock(Mutex);
-      Ended.wait(lock, [this] { return Count == 0; });
+      while (!Ended.wait_for(lock, QueueTurn, [this] { return Count == 0; })) {
+        lock.unlock();
+        MainThread::RunQueued();
+        lock.lock();
+      }
     }
     SendWaiting();
   }
@@ -98,16 +122,16 @@ struct KeepEnd {
   KeepEnd& operator=(const KeepEnd&) = delete;
   ~KeepEnd() {
     Holds& holds = SharedHolds();
+    const bool onEndingThread = std::this_thread::get_id() == EndedOn;
     {
       const std::lock_guard lock(holds.Mutex);
       if (--holds.Count > 0) return;
+      // Still under the lock: a quit that waits for this end may go on to tear the globals down as soon as it
+      // holds the lock again.
+      if (!onEndingThread) MainThread::Post([] { SharedHolds().SendWaiting(); });
+      holds.Ended.notify_all();
     }
-    holds.Ended.notify_all();
-    if (std::this_thread::get_id() == EndedOn) {
-      holds.SendWaiting();
-    } else {
-      MainThread::Post([] { SharedHolds().SendWaiting(); });
-    }
+    if (onEndingThread) holds.SendWaiting();
   }
 };
 
@@ -129,6 +153,11 @@ TovanikAnalytics::KeptFirst::~KeptFirst() {
   } catch (const std::exception& error) {
     Log::Error(std::string("What analytics events tell of could not be kept first: ") + error.what());
   }
+}
+
+void TovanikAnalytics::KeptFirst::WhenKept(Action then) {
+  HeldEvent held{.Then = std::move(then)};
+  if (!SharedHolds().Hold(held)) held.Then();
 }
 
 void TovanikAnalytics::HandledException(std::string_view module, std::string_view source,
@@ -183,16 +212,7 @@ TovanikAnalytics& TovanikAnalytics::AddParamWithValidation(std::string_view key,
 
 void TovanikAnalytics::Send(bool withConsentParams) const {
   HeldEvent event{_eventId, "{" + _parameters + "}", withConsentParams};
-  {
-    Holds& holds = SharedHolds();
-    const std::lock_guard lock(holds.Mutex);
-    // Those released wait for the main thread too, and go first.
-    if (holds.Count > 0 || !holds.Waiting.empty()) {
-      holds.Waiting.push_back(std::move(event));
-      return;
-    }
-  }
-  Dispatch(event);
+  if (!SharedHolds().Hold(event)) Dispatch(event);
 }
 
 void TovanikAnalytics::AppendKey(std::string_view key) {

@@ -91,6 +91,11 @@ class TovanikAnalytics {
     KeptFirst(const KeptFirst&) = delete;
     KeptFirst& operator=(const KeptFirst&) = delete;
 
+    // Runs `then` on the main thread once no hold is left, in its place among the events sent meanwhile; at
+    // once when none is. For what may not leave the device before the change that it tells of is kept, as
+    // the events are held. Called on the main thread.
+    static void WhenKept(std::function<void()> then);
+
    private:
     std::function<void(const std::function<void()>&)> _keep;
   };

@@ -55,6 +55,9 @@ TEST_F(AnalyticsTest, EventsSentWhileAChangeIsKeptFirstGoOutAfterItInTheirOrder)
       ended();
     });
     TovanikAnalytics::Create("first").Send();
+    // What waits for the holds as the events do goes in its place among them.
+    TovanikAnalytics::KeptFirst::WhenKept(
+        [&] { order.push_back("then after " + std::to_string(names().size())); });
     {
       // Its write ends as soon as it starts: dropping the end is as good as running it.
       const TovanikAnalytics::KeptFirst inner([&](const std::function<void()>& /*ended*/) {
@@ -65,7 +68,9 @@ TEST_F(AnalyticsTest, EventsSentWhileAChangeIsKeptFirstGoOutAfterItInTheirOrder)
     EXPECT_TRUE(names().empty()) << "an outer change is not kept yet";
     TovanikAnalytics::Create("third").Send(/*withConsentParams=*/true);
   }
-  EXPECT_THAT(order, ElementsAre("inner kept after 0", "outer kept after 0"));
+  EXPECT_THAT(order, ElementsAre("inner kept after 0", "outer kept after 0", "then after 1"));
+  TovanikAnalytics::KeptFirst::WhenKept([&] { order.push_back("at once"); });
+  EXPECT_EQ(order.back(), "at once");
   EXPECT_THAT(names(), ElementsAre("first", "second"));
   EXPECT_THAT(Native().CallsOf("SendEventWithConsentParams"), ElementsAre(NativeArguments{"third"}));
   {

@@ -243,6 +243,13 @@ TEST_F(SampleServersTest, EachPlayersGamesAndClaimedAwardsAreKeptForTheRun) {
   state = post("ann", {{"games", {{{"time", 0}, {"score", 5}}, {{"time", 1796000200}, {"score", -1}}}}});
   EXPECT_EQ(state.at("tournament").at("games_left"), wanted - 3);
   EXPECT_EQ(own(post("bo", Json::object())).at("ts"), 0) << "another player has played nothing";
+  // Each request's line says how many of its results were taken as a resend.
+  const std::string results = "tournaments: POST /tournaments/2.0, with the result of ";
+  EXPECT_THAT(servers.TakeRequests(),
+              testing::IsSupersetOf(
+                  {results + "2 games", results + "2 games, all taken as a resend", results + "1 game"}));
+  post("ann", {{"games", {{{"time", 1796000100}, {"score", 5}}, {{"time", 0}, {"score", 5}}}}});
+  EXPECT_THAT(servers.TakeRequests(), testing::ElementsAre(results + "2 games, 1 of them taken as a resend"));
 
   Json games = Json::array();
   for (int game = 0; game < wanted; ++game) games.push_back({{"time", 1796001000 + game}, {"score", 1}});
