@@ -172,8 +172,8 @@ TEST_F(WindowTest, TheScreenTakesTheWindowsShapeWithinTheShapesTheGameLaysItself
   }
 }
 
-// The game lays itself out when a scene starts and when the screen turns, and only then.
-TEST_F(WindowTest, AResizedWindowShapesTheScreenWhenTheNextSceneStartsOrTheScreenTurns) {
+// The open screen lays itself out again as soon as the window changes shape, so the screen takes it at once.
+TEST_F(WindowTest, AResizedWindowShapesTheScreenAtOnceAndTellsOfEachNewShapeOnce) {
   ASSERT_FALSE(WriteFile(Folder() / "assets/scenes/Next.json", AsBytes(R"({"children": []})")));
   Assets::AddFolder(Folder() / "assets");
   Scenes::SetList({"Next"});
@@ -183,16 +183,44 @@ TEST_F(WindowTest, AResizedWindowShapesTheScreenWhenTheNextSceneStartsOrTheScree
 
   GetWindow().Resize({700, 922});
   GetWindow().PollEvents();
-  EXPECT_EQ(Screen::Size(), Vector2(1080, 2340));
-  Scenes::Load("Next");
   EXPECT_EQ(Screen::Size(), Vector2(1080, 1728));
   Scenes::Load("Next");
-  EXPECT_EQ(reshaped, 1) << "A scene that finds the shape unchanged is no new shape";
+  GetWindow().Resize({700, 922});
+  EXPECT_EQ(reshaped, 1) << "A scene or a resize that finds the shape unchanged is no new shape";
+  GetWindow().Resize({280, 1000});
+  EXPECT_EQ(Screen::Size(), Vector2(1080, 3857));
+  EXPECT_EQ(reshaped, 2);
 
   UseWindow(
       {.Device = ScreenMetrics::Tablet(), .Aspects = TabletShapes, .CanRotate = true, .Size = {800, 1280}});
   GetWindow().Resize({1280, 800});
   EXPECT_EQ(Screen::Size(), Vector2(2458, 1536));
+}
+
+// In the smallest window a point of the screen is still two thirds of a pixel, and no longer in a narrower or
+// a shorter one.
+TEST_F(WindowTest, TheSmallestWindowKeepsEveryScreenReadable) {
+  struct Case {
+    ScreenMetrics Device;
+    AspectRange Aspects;
+    Vector2Int Least;
+  };
+  for (const auto& [device, aspects, least] : {Case{ScreenMetrics::Phone(), PhoneShapes, {275, 440}},
+                                               Case{ScreenMetrics::Tablet(), TabletShapes, {512, 683}},
+                                               Case{ScreenMetrics::Phone(), {}, {275, 596}}}) {
+    SCOPED_TRACE(testing::Message() << device.Width << " by " << device.Height);
+    UseWindow({.Device = device, .Aspects = aspects, .CanRotate = device == ScreenMetrics::Tablet()});
+    EXPECT_EQ(GetWindow().LeastSize(), least);
+    const auto pixelsPerPoint = [&](Vector2Int window) {
+      GetWindow().Resize(window);
+      const Bitmap picture = Capture();
+      return static_cast<float>(std::min(picture.Width, picture.Height)) /
+             (static_cast<float>(std::min(Screen::Width(), Screen::Height())) / Screen::Density());
+    };
+    EXPECT_GE(pixelsPerPoint(least), 2.0f / 3);
+    EXPECT_LT(pixelsPerPoint(least - Vector2Int(1, 0)), 2.0f / 3);
+    EXPECT_LT(pixelsPerPoint(least - Vector2Int(0, least.y / 20)), 2.0f / 3);
+  }
 }
 
 TEST_F(WindowTest, TheMarginsCarryTheBackdropAlongThePicturesSidesButNotWhatTouchesThem) {

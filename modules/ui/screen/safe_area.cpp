@@ -6,19 +6,33 @@
 #include "modules/core/screen/screen_utils.h"
 
 namespace plumbay {
+namespace {
+
+Vector2Int ScreenSides() {
+  const Vector2Int size = Screen::Size();
+  return {std::min(size.x, size.y), std::max(size.x, size.y)};
+}
+
+}  // namespace
 
 void SafeAreaBase::Describe(TypeBuilder<SafeAreaBase>& type) { type.Base<UiComponent>(); }
 
 void SafeAreaBase::Apply() {
   if (!Fit()) return;
   _width = Screen::Width();
+  _sides = ScreenSides();
   _lastArea = ScreenUtils::SafeArea();
   _isApplied = true;
   Applied();
 }
 
 void SafeAreaBase::OnAfterUpdate() {
-  if (_width != Screen::Width() || _lastArea != ScreenUtils::SafeArea()) Apply();
+  if (_isApplied && _sides != ScreenSides()) {
+    _sides = ScreenSides();
+    Refit();
+  } else if (_width != Screen::Width() || _lastArea != ScreenUtils::SafeArea()) {
+    Apply();
+  }
 }
 
 void SafeAreaBorders::Describe(TypeBuilder<SafeAreaBorders>& type) {
@@ -74,6 +88,14 @@ bool SafeAreaContent::Fit() {
   const float inset = _ignoreBottom ? 0 : _bottomSize;
   Rectangle().PlaceFromEdge(Edge::Bottom, inset, full.height - inset - (_ignoreTop ? 0 : _topSize));
   return true;
+}
+
+void SafeAreaContent::Refit() {
+  // The rectangle that it first fitted is the old screen's: it is measured again once the layout has
+  // stretched it over the new one.
+  _initialSize.reset();
+  Rectangle().StretchOverParent();
+  StartRoutine(CallAfterFrames(1, [this] { Apply(); }));
 }
 
 void SafeAreaContent::OnRotate(MirelScreenOrientation orientation) {

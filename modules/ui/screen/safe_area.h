@@ -1,5 +1,6 @@
 // Keeping a window's content clear of notches and system bars. Both kinds apply at start, and again whenever
-// the screen's safe area or width changes.
+// the screen's safe area or width changes. A screen that takes a new shape, as a window's does when it is
+// resized, is fitted afresh, as a window opened at that shape would be.
 #pragma once
 
 #include <optional>
@@ -22,10 +23,13 @@ class SafeAreaBase : public UiComponent {
  private:
   // False if it cannot be done yet.
   virtual bool Fit() = 0;
+  // After the screen's sides have changed, not only turned.
+  virtual void Refit() { Apply(); }
   void OnAfterUpdate() override;
 
   Rect _lastArea;
   int _width = 0;
+  Vector2Int _sides{0};  // The screen's shorter and longer side at the last apply.
   bool _isApplied = false;
 };
 
@@ -61,6 +65,7 @@ class SafeAreaContent : public SafeAreaBase {
  private:
   void OnStart() override;
   bool Fit() override;
+  void Refit() override;
 
   bool _manualApply = false;
   bool _ignoreTop = false;
