@@ -27,12 +27,7 @@ void SafeAreaBase::Apply() {
 }
 
 void SafeAreaBase::OnAfterUpdate() {
-  if (_isApplied && _sides != ScreenSides()) {
-    _sides = ScreenSides();
-    Refit();
-  } else if (_width != Screen::Width() || _lastArea != ScreenUtils::SafeArea()) {
-    Apply();
-  }
+  if (_width != Screen::Width() || _sides != ScreenSides() || _lastArea != ScreenUtils::SafeArea()) Apply();
 }
 
 void SafeAreaBorders::Describe(TypeBuilder<SafeAreaBorders>& type) {
@@ -72,12 +67,20 @@ void SafeAreaContent::OnStart() {
 }
 
 bool SafeAreaContent::Fit() {
+  if (_initialSize && _initialSides != ScreenSides()) {
+    // The rectangle that it first fitted is another screen's: it is measured again once the layout has
+    // stretched it over this one.
+    _initialSize.reset();
+    Rectangle().StretchOverParent();
+    return false;
+  }
   if (!_initialSize) {
     // A square is taken for a layout that has not been done yet, but only twice.
     constexpr int MaxRejections = 2;
     const Vector2Int whole = Rectangle().Size();
     if (whole.x == whole.y && _ratioCheckCount++ < MaxRejections) return false;
     _initialSize = Rectangle().Size();
+    _initialSides = ScreenSides();
   }
   const auto [shorter, longer] = std::minmax(_initialSize->x, _initialSize->y);
   const Rect full =
@@ -88,14 +91,6 @@ bool SafeAreaContent::Fit() {
   const float inset = _ignoreBottom ? 0 : _bottomSize;
   Rectangle().PlaceFromEdge(Edge::Bottom, inset, full.height - inset - (_ignoreTop ? 0 : _topSize));
   return true;
-}
-
-void SafeAreaContent::Refit() {
-  // The rectangle that it first fitted is the old screen's: it is measured again once the layout has
-  // stretched it over the new one.
-  _initialSize.reset();
-  Rectangle().StretchOverParent();
-  StartRoutine(CallAfterFrames(1, [this] { Apply(); }));
 }
 
 void SafeAreaContent::OnRotate(MirelScreenOrientation orientation) {

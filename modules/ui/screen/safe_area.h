@@ -23,8 +23,6 @@ class SafeAreaBase : public UiComponent {
  private:
   // False if it cannot be done yet.
   virtual bool Fit() = 0;
-  // After the screen's sides have changed, not only turned.
-  virtual void Refit() { Apply(); }
   void OnAfterUpdate() override;
 
   Rect _lastArea;
@@ -65,12 +63,12 @@ class SafeAreaContent : public SafeAreaBase {
  private:
   void OnStart() override;
   bool Fit() override;
-  void Refit() override;
 
   bool _manualApply = false;
   bool _ignoreTop = false;
   bool _ignoreBottom = false;
   std::optional<Vector2> _initialSize;
+  Vector2Int _initialSides{0};  // The screen's shorter and longer side when it was taken.
   MirelScreenOrientation _currentOrientation = MirelScreenOrientation::Nothing;
   int _ratioCheckCount = 0;
   float _bottomSize = 0;
