@@ -8,6 +8,11 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(PLUMBAY_SANITIZE "" CACHE STRING "Value for -fsanitize=, such as address,undefined or thread")
 option(PLUMBAY_FUZZ "Link the fuzz targets against libFuzzer (needs clang)" OFF)
 option(PLUMBAY_PRECOMPILE "Precompile the standard library's headers" ON)
+# Without them the build needs none of the test framework, loopback servers and benchmarks: what ./play builds.
+option(PLUMBAY_TESTS "Build the tests, benchmarks and fuzz targets" ON)
+if(PLUMBAY_FUZZ AND NOT PLUMBAY_TESTS)
+  message(FATAL_ERROR "PLUMBAY_FUZZ needs PLUMBAY_TESTS")
+endif()
 
 # Designated initialisers that leave members at their defaults are house style.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)

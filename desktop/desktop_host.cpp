@@ -59,12 +59,20 @@ std::filesystem::path ProgramFolder(DesktopHost::Display display) {
   return cache / "programs";
 }
 
+// The graphics driver keeps the shaders that it compiles in the user's cache folder. Offscreen it keeps none,
+// unless whoever runs it names a folder for them.
+void KeepNoDriverShadersOffscreen(DesktopHost::Display display) {
+  if (display == DesktopHost::Display::Offscreen && !std::getenv("MESA_SHADER_CACHE_DIR"))
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+}
+
 // From the squarest to the longest of the phones and tablets that the layouts are made for. A phone stays
 // longer than 3:2, which would make it a tablet.
 constexpr AspectRange PhoneAspects{1.6f, 2.34f};
 constexpr AspectRange TabletAspects{4.0f / 3, 16.0f / 9};
 
 WindowOptions WindowFor(const Options& options, DesktopHost::Display display) {
+  KeepNoDriverShadersOffscreen(display);
   return {.Title = "Plumbay",
           .Icon = display == DesktopHost::Display::Window ? ShippedIcon() : nullptr,
           .Device = options.IsTablet ? ScreenMetrics::Tablet() : ScreenMetrics::Phone(),
@@ -79,6 +87,12 @@ void BringWindowToFront() {
   if (Window* window = Window::Attached()) window->BringToFront();
 }
 
+// The data folder is kept from its first read on: the stand-in reads the player's identity there.
+std::shared_ptr<DesktopStandIn> StandInFor(const Options& options) {
+  Application::SetDataFolder(options.DataFolder);
+  return std::make_shared<DesktopStandIn>(options);
+}
+
 int Refuse(const ProgramInfo& program, const std::exception& reason) {
   std::cerr << program.Name << ": " << reason.what() << '\n';
   return EXIT_FAILURE;
@@ -87,16 +101,13 @@ int Refuse(const ProgramInfo& program, const std::exception& reason) {
 }  // namespace
 
 DesktopHost::DesktopHost(const Options& options, Display display)
-    : _lock(options.DataFolder),
-      _native(std::make_shared<DesktopStandIn>(options)),
-      _window(WindowFor(options, display)) {
+    : _lock(options.DataFolder), _native(StandInFor(options)), _window(WindowFor(options, display)) {
   // The terminal is the player's. The console's information lines, which a phone keeps in its system log
   // for developers, stay off it; warnings and errors, which tell of something the player meets, reach it.
   Log::SetEchoFrom(LogLevel::Warning);
   // Only now that the window is open may threads start (`DataFolderLock::AnswerCalls`).
   _lock.AnswerCalls([] { MainThread::Post(BringWindowToFront); });
   _native->KeepSession();
-  Application::SetDataFolder(options.DataFolder);
   if (const auto refused = DataFolderLock::WhyNotWritable(options.DataFolder)) {
     Log::Warning(
         fmt::format("Progress cannot be saved: the data folder {} cannot be written ({}: {}). The game "

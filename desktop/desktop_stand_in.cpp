@@ -19,8 +19,6 @@
 namespace plumbay {
 namespace {
 
-constexpr const char* InstallationFile = "installation.json";
-
 // ReadTextFile says only that it could not.
 std::string WhyUnreadable(const std::filesystem::path& file) {
   std::error_code error;
@@ -60,7 +58,8 @@ std::string ReadConfiguration(const std::filesystem::path& overrides) {
   return values.dump();
 }
 
-DesktopStandIn::DesktopStandIn(const Options& options) : _dataFolder(options.DataFolder) {
+DesktopStandIn::DesktopStandIn(const Options& options)
+    : _dataFolder(options.DataFolder), _installationRecord(options.DataFolder) {
   SetConfig(ReadConfiguration(options.ConfigFile));
   if (!options.EventsFile.empty()) RecordEventsIn(options.EventsFile);
   AnswerIdentity();
@@ -82,14 +81,14 @@ void DesktopStandIn::AnswerDeeplink(const std::string& link) {
 }
 
 void DesktopStandIn::AnswerIdentity() {
-  _installation = Installation::BeginSession(_dataFolder / InstallationFile);
+  _installation = _installationRecord.BeginSession();
   Answer("GetVuid", _installation.UserId);
   Answer("GetMirelAppId", _installation.AppId);
   Answer("GetInstallDate", _installation.InstallTime);
   Answer("GetCurrentSessionId", _installation.SessionNumber);
 }
 
-void DesktopStandIn::KeepSession() const { _installation.Keep(_dataFolder / InstallationFile); }
+void DesktopStandIn::KeepSession() const { _installationRecord.Keep(_installation); }
 
 void DesktopStandIn::AnswerWithPages() {
   for (const auto& [method, page] : {std::pair{"ShowHelpCenter", "help.html"},

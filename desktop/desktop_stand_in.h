@@ -36,6 +36,7 @@ class DesktopStandIn : public NativeStandIn {
   void WriteCrashLog(const NativeThrowable& throwable);
 
   std::filesystem::path _dataFolder;
+  InstallationRecord _installationRecord;
   Installation _installation;
   std::mutex _filesMutex;
   std::ofstream _events;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <future>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -11,6 +13,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/strings.h"
+#include "engine/base/threads.h"
 #include "engine/platform/application.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/config/config_controller.h"
@@ -205,9 +208,131 @@ TEST_F(DesktopTest, RemembersTheInstallationAndCountsSessions) {
   const auto [user, installed, session] = run();
   EXPECT_EQ(session, 1);
   EXPECT_EQ(run(), std::tuple(user, installed, 2));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "data/installation.json"));
+}
 
-  FileWith("data/installation.json", "damaged");
-  EXPECT_THAT(run(), FieldsAre(AllOf(Ne(user), Ne("")), _, 1));
+// The identity as the starts take it, with the storage's reports of it that each start sends.
+class InstallationTest : public DesktopTest {
+ protected:
+  struct Session {
+    std::string User;
+    int Number = 0;
+    std::vector<std::string> Reports;
+  };
+
+  Session Run() {
+    const std::filesystem::path events = Folder() / "events";
+    std::filesystem::remove(events);
+    const auto host = Start({"--events", events});
+    const MirelAppController app;
+    // The reports wait in the main thread's queue, ahead of this.
+    bool reached = false;
+    MainThread::Post([&] { reached = true; });
+    EXPECT_TRUE(RunUntil([&] { return reached; }, 1));
+    std::vector<std::string> reports;
+    for (const std::string& line : Split(ReadTextFile(events).value_or(""), "\n")) {
+      if (line.find("\"source\":\"installation") != std::string::npos) reports.push_back(line);
+    }
+    return {app.Vuid(), app.SessionNumber(), reports};
+  }
+
+  // The last written of the record's copies.
+  std::filesystem::path NewestCopy() {
+    std::filesystem::path newest;
+    for (const auto& entry : std::filesystem::directory_iterator(Folder() / "data")) {
+      if (!entry.path().filename().string().starts_with("installation_back")) continue;
+      if (newest.empty() || entry.last_write_time() > std::filesystem::last_write_time(newest))
+        newest = entry.path();
+    }
+    return newest;
+  }
+
+  static std::string WithUserRenamed(std::string text) {
+    const std::size_t at = text.find("userId");
+    if (at != std::string::npos) text[at + 1] = 'q';
+    return text;
+  }
+};
+
+TEST_F(InstallationTest, DamageToACopyCostsNeitherTheIdNorTheSessionAndIsToldOnce) {
+  const std::vector<std::pair<std::string, std::function<void(const std::filesystem::path&)>>> harms{
+      {"empty", [](const auto& copy) { EXPECT_FALSE(WriteFile(copy, {})); }},
+      {"garbage", [](const auto& copy) { EXPECT_FALSE(WriteFile(copy, AsBytes("not a record"))); }},
+      {"cut short", [](const auto& copy) { std::filesystem::resize_file(copy, 40); }},
+      {"a bit flipped that still parses",
+       [](const auto& copy) {
+         EXPECT_FALSE(WriteFile(copy, AsBytes(WithUserRenamed(ReadTextFile(copy).value()))));
+       }},
+      {"a folder",
+       [](const auto& copy) {
+         std::filesystem::remove(copy);
+         std::filesystem::create_directories(copy / "inside");
+       }},
+      {"a link to another file",
+       [this](const auto& copy) {
+         std::filesystem::remove(copy);
+         std::filesystem::create_symlink(FileWith("letter", "the user's"), copy);
+       }},
+      {"a dangling link",
+       [](const auto& copy) {
+         std::filesystem::remove(copy);
+         std::filesystem::create_symlink("nowhere", copy);
+       }},
+      {"a pipe",
+       [](const auto& copy) {
+         std::filesystem::remove(copy);
+         ASSERT_EQ(mkfifo(copy.c_str(), 0600), 0);
+       }},
+  };
+  for (const auto& [name, harm] : harms) {
+    SCOPED_TRACE(name);
+    std::filesystem::remove_all(Folder() / "data");
+    Run();
+    const std::string user = Run().User;
+    harm(NewestCopy());
+    const Session harmed = Run();
+    EXPECT_EQ(harmed.User, user);
+    EXPECT_EQ(harmed.Number, 3);
+    EXPECT_THAT(harmed.Reports, ElementsAre(HasSubstr("read_failure")));
+    const Session next = Run();
+    EXPECT_EQ(next.User, user);
+    EXPECT_THAT(next.Reports, IsEmpty());
+  }
+  EXPECT_EQ(ReadTextFile(Folder() / "letter"), "the user's");
+}
+
+TEST_F(InstallationTest, ARecordLostWholeIsReportedOnceAndNeverTakenAsAnEmptyId) {
+  const std::string user = Run().User;
+  for (const auto& entry : std::filesystem::directory_iterator(Folder() / "data")) {
+    if (entry.path().filename().string().starts_with("installation_back")) {
+      EXPECT_FALSE(WriteFile(entry.path(), AsBytes(WithUserRenamed(ReadTextFile(entry.path()).value()))));
+    }
+  }
+  const Session lost = Run();
+  EXPECT_THAT(lost.User, AllOf(Ne(user), SizeIs(32)));
+  EXPECT_EQ(lost.Number, 1);
+  EXPECT_THAT(lost.Reports, Contains(HasSubstr("all_backups_restore_failure")));
+  const Session next = Run();
+  EXPECT_EQ(next.User, lost.User);
+  EXPECT_THAT(next.Reports, IsEmpty());
+}
+
+TEST_F(InstallationTest, ThePlainFileOfEarlierVersionsIsTakenOnce) {
+  const std::string earlier =
+      R"({"userId":"0123456789abcdef0123456789abcdef","appId":"fedcba9876543210fedcba9876543210",)"
+      R"("installTime":1700000000000,"sessionNumber":41})";
+  FileWith("data/installation.json", earlier);
+  EXPECT_THAT(Run(), FieldsAre("0123456789abcdef0123456789abcdef", 42, IsEmpty()));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "data/installation.json"));
+  EXPECT_THAT(Run(), FieldsAre("0123456789abcdef0123456789abcdef", 43, IsEmpty()));
+
+  // A key that a flipped bit renamed leaves no id to take.
+  std::filesystem::remove_all(Folder() / "data");
+  FileWith("data/installation.json", WithUserRenamed(earlier));
+  const Session lost = Run();
+  EXPECT_THAT(lost.User, AllOf(Ne(""), Ne("0123456789abcdef0123456789abcdef")));
+  EXPECT_THAT(lost.Reports, Contains(HasSubstr("all_backups_restore_failure")));
+  EXPECT_THAT(Run(), FieldsAre(lost.User, 2, IsEmpty()));
 }
 
 TEST_F(DesktopTest, WritesEventsAndCrashesToFiles) {

@@ -11,14 +11,12 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/threads.h"
+#include "engine/base/unpack_limits.h"
 
 namespace plumbay {
 namespace {
 
 constexpr zip_int64_t MaxFiles = 10'000;
-// Well above any pack of ours (the largest unpacks to under a megabyte), and low enough that a refused one
-// leaves the game in its usual memory.
-constexpr std::size_t MaxUnpackedBytes = 32 << 20;
 // Of the archive's list of files: room for every file's record with a long name.
 constexpr std::uint64_t MaxDirectoryBytes = MaxFiles * 512;
 
@@ -94,13 +92,13 @@ void CheckDeclaredDirectory(ByteSpan bytes) {
   if (directory->Bytes > MaxDirectoryBytes) throw std::runtime_error("it declares too long a list of files");
 }
 
-void CheckDeclaredSizes(const ZipLibrary& zip, zip_t* archive, zip_int64_t count) {
+void CheckDeclaredSizes(const ZipLibrary& zip, zip_t* archive, zip_int64_t count, std::uint64_t most) {
   std::uint64_t total = 0;
   for (zip_int64_t index = 0; index < count; ++index) {
     zip_stat_t stat;
     if (zip.stat_index(archive, index, 0, &stat) != 0) throw std::runtime_error("a file in it is damaged");
     if ((stat.valid & ZIP_STAT_SIZE) != 0) total += stat.size;
-    if (total > MaxUnpackedBytes) throw std::runtime_error("it declares more than it may unpack");
+    if (total > most) throw std::runtime_error("it declares more than it may unpack");
   }
 }
 
@@ -119,16 +117,16 @@ Bytes UnpackFile(const ZipLibrary& zip, zip_t* archive, zip_int64_t index, std::
   }
 }
 
-Files UnpackArchive(ByteSpan bytes) {
+Files UnpackArchive(ByteSpan bytes, std::uint64_t most) {
   const ZipLibrary* zip = OpenZip();
   if (!zip) throw std::runtime_error(ZipLibrary::MissingError);
   CheckDeclaredDirectory(bytes);
   const Archive archive = OpenArchive(*zip, bytes);
   const zip_int64_t count = zip->get_num_entries(archive.get(), 0);
   if (count > MaxFiles) throw std::runtime_error("it has too many files");
-  CheckDeclaredSizes(*zip, archive.get(), count);
+  CheckDeclaredSizes(*zip, archive.get(), count, most);
   Files files;
-  std::size_t room = MaxUnpackedBytes;
+  std::size_t room = most;
   for (zip_int64_t index = 0; index < count; ++index) {
     const char* name = zip->get_name(archive.get(), index, 0);
     if (!name || !StaysInsideFolder(name)) throw std::runtime_error("a file's name leads out of it");
@@ -138,17 +136,17 @@ Files UnpackArchive(ByteSpan bytes) {
   return files;
 }
 
-std::shared_ptr<Files> Unpack(ByteSpan bytes, std::string_view origin = "A bundle") {
+std::shared_ptr<Files> Unpack(ByteSpan bytes, std::uint64_t most, std::string_view origin = "A bundle") {
   try {
-    return std::make_shared<Files>(UnpackArchive(bytes));
+    return std::make_shared<Files>(UnpackArchive(bytes, most));
   } catch (const std::runtime_error& error) {
     Log::Error(fmt::format("[Assets] {} is refused: {}", origin, error.what()));
     return nullptr;
   }
 }
 
-std::shared_ptr<Files> UnpackPath(const std::filesystem::path& path) {
-  return Unpack(ReadFile(path).value_or(Bytes()), "The bundle " + path.string());
+std::shared_ptr<Files> UnpackPath(const std::filesystem::path& path, std::uint64_t most) {
+  return Unpack(ReadFile(path).value_or(Bytes()), most, "The bundle " + path.string());
 }
 
 Ref<Bundle> Open(const std::shared_ptr<Files>& files) {
@@ -171,15 +169,17 @@ void OpenAsync(std::function<std::shared_ptr<Files>()> unpack, Bundle::Callback 
 
 }  // namespace
 
-Ref<Bundle> Bundle::FromFile(const std::filesystem::path& path) { return Open(UnpackPath(path)); }
-Ref<Bundle> Bundle::FromBytes(ByteSpan bytes) { return Open(Unpack(bytes)); }
+Ref<Bundle> Bundle::FromFile(const std::filesystem::path& path, std::uint64_t most) {
+  return Open(UnpackPath(path, most));
+}
+Ref<Bundle> Bundle::FromBytes(ByteSpan bytes, std::uint64_t most) { return Open(Unpack(bytes, most)); }
 
-void Bundle::FromFileAsync(std::filesystem::path path, Callback done) {
-  OpenAsync([path = std::move(path)] { return UnpackPath(path); }, std::move(done));
+void Bundle::FromFileAsync(std::filesystem::path path, Callback done, std::uint64_t most) {
+  OpenAsync([path = std::move(path), most] { return UnpackPath(path, most); }, std::move(done));
 }
 
-void Bundle::FromBytesAsync(Bytes bytes, Callback done) {
-  OpenAsync([bytes = std::move(bytes)] { return Unpack(bytes); }, std::move(done));
+void Bundle::FromBytesAsync(Bytes bytes, Callback done, std::uint64_t most) {
+  OpenAsync([bytes = std::move(bytes), most] { return Unpack(bytes, most); }, std::move(done));
 }
 
 bool Bundle::UnloadAsset(const Object& asset) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/assets/asset_store.h"
+#include "engine/base/unpack_limits.h"
 
 namespace plumbay {
 
@@ -12,12 +13,14 @@ class Bundle : public virtual Tracked {
 
   enum class Objects { Keep, Destroy };
 
-  // The engine owns the bundle until Unload. A damaged one gives an empty reference and one log line.
-  static Ref<Bundle> FromFile(const std::filesystem::path& path);
-  static Ref<Bundle> FromBytes(ByteSpan bytes);
+  // The engine owns the bundle until Unload. A damaged one gives an empty reference and one log line, and so
+  // does one whose files declare, or unpack to, more than `most` bytes together (UnpackLimits).
+  static Ref<Bundle> FromFile(const std::filesystem::path& path, std::uint64_t most = UnpackLimits::Bundle);
+  static Ref<Bundle> FromBytes(ByteSpan bytes, std::uint64_t most = UnpackLimits::Bundle);
   // These unpack on a worker, and call back on the main thread in a later frame.
-  static void FromFileAsync(std::filesystem::path path, Callback done);
-  static void FromBytesAsync(Bytes bytes, Callback done);
+  static void FromFileAsync(std::filesystem::path path, Callback done,
+                            std::uint64_t most = UnpackLimits::Bundle);
+  static void FromBytesAsync(Bytes bytes, Callback done, std::uint64_t most = UnpackLimits::Bundle);
 
   explicit Bundle(std::unique_ptr<AssetStore> store) : _store(std::move(store)) {}
 

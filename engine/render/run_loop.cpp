@@ -44,6 +44,12 @@ SteadyClock::duration UntilWanted() {
   return std::chrono::ceil<SteadyClock::duration>(std::chrono::duration<double>(seconds));
 }
 
+// The window system's wait, which counts whole milliseconds, until that moment.
+std::chrono::milliseconds WaitUntil(SteadyClock::time_point moment) {
+  return std::max(std::chrono::ceil<std::chrono::milliseconds>(moment - SteadyClock::now()),
+                  std::chrono::milliseconds(1));
+}
+
 }  // namespace
 
 void RunLoop(Window& window) {
@@ -53,10 +59,11 @@ void RunLoop(Window& window) {
   // and shows what follows it. So the consent scene, answered in the first frame, costs the splash no frame.
   bool isSceneDrawn = false;
   const Connection loaded = Scenes::Loaded().Connect([&](int) { isSceneDrawn = false; });
+  bool isShown = false;
   const Connection drawing = FrameLoop::On(Phase::Draw).Connect([&] {
     if (!isSceneDrawn && Scenes::IsLoadPending()) return;
     isSceneDrawn = true;
-    if (!window.IsMinimized() && !window.Draw().Area.IsEmpty()) lastActivity = frameStart;
+    isShown = !window.IsMinimized() && !window.Draw().Area.IsEmpty();
   });
   // A worker's answer ends the sleep, as input does.
   MainThread::SetWaker(&Window::WakeUp);
@@ -64,16 +71,27 @@ void RunLoop(Window& window) {
   bool isAsleep = false;
   while (!Application::IsQuitRequested()) {
     if (!isAsleep) std::this_thread::sleep_until(due);
-    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(due - SteadyClock::now());
-    const bool hadEvents = window.PollEvents(isAsleep ? std::max(wait, 1ms) : 0ms);
+    bool hadEvents = window.PollEvents(isAsleep ? WaitUntil(due) : 0ms);
+    // The window system's wait may end a little before its time, which would cost a second turn: one too
+    // early for what is due, and one in its time.
+    while (isAsleep && !hadEvents && SteadyClock::now() < due) hadEvents = window.PollEvents(WaitUntil(due));
     const SteadyClock::time_point previousStart = std::exchange(frameStart, SteadyClock::now());
+    // Input or an answer may have ended the wait long before its deadline: the next frame's period counts
+    // from this one, not from there.
+    due = std::min(due, frameStart);
     if (hadEvents || Input::IsPointerHeld()) lastActivity = frameStart;
+    isShown = false;
     FrameLoop::RunFrame(std::chrono::duration<double>(frameStart - previousStart).count());
 
+    const auto wanted = UntilWanted();
+    // A frame drawn only because its time came, a countdown's new text say, is no activity: the loop rests
+    // again at once, unless that frame set something moving. That holds also when the wait ended a little
+    // before the time, so that the change came in the frame after, which the loop did not sleep for.
+    if (isShown && (wanted == SteadyClock::duration::zero() || ClockFollower::Anyone()))
+      lastActivity = frameStart;
     // A late frame is not made up for by hurrying the next ones.
     const auto quiet = frameStart - lastActivity;
     const auto period = SteadyClock::duration(1s) / FrameRate(window, quiet);
-    const auto wanted = UntilWanted();
     // While nothing moves, the loop sleeps in the window system's wait until input, an answer or the next
     // thing that is due, rather than turning frames that would show nothing new. A scene that waits to load
     // shows nothing until it has, so its frame comes at once: waiting for the period would only hold up its

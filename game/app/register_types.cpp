@@ -4,6 +4,7 @@
 #include "game/app/plumbay_project_context.h"
 #include "game/app/scenes/game_scene_context.h"
 #include "game/app/scenes/gdpr_scene_context.h"
+#include "game/app/scenes/menu_tab_bar.h"
 #include "game/app/scenes/window_scene_contexts.h"
 #include "game/app/scenes/windows_managers_resolver.h"
 #include "game/board/register_types.h"
@@ -40,7 +41,7 @@ void RegisterGameAppTypes() {
   RegisterDailyChallengeTypes();
   RegisterGameFeaturesTypes();
   RegisterTypes<PlumbayProjectContext, GdprSceneContext, BootstrapSceneContext, MenuSceneContext,
-                GameSceneContext, TemplateBackButtonListener>();
+                GameSceneContext, TemplateBackButtonListener, MenuTabBar>();
 }
 
 }  // namespace plumbay

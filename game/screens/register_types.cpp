@@ -34,7 +34,7 @@ void RegisterGameScreensTypes() {
   RegisterUiElementsTypes();
   RegisterTypes<MirelButton, ExtendedMirelButton, MirelToggle, MirelRoundedUiElement,
                 MirelRoundedUiElementSprites, MovingObject, RotatingObject, AdvancedUIGradient,
-                ResolutionDependedObject, SetupCameraToCanvas, CounterBadge, ButtonsController>();
+                ResolutionDependedObject, SetupCameraToCanvas, ButtonsController>();
   RegisterTypes<HintButtonSimple, HintButtonSelectable, LivesBarCrosses, LivesBarHearts>();
   RegisterTypes<SplashWindowView, SplashWindowController, MainMenuWindowView, MainMenuWindowController>();
   RegisterTypes<SettingsContent, SettingsWindowView, SettingsWindowController>();

@@ -47,7 +47,8 @@ void AwardsManager::Init(AwardsManagerSetup setup, AwardsManagerSettings setting
   _setup = std::move(setup);
   _settings = settings;
   _zocs = std::make_shared<ZOCSContentProvider>(_setup.MirelAppController, _setup.Network,
-                                                FileDataType::OpsContent, std::string(PackageShortName));
+                                                FileDataType::OpsContent, std::string(PackageShortName),
+                                                UnpackLimits::PictureBundle);
   _dataManager = std::make_shared<AwardsDataManager>(_setup.DataProvider, _setup.JsonProvider);
   _dataManager->Initialize();
   _backend = std::make_shared<AwardsBackendController>(

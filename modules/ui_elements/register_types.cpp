@@ -11,6 +11,7 @@
 #include "modules/ui_elements/gradients/gradient_mesh_effects.h"
 #include "modules/ui_elements/gradients/ui_gradient.h"
 #include "modules/ui_elements/graphics/color_provider.h"
+#include "modules/ui_elements/graphics/counter_badge.h"
 #include "modules/ui_elements/graphics/multi_graphics_button.h"
 #include "modules/ui_elements/graphics/raw_image_utils.h"
 #include "modules/ui_elements/layout/center_rect_transform.h"
@@ -43,7 +44,7 @@ void RegisterUiElementsTypes() {
                 MirelThemedGradientMeshEffect, MirelThemedRadialGradientMeshEffect, UIGradient>();
   RegisterTypes<CenterRectTransform, PercentOfParentHeight, SetupMainCameraToCanvas,
                 UiElementsResolutionDependedLayoutElement, UiElementsResolutionDependedObject>();
-  RegisterTypes<ColorProviderGraphic, MultiGraphicsButton, RawImageUtils>();
+  RegisterTypes<ColorProviderGraphic, CounterBadge, MultiGraphicsButton, RawImageUtils>();
   RegisterTypes<ProgressBarAnimation, RoundedProgressBar, ToastController>();
   RegisterTypes<DynamicTimer, ParticleSystemScaleSetter, RendererMaterialFader>();
   RegisterTypes<LoaderRotationAnimation, MirelPopupAnimation>();

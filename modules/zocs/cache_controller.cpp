@@ -37,10 +37,11 @@ bool ZOCSCacheController::ContentCached(const std::string& relativePath) const {
          FileExists(GetContentAbsolutePath(relativePath));
 }
 
-Ref<Bundle> ZOCSCacheController::GetContent(const std::string& relativePath) const {
+Ref<Bundle> ZOCSCacheController::GetContent(const std::string& relativePath,
+                                            uint64_t mostUnpackedBytes) const {
   if (!ContentCached(relativePath)) return nullptr;
   const fs::path path = GetContentAbsolutePath(relativePath);
-  const Ref<Bundle> bundle = Bundle::FromFile(path);
+  const Ref<Bundle> bundle = Bundle::FromFile(path, mostUnpackedBytes);
   if (!bundle)
     SendGameHandledException(read_exception, path.string(), "error on load asset bundle from file");
   return bundle;

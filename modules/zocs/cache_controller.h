@@ -25,7 +25,8 @@ class ZOCSCacheController {
 
   // Listed and present. A cached copy was verified when it came, and is not checked again.
   bool ContentCached(const std::string& relativePath) const;
-  Ref<Bundle> GetContent(const std::string& relativePath) const;
+  // Refused, as a damaged copy is, when it unpacks to more than `mostUnpackedBytes`.
+  Ref<Bundle> GetContent(const std::string& relativePath, uint64_t mostUnpackedBytes) const;
 
   void MarkContentCached(const std::string& relativePath);
   void RemoveCachedContentPath(const std::string& relativePath) { _index->RemoveContent(relativePath); }

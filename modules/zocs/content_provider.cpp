@@ -52,11 +52,12 @@ struct ZOCSContentProvider::ZOCSContentRequestModel {
 
 ZOCSContentProvider::ZOCSContentProvider(Service<IMirelAppController> appController,
                                          Service<VNetwork> network, FileDataType kind,
-                                         const std::string& subfolder)
+                                         const std::string& subfolder, uint64_t mostUnpackedBytes)
     : CacheController(std::make_shared<CachedContentProvider>(
           std::make_shared<FileBinaryDataProvider>(kind, "com.tovanik.zocs/" + subfolder))),
       _appController(std::move(appController)),
-      _network(std::move(network)) {}
+      _network(std::move(network)),
+      _mostUnpackedBytes(mostUnpackedBytes) {}
 
 void ZOCSContentProvider::RequestContent(ZOCSContentRequest request) {
   const auto [entry, isFirst] = _contentRequestsInProcess.try_emplace(request.RelativePath);
@@ -68,7 +69,7 @@ void ZOCSContentProvider::RequestContent(ZOCSContentRequest request) {
 
   if (!ZOCSCacheController::ValidatePath(request.RelativePath)) return HandleRequestFailed(model);
   const Ref<Bundle> cached =
-      request.CacheAvailable ? CacheController.GetContent(request.RelativePath) : nullptr;
+      request.CacheAvailable ? CacheController.GetContent(request.RelativePath, _mostUnpackedBytes) : nullptr;
   if (cached) return OnAssetBundleCreateRequestCompleted(model, cached);
   RequestContentFromServer(model);
 }
@@ -126,7 +127,7 @@ void ZOCSContentProvider::HandleBytesDownloaded(const Model& model, const Bytes&
     model->AnnounceCached();
   }
   if (model->IsSilent()) return Unregister(model);
-  OnAssetBundleCreateRequestCompleted(model, Bundle::FromBytes(bytes));
+  OnAssetBundleCreateRequestCompleted(model, Bundle::FromBytes(bytes, _mostUnpackedBytes));
 }
 
 Ref<Bundle> ZOCSContentProvider::LoadVerifiedFile(const std::string& relativePath) const {

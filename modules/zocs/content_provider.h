@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/base/unpack_limits.h"
 #include "modules/core/context/service.h"
 #include "modules/core/data/file_binary_data_provider.h"
 #include "modules/networkclient/v_network.h"
@@ -39,8 +40,11 @@ struct ZOCSContentRequest {
 
 class ZOCSContentProvider : public virtual Tracked {
  public:
+  // A bundle is refused, and fetched again from the next CDN, when its files declare or unpack to more than
+  // `mostUnpackedBytes` together (UnpackLimits).
   ZOCSContentProvider(Service<IMirelAppController> appController, Service<VNetwork> network,
-                      FileDataType kind, const std::string& subfolder);
+                      FileDataType kind, const std::string& subfolder,
+                      uint64_t mostUnpackedBytes = UnpackLimits::Bundle);
 
   virtual void RequestContent(ZOCSContentRequest request);
   // A download that is under way goes on.
@@ -52,7 +56,7 @@ class ZOCSContentProvider : public virtual Tracked {
 
  protected:
   virtual Ref<Bundle> LoadDownloadedFile(const std::filesystem::path& path) const {
-    return Bundle::FromFile(path);
+    return Bundle::FromFile(path, _mostUnpackedBytes);
   }
 
  private:
@@ -70,6 +74,7 @@ class ZOCSContentProvider : public virtual Tracked {
 
   Service<IMirelAppController> _appController;
   Service<VNetwork> _network;
+  uint64_t _mostUnpackedBytes;
   std::map<std::string, Model> _contentRequestsInProcess;  // By relative path.
   uint64_t _contentRequestsCreated = 0;
 };

@@ -14,6 +14,11 @@ bool ZORPackageParser::ReadsWhole() const {
   });
 }
 
+bool ZORPackageParser::IsWhole(Bytes package) {
+  ZORPackageParser parser;
+  return parser.Initialize(std::move(package)) && parser.ReadsWhole();
+}
+
 std::optional<ZorContentData> ZORPackageParser::FindContent() const {
   if (const std::optional<std::string> text = TryGetResourceString(ZorContentName)) {
     try {

@@ -15,6 +15,8 @@ class ZORPackageParser : public CategorizedSimpleZorPackageParser {
  public:
   // Whether it lists a resource at all and every one it lists reads.
   bool ReadsWhole() const;
+  // The same of a package held in memory, as a download is checked before it is stored.
+  static bool IsWhole(Bytes package);
 
   // The index under its own name, or else the first resource that reads as one.
   std::optional<ZorContentData> FindContent() const;

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "modules/zor/readers/package_reading.h"
 
 namespace plumbay {
 namespace {
@@ -51,22 +54,25 @@ void PutLocal(Bytes& out, const Entry& entry) {
   out.insert(out.end(), entry.Name.begin(), entry.Name.end());
 }
 
-// Zeros, deflated a megabyte at a time.
-Bytes DeflatedZeros(uint64_t count, uint32_t& crc) {
-  const std::vector<uint8_t> zeros(1 << 20, 0);
+// `head`, then `count` bytes of `fill`, deflated a megabyte at a time into the form that `windowBits` names.
+Bytes Deflate(ByteSpan head, uint8_t fill, uint64_t count, int windowBits, uint32_t& crc) {
+  const std::vector<uint8_t> filler(1 << 20, fill);
   z_stream stream{};
-  // Negative window bits: raw deflate, as an archive holds it.
-  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+  if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY) != Z_OK)
     throw std::runtime_error("zlib cannot deflate");
   Bytes packed;
   std::vector<uint8_t> chunk(1 << 16);
-  crc = crc32(0, nullptr, 0);
+  crc = crc32(0, head.data(), static_cast<uInt>(head.size()));
+  stream.next_in = const_cast<Bytef*>(head.data());
+  stream.avail_in = static_cast<uInt>(head.size());
   for (uint64_t left = count;;) {
-    const auto piece = static_cast<uInt>(std::min<uint64_t>(left, zeros.size()));
-    left -= piece;
-    crc = crc32(crc, zeros.data(), piece);
-    stream.next_in = const_cast<Bytef*>(zeros.data());
-    stream.avail_in = piece;
+    if (stream.avail_in == 0) {
+      const auto piece = static_cast<uInt>(std::min<uint64_t>(left, filler.size()));
+      left -= piece;
+      crc = crc32(crc, filler.data(), piece);
+      stream.next_in = const_cast<Bytef*>(filler.data());
+      stream.avail_in = piece;
+    }
     const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
     int status = Z_OK;
     do {
@@ -79,6 +85,22 @@ Bytes DeflatedZeros(uint64_t count, uint32_t& crc) {
   }
   deflateEnd(&stream);
   return packed;
+}
+
+// Negative window bits: raw deflate, as an archive holds it.
+Bytes DeflatedZeros(uint64_t count, uint32_t& crc) { return Deflate({}, 0, count, -MAX_WBITS, crc); }
+
+template <class Number>
+void PutNumber(Bytes& out, Number number) {
+  if constexpr (std::is_enum_v<Number>) {
+    Put(out, static_cast<std::underlying_type_t<Number>>(number));
+  } else {
+    Put(out, number);
+  }
+}
+
+void PutRecord(Bytes& out, auto record) {
+  record.VisitFields([&](auto... field) { (PutNumber(out, field), ...); });
 }
 
 Bytes Archive(std::vector<Entry>& entries, const std::vector<Bytes>& data) {
@@ -149,6 +171,38 @@ Bytes ZipOfEmptyFiles(int files) {
   entries.reserve(files);
   for (int i = 0; i < files; ++i) entries.push_back({.Name = fmt::format("{}.json", i)});
   return Archive(entries, {});
+}
+
+}  // namespace plumbay
+
+namespace plumbay {
+
+Bytes PackageBomb(ByteSpan package, uint64_t spaces) {
+  const std::unique_ptr<PackageStream> stream = PackageStream::Over(Bytes(package.begin(), package.end()));
+  const std::optional<PackageLayout> layout = ReadPackageLayout(*stream);
+  const auto categories = layout ? ReadCategoryTable(*stream, *layout) : std::nullopt;
+  auto resources = layout ? ReadResourceTable(*stream, *layout) : std::nullopt;
+  if (!categories || !resources || resources->empty()) throw std::invalid_argument("not a package");
+  Bytes data;
+  for (std::size_t index = 0; index < resources->size(); ++index) {
+    ZORResourceHeader& resource = (*resources)[index];
+    const std::optional<Bytes> body = ReadResourceBody(*stream, *layout, resource);
+    if (!body) throw std::invalid_argument("a resource of the package does not read");
+    const uint64_t fill = index == 0 ? spaces : 0;
+    uint32_t crc = 0;
+    const Bytes packed = Deflate(*body, ' ', fill, MAX_WBITS + 16, crc);
+    resource.Offset = static_cast<uint32_t>(data.size());
+    resource.Length = static_cast<uint32_t>(body->size() + fill);
+    data.insert(data.end(), packed.begin(), packed.end());
+  }
+  ZORFileHeader header = layout->Header;
+  header.DataType = ZORDataType::Compressed;
+  Bytes out;
+  PutRecord(out, header);
+  for (const ZORCategoryHeader& category : *categories) PutRecord(out, category);
+  for (const ZORResourceHeader& resource : *resources) PutRecord(out, resource);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
 }
 
 }  // namespace plumbay

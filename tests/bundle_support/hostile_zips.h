@@ -1,5 +1,5 @@
-// Archives that a server could send to make the game unpack or list far more than it received, written
-// piece by piece so that making one costs the test little memory.
+// Archives and packages that a server could send to make the game unpack or list far more than it received,
+// written piece by piece so that making one costs the test little memory.
 #pragma once
 
 #include <cstdint>
@@ -12,5 +12,8 @@ namespace plumbay {
 Bytes ZipBomb(int files, uint64_t bytesEach);
 // `files` empty files; past 65535 the archive takes the larger end record that such a count needs.
 Bytes ZipOfEmptyFiles(int files);
+// The package again, every resource compressed, with `spaces` spaces after its first resource's bytes and
+// that length declared honestly. Throws std::invalid_argument for what is no package.
+Bytes PackageBomb(ByteSpan package, uint64_t spaces);
 
 }  // namespace plumbay

@@ -1,6 +1,9 @@
 // The build with features against servers that try to take its memory: every answer of each module's
 // services and content servers is, in turn, 200 MB long, 100 KB of noise, a zip that unpacks to a gigabyte
-// or a zip of 200,000 files. Then only what is not JSON is so, and at last the servers are healthy again.
+// or a zip of 200,000 files. Then only what is not JSON is so. Then, from a new start, every pack is a bomb
+// that declares its size honestly: a package, a month's or an event's levels, is the real one with a gigabyte
+// of spaces packed into its first resource, and an archive, an event's or a tournament's bundle or an award's
+// picture, a zip that unpacks to a gigabyte. At last the servers are healthy again.
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -9,6 +12,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -31,13 +35,29 @@ namespace {
 const DateTime SampleDay(2026, 12, 15, 12, 0, 0, DateTimeKind::Utc);
 constexpr uint64_t Megabyte = 1 << 20;
 constexpr uint64_t HugeBytes = 200 * Megabyte;
+constexpr uint64_t PackageBombSpaces = uint64_t{1} << 30;
 // The game alone, with every feature plugged in, holds about half of this, over what the test held before.
 constexpr uint64_t MostMemory = 100 * Megabyte;
 constexpr double HostileSeconds = 300;
 
-enum class Mood { Hostile, HostileContent, Healthy };
+enum class Mood { Hostile, HostileContent, HostilePackages, Healthy };
 enum class Kind { Bomb, Crowd, Huge, HugeUnannounced, Noise };
 constexpr int KindCount = 5;
+
+enum class PackKind { Month, EventLevels, EventBundle, Tournament, AwardPicture, Other };
+constexpr int PackKindCount = 5;  // Other is no pack.
+constexpr std::array<std::string_view, PackKindCount> PackKindNames = {
+    "month packs", "event levels", "event bundles", "tournament bundles", "award pictures"};
+
+// By the paths that the sample's servers give them.
+PackKind PackKindOf(std::string_view path) {
+  if (path.starts_with("/cdn/packs/dc/")) return PackKind::Month;
+  if (path.starts_with("/cdn/packs/"))
+    return path.ends_with(".zor") ? PackKind::EventLevels : PackKind::EventBundle;
+  if (path.starts_with("/cdn/tournaments")) return PackKind::Tournament;
+  if (path.starts_with("/cdn/awards/")) return PackKind::AwardPicture;
+  return PackKind::Other;
+}
 
 Bytes Noise(size_t size) {
   Bytes noise(size);
@@ -82,6 +102,7 @@ bool IsJson(std::string_view body) {
 struct Shared {
   std::atomic<Mood> ServersMood = Mood::Hostile;
   std::atomic<int> HostileAnswers = 0;
+  std::array<std::atomic<int>, PackKindCount> PackBombs{};
 };
 
 struct Attacks {
@@ -117,6 +138,8 @@ class Front {
     Reply reply = ForwardTo(_healthyPort, request);
     if (mood == Mood::HostileContent && reply.Status == 200 && !IsJson(reply.Body))
       return AttackContent(request.Path);
+    if (mood == Mood::HostilePackages && reply.Status == 200 && PackKindOf(request.Path) != PackKind::Other)
+      return PackBomb(request.Path, reply.Body);
     reply.Body = ThroughFronts(std::move(reply.Body), _ports);
     return reply;
   }
@@ -125,6 +148,15 @@ class Front {
   // first.
   Reply AttackContent(const std::string& path) {
     return Attack(path.ends_with(".zor") ? Kind::Noise : static_cast<Kind>(_contentTurns++ % KindCount));
+  }
+
+  Reply PackBomb(const std::string& path, const std::string& healthy) {
+    ++_shared.PackBombs[static_cast<size_t>(PackKindOf(path))];
+    if (!path.ends_with(".zor")) return Attack(Kind::Bomb);
+    ++_shared.HostileAnswers;
+    auto [bomb, isNew] = _packageBombs.try_emplace(path);
+    if (isNew) bomb->second = std::string(AsText(PackageBomb(AsBytes(healthy), PackageBombSpaces)));
+    return {.Body = bomb->second};
   }
 
   // Each path meets every attack in turn.
@@ -154,6 +186,7 @@ class Front {
   // The server calls one handler at a time.
   std::map<std::string, int> _turns;
   int _contentTurns = 0;
+  std::map<std::string, std::string> _packageBombs;  // By path, each made once.
   LoopbackServer _server;
 };
 
@@ -225,6 +258,15 @@ class HostileServersTest : public GameTest {
   }
 
   int HostileAnswers() const { return _shared->HostileAnswers; }
+  int PackBombs(PackKind kind) const { return _shared->PackBombs[static_cast<size_t>(kind)]; }
+
+  std::string PackBombCounts() const {
+    std::string counts;
+    for (int kind = 0; kind < PackKindCount; ++kind)
+      counts += fmt::format("{}{} {}", kind == 0 ? "" : ", ", PackBombs(static_cast<PackKind>(kind)),
+                            PackKindNames[static_cast<size_t>(kind)]);
+    return counts;
+  }
   void SetMood(Mood mood) { _shared->ServersMood = mood; }
 
   Shared* _shared = nullptr;
@@ -241,14 +283,27 @@ TEST_F(HostileServersTest, NoAnswerTakesTheGamesMemoryAndTheDailyChallengeComesB
   const auto hostileFrame = LongestFrameOver(HostileSeconds);
   SetMood(Mood::HostileContent);
   const auto contentFrame = LongestFrameOver(HostileSeconds);
+  SetMood(Mood::HostilePackages);
+  LaunchToMenu();
+  Player.Wait(5);
+  Player.Open("AwardsScreenVc");  // Its awards' pictures.
+  Player.Await("awards_screen");
+  const auto packageFrame = LongestFrameOver(HostileSeconds);
+  Player.Back();
   const uint64_t peak = PeakMemory() - before;
   RecordProperty("peak_memory_mb", static_cast<int>(peak / Megabyte));
-  RecordProperty("longest_frame_ms", static_cast<int>(std::max(hostileFrame, contentFrame).count()));
+  RecordProperty("longest_frame_ms",
+                 static_cast<int>(std::max({hostileFrame, contentFrame, packageFrame}).count()));
   std::cout << fmt::format(
-      "{} hostile answers; peak memory {} MB over the {} MB held before; longest frame {:.1f} ms, then "
-      "{:.1f} ms\n",
-      HostileAnswers(), peak / Megabyte, before / Megabyte, hostileFrame.count(), contentFrame.count());
+      "{} hostile answers; bombs by pack: {}; peak memory {} MB over the {} MB held before; longest frame "
+      "{:.1f} ms, then {:.1f} ms and {:.1f} ms\n",
+      HostileAnswers(), PackBombCounts(), peak / Megabyte, before / Megabyte, hostileFrame.count(),
+      contentFrame.count(), packageFrame.count());
   EXPECT_GT(HostileAnswers(), 20);
+  for (const PackKind kind : {PackKind::Month, PackKind::EventLevels, PackKind::EventBundle,
+                              PackKind::Tournament, PackKind::AwardPicture}) {
+    EXPECT_GT(PackBombs(kind), 0) << PackKindNames[static_cast<size_t>(kind)];
+  }
 #ifndef __SANITIZE_ADDRESS__
   // The address sanitizer holds freed memory back for a while, so only a plain build's peak says anything.
   EXPECT_LT(peak, MostMemory);

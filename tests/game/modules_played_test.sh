@@ -85,10 +85,10 @@ events dc_calendar_play | tail -n 1 | grep -q -F '"source":"calendar"' ||
 printf '%s\n' "await game_screen" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autoplay "await win_screen" "tap menu" \
   "await main_screen" | drive || fail "The first level could not be won"
 
-# The awards, which no button of the game opens, list the sample's cup for December, one day of it won, and
-# its event medal.
-printf '%s\n' "await main_screen" "wait 5" "open AwardsScreenVc" "await awards_screen" "wait 2" tree | drive ||
-  fail "The awards screen could not be shown"
+# The awards, to which the menu's Me button leads through the settings hub, list the sample's cup for
+# December, one day of it won, and no event medal, since no event was played.
+printf '%s\n' "await main_screen" "wait 5" "tap Me" "await me" "tap big_button" "await awards_screen" "wait 2" tree |
+  drive || fail "The awards screen could not be reached"
 last_tree
 shows "December"
 shows "1/31"
@@ -101,7 +101,7 @@ shows "1/31"
 printf '%s\n' "await main_screen" "open AwardsScreenVc" "await awards_screen" "tap Deselected" "wait 2" tree back \
   "await main_screen" | drive || fail "The awards' events could not be shown"
 last_tree
-shows "Spring medal"
+shows "No event awards yet"
 
 # A level won in the ordinary game is a game of the tournament: its result goes to the server, and the win
 # screen shows the tournament's card.

@@ -262,9 +262,11 @@ void SampleServers::PublishPacks(const fs::path& packs) {
 }
 
 std::string SampleServers::FeatureConfigs(const std::string& tournamentSalt) const {
+  // With the counts of awards not yet seen, which the way to the awards and the awards' tabs show.
   const Json awards = {
       {"awardsManagerSettings",
-       {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}}}}};
+       {{"servers", {{"upServerUrl", _awards.ProfileLink()}, {"awardsServerUrl", _awards.AwardsLink()}}},
+        {"showNewAwardsBadges", true}}}};
   // As the game's own configuration of the daily challenge, with these servers in its settings.
   const Json dailyChallenge = {
       {"dailySettings", "features/sample_dc_settings"},

@@ -184,6 +184,26 @@ TEST_F(TemplateTest, ABadBundleIsRefusedInOneLine) {
   }
 }
 
+// A picture's bundle is held to less than a bundle of screens, by what it declares and by what it unpacks.
+TEST_F(TemplateTest, ABundleIsHeldToTheBoundItsReaderGives) {
+  constexpr std::size_t Size = 5 << 20;
+  static_assert(Size > UnpackLimits::PictureBundle && Size < UnpackLimits::Bundle);
+  const Bytes honest = MakeBundle({{"big.txt", std::string(Size, ' ')}});
+  Bytes lying = honest;
+  const auto declared = AsText(lying).rfind("PK\x01\x02");
+  ASSERT_NE(declared, std::string_view::npos);
+  std::fill_n(lying.begin() + static_cast<std::ptrdiff_t>(declared) + 24, 4, uint8_t{0});
+  const Ref<Bundle> screens = Bundle::FromBytes(honest);
+  ASSERT_TRUE(screens);
+  screens->Unload(Bundle::Objects::Destroy);
+  const std::pair<Bytes, const char*> cases[] = {{honest, "declares more than it may unpack"},
+                                                 {lying, "too large"}};
+  for (const auto& [bytes, reason] : cases) {
+    EXPECT_FALSE(Bundle::FromBytes(bytes, UnpackLimits::PictureBundle));
+    EXPECT_THAT(TakeLog(), ElementsAre(AllOf(HasSubstr("refused"), HasSubstr(reason))));
+  }
+}
+
 TEST_F(TemplateTest, WhatABundleLoadedLastsUnlessItIsUnloadedWithItsObjects) {
   const Bytes bytes =
       MakeBundle({{"a.json", R"({"type": "Catalogue", "lazy": "lamp"})"}, {"lamp.json", LampJson}});

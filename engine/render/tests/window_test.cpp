@@ -135,6 +135,29 @@ TEST_F(WindowTest, AtRestTheLoopWakesEachSecondForWhatFollowsTheClock) {
   EXPECT_GE(FramesAtRest(GetWindow(), true), 1);
 }
 
+// A square at the screen's corner, in the colour last set.
+class Swatch : public Drawable {
+ public:
+  Swatch() { StartDrawing(); }
+  void Draw(DrawList& list) override {
+    list.BeginOverlay(0);
+    std::vector<Vertex> quad;
+    for (const Vector2 corner : QuadCorners) quad.push_back({.Position = Vector3(corner * 100.0f, 0)});
+    list.AddQuads(quad, Matrix4(1), {.Tint = Tint});
+  }
+  Color Tint{1, 1, 1, 1};
+};
+
+// As a countdown's new text: the frame that shows it is the only one, since nothing moves.
+TEST_F(WindowTest, AtRestAFrameDrawnForWhatWasDueIsTheOnlyOne) {
+  Swatch swatch;
+  // The first picture readies the driver's programs on a worker, whose answers are activity.
+  Capture();
+  RoutineScope routines;
+  routines.Start(CallAfterSeconds(2, [&] { swatch.Tint = {1, 0, 0, 1}; }));
+  EXPECT_EQ(FramesAtRest(GetWindow(), false), 1);
+}
+
 // Notes the frames in which the window is drawn.
 class FrameRecorder : public Drawable {
  public:

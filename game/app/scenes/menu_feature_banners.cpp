@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/rect_transform.h"
+#include "game/app/scenes/menu_tab_bar.h"
 #include "game/features/daily_challenge/daily_challenge_wrapper.h"
 #include "game/features/live_ops/live_ops_wrapper.h"
 #include "game/features/tournaments/tournaments_wrapper.h"
@@ -89,7 +90,8 @@ bool PlaceDailyBanner(const Ref<SceneObject>& room, WindowsManager& windows) {
   return true;
 }
 
-bool PlaceEventBanner(const Ref<SceneObject>& room) {
+// Over the tab bar, when there is one: `foot` is its height.
+bool PlaceEventBanner(const Ref<SceneObject>& room, float foot) {
   const auto wrapper = ProjectContext::TryGetInstance<LiveOpsWrapper>();
   const LazyRef<LiveOpsBanner> original =
       wrapper ? wrapper->Facade()->BannerTemplate() : LazyRef<LiveOpsBanner>();
@@ -100,13 +102,13 @@ bool PlaceEventBanner(const Ref<SceneObject>& room) {
   place->SetPivot({0.5F, 0});
   place->SetSizeDelta(
       {ScreenUtils::IsTablet() ? EventBannerWidthTablet : EventBannerWidth, EventBannerHeight});
-  place->SetAnchoredPosition({0, EventBannerBottom});
+  place->SetAnchoredPosition({0, foot + EventBannerBottom});
   // The buttons stand on the banner, which on a screen wider than high would otherwise reach up to them.
   if (const std::optional<ButtonColumn> buttons = FindButtons(*room)) {
     const Vector2 anchor{buttons->Rect->AnchorMin().x, 0};
     buttons->Rect->SetAnchors({anchor, anchor});
     buttons->Rect->SetAnchoredPosition(
-        {0, EventBannerBottom + EventBannerHeight + ButtonsGap + buttons->Below()});
+        {0, foot + EventBannerBottom + EventBannerHeight + ButtonsGap + buttons->Below()});
   }
   banner->Initialize();
   banner->Show();
@@ -163,10 +165,12 @@ void FitIsland(const SceneObject& room) {
 void PlaceFeatureBanners(IWindowController& mainScreen, WindowsManager& windows) {
   const Ref<SceneObject> room = BannerRoom(mainScreen);
   if (!room) return;
+  const float foot = PlaceMenuTabBar(mainScreen, windows);
   bool placed = false;
   if (!room->GetComponentInChildren<DailyChallengeAbstractBanner>(Search::IncludeInactive))
     placed |= PlaceDailyBanner(room, windows);
-  if (!room->GetComponentInChildren<LiveOpsBanner>(Search::IncludeInactive)) placed |= PlaceEventBanner(room);
+  if (!room->GetComponentInChildren<LiveOpsBanner>(Search::IncludeInactive))
+    placed |= PlaceEventBanner(room, foot);
   // After the event banner, which may lift the buttons that it stands on.
   if (!room->GetComponentInChildren<TournamentsBanner>(Search::IncludeInactive))
     placed |= PlaceTournamentsBanner(room);

@@ -5,6 +5,7 @@
 #include "engine/base/format.h"
 #include "engine/base/log.h"
 #include "game/app/modes/game_mode_controller.h"
+#include "game/app/scenes/menu_tab_bar.h"
 #include "game/data/level/feature_game_data.h"
 #include "game/data/profiles/game_profile_manager.h"
 #include "game/data/profiles/user_profile_manager.h"
@@ -167,9 +168,13 @@ void DailyChallengeAppStateSender::SetStatusBarState(StatusBarStyle style, bool 
 }
 
 void DailyChallengeAppStateSender::OnTabBarClick(TabBarButtonType type) {
-  if (type != TabBarButtonType::Main && type != TabBarButtonType::Statistic) return;
+  if (type != TabBarButtonType::Main && type != TabBarButtonType::Statistic && type != TabBarButtonType::Me)
+    return;
   CloseDailyUI();
+  const bool wasOnTheMenu = SceneHelper::CurrentScene() == ProjectScenes::Menu;
   OpenMenu();
+  // From another scene the menu comes later, on its own.
+  if (type == TabBarButtonType::Me && wasOnTheMenu) OpenMeWindow(*SceneWindows());
 }
 
 void DailyChallengeAppStateSender::OnBackEscape() {
@@ -178,7 +183,9 @@ void DailyChallengeAppStateSender::OnBackEscape() {
 }
 
 std::vector<TabBarButtonType> DailyChallengeAppStateSender::GetTabBarButtons() const {
-  return {TabBarButtonType::Main, TabBarButtonType::DailyChallenge};
+  std::vector<TabBarButtonType> buttons = GameTabBarButtons();
+  if (buttons.empty()) return {TabBarButtonType::Main, TabBarButtonType::DailyChallenge};
+  return buttons;
 }
 
 void DailyChallengeAppStateSender::CloseProjectUI() { SceneWindows()->CloseAll(); }

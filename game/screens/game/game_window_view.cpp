@@ -10,11 +10,11 @@
 #include "game/screens/game/celebration/goal_achieved_window.h"
 #include "game/screens/game/interlude/game_inter_animations.h"
 #include "game/screens/game/scores/scores_widget.h"
-#include "game/screens/kit/counter_badge.h"
 #include "game/screens/kit/design_constants.h"
 #include "game/screens/kit/mirel_button.h"
 #include "game/screens/win/win_screen_field.h"
 #include "modules/core/screen/screen_utils.h"
+#include "modules/ui_elements/graphics/counter_badge.h"
 
 namespace plumbay {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/screens/buttons/buttons_controller.h"
-#include "game/screens/kit/counter_badge.h"
 #include "modules/ui/windows/window_view.h"
+#include "modules/ui_elements/graphics/counter_badge.h"
 
 namespace plumbay {
 

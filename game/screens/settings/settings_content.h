@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "engine/ui/controls/button.h"
-#include "game/screens/kit/counter_badge.h"
 #include "game/screens/kit/mirel_rounded_ui_element.h"
 #include "game/screens/kit/mirel_toggle.h"
 #include "modules/ui/windows/window_view.h"
+#include "modules/ui_elements/graphics/counter_badge.h"
 
 namespace plumbay {
 

@@ -179,4 +179,9 @@ void DailyChallengeToastShow(ToastScreen screen, DailyChallengeToastType type) {
   Send(Create(Events::dc_toast_show).AddParam("screen", screen).AddParam("type", type));
 }
 
+void UnreadableRecord(const std::string& key, const std::string& error) {
+  TovanikAnalytics::HandledException("dailychallenge", "data_provider", HandledExceptionReason::parse_error,
+                                     DailyChallengeConstants::PackageVersion, key, error);
+}
+
 }  // namespace plumbay::DailyChallengeAnalytics

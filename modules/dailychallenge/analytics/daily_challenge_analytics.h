@@ -140,5 +140,8 @@ void DailyChallengeWinScreen(const std::optional<std::vector<std::string>>& widg
 void DailyChallengeLoseScreenClose(const std::optional<std::vector<std::string>>& widgetsNames,
                                    LoseScreenAction action);
 void DailyChallengeToastShow(ToastScreen screen, DailyChallengeToastType type);
+// Sends "game_handled_exception" for a stored record, or a field of one, that did not read and was set aside
+// or replaced: `key` names it, and `error` says why.
+void UnreadableRecord(const std::string& key, const std::string& error);
 
 }  // namespace plumbay::DailyChallengeAnalytics

@@ -220,6 +220,11 @@ std::shared_ptr<HttpRequest> DailyChallengeBackendApi::RequestResource(const std
   return Send(url, std::move(headers), _settings.RequestTimeoutContent, BodyLimits::Pack, {});
 }
 
+void DailyChallengeBackendApi::Abandon(const std::shared_ptr<HttpRequest>& request) {
+  TakeRunning(request.get());
+  request->Abort();
+}
+
 bool DailyChallengeBackendApi::ValidateContent(const DailyChallengeContent* content) const {
   if (content == nullptr) return false;
   const auto reject = [](std::string_view context) {

@@ -50,6 +50,8 @@ class DailyChallengeBackendApi : public virtual Tracked {
   void RequestServerTime(const std::string& url, const std::string& appVersion, ServerTimeResult onComplete);
   // The caller polls the request for its progress and, once done, its answer.
   std::shared_ptr<HttpRequest> RequestResource(const std::string& url, const std::string& appVersion);
+  // Ends a request whose answer is no longer wanted, and closes its connection.
+  void Abandon(const std::shared_ptr<HttpRequest>& request);
 
   bool ValidateContent(const DailyChallengeContent* content) const;
   static bool VerifyServerTimeValid(const std::optional<ServerTime>& serverTime);

@@ -42,7 +42,8 @@ bool DailyChallengeDataController::Load() {
 }
 
 // A new record, or one that lost its dates, gets them as a first start would. A first month that was stored
-// and is replaced is warned of, whether it did not read or was implausible.
+// and is replaced is warned of, whether it did not read or was implausible, and one that did not read is
+// reported.
 void DailyChallengeDataController::FillMissingDates(bool stored) {
   if (!StoredDate::FromText(_data.InstallDateRaw))
     _data.InstallDateRaw = StoredDate::ToText(DailyChallengeTimeManager::Now());
@@ -52,6 +53,11 @@ void DailyChallengeDataController::FillMissingDates(bool stored) {
     Log::Warning(fmt::format(
         "[dailychallenge] The stored first month \"{}\" does not read and is set as on a first start",
         _data.FirstMonthRaw));
+    // An empty one is a record's that never had a first month, not a damaged one.
+    if (!_data.FirstMonthRaw.empty()) {
+      DailyChallengeAnalytics::UnreadableRecord(std::string(DataKey) + ".FirstMonthRaw",
+                                                "not a date: " + _data.FirstMonthRaw);
+    }
   }
   if (first && !plausible) {
     Log::Warning(
@@ -60,6 +66,8 @@ void DailyChallengeDataController::FillMissingDates(bool stored) {
                     first->Year(), first->Month(), OldestFirstMonthYears));
   }
   if (!plausible) _data.FirstMonthRaw = StoredDate::ToText(NewFirstMonth());
+  // Kept at once, so that later starts begin the calendar in the same month and tell of nothing again.
+  if (stored && !plausible) Save();
 }
 
 // A clock that was wrong at the first start can leave a first month in the future or decades back, whose

@@ -246,7 +246,7 @@ Routine DailyChallengeResourceManager::DownloadZorPacks(std::vector<std::string>
   if (outcome->Error) Retry();
 }
 
-void DailyChallengeResourceManager::ReportPackFailure(const std::string& key, const std::string& error) {
+void DailyChallengeResourceManager::ReportPackFailure(const std::string& key, std::string_view error) {
   if (!_monthsWithReportedFailure.insert(key).second) return;
   DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, false, error);
 }
@@ -277,14 +277,9 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
   for (const std::string& base : cdn) {
     const std::shared_ptr<HttpRequest> request =
         _.BackendApi->RequestResource(DailyChallengeBackendApi::JoinUrl(base, content.dc_path), _.AppVersion);
-    // Once a month's failure is told, an attempt that fails again is not told of at all, so that each start
-    // that analytics hear has its finish: the start of such an attempt waits for the attempt's end.
-    const bool failureTold = _monthsWithReportedFailure.contains(key);
-    if (!failureTold) DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
-    const auto tellEnd = [&](bool success, std::string_view error) {
-      if (failureTold) DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
-      DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, success, error);
-    };
+    // Every attempt is told of as it starts, and each success as it ends; a month's failure is told once a
+    // session, however often its attempts fail.
+    DailyChallengeAnalytics::DailyChallengeDownloadPackStart(key);
     float stalledSeconds = 0;
     float lastProgress = 0;
     bool stalled = false;
@@ -305,7 +300,8 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
       }
     }
     if (stalled) {
-      // The request runs on until its own time-out; its answer is not used.
+      // Given up, so nothing keeps its connection open until the request's own time-out.
+      _.BackendApi->Abandon(request);
       fail(std::make_shared<PackageFallbackData>(std::make_shared<NetworkFallbackData>(), key));
       ReportPackFailure(key, "timeout");
       continue;
@@ -331,10 +327,10 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
     if (!written) {
       // Counts as the month's failure, so that a retry follows; the cache has reported why.
       fail(std::make_shared<PackageFallbackData>(std::make_shared<MessageFallbackData>("write failed"), key));
-      tellEnd(false, "write failed");
+      DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, false, "write failed");
       co_return;
     }
-    tellEnd(true, "");
+    DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, true, "");
     outcome->Error = false;
     outcome->Payload = nullptr;
     if (!stage) OnZorDownloaded(key);

@@ -105,7 +105,7 @@ class DailyChallengeResourceManager : public virtual Tracked {
   void Retry();
   void OnFallback(const std::shared_ptr<IFallbackData>& payload, ContentUpdateStep step);
   void OnError(const std::shared_ptr<IFallbackData>& payload, ContentUpdateStep step);
-  void ReportPackFailure(const std::string& key, const std::string& error);
+  void ReportPackFailure(const std::string& key, std::string_view error);
   void SaveData();
 
   Collaborators _;

@@ -67,8 +67,7 @@ std::string DailyChallengeZorResourceManager::GetResourceString(Bytes zor, std::
 }
 
 bool DailyChallengeZorResourceManager::IsWholePack(Bytes zor) {
-  ZORPackageParser parser;
-  return parser.Initialize(std::move(zor)) && parser.ReadsWhole();
+  return ZORPackageParser::IsWhole(std::move(zor));
 }
 
 bool DailyChallengeZorResourceManager::IsWholePack(const std::string& filePathName) const {

@@ -6,7 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/dailychallenge/data/stored_date.h"
-#include "tests/support/engine_test.h"
+#include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
 namespace {
@@ -15,7 +15,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 
-class ProgressStore : public EngineTest {
+class ProgressStore : public NativeServicesTest {
  protected:
   ProgressStore() { SetToday({2024, 5, 31, 10, 0, 0}); }
 
@@ -183,6 +183,18 @@ TEST_F(ProgressStore, AnUnreadableRecordIsSetAsideAndAMissingFirstMonthIsFilledK
     ASSERT_NE(controller->Data().FindMonth("4_2024"), nullptr) << record;
     EXPECT_EQ(controller->Data().FindMonth("4_2024")->Day(1), 1.0F) << record;
   }
+  // A first month that did not read is replaced for good: the next start reads the new one.
+  store->SetValue(key, std::string(R"({"FirstMonthRaw":"soon"})"));
+  const DateTime replaced = Make()->FirstMonthData();
+  SetToday({2024, 7, 31, 10, 0, 0});
+  EXPECT_EQ(Make()->FirstMonthData(), replaced);
+  // The record and the first month that did not read are each reported, once; one never stored is not.
+  const auto reports = Native().Events("game_handled_exception");
+  ASSERT_EQ(reports.size(), 3U);
+  EXPECT_EQ(reports[0].Parameter("object"), "DailyChallenge_Data");
+  EXPECT_EQ(reports[1].Parameter("object"), "DailyChallenge_Data.FirstMonthRaw");
+  EXPECT_THAT(reports[1].Parameter("message"), HasSubstr("soon"));
+  for (const auto& report : reports) EXPECT_EQ(report.Parameter("reason"), "parse_error");
 }
 
 TEST_F(ProgressStore, AFirstMonthThatDoesNotReadOrIsImplausibleIsWarnedOfAndMadeAsOnAFirstStart) {

@@ -13,6 +13,7 @@
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/tests/test_month_pack.h"
+#include "tests/http_support/connections.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/daily_challenge_service.h"
@@ -186,9 +187,8 @@ TEST_F(ContentUpdates, AForcedUpdateFetchesOneListedMonthAgainQuietly) {
   manager->ForceUpdateContentForMonth({2024, 3, 9});
   EXPECT_TRUE(manager->IsDownloading());
   ASSERT_TRUE(RunUntilIdle());
-  // The first CDN's 404 raises no error, and analytics heard of this month's failure in the first pass: that
-  // attempt is not told of, and each start has its finish.
-  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 1 "));
+  // The first CDN's 404 raises no error, and analytics heard of this month's failure in the first pass.
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "start 2024_03", "finish 1 "));
   EXPECT_THAT(popups, ElementsAre(PopupReason::no_content));
   EXPECT_TRUE(fs::is_regular_file(DailyChallengeCacheManager::GetPath("3_2024_2024-03-01T00_00_00Z")));
 
@@ -198,6 +198,21 @@ TEST_F(ContentUpdates, AForcedUpdateFetchesOneListedMonthAgainQuietly) {
   EXPECT_FALSE(manager->IsDownloading());
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_THAT(PackEvents(), IsEmpty());
+}
+
+// Each attempt is told as it starts, and each success as it ends, but a month's failure only once a run.
+TEST_F(ContentUpdates, EveryAttemptIsToldAsItStartsAndAMonthsFailureOnceARun) {
+  _cdnB.FailWithStatus("/packs/3_2024", 500, 2);
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  for (const int retry : {30, 60}) {
+    RunFor(retry + 1);
+    ASSERT_TRUE(RunUntilIdle());
+  }
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 0 404", "start 2024_03",  // the first pass
+                                        "start 2024_03", "start 2024_03",                  // the first retry
+                                        "start 2024_03", "start 2024_03", "finish 1 "));
+  EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
 }
 
 TEST_F(ContentUpdates, AfterTheFirstRetryOfARunAForcedUpdateDoesNothing) {
@@ -254,9 +269,13 @@ TEST_F(ContentUpdates, APackThatCannotBeWrittenIsAFailureOfItsMonthAndIsRetried)
       [this] { return _service.Requests(DailyChallengeService::CoordPath).size() == 2; }, 60));
 }
 
-TEST_F(ContentUpdates, AStalledCdnIsLeftForTheNextAndTheFailureNamesItsMonth) {
-  _cdnA.Put("/packs/3_2024", TestMonthPack("march from a"));
-  _cdnA.Fail("/packs/3_2024", Failure::StallHalfway);
+// The stalling CDN is a server of its own, so that its connections are told from the next CDN's.
+TEST_F(ContentUpdates, AStalledCdnIsLeftForTheNextWithItsConnectionClosedAndTheFailureNamesItsMonth) {
+  LoopbackServer stallingServer;
+  CdnService stalling{stallingServer, "/cdn-s"};
+  _service.SetCdns({stalling.Link(), _cdnB.Link()}, "cdn-1");
+  stalling.Put("/packs/3_2024", TestMonthPack("march from a"));
+  stalling.Fail("/packs/3_2024", Failure::StallHalfway);
   Start();
   RunFrames(2);
   ASSERT_TRUE(RunNetworkUntil([this] { return !manager->IsDownloading(); }, 60));
@@ -264,7 +283,9 @@ TEST_F(ContentUpdates, AStalledCdnIsLeftForTheNextAndTheFailureNamesItsMonth) {
   EXPECT_THAT(failedMonths, ElementsAre("3_2024"));
   EXPECT_THAT(popups, ElementsAre(PopupReason::no_content));
   EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
-  _server.Release();
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(OpenConnectionsTo(stallingServer), 0);
+  stallingServer.Release();
   EXPECT_TRUE(RunNetworkUntilQuiet());
 }
 

@@ -20,6 +20,7 @@
 #include "modules/localization/files/localization_files.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/zor/hash_value.h"
+#include "modules/zor/zor_package_parser.h"
 
 namespace plumbay {
 
@@ -351,15 +352,20 @@ void LiveOpsResourceManager::Download(const StepResult& done) {
         }
         const PackageData package = current->Packages.front();
         const int seconds = LiveOpsTimeManager::GetTime1s(package.StartDownloadTime);
-        if (!response.Success) {
+        // Reported as the server's failure, with the pack's id.
+        const auto serverFailure = [&](std::string message) {
           auto server = std::make_shared<ServerFallbackData>();
           server->Url = url;
-          server->Message = response.Error;
+          server->Message = std::move(message);
           server->ServerCode = static_cast<int>(response.Code);
           auto failure = std::make_shared<LiveOps::PackageFallbackData>();
           failure->InternalFallBackData = server;
           failure->Id = package.Id().ToString();
           failure->Time1s = seconds;
+          return failure;
+        };
+        if (!response.Success) {
+          auto failure = serverFailure(response.Error);
           if (_backend->IsInternetConnection() && !_data.Cdn.empty()) {
             _data.CdnIndex = (_data.CdnIndex + 1) % static_cast<int>(_data.Cdn.size());
             Save();
@@ -368,6 +374,12 @@ void LiveOpsResourceManager::Download(const StepResult& done) {
           return;
         }
         const std::string name = package.Id().FileName();
+        if (package.ResourceType == LevelsPack && !ZORPackageParser::IsWhole(response.Bytes)) {
+          // A pack that does not read can start no level, so it is never stored; another try fetches it
+          // again.
+          done(serverFailure("not a levels pack"));
+          return;
+        }
         const std::string& version = package.RequiredResource.updated_at;
         const bool stored = package.IsUpdate ? _cache->AddToUpdate(name, response.Bytes, version)
                                              : _cache->SaveToCache(name, response.Bytes, version);

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/unpack_limits.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
 #include "engine/render/sprite.h"
@@ -29,6 +30,14 @@ using enum LiveOpsResourceType;
 
 constexpr char March[] = "2024-03-01T07:00:00Z";
 
+Bytes LevelsPackOf(std::string_view sequence) {
+  ZorPackageWriter writer;
+  writer.AddResource("LiveOpsSequence", AsBytes(sequence));
+  return writer.Build();
+}
+
+const Bytes Levels = LevelsPackOf("levels");
+
 class ResourceManagerTest : public NativeServicesTest {
  protected:
   ResourceManagerTest() {
@@ -39,7 +48,7 @@ class ResourceManagerTest : public NativeServicesTest {
       cdn->Put("/banner/7", ToBytes("banner"));
       cdn->Put("/res/8", ToBytes("resources"));
       cdn->Put("/loc/9", ToBytes("texts"));
-      cdn->Put("/lev/12", ToBytes("levels"));
+      cdn->Put("/lev/12", Levels);
     }
     entry->id = 5;
     entry->analytics_id = "spring";
@@ -98,7 +107,7 @@ TEST_F(ResourceManagerTest, FetchesThePacksOneByOneAndThenReportsThemCurrent) {
   Answer();
   EXPECT_THAT(arrived, ElementsAre("5 Banner", "5 ResourcePack", "5 Localization", "5 LevelsPack"));
   EXPECT_THAT(complete, ElementsAre(5));
-  EXPECT_EQ(manager->LoadZorString(12, LevelsPack, "x"), "");  // Not a package, so no entries.
+  EXPECT_EQ(manager->LoadZorString(12, LevelsPack, "LiveOpsSequence"), "levels");
   EXPECT_EQ(manager->GetResourceVersion(12, LevelsPack), March);
   EXPECT_TRUE(std::filesystem::exists(Folder() / "packs/LevelsPack/12.zor"));
   EXPECT_TRUE(std::filesystem::exists(Folder() / "packs/Banner/7"));
@@ -154,6 +163,29 @@ TEST_F(ResourceManagerTest, AFailingPackIsRetriedOnTheNextCdnThenGivenUp) {
   manager->StartDownloadOnNewSession();
   Answer();
   EXPECT_EQ(Served().size(), 6U);
+}
+
+// A levels pack that does not read, such as one whose entry declares more than a package may hold, can
+// start no level: it fails as a server's failure would, is not stored, and a later try fetches it again.
+TEST_F(ResourceManagerTest, ALevelsPackThatDoesNotReadIsAFailureAndNotStored) {
+  entry->banner_pack.reset();
+  entry->resource_pack.reset();
+  entry->localization.reset();
+  for (CdnService* cdn : {&first, &second}) {
+    cdn->Put("/lev/12", LevelsPackOf(std::string(UnpackLimits::PackageResource + 1, ' ')));
+  }
+  manager->DownloadDependencies({entry});
+  Answer();
+  EXPECT_THAT(failures, ElementsAre(LiveOps::PackageFallbackData().Code()));
+  EXPECT_THAT(arrived, ElementsAre("5 Banner", "5 ResourcePack", "5 Localization"));  // The absent ones.
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "packs/LevelsPack/12.zor"));
+  EXPECT_TRUE(Native().Events("liveops_package_download_success").empty());
+
+  for (CdnService* cdn : {&first, &second}) cdn->Put("/lev/12", Levels);
+  FrameLoop::RunFrame(LiveOpsResourceManager::TriesDelays.front());
+  Answer();
+  EXPECT_THAT(arrived, Contains("5 LevelsPack"));
+  EXPECT_EQ(ReadFile(Folder() / "packs/LevelsPack/12.zor"), Levels);
 }
 
 TEST_F(ResourceManagerTest, WithoutAConnectionTheRetryStartsTheEventAgain) {
@@ -247,7 +279,7 @@ TEST_F(ResourceManagerTest, AnEntryThatIsNoFileIsSetAsideReportedOnceAndFetchedA
     }
     EXPECT_THAT(complete, Contains(5));
     EXPECT_EQ(ReadTextFile(Folder() / "packs/Banner/7"), "banner");
-    EXPECT_EQ(ReadTextFile(Folder() / "packs/LevelsPack/12.zor"), "levels");
+    EXPECT_EQ(ReadFile(Folder() / "packs/LevelsPack/12.zor"), Levels);
     EXPECT_TRUE(fs::exists(fs::symlink_status(Folder() / "packs/LevelsPack/12.zor.aside1")));
     EXPECT_FALSE(fs::exists(Folder() / "packs/LevelsPack/nowhere"));
     const auto reports = Native().Events("game_handled_exception");

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/format.h"
 #include "engine/platform/application.h"
 
 namespace plumbay::local_storage {
@@ -60,10 +61,11 @@ ReadResult IO::ReadLatest(const Path& save, const std::stop_token& cancel) {
 }
 
 void IO::ReadNextUnchecked(ReadResult& result) {
-  const Path file = std::move(result.UncheckedBackups.back());
+  Path file = std::move(result.UncheckedBackups.back());
   result.UncheckedBackups.pop_back();
+  result.File = std::move(file);
   try {
-    result.Bytes = _disk->Read(file);
+    result.Bytes = _disk->Read(result.File);
     result.FailureReason = result.Bytes.empty() ? ReadFailureReason::FileIsEmpty : ReadFailureReason::None;
     result.Exception.clear();
   } catch (const std::exception& error) {
@@ -76,16 +78,53 @@ void IO::ReadNextUnchecked(ReadResult& result) {
 // Leaves `result` as that of the last file tried.
 bool IO::ReadFromBackups(ReadResult& result, const std::function<bool(ByteSpan)>& accept) {
   const ReadResult mainResult = result;
+  std::vector<Path> passedOver{result.File};
   while (!result.UncheckedBackups.empty()) {
     ReadNextUnchecked(result);
     if (result.IsSuccess() && accept(result.Bytes)) {
       _analytic->SendBackupSuccessfullyRestored(mainResult, result.FullPath);
+      SetAsidePassedOver(passedOver);
       return true;
     }
     _analytic->SendBackupRestoreFailure(result, result.FullPath);
+    passedOver.push_back(result.File);
   }
   _analytic->SendAllBackupsRestoreFailure(result.FullPath);
   return false;
+}
+
+// Left in the ring, a copy passed over would stay the latest until the next write, and every start would
+// meet it and report it again. Under its new name it keeps its bytes and is no longer one of the save's.
+void IO::SetAsidePassedOver(const std::vector<Path>& files) {
+  for (const Path& file : files) {
+    if (file.empty()) continue;
+    if (const SetAsideResult aside = SetAside(file, "damaged"); aside.Error) {
+      _analytic->SendDeleteFailure(aside.Error.message(), file);
+    }
+  }
+}
+
+int IO::SetFoldersAside(const Path& save) {
+  if (!save.has_filename()) return 0;
+  int count = 0;
+  for (int id = 0; id <= _saveFilesCount; ++id) {
+    const Path copy = Backups::GetBackupPath(save, id);
+    std::error_code error;
+    if (!fs::is_directory(fs::symlink_status(copy, error))) continue;
+    ++count;
+    const SetAsideResult aside = SetAside(copy, "folder");
+    if (aside.Error) {
+      const std::lock_guard lock(_stayingMutex);
+      if (!_staying.insert(copy).second) continue;
+    }
+    _analytic->SendReadFailure(
+        {.FailureReason = ReadFailureReason::Undefined,
+         .Exception =
+             Format("{0} is a folder{1}", copy.filename().string(),
+                    aside.Error ? ", and stays" : ", set aside as " + aside.Aside.filename().string()),
+         .FullPath = save});
+  }
+  return count;
 }
 
 std::future<WriteResult> IO::WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel) {
@@ -182,6 +221,7 @@ void IO::DebugDeleteAllFiles() {
 }
 
 Backups IO::FindAndTrim(const Path& save) {
+  SetFoldersAside(save);
   Backups backups(save, _saveFilesCount, *_analytic);
   DeleteFiles(backups.TakeSurplus());
   return backups;

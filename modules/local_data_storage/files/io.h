@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stop_token>
 
 #include "modules/local_data_storage/files/backups.h"
@@ -32,12 +33,18 @@ class IO {
   ReadResult Read(const Path& save) { return ReadAsync(save).get(); }
 
   // For a read whose bytes turned out to be useless: offers the earlier files, the latest first, until one is
-  // accepted.
+  // accepted. Those passed over on the way are then set aside, so that the next read starts where this one
+  // ended and their damage is told of once.
   bool TryRestoreFromBackups(const ReadResult& rejected, const std::function<bool(ByteSpan)>& accept);
 
   std::future<WriteResult> WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel = {});
   void WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel, WriteHandler finished);
   WriteResult Write(const Path& save, Bytes bytes) { return WriteAsync(save, std::move(bytes)).get(); }
+
+  // A folder under one of the save's names hides a file as surely as damage does, and a write to that name
+  // fails after it has made room. Each is renamed, with whatever it holds, and told of once; every read and
+  // write does this first. Answers how many were found.
+  int SetFoldersAside(const Path& save);
 
   // Does not wait for queued operations, and so must not delete anything. A save whose deletion is queued is
   // gone already.
@@ -56,6 +63,7 @@ class IO {
   ReadResult ReadLatest(const Path& save, const std::stop_token& cancel);
   void ReadNextUnchecked(ReadResult& result);
   bool ReadFromBackups(ReadResult& result, const std::function<bool(ByteSpan)>& accept);
+  void SetAsidePassedOver(const std::vector<Path>& files);
 
   WriteResult WriteAndReport(const Path& save, ByteSpan bytes, const std::stop_token& cancel);
   WriteResult WriteNext(const Path& save, ByteSpan bytes, const std::stop_token& cancel);
@@ -71,7 +79,9 @@ class IO {
   const std::shared_ptr<Disk> _disk;
   const std::shared_ptr<Event<>> _outOfDiskSpace = std::make_shared<Event<>>();
   std::mutex _deletingMutex;
-  std::map<Path, int> _deleting;     // How many deletions of each save are queued, for those with any.
+  std::map<Path, int> _deleting;  // How many deletions of each save are queued, for those with any.
+  std::mutex _stayingMutex;
+  std::set<Path> _staying;           // Folders that could not be set aside, told of already.
   ProcessingFiles _processingFiles;  // Last, so that pending operations finish while the rest still exists.
 };
 

@@ -35,6 +35,7 @@ struct ReadResult {
   std::string Exception;  // What went wrong, for an Undefined failure.
   plumbay::Bytes Bytes;
   std::filesystem::path FullPath;  // Of the save, whichever of its files was read.
+  std::filesystem::path File;      // The one of its files that was read last; empty before any.
   std::size_t BackupsCount = 0;
   std::vector<std::filesystem::path> UncheckedBackups;  // Files not tried yet, the earliest first.
 };

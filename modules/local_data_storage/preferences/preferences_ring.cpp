@@ -2,60 +2,24 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-
-#include "engine/base/format.h"
 #include "engine/base/log.h"
-#include "modules/core/checksums/crc.h"
 
 namespace plumbay::local_storage {
 namespace {
 
-constexpr std::size_t CheckDigits = 8;
-constexpr int Hexadecimal = 16;
 // Each text goes to two files of the ring, so that one damaged file never costs the latest change.
 constexpr int CopiesOfEachText = 2;
-
-std::string_view AsText(ByteSpan bytes) {
-  return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
 
 }  // namespace
 
 PreferencesRing::PreferencesRing(std::shared_ptr<IO> io, std::shared_ptr<IAnalyticEvents> analytic, Path save)
     : _io(std::move(io)), _analytic(std::move(analytic)), _save(std::move(save)) {}
 
-Bytes PreferencesRing::Encode(std::string_view text, std::uint64_t number) {
-  const std::string checked = fmt::format("{}\n{}", number, text);
-  const std::string all = fmt::format("{:08x} {}", CrcCalculator::GetCrc(AsBytes(checked)), checked);
-  return {AsBytes(all).begin(), AsBytes(all).end()};
-}
-
-std::optional<PreferencesRing::Copy> PreferencesRing::Decode(ByteSpan bytes) {
-  const std::string_view all = AsText(bytes);
-  // Copies written before the numbers came have a line end after the check, and count as the first.
-  if (all.size() <= CheckDigits || (all[CheckDigits] != ' ' && all[CheckDigits] != '\n')) return std::nullopt;
-  const bool isNumbered = all[CheckDigits] == ' ';
-  const std::string digits(all.substr(0, CheckDigits));
-  std::uint32_t check = 0;
-  const auto [checkEnd, checkError] =
-      std::from_chars(digits.c_str(), digits.c_str() + digits.size(), check, Hexadecimal);
-  if (checkError != std::errc() || checkEnd != digits.c_str() + digits.size()) return std::nullopt;
-  const std::string_view checked = all.substr(CheckDigits + 1);
-  if (CrcCalculator::GetCrc(AsBytes(checked)) != check) return std::nullopt;
-  if (!isNumbered) return Copy{0, checked};
-  const std::size_t lineEnd = checked.find('\n');
-  if (lineEnd == std::string_view::npos) return std::nullopt;
-  const std::optional<std::uint64_t> number = ParseNumber<std::uint64_t>(checked.substr(0, lineEnd));
-  if (!number) return std::nullopt;
-  return Copy{*number, checked.substr(lineEnd + 1)};
-}
-
 std::optional<std::uint64_t> PreferencesRing::NewestNumber() const {
   std::optional<std::uint64_t> newest;
   for (int id = 0; id <= _io->SaveFilesCount(); ++id) {
     const std::optional<Bytes> bytes = ReadFile(Backups::GetBackupPath(_save, id));
-    const std::optional<Copy> copy = bytes ? Decode(*bytes) : std::nullopt;
+    const std::optional<CheckedCopy> copy = bytes ? CheckedCopy::Decode(*bytes) : std::nullopt;
     if (copy && (!newest || copy->Number > *newest)) newest = copy->Number;
   }
   return newest;
@@ -65,11 +29,11 @@ bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) 
   // The ring's order, which a file deleted or planted can upset, yields to the numbers of the copies.
   const std::optional<std::uint64_t> newest = NewestNumber();
   const auto acceptChecked = [&](ByteSpan bytes) {
-    const std::optional<Copy> copy = Decode(bytes);
+    const std::optional<CheckedCopy> copy = CheckedCopy::Decode(bytes);
     return copy && copy->Number == newest && accept(copy->Text);
   };
   _number = newest.value_or(0);
-  const int foldersSetAside = SetFoldersAside();
+  const int foldersSetAside = _io->SetFoldersAside(_save);
   // With no copy at all this is a first run, unless folders took the copies' places.
   if (!_io->IsExists(_save)) {
     if (foldersSetAside == 0) return false;
@@ -93,27 +57,9 @@ void PreferencesRing::ReportTotalLoss(std::size_t copies) {
                   copies));
 }
 
-int PreferencesRing::SetFoldersAside() const {
-  int count = 0;
-  for (int id = 0; id <= _io->SaveFilesCount(); ++id) {
-    const Path copy = Backups::GetBackupPath(_save, id);
-    std::error_code error;
-    if (!std::filesystem::is_directory(std::filesystem::symlink_status(copy, error))) continue;
-    ++count;
-    const SetAsideResult aside = SetAside(copy, "folder");
-    _analytic->SendReadFailure(
-        {.FailureReason = ReadFailureReason::Undefined,
-         .Exception =
-             Format("{0} is a folder{1}", copy.filename().string(),
-                    aside.Error ? ", and stays" : ", set aside as " + aside.Aside.filename().string()),
-         .FullPath = _save});
-  }
-  return count;
-}
-
 void PreferencesRing::Write(std::string text, std::function<void(bool)> ended) {
   ++*_busy;
-  Bytes bytes = Encode(text, ++_number);
+  Bytes bytes = CheckedCopy::Encode(text, ++_number);
   for (int copy = 1; copy < CopiesOfEachText; ++copy) _io->WriteAsync(_save, bytes);
   // The writes of one save end in their order, so the last of the text ends after the others, on a worker,
   // perhaps after the ring has gone.
@@ -133,7 +79,7 @@ void PreferencesRing::Write(std::string text, std::function<void(bool)> ended) {
 }
 
 bool PreferencesRing::WriteNow(std::string text) {
-  const Bytes bytes = Encode(text, ++_number);
+  const Bytes bytes = CheckedCopy::Encode(text, ++_number);
   bool written = false;
   // Each write goes to the disk, and the text is kept if any was.
   for (int copy = 0; copy < CopiesOfEachText; ++copy) written |= _io->Write(_save, bytes).IsSuccess();

@@ -1,8 +1,7 @@
 // Keeps the engine's preferences in a ring of files like any save (see files/backups.h), so that a kill costs
 // no more than the write it cuts short. Each text is written to two files, so that damage to one costs
-// nothing. Each copy opens with the CRC-32 of the rest, in eight hex digits, and a space: the entries are the
-// records of many modules, and damage that still parses would otherwise pass unseen. Then, on a line of its
-// own, the number of the text, which grows with each write and tells the newest copy whatever files are gone.
+// nothing. Each is a checked copy (see files/checked_copy.h): the entries are the records of many modules,
+// and damage that still parses would otherwise pass unseen.
 #pragma once
 
 #include <atomic>
@@ -10,6 +9,7 @@
 #include <memory>
 
 #include "engine/platform/preferences.h"
+#include "modules/local_data_storage/files/checked_copy.h"
 #include "modules/local_data_storage/files/io.h"
 
 namespace plumbay::local_storage {
@@ -25,18 +25,7 @@ class PreferencesRing final : public PreferencesKeeper {
   void Write(std::string text, std::function<void(bool)> ended) override;
   bool WriteNow(std::string text) override;
 
-  struct Copy {
-    std::uint64_t Number = 0;
-    std::string_view Text;
-  };
-  static Bytes Encode(std::string_view text, std::uint64_t number);
-  // Nothing unless the check holds.
-  static std::optional<Copy> Decode(ByteSpan bytes);
-
  private:
-  // The ring passes over folders of its names, which hide a copy as surely as damage does, and a write to
-  // that name would fail after it had made room. Each is renamed, with whatever it holds. Answers how many.
-  int SetFoldersAside() const;
   static void ReportTotalLoss(std::size_t copies);
   // Of the intact copies, by their files' names alone.
   std::optional<std::uint64_t> NewestNumber() const;

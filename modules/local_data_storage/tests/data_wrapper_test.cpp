@@ -79,7 +79,44 @@ TEST_F(DataWrapper, StartsFreshWhenNoFileIsUsableAndTriesEachOnce) {
               ElementsAre(StartsWith("read_failure"), StartsWith("restore_backup_success"),
                           StartsWith("deserialization_failure"), StartsWith("restore_backup_failure"),
                           StartsWith("all_backups_restore_failure")));
-  EXPECT_EQ(Listing(), "00 01 02");
+  // The empty latest file was passed over for the next one before that too was refused.
+  EXPECT_EQ(Listing(), "00 01 02.damaged1");
+}
+
+// Each start reads the save, and some write it. What the first start meets is told of then, and never again.
+TEST_F(DataWrapper, ACopyPassedOverOrAFolderInTheRingIsSetAsideAndToldOfOnce) {
+  const auto folder = [this](std::string_view id) {
+    std::filesystem::remove(File(id));
+    std::filesystem::create_directories(File(id) / "inside");
+  };
+  const struct {
+    std::string_view Harm;
+    std::function<void()> Do;
+    std::string_view Read;
+    bool Writes;
+  } cases[]{
+      {"a damaged latest file", [&] { Put(File("02"), "!"); }, "01", false},
+      {"an empty latest file", [&] { Put(File("02"), ""); }, "01", false},
+      {"a folder for the latest file", [&] { folder("02"); }, "01", false},
+      {"a folder where the next write goes", [&] { folder("03"); }, "02", true},
+  };
+  for (const auto& harmed : cases) {
+    SCOPED_TRACE(harmed.Harm);
+    std::filesystem::remove_all(SaveFolder());
+    PutFiles({"00", "01", "02"});
+    harmed.Do();
+    std::vector<std::size_t> reports;
+    for (int start = 1; start <= 3; ++start) {
+      const auto wrapper = Open();
+      EXPECT_EQ(*wrapper->Data(), start > 1 && harmed.Writes ? "written" : harmed.Read);
+      *wrapper->Data() = "written";
+      if (harmed.Writes) {
+        EXPECT_TRUE(wrapper->Write().IsSuccess());
+      }
+      reports.push_back(TakeReports().size());
+    }
+    EXPECT_THAT(reports, ElementsAre(testing::Gt(0u), 0u, 0u));
+  }
 }
 
 TEST_F(DataWrapper, DeleteWaitsForNoWriteYetTheSaveIsGoneAtOnceAndStaysGone) {
@@ -152,10 +189,11 @@ TEST_F(DataWrapper, AFailedWriteIsHandledOnTheMainThreadBeforeItEnds) {
 TEST_F(DataWrapper, TheMainThreadMayWaitForAWriteThatAsksTheDeviceForFreeSpace) {
   const LocalStorage storage(LocalStorageConfig(), StartServices().Utils);
   const auto wrapper = storage.CreateDataWrapper<NoteWrapper>(SaveFolder(), "GameSave");
-  std::filesystem::create_directories(File("00"));
+  // A folder where the writer drafts the file fails the write.
+  std::filesystem::create_directories(SaveFolder() / ".GameSave_back00.new/inside");
   EXPECT_EQ(wrapper->Write().FailureReason, local_storage::WriteFailureReason::Undefined);
   EXPECT_EQ(wrapper->WriteFailures.size(), 1u);
-  EXPECT_EQ(Listing(), "00");
+  EXPECT_EQ(Listing(), ".00.new");
 }
 
 TEST_F(DataWrapper, AFolderThatCannotBeMadeIsReportedAsUnexpected) {

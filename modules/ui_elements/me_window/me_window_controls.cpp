@@ -41,7 +41,8 @@ void MeWindowControlButton::Describe(TypeBuilder<MeWindowControlButton>& type) {
       .Field("backgroundImage", &MeWindowControlButton::_backgroundImage)
       .Field("titleText", &MeWindowControlButton::_titleText)
       .Field("icon", &MeWindowControlButton::_icon)
-      .Field("chevron", &MeWindowControlButton::_chevron);
+      .Field("chevron", &MeWindowControlButton::_chevron)
+      .OptionalField("badge", &MeWindowControlButton::_badge);
 }
 
 void MeWindowControlButton::OnInitialize() {
@@ -54,12 +55,18 @@ void MeWindowControlButton::OnInitialize() {
 void MeWindowControlButton::ShowLogic() {
   MeWindowControl::ShowLogic();
   ShowColors(false);
+  ShowBadge();
   ConfigureButtonHeightFromTextSize();
 }
 
 void MeWindowControlButton::UpdateLayout() {
   MeWindowControl::UpdateLayout();
+  ShowBadge();
   ConfigureButtonHeightFromTextSize();
+}
+
+void MeWindowControlButton::ShowBadge() const {
+  if (_badge) _badge->SetCount(Settings().GetBadgeCountFunc ? Settings().GetBadgeCountFunc(*Model) : 0);
 }
 
 void MeWindowControlButton::Select() { ShowColors(_isSelected = true); }

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "modules/localization/components/localized_text_field.h"
+#include "modules/ui_elements/graphics/counter_badge.h"
 #include "modules/ui_elements/me_window/me_window_element.h"
 
 namespace plumbay {
@@ -63,6 +64,7 @@ class MeWindowControlButton : public MeWindowControl {
   static void ShowKey(LocalizedTextField& field, const std::string& key);
   // Makes the field as tall as its text, and returns that height.
   static float FitHeight(LocalizedTextField& field);
+  void ShowBadge() const;
 
   Ref<Image> _backgroundImage;
   Ref<LocalizedTextField> _titleText;
@@ -73,6 +75,7 @@ class MeWindowControlButton : public MeWindowControl {
   Ref<Button> _button;
   Ref<Image> _icon;
   Ref<SceneObject> _chevron;
+  Ref<CounterBadge> _badge;
   bool _isSelected = false;
 };
 

@@ -37,6 +37,9 @@ struct MeWindowElementSettingsBase {
   MeWindowPressAction PressActionDefault;
   MeWindowPressAction PressActionContentBack;
   std::function<bool(MeWindowElementModel&)> GetControlAvailabilityFunc;
+  // What waits for the player behind the entry, counted on its button's badge; empty or 0 shows none. It is
+  // asked again at each show and whenever the application asks for a new layout.
+  std::function<int(MeWindowElementModel&)> GetBadgeCountFunc;
   std::function<Ref<AbstractWindowContent>(MeWindowElementModel&)> GetContentTemplateFunc;
   std::string LocalizationKeyContentTitle;
   bool ShowContentHeaderSeparator = true;

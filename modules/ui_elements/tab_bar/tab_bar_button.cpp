@@ -11,6 +11,7 @@ void TabBarButton::Describe(TypeBuilder<TabBarButton>& type) {
       .Field("button", &TabBarButton::_button)
       .OptionalField("text", &TabBarButton::_text)
       .Field("graphics", &TabBarButton::_graphics)
+      .OptionalField("badge", &TabBarButton::_badge)
       .Field("extraButtonSpaceTablet", &TabBarButton::_extraButtonSpaceTablet)
       .Field("enabledColorKey", &TabBarButton::_enabledColorKey)
       .Field("disabledColorKey", &TabBarButton::_disabledColorKey);

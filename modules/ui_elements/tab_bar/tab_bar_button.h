@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text/text.h"
 #include "modules/themes/theme_keys.h"
+#include "modules/ui_elements/graphics/counter_badge.h"
 
 namespace plumbay {
 
@@ -33,6 +34,10 @@ class TabBarButton : public UiComponent {
 
   bool State() const { return _state; }
   void SetState(bool isActive);
+  // What waits for the player in the button's section; 0 shows none. A button without a badge ignores it.
+  void SetBadgeCount(int count) const {
+    if (_badge) _badge->SetCount(count);
+  }
 
   // Gives the label its text now, so that it can be measured.
   void Initialize() const;
@@ -45,6 +50,7 @@ class TabBarButton : public UiComponent {
   Ref<Button> _button;
   Ref<Text> _text;
   std::vector<Ref<Graphic>> _graphics;
+  Ref<CounterBadge> _badge;
   float _extraButtonSpaceTablet = 70;
   UiElementsThemeColorKey _enabledColorKey = UiElementsThemeColorKey::tab_bar_enable;
   UiElementsThemeColorKey _disabledColorKey = UiElementsThemeColorKey::tab_bar_disable;

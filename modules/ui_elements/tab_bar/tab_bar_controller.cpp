@@ -78,6 +78,12 @@ float TabBarController::GetPreferredHeight() const {
   return ScreenUtils::IsTablet() ? _heightTablets : _heightPhones;
 }
 
+void TabBarController::SetBadgeCount(TabBarButtonType type, int count) const {
+  for (const Ref<TabBarButton>& button : _buttons) {
+    if (button->ButtonType() == type) button->SetBadgeCount(count);
+  }
+}
+
 void TabBarController::OnButtonClick(TabBarButtonType type) {
   if (_onPlaySound && (!_actualButton || _actualButton->ButtonType() != type)) _onPlaySound();
   Activate(type);

@@ -19,6 +19,8 @@ class TabBarController : public UiComponent {
   virtual void Hide() { _contentParent->Owner().SetActive(false); }
 
   float GetPreferredHeight() const;
+  // On every button of that section.
+  void SetBadgeCount(TabBarButtonType type, int count) const;
 
  protected:
   virtual void OnButtonClick(TabBarButtonType type);

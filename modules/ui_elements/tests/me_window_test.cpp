@@ -169,6 +169,31 @@ TEST_F(MeWindowTest, PhoneTabsShareTheBarAndOnlyAChangeOfTabClicks) {
   EXPECT_TRUE(Tab("Me")->State()) << "a list of the same length keeps the buttons";
 }
 
+// The count that a badge shows inside that visible object, or "none" while it is hidden.
+std::string BadgeIn(std::string_view name) {
+  const Ref<SceneObject> badge = ScreenSpace::FindVisible(name).value().Object->FindDescendant("Badge");
+  if (!badge || !badge->IsActiveInHierarchy()) return "none";
+  return badge->GetComponentInChildren<Text>()->GetText();
+}
+
+TEST_F(MeWindowTest, AnEntrysBadgeAndATabsCountWhatWaitsThereAndHideAtNone) {
+  int waiting = 3;
+  _app->Elements.ElementsList[1]->GetBadgeCountFunc = [&waiting](auto& /*model*/) { return waiting; };
+  OpenHub();
+  EXPECT_EQ(BadgeIn("info"), "3");
+  waiting = 0;
+  _app->RequestUpdate();
+  EXPECT_EQ(BadgeIn("info"), "none");
+
+  const Ref<TabBarController> tabs = _windows->GetComponentInChildren<TabBarController>();
+  EXPECT_EQ(BadgeIn("Me"), "none");
+  tabs->SetBadgeCount(TabBarButtonType::Me, 12);
+  EXPECT_EQ(BadgeIn("Me"), "12");
+  EXPECT_EQ(BadgeIn("Main"), "none");
+  tabs->SetBadgeCount(TabBarButtonType::Me, 0);
+  EXPECT_EQ(BadgeIn("Me"), "none");
+}
+
 TEST_F(MeWindowTest, TabletTabsKeepTheirWidthsUntilTheyMustShrinkAlike) {
   UseDevice(ScreenMetrics::Tablet(), {600, 800});
   OpenHub();

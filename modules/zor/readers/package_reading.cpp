@@ -1,5 +1,6 @@
 #include "modules/zor/readers/package_reading.h"
 
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "engine/base/byte_cursor.h"
 #include "engine/base/log.h"
+#include "engine/base/unpack_limits.h"
 
 namespace plumbay {
 namespace {
@@ -116,6 +118,11 @@ std::optional<std::vector<ZORResourceHeader>> ReadResourceTable(PackageStream& s
 
 std::optional<Bytes> ReadResourceBody(PackageStream& stream, const PackageLayout& layout,
                                       const ZORResourceHeader& resource) {
+  if (resource.Length > UnpackLimits::PackageResource) {
+    Log::Error(
+        fmt::format("[ZOR] A resource declares {} bytes, more than a package may hold", resource.Length));
+    return std::nullopt;
+  }
   const std::uint64_t offset = layout.DataOffset() + resource.Offset;
   if (layout.Header.DataType != ZORDataType::Compressed || resource.Length == 0) {
     return ReadRaw(stream, offset, resource.Length);

@@ -35,7 +35,8 @@ std::optional<std::vector<ZORCategoryHeader>> ReadCategoryTable(PackageStream& s
 std::optional<std::vector<ZORResourceHeader>> ReadResourceTable(PackageStream& stream,
                                                                 const PackageLayout& layout);
 
-// Nothing for a body that is damaged or shorter than its record says.
+// Nothing for a body that is damaged or shorter than its record says, and, with the error logged and
+// before anything is read, for one that declares more than a package's resource may hold.
 std::optional<Bytes> ReadResourceBody(PackageStream& stream, const PackageLayout& layout,
                                       const ZORResourceHeader& resource);
 

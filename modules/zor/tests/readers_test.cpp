@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/log.h"
+#include "engine/base/unpack_limits.h"
 #include "modules/zor/readers/single_resource_zor_package_parser.h"
 #include "modules/zor/zor_package_parser.h"
 #include "modules/zor/zor_package_writer.h"
@@ -178,6 +179,24 @@ TEST_F(ZorReaders, GiveNothingForAShortOrDamagedBody) {
   EXPECT_EQ(Read(With(packed, FirstLengthAt, 6u), "a"), std::nullopt) << "must not run on into the next body";
   EXPECT_EQ(Read(With(packed, DataAt, 0u), "a"), std::nullopt);
   EXPECT_EQ(Read(With(packed, packed.size() - 8, 0u), "b"), std::nullopt) << "a wrong checksum";
+}
+
+// Spaces pack to almost nothing, so a body of a gigabyte comes in a package of a megabyte: its declared
+// length is what bounds it.
+TEST_F(ZorReaders, RefuseABodyThatDeclaresMoreThanAPackageMayHold) {
+  const std::string most(UnpackLimits::PackageResource, ' ');
+  for (const ZORDataType type : {ZORDataType::Compressed, ZORDataType::Uncompressed}) {
+    const Bytes fits = Package({{"a", most}, {"b", "second"}}, type);
+    EXPECT_EQ(Read(fits, "a"), most);
+    EXPECT_TRUE(ZORPackageParser::IsWhole(fits));
+
+    const Bytes past = Package({{"a", most + " "}, {"b", "second"}}, type);
+    _errors = 0;
+    EXPECT_EQ(Read(past, "a"), std::nullopt);
+    EXPECT_EQ(_errors, 5) << "each parser says why";
+    EXPECT_EQ(Read(past, "b"), "second");
+    EXPECT_FALSE(ZORPackageParser::IsWhole(past));
+  }
 }
 
 TEST_F(ZorReaders, KeepAFileOpenUntilDisposed) {

@@ -118,6 +118,14 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   const HttpResponse state = Post(UrlOf(servers, "Tournaments", "/2.0"), "");
   EXPECT_FALSE(Json::parse(state.Text()).at("username").get<std::string>().empty());
   EXPECT_FALSE(Json::parse(state.Text()).at("tournament").at("info").at("name").get<std::string>().empty());
+  // Each trophy covers the places after the one before it, up to its own: one medal for each of the first
+  // three places.
+  std::vector<std::string> medals;
+  const Json tournament = Json::parse(state.Text()).at("tournament");
+  for (const Json& trophy : tournament.at("info").at("trophies")) {
+    while (std::ssize(medals) < trophy.at("max_place").get<int>()) medals.push_back(trophy.at("medal"));
+  }
+  EXPECT_THAT(medals, testing::ElementsAre("gold", "silver", "bronze"));
 
   // The awards as the game reads them.
   std::shared_ptr<awards::AwardsCatalogResponseModel> catalogue;
@@ -128,11 +136,9 @@ TEST_F(SampleServersTest, TheSampleOfTheContentFolderIsServedAsValidJson) {
   std::shared_ptr<awards::UserAwardsResponseModel> userAwards;
   ASSERT_TRUE(awards::AwardsSystemSerializer::TryDeserialize(
       AsBytes(Get(UrlOf(servers, "Awards, user profile", "")).Text()), userAwards));
-  // A new player's folder has won no day, so no cup may be theirs yet: the awards screen would call its month
-  // complete.
-  std::vector<std::string> kinds;
-  for (const auto& award : userAwards->Awards()) kinds.push_back(award->type);
-  EXPECT_THAT(kinds, testing::Not(testing::Contains("dc")));
+  // A new player has won no day and played no event: a cup already theirs would show its month as complete,
+  // and a medal the spoils of an event never played.
+  EXPECT_THAT(userAwards->Awards(), testing::IsEmpty());
 
   // Every month of the catalogue has its pack, naming a board for each day, and its cup with a picture.
   const Json months = Json::parse(Get(UrlOf(servers, "Daily challenge", "/api/v1/dc-content")).Text());
