@@ -28,7 +28,9 @@ namespace plumbay {
 namespace {
 
 constexpr int OffscreenWidth = 450;
-constexpr int LeastSide = 200;
+// The smallest texts of the screens are of 10 points: smaller than two thirds of a pixel a point, they are
+// no longer read. A phone's screen of 411 points across then takes a window at least 275 wide.
+constexpr float LeastPixelsPerPoint = 2.0f / 3;
 constexpr float ShareOfDisplay = 0.9f;
 // The window system is handed a copy of the icon, and the library keeps one of its own: a taskbar or a
 // switcher shows it no larger.
@@ -84,6 +86,19 @@ ScreenMetrics Shaped(const ScreenMetrics& device, Vector2Int window, AspectRange
   ScreenMetrics shaped = device;
   (isUpright ? shaped.Height : shaped.Width) = longer;
   return shaped;
+}
+
+// The smallest window that shows the screen at LeastPixelsPerPoint, lying as the device does: its shorter
+// side holds the screen's shorter one, and its longer side the screen at its squarest shape. A device that
+// turns when the window is wider than high then finds the same room on its side.
+Vector2Int LeastWindow(const WindowOptions& options) {
+  const ScreenMetrics& device = options.Device;
+  const float shorterSide = static_cast<float>(std::min(device.Width, device.Height));
+  const float longerSide = static_cast<float>(std::max(device.Width, device.Height));
+  const float squarest = options.Aspects.Greatest > 0 ? options.Aspects.Least : longerSide / shorterSide;
+  const float shorter = std::ceil(shorterSide / device.Density * LeastPixelsPerPoint);
+  const Vector2Int least(shorter, std::ceil(shorter * std::max(squarest, 1.0f)));
+  return device.Height >= device.Width ? least : Vector2Int(least.y, least.x);
 }
 
 Vector2Int ComfortableSize(Vector2 shape) {
@@ -211,7 +226,9 @@ class Window::Native {
 
     // Offscreen, the picture is never copied to the system's window.
     Vector2Int size = options.IsOffscreen ? Vector2Int(1) : options.Size;
-    if (size == Vector2Int(0)) size = ComfortableSize({options.Device.Width, options.Device.Height});
+    const Vector2Int least = LeastWindow(options);
+    if (size == Vector2Int(0))
+      size = glm::max(ComfortableSize({options.Device.Width, options.Device.Height}), least);
     if (_driver) _driver->Finish();
     _window.reset(SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    size.x, size.y,
@@ -221,7 +238,7 @@ class Window::Native {
     if (!_context)
       throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
     if (options.IsOffscreen) return;
-    SDL_SetWindowMinimumSize(Handle(), LeastSide, LeastSide);
+    SDL_SetWindowMinimumSize(Handle(), least.x, least.y);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
   }
@@ -308,7 +325,6 @@ GraphicsDevice& Window::Device() {
 void Window::Attach() {
   Global<AttachedWindow>().Value = this;
   _scenesChanging = Scenes::Changing().Connect([this] {
-    _mayReshape = true;
     FitScreen();
     if (_device) _device->FreeScenePictures();
   });
@@ -318,18 +334,18 @@ void Window::Attach() {
 
 Window* Window::Attached() { return Global<AttachedWindow>().Value.Get(); }
 
+Vector2Int Window::LeastSize() const { return LeastWindow(_options); }
+
 void Window::FitScreen() {
   // With both allowed the window decides; with neither, the device stays as it lies.
   const bool portrait = Screen::AllowsPortrait(), landscape = Screen::AllowsLandscape();
-  if (_options.CanRotate && (portrait || landscape) &&
-      std::exchange(_isLandscape, landscape && (!portrait || _size.x > _size.y)) != _isLandscape) {
-    _mayReshape = true;
-  }
-  // The game lays itself out when a scene starts and when the screen turns, so only then may the screen take
-  // the window's shape; in between the picture is scaled and the margins filled.
+  if (_options.CanRotate && (portrait || landscape))
+    _isLandscape = landscape && (!portrait || _size.x > _size.y);
+  // The screen takes the window's shape at once, and the open screens lay themselves out again for it, as the
+  // next one would be laid out.
   const ScreenMetrics shape =
       Shaped(_isLandscape ? _options.Device.Rotated() : _options.Device, _size, _options.Aspects);
-  const bool isReshaped = std::exchange(_mayReshape, false) && std::exchange(_shape, shape) != shape;
+  const bool isReshaped = std::exchange(_shape, shape) != shape;
   Screen::SetMetrics(_shape);
 
   Vector2Int size = Fit(Screen::Size(), _size);

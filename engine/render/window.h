@@ -103,10 +103,13 @@ class Window : public virtual Tracked {
 
   // As the user would, by dragging its edge.
   void Resize(Vector2Int size);
+  // The smallest size, in the window system's units, that the window may be given, so that every screen
+  // stays readable. Offscreen windows are not held to it.
+  Vector2Int LeastSize() const;
 
   GraphicsDevice& Device();
 
-  // After the virtual screen has taken a new shape, at the start of a scene or when it turned.
+  // After the virtual screen has taken a new shape: the window's, or turned.
   Event<> ScreenReshaped;
 
  private:
@@ -131,7 +134,6 @@ class Window : public virtual Tracked {
   Vector2 _pointer{0};
   bool _isLandscape = false;
   ScreenMetrics _shape;  // The screen as the game last laid itself out for it.
-  bool _mayReshape = true;
   Connection _scenesChanging;
   bool _needsShowing = true;
   bool _hasFocus = true;

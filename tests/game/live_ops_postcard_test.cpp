@@ -8,7 +8,9 @@
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/render/components/particle_system.h"
+#include "engine/render/window.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/rect_transform.h"
@@ -162,6 +164,43 @@ TEST_F(LiveOpsPostcardTest, ThePostcardFillsTheScreenWidthAndItsLevelsPlayByThei
   EXPECT_EQ(Level()->LevelId, "lp_net");
   EXPECT_EQ(Native().Events("liveops_level_start").back().Parameter("loc"), "3,2");
   EXPECT_FALSE(picture) << "freed as the screen hid";
+}
+
+// A window made long and narrow while the postcard is open, as a player may drag it: the open screen takes
+// the new shape at once, laid out as the same screen opened at that shape is.
+TEST_F(LiveOpsPostcardTest, TheOpenPostcardFollowsTheWindowsNewShapeAsIfItWereOpenedAtIt) {
+  Aspects = {1.6f, 2.34f};
+  PlugIn();
+  OpenScreen();
+  Player.Await("event_screen");
+  const auto places = [&] {
+    const SceneObject& screen = Screen()->Owner();
+    std::vector<Rect> found;
+    for (const char* name : {"Body", "Heading", "TimerRoot", "CardsRoot", "ButtonRoot"}) {
+      const Ref<SceneObject> part = screen.FindDescendant(name);
+      EXPECT_TRUE(part) << name;
+      if (part) found.push_back(RectOf(*part).BoundsIn(*screen.Parent()));
+    }
+    return found;
+  };
+  Window::Attached()->Resize({280, 1000});
+  Player.Wait(1);
+  ASSERT_EQ(Screen::Size(), Vector2(750, 2679));
+  const std::vector<Rect> followed = places();
+  ASSERT_EQ(followed.size(), 5U);
+  const Rect canvas = RectOf(*Screen()->Owner().Parent()).GetRect();
+  EXPECT_GT(followed[1].Max().y, canvas.Max().y - 80) << "The heading stays at the top";
+
+  Player.Back();
+  Player.Await("main_screen");
+  OpenScreen();
+  Player.Await("event_screen");
+  const std::vector<Rect> opened = places();
+  ASSERT_EQ(opened.size(), 5U);
+  for (size_t i = 0; i < opened.size(); ++i) {
+    EXPECT_NEAR(followed[i].y, opened[i].y, 0.5f) << i;
+    EXPECT_NEAR(followed[i].height, opened[i].height, 0.5f) << i;
+  }
 }
 
 TEST_F(LiveOpsPostcardTest, AFinishedPostcardCelebratesThenShowsItsRewardsAndSlidesOn) {

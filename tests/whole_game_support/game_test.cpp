@@ -29,7 +29,8 @@ int TargetOf(const std::string& levelId) {
 void GameTest::Launch() {
   Restart();
   AddAssets();
-  _window.emplace(WindowOptions{.Device = Device, .CanRotate = CanRotate, .IsOffscreen = true});
+  _window.emplace(
+      WindowOptions{.Device = Device, .Aspects = Aspects, .CanRotate = CanRotate, .IsOffscreen = true});
   SharedRandom::Seed(1);
   Native().SetConfig(
       fmt::format(R"({{"rate_us_enabled": 0, "core_bot_enabled": {}}})", Against == Opponent::Bot ? 1 : 2));

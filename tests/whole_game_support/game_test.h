@@ -49,6 +49,8 @@ class GameTest : public NativeServicesTest {
   ScreenMetrics Device = ScreenMetrics::Phone();
   // Whether the device, held upright at the launch, turns when the window is made wider than high.
   bool CanRotate = false;
+  // The shapes that the screen may take from the window; empty: only the device's own.
+  AspectRange Aspects;
   Driver Player;
 
  private:

@@ -19,22 +19,36 @@ void main() {
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-// Beyond the picture, `uv` is outside 0 to 1, by shares of the picture's width or height.
+// Beyond the picture, `uv` is outside 0 to 1, by shares of the picture's width or height. A row that both
+// sides of the picture share, some way in, is one that spans the screen, such as a bar or a plain backdrop:
+// it goes on to the window's edges as it is, where the smoothed colours would fade a bar's edge.
 constexpr const char* CopyFragmentSource = R"(#version 300 es
 precision mediump float;
 const float Blend = 0.08;  // Of the picture's width or height, from its own edge to the smoothed colours.
+const float Depth = 0.015;  // Of the picture's width or height, in from the side, that a spanning row keeps.
+const float Same = 0.02;  // The greatest distance between colours that are taken as one.
 uniform sampler2D picture;
 uniform sampler2D sides;  // Column 0 the left or top side, column 1 the right or bottom, along each side.
 uniform bool isSideBySide;  // Whether the margins are to the left and right.
 in vec2 uv;
 out vec4 color;
+vec4 across(float share, float along) {
+  return texture(picture, isSideBySide ? vec2(share, along) : vec2(along, share));
+}
 void main() {
   vec2 inside = clamp(uv, 0.0, 1.0);
   color = texture(picture, inside);
-  float across = isSideBySide ? uv.x : uv.y;
-  float beyond = max(-across, across - 1.0);
+  float onto = isSideBySide ? uv.x : uv.y;
+  float beyond = max(-onto, onto - 1.0);
   if (beyond <= 0.0) return;
-  vec2 side = vec2(across < 0.0 ? 0.25 : 0.75, isSideBySide ? inside.y : inside.x);
+  float along = isSideBySide ? inside.y : inside.x;
+  vec4 edge = across(0.0, along);
+  if (distance(edge, across(Depth, along)) < Same && distance(edge, across(1.0, along)) < Same &&
+      distance(edge, across(1.0 - Depth, along)) < Same) {
+    color = onto < 0.0 ? edge : across(1.0, along);
+    return;
+  }
+  vec2 side = vec2(onto < 0.0 ? 0.25 : 0.75, along);
   color = mix(color, texture(sides, side), smoothstep(0.0, Blend, beyond));
 }
 )";

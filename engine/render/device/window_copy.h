@@ -5,7 +5,8 @@
 // Where the window is longer or wider than any screen the game lays itself out for, the picture's backdrop
 // goes on to the window's edges: each margin takes the colours along the picture's side, smoothed so that a
 // spark or a ray that touches the side does not run across the margin as a streak, and blended from the
-// picture's own edge so that no seam shows.
+// picture's own edge so that no seam shows. A row that spans the picture, the same at both its sides, such as
+// a bar, goes on as it is.
 #pragma once
 
 #include <optional>

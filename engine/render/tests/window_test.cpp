@@ -30,6 +30,31 @@ class WindowTest : public RenderTest {
     Send({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = x, .y = y}});
   }
   void Tell(Uint8 kind) { Send({.window = {.type = SDL_WINDOWEVENT, .event = kind}}); }
+
+  struct Shape {
+    Vector2 Middle;  // In virtual pixels from the middle of the screen.
+    Vector2 Size;
+  };
+  // Over the backdrop of a screen that is a third of its size in a window of 1000 by 780, between margins 320
+  // wide.
+  void ShowInMargins(Color backdrop, std::initializer_list<Shape> whites) {
+    const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
+    camera->Owner().SetPosition({0, 0, -10});
+    camera->SetOrthographicSize(Screen::Size().y / 2);  // A unit is a virtual pixel.
+    camera->SetBackgroundColor(backdrop);
+    for (const Shape& shape : whites) {
+      const Ref<SpriteRenderer> renderer = SceneObject::Create("White")->AddComponent<SpriteRenderer>();
+      renderer->SetSprite(_white);
+      renderer->Owner().SetPosition({shape.Middle, 0});
+      renderer->Owner().SetLocalScale({shape.Size, 1});
+      renderer->SetColor(Color::White());
+    }
+    RunFrames();
+  }
+
+ private:
+  std::shared_ptr<Sprite> _white = std::make_shared<Sprite>(
+      Texture::FromRawData(1, 1, TextureFormat::Alpha8, Bytes{255}), SpriteLayout{.PixelsPerUnit = 1});
 };
 
 TEST_F(WindowTest, TheMouseIsAFingerOnTheVirtualScreenAndEscapeIsBack) {
@@ -195,8 +220,8 @@ TEST_F(WindowTest, TheScreenTakesTheWindowsShapeWithinTheShapesTheGameLaysItself
   }
 }
 
-// The game lays itself out when a scene starts and when the screen turns, and only then.
-TEST_F(WindowTest, AResizedWindowShapesTheScreenWhenTheNextSceneStartsOrTheScreenTurns) {
+// The open screen lays itself out again as soon as the window changes shape, so the screen takes it at once.
+TEST_F(WindowTest, AResizedWindowShapesTheScreenAtOnceAndTellsOfEachNewShapeOnce) {
   ASSERT_FALSE(WriteFile(Folder() / "assets/scenes/Next.json", AsBytes(R"({"children": []})")));
   Assets::AddFolder(Folder() / "assets");
   Scenes::SetList({"Next"});
@@ -206,11 +231,13 @@ TEST_F(WindowTest, AResizedWindowShapesTheScreenWhenTheNextSceneStartsOrTheScree
 
   GetWindow().Resize({700, 922});
   GetWindow().PollEvents();
-  EXPECT_EQ(Screen::Size(), Vector2(1080, 2340));
-  Scenes::Load("Next");
   EXPECT_EQ(Screen::Size(), Vector2(1080, 1728));
   Scenes::Load("Next");
-  EXPECT_EQ(reshaped, 1) << "A scene that finds the shape unchanged is no new shape";
+  GetWindow().Resize({700, 922});
+  EXPECT_EQ(reshaped, 1) << "A scene or a resize that finds the shape unchanged is no new shape";
+  GetWindow().Resize({280, 1000});
+  EXPECT_EQ(Screen::Size(), Vector2(1080, 3857));
+  EXPECT_EQ(reshaped, 2);
 
   UseWindow(
       {.Device = ScreenMetrics::Tablet(), .Aspects = TabletShapes, .CanRotate = true, .Size = {800, 1280}});
@@ -218,22 +245,37 @@ TEST_F(WindowTest, AResizedWindowShapesTheScreenWhenTheNextSceneStartsOrTheScree
   EXPECT_EQ(Screen::Size(), Vector2(2458, 1536));
 }
 
+// In the smallest window a point of the screen is still two thirds of a pixel, and no longer in a narrower or
+// a shorter one.
+TEST_F(WindowTest, TheSmallestWindowKeepsEveryScreenReadable) {
+  struct Case {
+    ScreenMetrics Device;
+    AspectRange Aspects;
+    Vector2Int Least;
+  };
+  for (const auto& [device, aspects, least] : {Case{ScreenMetrics::Phone(), PhoneShapes, {275, 440}},
+                                               Case{ScreenMetrics::Tablet(), TabletShapes, {512, 683}},
+                                               Case{ScreenMetrics::Phone(), {}, {275, 596}}}) {
+    SCOPED_TRACE(testing::Message() << device.Width << " by " << device.Height);
+    UseWindow({.Device = device, .Aspects = aspects, .CanRotate = device == ScreenMetrics::Tablet()});
+    EXPECT_EQ(GetWindow().LeastSize(), least);
+    const auto pixelsPerPoint = [&](Vector2Int window) {
+      GetWindow().Resize(window);
+      const Bitmap picture = Capture();
+      return static_cast<float>(std::min(picture.Width, picture.Height)) /
+             (static_cast<float>(std::min(Screen::Width(), Screen::Height())) / Screen::Density());
+    };
+    EXPECT_GE(pixelsPerPoint(least), 2.0f / 3);
+    EXPECT_LT(pixelsPerPoint(least - Vector2Int(1, 0)), 2.0f / 3);
+    EXPECT_LT(pixelsPerPoint(least - Vector2Int(0, least.y / 20)), 2.0f / 3);
+  }
+}
+
 TEST_F(WindowTest, TheMarginsCarryTheBackdropAlongThePicturesSidesButNotWhatTouchesThem) {
   constexpr Color backdrop = Color::FromBytes(0x33, 0x66, 0xcc);
-  GetWindow().Resize({1000, 780});  // The phone is a third of its size, between margins 320 wide.
-  const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
-  camera->Owner().SetPosition({0, 0, -10});
-  camera->SetOrthographicSize(Screen::Size().y / 2);  // A unit is a virtual pixel, from the middle.
-  camera->SetBackgroundColor(backdrop);
+  GetWindow().Resize({1000, 780});
   // A spark on the left side, a sixth of the length that the margin's colours are taken from.
-  const auto white = std::make_shared<Sprite>(Texture::FromRawData(1, 1, TextureFormat::Alpha8, Bytes{255}),
-                                              SpriteLayout{.PixelsPerUnit = 1});
-  const Ref<SpriteRenderer> spark = SceneObject::Create("Spark")->AddComponent<SpriteRenderer>();
-  spark->SetSprite(white);
-  spark->Owner().SetPosition({-Screen::Size().x / 2, 0, 0});
-  spark->Owner().SetLocalScale(Vector3(60));
-  spark->SetColor(Color::White());
-  RunFrames();
+  ShowInMargins(backdrop, {{{-Screen::Size().x / 2, 0}, Vector2(60)}});
 
   const Bitmap shown = GetWindow().CaptureWindow();
   EXPECT_THAT(shown.At(325, 390), IsColor(Color::White())) << "The spark is in the picture";
@@ -242,6 +284,25 @@ TEST_F(WindowTest, TheMarginsCarryTheBackdropAlongThePicturesSidesButNotWhatTouc
       EXPECT_THAT(shown.At(x, y), IsColor(backdrop, 4)) << x << ", " << y;
     }
   }
+}
+
+// A bar across the bottom of the screen, as a tab bar is, spans the window; a spark at one side still stays
+// in the picture.
+TEST_F(WindowTest, ABarAcrossTheScreenGoesOnAcrossTheMargins) {
+  constexpr Color backdrop = Color::FromBytes(0x33, 0x66, 0xcc);
+  GetWindow().Resize({1000, 780});
+  // The bar is 150 virtual pixels high: rows 700 to 750 of the window, above 30 of backdrop.
+  ShowInMargins(backdrop, {{{0, -Screen::Size().y / 2 + 165}, {Screen::Size().x + 2, 150}},
+                           {{-Screen::Size().x / 2, 300}, Vector2(60)}});
+
+  const Bitmap shown = GetWindow().CaptureWindow();
+  for (const int x : {0, 160, 319, 680, 999}) {
+    for (const int y : {702, 725, 748})
+      EXPECT_THAT(shown.At(x, y), IsColor(Color::White(), 2)) << x << ", " << y;
+    EXPECT_THAT(shown.At(x, 770), IsColor(backdrop, 4)) << "Below the bar: " << x;
+  }
+  for (const int x : {0, 160})
+    EXPECT_THAT(shown.At(x, 290), IsColor(backdrop, 4)) << "Beside the spark: " << x;
 }
 
 TEST_F(WindowTest, OpensOnAGradientOverThePictureAndItsMargins) {

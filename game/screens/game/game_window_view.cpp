@@ -85,6 +85,13 @@ void GameWindowView::SetupFieldRectOffsets(PlayerModeType mode) {
   field.SetOffsets({field.OffsetMin().x, inset}, {field.OffsetMax().x, -inset});
 }
 
+void GameWindowView::OnOrientationChanged(MirelScreenOrientation orientation) {
+  AbstractWindowView::OnOrientationChanged(orientation);
+  _fieldRect.reset();
+  _handRect.reset();
+  _botHandRect.reset();
+}
+
 RectTransform& GameWindowView::CanvasRect() const { return Canvas::RootOf(Owner())->Rectangle(); }
 
 Rect GameWindowView::Measure(const RectTransform& area) const {

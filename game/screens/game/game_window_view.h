@@ -29,7 +29,7 @@ class GameWindowView : public AbstractWindowView, public IShowAnimation {
   void Initialize(const ILocalizationController& localization, std::shared_ptr<IScoresManager> scores,
                   PlayerModeType mode);
 
-  // In shares of the screen, from its bottom left. Each is measured once.
+  // In shares of the screen, from its bottom left. Each is measured once for each shape of the screen.
   Rect GetFieldRect() { return MeasureOnce(_fieldRect, *_fieldRectTransform); }
   Rect GetHandRect() { return MeasureOnce(_handRect, *_playerHandRectTransform); }
   Rect GetBotHandRect() { return MeasureOnce(_botHandRect, *_botHandRectTransform); }
@@ -63,6 +63,7 @@ class GameWindowView : public AbstractWindowView, public IShowAnimation {
 
  private:
   void Init() override;
+  void OnOrientationChanged(MirelScreenOrientation orientation) override;
 
   void InitializePlayerMode(PlayerModeType mode);
   void SetupFieldRectOffsets(PlayerModeType mode);

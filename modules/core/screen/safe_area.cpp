@@ -15,11 +15,11 @@ constexpr float SamePixel = 0.1f;
 
 Rect CachingSafeAreaDetector::SafeArea(bool force) {
   const bool isStale =
-      Time::FrameCount() - _lastUpdatedFrame > _frameUpdateInterval || Screen::Width() != _lastUpdatedWidth;
+      Time::FrameCount() - _lastUpdatedFrame > _frameUpdateInterval || Screen::Size() != _lastUpdatedSize;
   if (force || (isStale && !PauseSafeAreaUpdate)) {
     _safeAreaCached = Measure();
     _lastUpdatedFrame = Time::FrameCount();
-    _lastUpdatedWidth = Screen::Width();
+    _lastUpdatedSize = Screen::Size();
   }
   return _safeAreaCached;
 }

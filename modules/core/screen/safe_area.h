@@ -16,7 +16,8 @@ class ISafeAreaDetector {
   bool PauseSafeAreaUpdate = false;
 };
 
-// Measures again only when the width has changed or the answer has grown old, so layout may ask every frame.
+// Measures again only when the screen's size has changed or the answer has grown old, so layout may ask every
+// frame. A phone's screen changes its width as it turns; a window's may change its height alone.
 class CachingSafeAreaDetector : public ISafeAreaDetector {
  public:
   static constexpr int DefaultFrameInterval = 60;
@@ -32,7 +33,7 @@ class CachingSafeAreaDetector : public ISafeAreaDetector {
   int _frameUpdateInterval;
   Rect _safeAreaCached;
   int64_t _lastUpdatedFrame = 0;
-  int _lastUpdatedWidth = 0;
+  Vector2 _lastUpdatedSize{0};
 };
 
 // Asks the native side, and so may throw NativeError.

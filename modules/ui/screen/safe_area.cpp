@@ -6,19 +6,28 @@
 #include "modules/core/screen/screen_utils.h"
 
 namespace plumbay {
+namespace {
+
+Vector2Int ScreenSides() {
+  const Vector2Int size = Screen::Size();
+  return {std::min(size.x, size.y), std::max(size.x, size.y)};
+}
+
+}  // namespace
 
 void SafeAreaBase::Describe(TypeBuilder<SafeAreaBase>& type) { type.Base<UiComponent>(); }
 
 void SafeAreaBase::Apply() {
   if (!Fit()) return;
   _width = Screen::Width();
+  _sides = ScreenSides();
   _lastArea = ScreenUtils::SafeArea();
   _isApplied = true;
   Applied();
 }
 
 void SafeAreaBase::OnAfterUpdate() {
-  if (_width != Screen::Width() || _lastArea != ScreenUtils::SafeArea()) Apply();
+  if (_width != Screen::Width() || _sides != ScreenSides() || _lastArea != ScreenUtils::SafeArea()) Apply();
 }
 
 void SafeAreaBorders::Describe(TypeBuilder<SafeAreaBorders>& type) {
@@ -58,12 +67,20 @@ void SafeAreaContent::OnStart() {
 }
 
 bool SafeAreaContent::Fit() {
+  if (_initialSize && _initialSides != ScreenSides()) {
+    // The rectangle that it first fitted is another screen's: it is measured again once the layout has
+    // stretched it over this one.
+    _initialSize.reset();
+    Rectangle().StretchOverParent();
+    return false;
+  }
   if (!_initialSize) {
     // A square is taken for a layout that has not been done yet, but only twice.
     constexpr int MaxRejections = 2;
     const Vector2Int whole = Rectangle().Size();
     if (whole.x == whole.y && _ratioCheckCount++ < MaxRejections) return false;
     _initialSize = Rectangle().Size();
+    _initialSides = ScreenSides();
   }
   const auto [shorter, longer] = std::minmax(_initialSize->x, _initialSize->y);
   const Rect full =

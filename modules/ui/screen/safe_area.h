@@ -1,5 +1,6 @@
 // Keeping a window's content clear of notches and system bars. Both kinds apply at start, and again whenever
-// the screen's safe area or width changes.
+// the screen's safe area or width changes. A screen that takes a new shape, as a window's does when it is
+// resized, is fitted afresh, as a window opened at that shape would be.
 #pragma once
 
 #include <optional>
@@ -26,6 +27,7 @@ class SafeAreaBase : public UiComponent {
 
   Rect _lastArea;
   int _width = 0;
+  Vector2Int _sides{0};  // The screen's shorter and longer side at the last apply.
   bool _isApplied = false;
 };
 
@@ -66,6 +68,7 @@ class SafeAreaContent : public SafeAreaBase {
   bool _ignoreTop = false;
   bool _ignoreBottom = false;
   std::optional<Vector2> _initialSize;
+  Vector2Int _initialSides{0};  // The screen's shorter and longer side when it was taken.
   MirelScreenOrientation _currentOrientation = MirelScreenOrientation::Nothing;
   int _ratioCheckCount = 0;
   float _bottomSize = 0;

@@ -265,6 +265,31 @@ TEST_F(WindowsTest, APlainWindowFollowsLanguageAndOrientationAndIsFinalized) {
   EXPECT_EQ(_windows->Owner().ChildCount(), 0);
 }
 
+// As a resized window's screen does: longer, without turning.
+TEST_F(WindowsTest, AnOpenWindowFollowsANewShapeOfTheScreenAsIfItWereOpenedAtIt) {
+  constexpr ScreenMetrics longer{.Height = 3857, .TopInset = 262.5f};
+  Screen::SetMetrics({.TopInset = 262.5f});
+  const auto safeArea = [&] {
+    const RectTransform& safe = RectOf(*_windows->GetTop()->GetView()->Find("Safe"));
+    return Rect::FromCorners(safe.AnchoredPosition(), safe.AnchoredPosition() + safe.Size());
+  };
+  _windows->Open<PlainWindow>();
+  RunFrames();
+  int told = 0;
+  const Connection counting = _windows->OrientationChanged.Connect([&](MirelScreenOrientation) { ++told; });
+  Screen::SetMetrics(longer);
+  ScreenUtils::SafeAreaForce();  // As the window's host does.
+  RunFrames(2);
+  const Rect followed = safeArea();
+  EXPECT_EQ(told, 1) << "The windows are told to lay themselves out again";
+
+  _windows->Initialize({Assets::Load<UiSceneSettingsBase>("catalogue")}, _language);
+  _windows->Open<PlainWindow>();
+  RunFrames(2);
+  EXPECT_EQ(followed, safeArea());
+  EXPECT_NEAR(followed.height, ScreenUtils::SafeArea().height / 2.625, 0.01);
+}
+
 TEST_F(WindowsTest, BordersCoverTheUnsafeBandsAndFollowTheSafeArea) {
   Screen::SetMetrics({.TopInset = 262.5f});
   const auto borders = Instantiate(Assets::Load<SafeAreaBorders>("borders"), &_windows->Owner());

@@ -1,6 +1,7 @@
 #include "modules/ui/windows/window_contracts.h"
 
 #include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "modules/ui/windows/windows_manager_interface.h"
 
 namespace plumbay {
@@ -16,6 +17,7 @@ void IWindowController::Bind(Ref<IWindowsManager> manager, Ref<ILocalizationList
   _manager = std::move(manager);
   _localization = std::move(localization);
   _orientation = _manager->Orientation();
+  _screenSize = Screen::Size();
 }
 
 void IWindowController::Subscribe() {
@@ -48,8 +50,9 @@ void IWindowController::Show(bool playAnimation, Action onComplete) {
         _localization->LocalizationChanged.Connect(Guarded(this, &IWindowController::ApplyLocalization));
   }
   ShowWindow(playAnimation, OrNothing(std::move(onComplete)));
-  // The screen may have turned while the window was hidden.
-  if (!_unloaded && _orientation != _manager->Orientation()) FollowOrientation(_manager->Orientation());
+  // The screen may have turned, or taken a new shape, while the window was hidden.
+  if (!_unloaded && (_orientation != _manager->Orientation() || _screenSize != Screen::Size()))
+    FollowOrientation(_manager->Orientation());
 }
 
 void IWindowController::Hide(bool beforePopup, bool playAnimation, Action onComplete) {
@@ -82,6 +85,7 @@ void IWindowController::ApplyCurrentLanguage() {
 
 void IWindowController::FollowOrientation(MirelScreenOrientation orientation) {
   _orientation = _manager->Orientation();
+  _screenSize = Screen::Size();
   TurnWindow(orientation);
 }
 

@@ -122,6 +122,7 @@ class IWindowController : public virtual Tracked {
   void FollowOrientation(MirelScreenOrientation orientation);
 
   MirelScreenOrientation _orientation = MirelScreenOrientation::Nothing;
+  Vector2 _screenSize{0};                            // The one that the window was last laid out for.
   Connection _languageChanges, _orientationChanges;  // Held while shown.
   bool _isShown = false;
   bool _isSubscribed = false;

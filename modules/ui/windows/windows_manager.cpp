@@ -49,6 +49,7 @@ void WindowsManager::Initialize(Catalogues settings, std::shared_ptr<ILocalizati
                                 std::shared_ptr<IDeviceTypeProvider> deviceType) {
   Unload();
   _orientation = GetOrientation();
+  _screenSize = Screen::Size();
   _settings = std::move(settings);
   _deviceTypeProvider = std::move(deviceType);
   _localizationProvider = std::move(localization);
@@ -118,7 +119,8 @@ void WindowsManager::OnBackButtonClick() {
 }
 
 void WindowsManager::OnSizeChanged() {
-  if (std::exchange(_orientation, GetOrientation()) == GetOrientation()) return;
+  if (std::exchange(_screenSize, Screen::Size()) == Screen::Size()) return;
+  _orientation = GetOrientation();
   if (const auto scaler = GetComponent<CanvasScalerUtil>()) scaler->ApplyReferenceResolution();
   Layout::RebuildNow(Rectangle());
   Canvas::UpdateAll();

@@ -115,6 +115,7 @@ class WindowsManager : public UiComponent, public IWindowsManager, public IContr
   std::shared_ptr<IDeviceTypeProvider> _deviceTypeProvider;
   std::shared_ptr<ILocalizationListener> _localizationProvider;
   MirelScreenOrientation _orientation = MirelScreenOrientation::Portrait;
+  Vector2 _screenSize{0};  // The one that the windows were last laid out for.
   Connection _sizeChanges;
 };
 

@@ -31,6 +31,8 @@ class IWindowsManager : public virtual Tracked, public IDeviceTypeProvider {
   Event<IWindowController&> OpenWindow;
   // A window was closed, or covered by a full window.
   Event<IWindowController&> WindowClosed;
+  // The screen turned, or took a new shape without turning, as a resized window's does: the open windows lay
+  // themselves out again for it.
   Event<MirelScreenOrientation> OrientationChanged;
 
   virtual MirelScreenOrientation Orientation() const = 0;
