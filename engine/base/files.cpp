@@ -144,16 +144,6 @@ std::error_code WriteAndFlush(const Descriptor& file, ByteSpan bytes) {
   return fsync(file.Number()) == 0 ? std::error_code() : LastError();
 }
 
-// Opens a file for reading, never blocking on a pipe or a device; in a kept folder never through a link.
-Descriptor OpenForReading(const fs::path& path) {
-  const fs::path target = Normal(path);
-  if (!KeptFolderOf(target)) return Descriptor(path, O_RDONLY | O_NONBLOCK);
-  Descriptor folder;
-  if (OpenFolderOf(target, folder, Missing::Left)) return Descriptor();
-  const std::string name = target.filename();
-  return Descriptor(openat(folder.Number(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-}
-
 // Told once for each path that stays, so that an entry met at every read or write fills no log.
 struct StayingEntries {
   std::mutex Mutex;
@@ -167,8 +157,20 @@ StayingEntries& Staying() {
 
 }  // namespace
 
+int OpenToRead(const fs::path& path) {
+  const fs::path target = Normal(path);
+  if (!KeptFolderOf(target)) return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  Descriptor folder;
+  if (const std::error_code error = OpenFolderOf(target, folder, Missing::Left)) {
+    errno = error.value();
+    return -1;
+  }
+  const std::string name = target.filename();
+  return openat(folder.Number(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
 std::optional<Bytes> ReadFile(const fs::path& path) {
-  const Descriptor file = OpenForReading(path);
+  const Descriptor file(OpenToRead(path));
   struct stat status;
   if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   Bytes bytes(status.st_size);
@@ -261,7 +263,8 @@ std::optional<std::string_view> OddEntryAt(const fs::path& path) {
       return std::nullopt;
     case fs::file_type::regular:
       // Root reads it whatever its mode; anyone else is refused for good, at every start.
-      if (access(path.c_str(), R_OK) != 0 && errno == EACCES) return "a file that cannot be read";
+      if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return "a file that cannot be read";
       return std::nullopt;
     case fs::file_type::directory:
       return "a folder";
@@ -276,7 +279,7 @@ std::optional<std::string_view> OddEntryAt(const fs::path& path) {
 
 bool IsRegularFile(const fs::path& path) {
   std::error_code missing;
-  return fs::is_regular_file(fs::symlink_status(path, missing));
+  return fs::is_regular_file(fs::symlink_status(path, missing)) && !OddEntryAt(path);
 }
 
 SetAsideResult SetAside(const fs::path& path, std::string_view mark) {

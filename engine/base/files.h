@@ -26,6 +26,9 @@ inline Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()};
 // Nothing unless it is a regular file that could be read to its end. Inside a kept folder the file is reached
 // and opened without following a link, on every step below that folder too: a link planted there is not read.
 std::optional<Bytes> ReadFile(const std::filesystem::path& path);
+// The opening that every reader of files shares: never blocking on a pipe or a device, and inside a kept
+// folder never through a link, as above. A descriptor for the caller to close, or -1 with errno set.
+int OpenToRead(const std::filesystem::path& path);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
 // These make missing folders, and return the error if there was one. WriteFile writes in place; with
@@ -68,8 +71,8 @@ class WritableFile {
 // sets it aside.
 std::optional<std::string_view> OddEntryAt(const std::filesystem::path& path);
 
-// A regular file itself, not a link to one: what a cache counts as its file, so that a link planted in its
-// place is fetched anew rather than read.
+// A regular file itself that can be read, not a link to one: what a cache counts as its file, so that a link
+// planted in its place, or a file that this user cannot read, is fetched anew rather than read.
 bool IsRegularFile(const std::filesystem::path& path);
 
 // Renames whatever holds `path`, without following a link, to the first free "<path>.<mark>N" beside it (N
