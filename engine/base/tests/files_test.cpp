@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <fstream>
 #include <functional>
@@ -167,26 +165,16 @@ TEST_F(PlantedFiles, NoReadGoesThroughALinkAndADataFileReadSetsAsideWhatHoldsIts
   EXPECT_EQ(ElsewhereCount(), 1u);
 }
 
-// Root reads any file, so the unreadable one is tried by a user who is not root, as a player runs the game.
 TEST_F(PlantedFiles, AFileThatCannotBeReadIsAnOddEntry) {
   ASSERT_FALSE(WriteFile(Data("sub/f"), AsBytes("kept")));
   fs::permissions(Data("sub/f"), fs::perms::none);
-  fs::permissions(_folder.Path(), fs::perms::all);
-  for (const char* folder : {"data", "data/sub"}) fs::permissions(_folder / folder, fs::perms::all);
-  const auto asPlayer = [&] {
-    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) return 10;
-    if (OddEntryAt(Data("sub/f")) != "a file that cannot be read") return 11;
-    const DataFileRead read = ReadDataFile(Data("sub/f"), "[test]");
-    if (read.Content || read.Odd != "a file that cannot be read is set aside as f.aside1") return 12;
-    return fs::exists(fs::symlink_status(Data("sub/f"))) ? 13 : 0;
-  };
-  const pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) _exit(asPlayer());
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  EXPECT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  const AsPlayer player(_folder.Path());
+  EXPECT_EQ(OddEntryAt(Data("sub/f")), "a file that cannot be read");
+  EXPECT_FALSE(IsRegularFile(Data("sub/f")));
+  const DataFileRead read = ReadDataFile(Data("sub/f"), "[test]");
+  EXPECT_FALSE(read.Content);
+  EXPECT_EQ(read.Odd, "a file that cannot be read is set aside as f.aside1");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data("sub/f"))));
 }
 
 TEST_F(PlantedFiles, AReplacementClearsWhatLiesAtItsDraftName) {
