@@ -68,14 +68,18 @@ AssetStore::AssetStore(const std::vector<std::string>& files, FileReader read, R
   }
 }
 
-std::unique_ptr<AssetStore> AssetStore::FromFolder(const fs::path& folder, Ref<AssetStore> fallback) {
+std::unique_ptr<AssetStore> AssetStore::FromFolder(const fs::path& folder, Ref<AssetStore> fallback,
+                                                   std::map<std::string, std::string> known) {
   std::vector<std::string> files;
   std::error_code unreadable;
   for (const auto& entry : fs::recursive_directory_iterator(folder, unreadable)) {
     if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
   }
-  return std::make_unique<AssetStore>(
-      files, [folder](const std::string& file) { return ReadFile(folder / file); }, std::move(fallback));
+  const auto read = [folder, known = std::move(known)](const std::string& file) -> std::optional<Bytes> {
+    if (const auto text = known.find(file); text != known.end()) return ToBytes(text->second);
+    return ReadFile(folder / file);
+  };
+  return std::make_unique<AssetStore>(files, read, std::move(fallback));
 }
 
 std::vector<std::string> AssetStore::Names(std::string_view folder) const {

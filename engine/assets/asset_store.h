@@ -45,8 +45,11 @@ class AssetStore final : public virtual Tracked, public ReferenceResolver {
   // mapped rather than read; it suits files that nothing changes while the game runs.
   AssetStore(const std::vector<std::string>& files, FileReader read, Ref<AssetStore> fallback = nullptr,
              FileMapper map = nullptr);
+  // `known` holds texts of the folder's files, by their names in it, that the caller has in hand: those are
+  // taken from it rather than read again.
   static std::unique_ptr<AssetStore> FromFolder(const std::filesystem::path& folder,
-                                                Ref<AssetStore> fallback = nullptr);
+                                                Ref<AssetStore> fallback = nullptr,
+                                                std::map<std::string, std::string> known = {});
 
   bool Contains(std::string_view name) const { return _files.contains(name); }
   // In alphabetical order; with a folder, those inside it at any depth.

@@ -36,9 +36,9 @@ AssetStore& Shipped() { return *Global<Stores>().oldestFirst.front(); }
 
 const std::vector<std::string>& ShippedList() { return Global<Stores>().shippedList; }
 
-void AddFolder(const std::filesystem::path& folder) {
+void AddFolder(const std::filesystem::path& folder, std::map<std::string, std::string> known) {
   auto& stores = Global<Stores>().oldestFirst;
-  stores.push_back(AssetStore::FromFolder(folder, stores.back().get()));
+  stores.push_back(AssetStore::FromFolder(folder, stores.back().get(), std::move(known)));
 }
 
 AssetStore& StoreOf(std::string_view name) {

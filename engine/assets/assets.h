@@ -10,8 +10,8 @@ AssetStore& Shipped();
 const std::vector<std::string>& ShippedList();
 
 // Puts a folder's assets in front of the shipped ones, for the rest of the run. Tests bring their own this
-// way.
-void AddFolder(const std::filesystem::path& folder);
+// way. The texts `known` of its files are taken as they are (AssetStore::FromFolder).
+void AddFolder(const std::filesystem::path& folder, std::map<std::string, std::string> known = {});
 
 // The store that has this name; the shipped one if none has.
 AssetStore& StoreOf(std::string_view name);

@@ -65,29 +65,35 @@ std::optional<fs::path> KeptFolderOf(const fs::path& path) {
   return std::nullopt;
 }
 
-std::error_code Refuse(const fs::path& path, std::errc reason, std::string_view why) {
+std::error_code Refuse(const fs::path& path, std::errc reason, std::string_view why,
+                       std::string_view verb = "write") {
   const std::lock_guard lock(Kept().Mutex);
   if (Kept().Refused.insert(path).second)
-    Log::Warning(fmt::format("Refused to write {}: {}", path.string(), why));
+    Log::Warning(fmt::format("Refused to {} {}: {}", verb, path.string(), why));
   return std::make_error_code(reason);
 }
 
-// The folder that is to hold `path`, made where missing. Below a kept folder every step is taken without
-// following a link, so that no name in the data folder can lead a write elsewhere; above it, and for paths
-// outside every kept folder, the folders are the user's business.
-std::error_code OpenFolderOf(const fs::path& path, Descriptor& folder) {
+enum class Missing { Made, Left };
+
+// The folder that is to hold `path`, made where missing unless `missing` leaves it. Below a kept folder every
+// step is taken without following a link, so that no name in the data folder can lead a read or a write
+// elsewhere; above it, and for paths outside every kept folder, the folders are the user's business.
+std::error_code OpenFolderOf(const fs::path& path, Descriptor& folder, Missing missing = Missing::Made) {
   const fs::path parent = path.parent_path();
   const std::optional<fs::path> kept = KeptFolderOf(path);
   const fs::path top = kept ? *kept : parent;
   // A folder that cannot be made is the reason, not the missing folder that the open then finds.
   std::error_code folderError;
-  fs::create_directories(top, folderError);
+  if (missing == Missing::Made) fs::create_directories(top, folderError);
   folder = Descriptor(top, O_RDONLY | O_DIRECTORY);
   if (!folder.IsOpen()) return folderError ? folderError : LastError();
   if (!kept) return {};
   for (const fs::path& step : parent.lexically_relative(top)) {
     if (step == ".") continue;
-    if (mkdirat(folder.Number(), step.c_str(), FolderMode) != 0 && errno != EEXIST) return LastError();
+    if (missing == Missing::Made && mkdirat(folder.Number(), step.c_str(), FolderMode) != 0 &&
+        errno != EEXIST) {
+      return LastError();
+    }
     Descriptor next(openat(folder.Number(), step.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!next.IsOpen()) {
       const std::error_code error = LastError();
@@ -96,7 +102,8 @@ std::error_code OpenFolderOf(const fs::path& path, Descriptor& folder) {
                           S_ISLNK(status.st_mode);
       // A plain file in the way is the user's to see as such; only a link is refused.
       if (error.value() == ELOOP || (error.value() == ENOTDIR && isLink)) {
-        return Refuse(path, std::errc::too_many_symbolic_link_levels, "a folder on its way is a link");
+        return Refuse(path, std::errc::too_many_symbolic_link_levels, "a folder on its way is a link",
+                      missing == Missing::Made ? "write" : "read");
       }
       return error;
     }
@@ -137,10 +144,33 @@ std::error_code WriteAndFlush(const Descriptor& file, ByteSpan bytes) {
   return fsync(file.Number()) == 0 ? std::error_code() : LastError();
 }
 
+// Told once for each path that stays, so that an entry met at every read or write fills no log.
+struct StayingEntries {
+  std::mutex Mutex;
+  std::set<fs::path> Told;
+};
+
+StayingEntries& Staying() {
+  static StayingEntries entries;
+  return entries;
+}
+
 }  // namespace
 
+int OpenToRead(const fs::path& path) {
+  const fs::path target = Normal(path);
+  if (!KeptFolderOf(target)) return open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  Descriptor folder;
+  if (const std::error_code error = OpenFolderOf(target, folder, Missing::Left)) {
+    errno = error.value();
+    return -1;
+  }
+  const std::string name = target.filename();
+  return openat(folder.Number(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+}
+
 std::optional<Bytes> ReadFile(const fs::path& path) {
-  const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+  const Descriptor file(OpenToRead(path));
   struct stat status;
   if (!file.IsOpen() || fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
   Bytes bytes(status.st_size);
@@ -230,7 +260,11 @@ std::optional<std::string_view> OddEntryAt(const fs::path& path) {
   switch (status.type()) {
     case fs::file_type::not_found:
     case fs::file_type::none:
+      return std::nullopt;
     case fs::file_type::regular:
+      // Root reads it whatever its mode; anyone else is refused for good, at every start.
+      if (faccessat(AT_FDCWD, path.c_str(), R_OK, AT_EACCESS) != 0 && errno == EACCES)
+        return "a file that cannot be read";
       return std::nullopt;
     case fs::file_type::directory:
       return "a folder";
@@ -245,7 +279,7 @@ std::optional<std::string_view> OddEntryAt(const fs::path& path) {
 
 bool IsRegularFile(const fs::path& path) {
   std::error_code missing;
-  return fs::is_regular_file(fs::symlink_status(path, missing));
+  return fs::is_regular_file(fs::symlink_status(path, missing)) && !OddEntryAt(path);
 }
 
 SetAsideResult SetAside(const fs::path& path, std::string_view mark) {
@@ -258,6 +292,29 @@ SetAsideResult SetAside(const fs::path& path, std::string_view mark) {
   fs::rename(path, aside, result.Error);
   if (!result.Error) result.Aside = std::move(aside);
   return result;
+}
+
+std::optional<std::string> SetAsideOddEntry(const fs::path& path, std::string_view logTag,
+                                            std::string_view noun) {
+  const std::optional<std::string_view> odd = OddEntryAt(path);
+  if (!odd) return std::nullopt;
+  const SetAsideResult aside = SetAside(path, "aside");
+  if (aside.Error) {
+    const std::lock_guard lock(Staying().Mutex);
+    if (!Staying().Told.insert(Normal(path)).second) return std::nullopt;
+  }
+  std::string what = aside.Error
+                         ? fmt::format("{} is there and stays: {}", *odd, aside.Error.message())
+                         : fmt::format("{} is set aside as {}", *odd, aside.Aside.filename().string());
+  Log::Warning(fmt::format("{} The {} {} is no file to read: {}", logTag, noun, path.string(), what));
+  return what;
+}
+
+DataFileRead ReadDataFile(const fs::path& path, std::string_view logTag) {
+  DataFileRead read;
+  read.Content = ReadFile(path);
+  if (!read.Content) read.Odd = SetAsideOddEntry(path, logTag, "file").value_or("");
+  return read;
 }
 
 bool IsReachedWithoutLinks(const fs::path& path) {

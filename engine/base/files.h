@@ -23,8 +23,12 @@ inline std::string_view AsText(ByteSpan bytes) {
 }
 inline Bytes ToBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
-// Nothing unless it is a regular file that could be read to its end.
+// Nothing unless it is a regular file that could be read to its end. Inside a kept folder the file is reached
+// and opened without following a link, on every step below that folder too: a link planted there is not read.
 std::optional<Bytes> ReadFile(const std::filesystem::path& path);
+// The opening that every reader of files shares: never blocking on a pipe or a device, and inside a kept
+// folder never through a link, as above. A descriptor for the caller to close, or -1 with errno set.
+int OpenToRead(const std::filesystem::path& path);
 std::optional<std::string> ReadTextFile(const std::filesystem::path& path);
 
 // These make missing folders, and return the error if there was one. WriteFile writes in place; with
@@ -61,13 +65,14 @@ class WritableFile {
   std::error_code _error;
 };
 
-// What holds the name, when it is there and is not a regular file: "a folder", "a link" (whether or not it
-// leads anywhere), "a pipe" or "not a regular file". Such an entry can be neither read as a file nor written
-// over, so a store or a cache that finds one sets it aside.
+// What holds the name, when it is there and is no regular file that can be read: "a folder", "a link"
+// (whether or not it leads anywhere), "a pipe", "not a regular file" or "a file that cannot be read" (its
+// mode refuses this user). Such an entry is never read as the file, so a store or a cache that finds one
+// sets it aside.
 std::optional<std::string_view> OddEntryAt(const std::filesystem::path& path);
 
-// A regular file itself, not a link to one: what a cache counts as its file, so that a link planted in its
-// place is fetched anew rather than read.
+// A regular file itself that can be read, not a link to one: what a cache counts as its file, so that a link
+// planted in its place, or a file that this user cannot read, is fetched anew rather than read.
 bool IsRegularFile(const std::filesystem::path& path);
 
 // Renames whatever holds `path`, without following a link, to the first free "<path>.<mark>N" beside it (N
@@ -77,6 +82,22 @@ struct SetAsideResult {
   std::error_code Error;
 };
 SetAsideResult SetAside(const std::filesystem::path& path, std::string_view mark);
+
+// Sets aside the odd entry that holds `path`, if any, with the mark "aside", and logs it: `logTag` opens the
+// line, as "[liveops]", and `noun` names what the path is meant to hold, as "cache entry". Answers what was
+// found and done ("a link is set aside as coord.aside1"), for the caller's own failure reports; an entry that
+// cannot be moved is answered the first time only, and nothing when no odd entry is there.
+std::optional<std::string> SetAsideOddEntry(const std::filesystem::path& path, std::string_view logTag,
+                                            std::string_view noun);
+
+// How a file of the data folder or of a cache is read: as ReadFile, and when an odd entry holds the name it
+// is set aside by SetAsideOddEntry, so that the name is free for the file written next and the odd entry is
+// met once. `Odd` then says what was found, for the caller's failure reports.
+struct DataFileRead {
+  std::optional<Bytes> Content;
+  std::string Odd;  // Empty when the name held a readable regular file, or nothing.
+};
+DataFileRead ReadDataFile(const std::filesystem::path& path, std::string_view logTag);
 
 // Whether no part of the path below its kept folder, the last one included, is a link. True outside every
 // kept folder: there the folders are the user's business.

@@ -7,12 +7,14 @@
 
 #include <utility>
 
+#include "engine/base/files.h"
+
 namespace plumbay {
 
 namespace fs = std::filesystem;
 
 std::optional<MappedFile> MappedFile::Open(const fs::path& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  const int file = OpenToRead(path);
   if (file < 0) return std::nullopt;
   struct stat status;
   void* start = MAP_FAILED;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -40,32 +41,40 @@ constexpr FeatureField Features[] = {
     {"tournaments", "tournamentsFeatureConfig", "TournamentsFeatureConfig", &FeatureConfigs::Tournaments},
 };
 
-// A file that already holds the text is left alone, so that a full or read-only data folder still starts
-// with the configurations of an earlier run. Anything else in its place, a pipe or a folder, gives way: the
-// folder is this build's own.
-void Write(const std::filesystem::path& file, const Json& content) {
-  const std::string text = content.dump(2);
-  if (ReadTextFile(file) == text) return;
-  std::error_code ignored;
-  if (std::filesystem::is_directory(std::filesystem::symlink_status(file, ignored)))
-    std::filesystem::remove_all(file, ignored);
-  if (const std::error_code error = ReplaceFile(file, AsBytes(text)))
-    throw std::system_error(error, file.string());
-}
+// The files of the feature assets' folder, with the texts written there, which the asset store then takes
+// from memory rather than read each file again.
+struct FeatureFolder {
+  std::filesystem::path Folder;
+  std::map<std::string, std::string> Texts;  // By the file's name in the folder.
+
+  // A file that already holds the text is left alone, so that a full or read-only data folder still starts
+  // with the configurations of an earlier run. Anything else in its place, a link, a pipe or a folder, is set
+  // aside and gives way.
+  void Write(const std::string& name, const Json& content) {
+    const std::filesystem::path file = Folder / name;
+    std::string text = content.dump(2);
+    SetAsideOddEntry(file, "[features]", "feature asset");
+    if (ReadTextFile(file) != text) {
+      if (const std::error_code error = ReplaceFile(file, AsBytes(text)))
+        throw std::system_error(error, file.string());
+    }
+    Texts[name] = std::move(text);
+  }
+};
 
 Json ReadShipped(const std::string& name) { return ParseJson(AsText(Assets::Shipped().ReadAssetFile(name))); }
 
 // The shipped server settings with the extra links after their own.
 std::string WriteServerSettings(const std::vector<std::string>& links, const std::string& shipped,
-                                const std::filesystem::path& folder) {
+                                FeatureFolder& folder) {
   Json servers = ReadShipped(shipped);
   for (size_t i = 0; i < links.size(); ++i) {
     const std::string name = "features/server_link_" + std::to_string(i);
-    Write(folder / (name + ".json"), ParseJson(links[i]));
+    folder.Write(name + ".json", ParseJson(links[i]));
     servers["links"].push_back(name);
   }
   const std::string name = "features/server_settings";
-  Write(folder / (name + ".json"), servers);
+  folder.Write(name + ".json", servers);
   return name;
 }
 
@@ -114,7 +123,8 @@ FeatureConfigs ParseFeatureConfigs(std::string_view json) {
   return configs;
 }
 
-void AddFeatureAssets(const FeatureConfigs& configs, const std::filesystem::path& folder) {
+void AddFeatureAssets(const FeatureConfigs& configs, const std::filesystem::path& path) {
+  FeatureFolder folder{.Folder = path};
   Json context = ReadShipped(ContextTemplate);
   Json& fields = context["components"]["PlumbayProjectContext"];
   for (const FeatureField& feature : Features) {
@@ -123,7 +133,7 @@ void AddFeatureAssets(const FeatureConfigs& configs, const std::filesystem::path
     Json asset = {{"type", feature.Type}};
     MergeJsonObject(asset, ParseJson(*config));
     const std::string name = std::string("features/") + feature.Field;
-    Write(folder / (name + ".json"), asset);
+    folder.Write(name + ".json", asset);
     fields[feature.Field] = name;
   }
   if (!configs.ServerLinks.empty()) {
@@ -132,9 +142,9 @@ void AddFeatureAssets(const FeatureConfigs& configs, const std::filesystem::path
   }
   if (configs.UlvasUrl) fields[UlvasUrlField] = *configs.UlvasUrl;
   fields[FeatureDeeplinksField] = true;
-  for (const auto& [name, asset] : configs.Assets) Write(folder / (name + ".json"), ParseJson(asset));
-  Write(folder / (std::string(ContextTemplate) + ".json"), context);
-  Assets::AddFolder(folder);
+  for (const auto& [name, asset] : configs.Assets) folder.Write(name + ".json", ParseJson(asset));
+  folder.Write(std::string(ContextTemplate) + ".json", context);
+  Assets::AddFolder(path, std::move(folder.Texts));
 }
 
 const std::vector<CreationStep>& CreationSteps() {

@@ -118,6 +118,16 @@ void AwardsDataManager::SetModuleSaveFile(const AwardsDataModel& record) {
   WriteTwice(ModuleSaveFileName, bytes, _writer);
 }
 
+std::optional<Bytes> AwardsDataManager::ReadOwnFile(std::string_view name) {
+  DataFileRead read = ReadDataFile(GetPath(name), Logs::Tag);
+  if (!read.Odd.empty()) {
+    Report(name, GameHandledException::no_file, read.Odd);
+  } else if (!read.Content) {
+    Report(name, GameHandledException::read_exception);
+  }
+  return std::move(read.Content);
+}
+
 void AwardsDataManager::WriteTwice(std::string_view name, ByteSpan bytes, const FileWriter& writer) {
   ClearCacheEntry(GetPath(name), Logs::Tag, [name](const fs::path& /*entry*/, const std::string& what) {
     Report(name, GameHandledException::no_file, what);
@@ -136,9 +146,10 @@ std::shared_ptr<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
     return nullptr;
   };
   std::error_code error;
-  if (!fs::exists(path, error)) return forget(std::nullopt);
-  const std::optional<Bytes> bytes = ReadFile(path);
-  if (!bytes || bytes->empty()) return forget(GameHandledException::read_exception);
+  if (!fs::exists(fs::symlink_status(path, error))) return forget(std::nullopt);
+  const std::optional<Bytes> bytes = ReadOwnFile(ModuleSaveFileName);
+  if (!bytes) return forget(std::nullopt);
+  if (bytes->empty()) return forget(GameHandledException::read_exception);
   std::shared_ptr<AwardsDataModel> record;
   if (!AwardsDataModelsSerializer::TryDeserialize(*bytes, record))
     return forget(GameHandledException::parse_error);
@@ -154,12 +165,13 @@ std::shared_ptr<AwardsCatalogResponseModel> AwardsDataManager::GetSavedCatalogFi
   const fs::path path = GetPath(SavedCatalogFileName);
   const auto forgetEtag = [&] { _dataProvider->Delete(Key(SavedCatalogEtagKey)); };
   std::error_code error;
-  if (!fs::exists(path, error)) {
+  const std::optional<Bytes> bytes =
+      fs::exists(fs::symlink_status(path, error)) ? ReadOwnFile(SavedCatalogFileName) : std::nullopt;
+  if (!bytes) {
     forgetEtag();
     return fallback;
   }
-  const std::optional<Bytes> bytes = ReadFile(path);
-  if (!bytes || bytes->empty()) {
+  if (bytes->empty()) {
     Report(SavedCatalogFileName, GameHandledException::read_exception);
     forgetEtag();
     return fallback;

@@ -65,6 +65,9 @@ class AwardsDataManager {
   static std::string GetMangerDataJson(const AwardsDataModel& record);
 
  private:
+  // One of the module's files, never read through a link: an odd entry in its place is set aside, and each
+  // failure is reported.
+  static std::optional<Bytes> ReadOwnFile(std::string_view name);
   void WriteTwice(std::string_view name, ByteSpan bytes, const FileWriter& writer);
 
   std::shared_ptr<IDataProvider> _dataProvider;

@@ -62,6 +62,8 @@ std::filesystem::path CachedContentProvider::GetContentPath(const std::string& r
 }
 
 void CachedContentProvider::ReadIndex() {
+  // An odd entry in the index's place is set aside and reported before the read, which then finds none.
+  ClearCacheName(_binaryDataProvider->GetSaveKey(IndexFileName));
   const std::optional<Bytes> bytes = _binaryDataProvider->GetData(IndexFileName);
   if (!bytes) return;
   if (bytes->empty()) return Report(GameHandledException::no_data, "data is null or empty");

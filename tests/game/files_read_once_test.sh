@@ -3,7 +3,8 @@
 # build with features leaves the first level's tutorial, wins a level from the menu and sees its win screen,
 # with the game's windows for phones and tablets loaded; and the game in a real window, under Xvfb, opens its
 # icon and the splash's backdrop once, until the first level shows. The files opened are those that strace
-# sees.
+# sees. Then the same player starts again, to the menu with the modules, and each file of the data folder
+# that the modules and the game kept is opened once to be read.
 servers_program=$1 drive=$2 game=$3
 # shellcheck source=feature_run.sh
 source "$(dirname "$0")/feature_run.sh"
@@ -28,6 +29,17 @@ printf '%s\n' "await game_screen" "wait 1" back "await main_screen" "wait 2" "ta
 twice=$(opened_twice "$work/drive.trace")
 [[ -z $twice ]] || fail "Opened twice from the start to a win: $(echo $twice)"
 
+# The returning player's start, as strace -y names each file that an open reached, wherever the path began.
+printf '%s\n' "await main_screen" "wait 5" |
+  timeout 300 strace -f -qq -y -e trace=openat -o "$work/again.trace" "$drive" --data-dir "$work/data" \
+    --features "$work/features.json" --seed 1 >"$work/drive.log" 2>&1 || fail "The menu did not show again"
+kept=$(cd "$work/data" && find . -type f | wc -l)
+((kept > 20)) || fail "The first run kept only $kept files in its data folder"
+twice=$(grep -v -e O_DIRECTORY -e O_WRONLY -e O_RDWR "$work/again.trace" |
+  grep -oP "= [0-9]+<\Q$work/data/\E\K[^>]*" | sort | uniq -d |
+  while read -r file; do [[ ! -f $work/data/$file ]] || echo "$file"; done)
+[[ -z $twice ]] || fail "Read twice from the data folder at a start: $(echo $twice)"
+
 # A real window until the first level's board is on the screen.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
@@ -46,4 +58,4 @@ grep -q 'screens/game/window.json' "$work/game.trace" || fail "The window never 
 grep -q 'art/icon.png' "$work/game.trace" || fail "The window opened no icon"
 twice=$(opened_twice "$work/game.trace")
 [[ -z $twice ]] || fail "Opened twice in a window: $(echo $twice)"
-echo "files_read_once_test: every shipped file was opened once"
+echo "files_read_once_test: every shipped file was opened once, and each kept file once at a start"

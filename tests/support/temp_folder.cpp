@@ -1,10 +1,13 @@
 #include "tests/support/temp_folder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 
 namespace plumbay {
 
@@ -26,6 +29,30 @@ const std::vector<EntryInPlaceOfAFile>& EntriesInPlaceOfAFile() {
        }},
   };
   return entries;
+}
+
+AsPlayer::AsPlayer(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  if (geteuid() != 0) return;
+  constexpr auto open = fs::perms::all;
+  std::error_code ignored;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ignored)) {
+    if (entry.is_directory(ignored)) fs::permissions(entry.path(), open, ignored);
+  }
+  const fs::path top = fs::temp_directory_path();
+  const fs::path inside = folder.lexically_relative(top);
+  if (inside.empty() || *inside.begin() == "..") throw std::invalid_argument("Not a temporary folder");
+  for (fs::path step = folder; step != top && step.has_relative_path(); step = step.parent_path()) {
+    fs::permissions(step, open, ignored);
+  }
+  // A nobody's user id; the real and saved ids stay root's, so that the destructor can switch back.
+  constexpr uid_t Nobody = 65534;
+  _switched = setresuid(static_cast<uid_t>(-1), Nobody, static_cast<uid_t>(-1)) == 0;
+  if (!_switched) throw std::system_error(errno, std::generic_category(), "setresuid");
+}
+
+AsPlayer::~AsPlayer() {
+  if (_switched) setresuid(static_cast<uid_t>(-1), 0, static_cast<uid_t>(-1));
 }
 
 TempFolder::~TempFolder() {

@@ -30,4 +30,18 @@ struct EntryInPlaceOfAFile {
 };
 const std::vector<EntryInPlaceOfAFile>& EntriesInPlaceOfAFile();
 
+// For as long as it lives, a process that runs as root acts as a player who is not, so that a file's mode
+// holds as it does for a player: root reads a file of mode 000 all the same. `folder`, what it holds and the
+// folders above it up to the system's temporary folder are opened to that player first. Every thread acts so.
+class AsPlayer {
+ public:
+  explicit AsPlayer(const std::filesystem::path& folder);
+  AsPlayer(const AsPlayer&) = delete;
+  AsPlayer& operator=(const AsPlayer&) = delete;
+  ~AsPlayer();
+
+ private:
+  bool _switched = false;
+};
+
 }  // namespace plumbay

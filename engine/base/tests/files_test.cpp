@@ -139,6 +139,44 @@ TEST_F(PlantedFiles, WhatHoldsAFilesNameAndIsNoFileIsNamedAndSetAsideWithoutFoll
   EXPECT_TRUE(SetAside(Data("missing"), "aside").Error);
 }
 
+TEST_F(PlantedFiles, NoReadGoesThroughALinkAndADataFileReadSetsAsideWhatHoldsItsName) {
+  fs::create_symlink(_folder / "elsewhere/letter", Data("f"));
+  fs::create_directory_symlink(_folder / "elsewhere", Data("linked"));
+  EXPECT_FALSE(ReadFile(Data("f")));
+  EXPECT_FALSE(ReadFile(Data("linked/letter")));
+  EXPECT_EQ(ReadTextFile(_folder / "elsewhere/letter"), "the user's") << "outside the kept folders";
+
+  for (const EntryInPlaceOfAFile& entry : EntriesInPlaceOfAFile()) {
+    SCOPED_TRACE(entry.Kind);
+    fs::remove_all(Data("sub"));
+    fs::create_directories(Data("sub"));
+    entry.Put(Data("sub/f"));
+    const DataFileRead read = ReadDataFile(Data("sub/f"), "[test]");
+    EXPECT_FALSE(read.Content);
+    EXPECT_EQ(read.Odd, entry.Kind + " is set aside as f.aside1");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Data("sub/f"))));
+    EXPECT_EQ(ReadDataFile(Data("sub/f"), "[test]").Odd, "") << "met once";
+  }
+  ASSERT_FALSE(WriteFile(Data("sub/f"), AsBytes("kept")));
+  const DataFileRead kept = ReadDataFile(Data("sub/f"), "[test]");
+  EXPECT_EQ(kept.Content, ToBytes("kept"));
+  EXPECT_EQ(kept.Odd, "");
+  EXPECT_EQ(Letter(), "the user's");
+  EXPECT_EQ(ElsewhereCount(), 1u);
+}
+
+TEST_F(PlantedFiles, AFileThatCannotBeReadIsAnOddEntry) {
+  ASSERT_FALSE(WriteFile(Data("sub/f"), AsBytes("kept")));
+  fs::permissions(Data("sub/f"), fs::perms::none);
+  const AsPlayer player(_folder.Path());
+  EXPECT_EQ(OddEntryAt(Data("sub/f")), "a file that cannot be read");
+  EXPECT_FALSE(IsRegularFile(Data("sub/f")));
+  const DataFileRead read = ReadDataFile(Data("sub/f"), "[test]");
+  EXPECT_FALSE(read.Content);
+  EXPECT_EQ(read.Odd, "a file that cannot be read is set aside as f.aside1");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data("sub/f"))));
+}
+
 TEST_F(PlantedFiles, AReplacementClearsWhatLiesAtItsDraftName) {
   const std::pair<const char*, std::function<void(const PlantedFiles&)>> plants[] = {
       {"a pipe", [](auto& t) { ASSERT_EQ(mkfifo(t.Data(".f.new").c_str(), 0644), 0); }},

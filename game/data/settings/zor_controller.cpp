@@ -4,7 +4,6 @@
 #include "engine/platform/application.h"
 #include "game/data/serialization/settings_containers.h"
 #include "game/rules/handled_exceptions.h"
-#include "modules/core/checksums/crc.h"
 #include "modules/zor/zor_package_parser.h"
 
 namespace plumbay {
@@ -13,31 +12,32 @@ namespace {
 namespace fs = std::filesystem;
 namespace Zor = Constants::Zor;
 
-bool IsCurrent(const fs::path& working, const fs::path& shipped) {
+// The package to read: the working copy's bytes, or the shipped file's when the copy is stale, which then
+// replace it. Each file is read once, and the package is read from these bytes.
+Bytes RefreshCopy(const fs::path& working, const fs::path& shipped) {
+  std::optional<Bytes> current;
   // A new player has no copy yet: asked first, that costs no exception, whose unwinding would bring pages of
   // the program's tables into memory at start.
   std::error_code unknown;
-  if (!fs::exists(working, unknown)) return false;
-  try {
-    return CrcCalculator::GetCrc(working) == CrcCalculator::GetCrc(shipped);
-  } catch (const fs::filesystem_error&) {
-    return false;
+  if (fs::exists(fs::symlink_status(working, unknown))) {
+    // What is no file to read gives way to a fresh copy, and is kept beside it.
+    DataFileRead read = ReadDataFile(working, "[zor]");
+    if (!read.Odd.empty()) {
+      GameHandledExceptions::Report(Zor::SettingsZorName, GameHandledExceptionReason::no_file,
+                                    working.string(), read.Odd);
+    }
+    current = std::move(read.Content);
   }
-}
-
-// Answers the file to read: the working copy, unless it is stale and cannot be replaced.
-fs::path RefreshCopy(const fs::path& working, const fs::path& shipped) {
-  if (IsCurrent(working, shipped)) return working;
-  const std::optional<Bytes> bytes = ReadFile(shipped);
+  std::optional<Bytes> bytes = ReadFile(shipped);
   if (!bytes) {
     Log::Error("Cannot read " + shipped.string());
-    return working;
+    return current.value_or(Bytes());
   }
+  if (current == bytes) return std::move(*current);
   if (const std::error_code error = ReplaceFile(working, *bytes)) {
     Log::Error("Cannot write " + working.string() + ": " + error.message());
-    return shipped;
   }
-  return working;
+  return std::move(*bytes);
 }
 
 // `whenMissing` differs from entry to entry because the dashboards match on its wording.
@@ -72,15 +72,22 @@ ZorController::ZorController(fs::path shippedFolder)
 
 Routine ZorController::PrepareSettingsZor() {
   const Ref<ZorController> self = this;
-  const fs::path package = RefreshCopy(Application::PersistentDataPath() / Zor::SettingsZorName,
-                                       _shippedFolder / Zor::SettingsZorName);
+  Bytes package = RefreshCopy(Application::PersistentDataPath() / Zor::SettingsZorName,
+                              _shippedFolder / Zor::SettingsZorName);
   co_await NextFrame();
-  if (self) ReadSettingsZor(package);
+  if (!self) co_return;
+  CloseZor();
+  _zorParser->Initialize(std::move(package));  // A package that does not open has no entries, each reported.
+  ReadEntries();
 }
 
 void ZorController::ReadSettingsZor(const fs::path& packageFile) {
   CloseZor();
   _zorParser->Initialize(packageFile);  // A package that does not open has no entries, and each is reported.
+  ReadEntries();
+}
+
+void ZorController::ReadEntries() {
   Update(_gameSettings, *_zorParser, Zor::GameSettingsName, "zor contains no such a file ");
   Update(_levelSequence, *_zorParser, Zor::DefaultLevelSequenceName, "zor contains no such a file ");
   Update(_smartStacksSettings, *_zorParser, Zor::SmartStacksSettingsName, "zor contains no such file ");

@@ -37,6 +37,8 @@ class ZorController : public virtual Tracked {
   std::shared_ptr<const plumbay::LevelConfig> LevelConfig() const { return _levelConfig; }
 
  private:
+  void ReadEntries();
+
   std::filesystem::path _shippedFolder;
   std::shared_ptr<ZORPackageParser> _zorParser;
   std::shared_ptr<const plumbay::GameSettings> _gameSettings;

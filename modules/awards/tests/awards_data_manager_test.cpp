@@ -4,6 +4,7 @@
 #include "modules/awards/stored_containers.h"
 #include "modules/awards/tests/awards_test_support.h"
 #include "modules/awards/wire_models.h"
+#include "tests/support/temp_folder.h"
 
 namespace plumbay::awards {
 namespace {
@@ -108,6 +109,29 @@ TEST_F(DataManagerTest, AFolderWhereAFileGoesIsSetAsideAndToldOfOnce) {
   EXPECT_TRUE(fs::is_regular_file(catalogue));
   EXPECT_TRUE(fs::is_directory(AwardsDataManager::GetPath("Catalog.aside1/inside")));
   manager.Save();
+  EXPECT_THAT(Reports(), IsEmpty());
+}
+
+// Whole records of the user's own elsewhere, which a link in the folder must not lead a read to.
+TEST_F(DataManagerTest, ALinkInPlaceOfAFileIsNotReadButSetAsideAndReported) {
+  const TempFolder elsewhere;
+  const fs::path catalogue = AwardsDataManager::GetPath(SavedCatalogFileName);
+  ASSERT_FALSE(WriteFile(elsewhere / "record", AwardsDataModelsSerializer::Serialize(AwardsDataModel{})));
+  ASSERT_FALSE(
+      WriteFile(elsewhere / "catalogue", AwardsSystemSerializer::Serialize(AwardsCatalogResponseModel{})));
+  fs::create_directories(ModuleData().parent_path());
+  fs::create_symlink(elsewhere / "record", ModuleData());
+  fs::create_symlink(elsewhere / "catalogue", catalogue);
+  _store->SetValue(std::string(SavedUserAwardsTimestampKey), int64_t{42});
+  AwardsDataManager& manager = Open();
+  const auto fallback = std::make_shared<AwardsCatalogResponseModel>();
+  EXPECT_EQ(manager.GetSavedCatalogFile(fallback), fallback);
+  EXPECT_THAT(Reports(), testing::IsSupersetOf({"ModuleData no_file", "Catalog no_file"}));
+  EXPECT_FALSE(_store->HasKey(std::string(SavedUserAwardsTimestampKey)));
+  for (const fs::path& file : {ModuleData(), catalogue}) {
+    EXPECT_TRUE(fs::is_symlink(fs::path(file.string() + ".aside1"))) << file;
+  }
+  EXPECT_EQ(manager.GetSavedCatalogFile(fallback), fallback);
   EXPECT_THAT(Reports(), IsEmpty());
 }
 

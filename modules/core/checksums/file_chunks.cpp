@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "engine/base/files.h"
+
 namespace plumbay {
 namespace {
 
@@ -18,9 +20,8 @@ constexpr size_t BufferSizeInBytes = 512 * 1024;
 class ReadOnlyFile {
  public:
   // A pipe or a device would hold the caller up, or never end; they count as no file at all. Opening does
-  // not wait for a pipe's writer.
-  explicit ReadOnlyFile(const std::filesystem::path& path)
-      : _number(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)) {
+  // not wait for a pipe's writer, nor follow a link in the game's folders.
+  explicit ReadOnlyFile(const std::filesystem::path& path) : _number(OpenToRead(path)) {
     if (_number < 0) ThrowReadError(path);
     struct stat status;
     const int failure = fstat(_number, &status) != 0 ? errno : S_ISREG(status.st_mode) ? 0 : ENOENT;

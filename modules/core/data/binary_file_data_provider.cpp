@@ -13,7 +13,7 @@ BinaryFileDataProvider::BinaryFileDataProvider(fs::path prepath) : FolderDataPro
 }
 
 std::optional<Bytes> BinaryFileDataProvider::GetBytes(const fs::path& path) {
-  std::optional<Bytes> bytes = ReadFile(path);
+  std::optional<Bytes> bytes = ReadDataFile(path, "[data]").Content;
   if (!bytes) Log::Info(Format("Could not read {0}", path.string()));
   return bytes;
 }
@@ -46,7 +46,7 @@ void CompressedBinaryFileDataProvider::WriteAt(const fs::path& path, const Store
 
 bool CompressedBinaryFileDataProvider::ReadAt(const fs::path& path, const ValueSlot& slot) const {
   if (!IsFile(path)) return false;
-  const std::optional<Bytes> bytes = ReadFile(path);
+  const std::optional<Bytes> bytes = ReadDataFile(path, "[data]").Content;
   if (!bytes) throw fs::filesystem_error("Could not read", path, std::make_error_code(std::errc::io_error));
   return Decode(*bytes, slot);
 }

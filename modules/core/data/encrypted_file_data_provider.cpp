@@ -35,7 +35,7 @@ void EncryptedFileDataProvider::WriteAt(const std::filesystem::path& path, const
 }
 
 bool EncryptedFileDataProvider::ReadAt(const std::filesystem::path& path, const ValueSlot& slot) const {
-  const std::optional<Bytes> bytes = ReadFile(path);
+  const std::optional<Bytes> bytes = ReadDataFile(path, "[data]").Content;
   if (bytes) FromRecordText(_cryptoProvider->DecryptString(*bytes), slot, *_jsonProvider);
   return bytes.has_value();
 }

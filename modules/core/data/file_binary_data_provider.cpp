@@ -26,7 +26,7 @@ FileBinaryDataProvider::FileBinaryDataProvider(FileDataType dataType, const std:
     : _path(BaseFolderOf(dataType) / subfolder) {}
 
 std::optional<Bytes> FileBinaryDataProvider::GetData(const std::string& key) const {
-  return StaysInsideFolder(key) ? ReadFile(_path / key) : std::nullopt;
+  return StaysInsideFolder(key) ? ReadDataFile(_path / key, "[data]").Content : std::nullopt;
 }
 
 bool FileBinaryDataProvider::SaveData(const std::string& key, ByteSpan data) {

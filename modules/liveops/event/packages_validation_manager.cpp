@@ -86,16 +86,11 @@ std::optional<LiveOpsPackAssets> LiveOpsEventPackagesValidationManager::ReadBund
   const auto id = [&](const std::optional<LiveOpsConfigResource>& pack) { return PackId{type, pack->id}; };
   LiveOpsPackAssets assets;
   bool complete = false;
-  if (type == Banner && _config->banner_pack && _checks.BannerDataAndView) {
-    std::tie(assets.BannerData, assets.BannerVc) = _checks.BannerDataAndView(id(_config->banner_pack));
-    if (_checks.LocalizationFiles)
-      assets.LocalizationFilesBanner = _checks.LocalizationFiles(id(_config->banner_pack));
+  if (type == Banner && _config->banner_pack && _checks.BannerPack) {
+    assets = _checks.BannerPack(id(_config->banner_pack));
     complete = assets.BannerData && assets.BannerVc && assets.LocalizationFilesBanner;
-  } else if (type == ResourcePack && _config->resource_pack && _checks.BundleData) {
-    assets.BundleData = _checks.BundleData(id(_config->resource_pack));
-    if (assets.BundleData && _isInternalBanner && _checks.BannerDataAndView) {
-      std::tie(assets.BannerData, assets.BannerVc) = _checks.BannerDataAndView(id(_config->resource_pack));
-    }
+  } else if (type == ResourcePack && _config->resource_pack && _checks.ResourcePack) {
+    assets = _checks.ResourcePack(id(_config->resource_pack), _isInternalBanner);
     complete = assets.BundleData && (!_isInternalBanner || (assets.BannerData && assets.BannerVc));
   } else if (type == Localization && _config->localization && _checks.LocalizationFiles) {
     assets.LocalizationFiles = _checks.LocalizationFiles(id(_config->localization));

@@ -33,10 +33,15 @@ struct LevelPackCheck {
 
 // The readers of the bundle packs, made by whoever knows them (the resource manager); an absent reader finds
 // nothing.
+struct LiveOpsPackAssets;
+
+// Each reads what it gives from one opening of the pack's file.
 struct PackChecks {
-  std::function<std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>>(const PackId&)> BannerDataAndView;
+  // A banner pack's data, view and texts.
+  std::function<LiveOpsPackAssets(const PackId&)> BannerPack;
+  // A resource pack's bundle data, and with `withBanner` the banner's data and view that it carries.
+  std::function<LiveOpsPackAssets(const PackId&, bool withBanner)> ResourcePack;
   std::function<Ref<LocalizationTextFiles>(const PackId&)> LocalizationFiles;
-  std::function<Ref<LiveOpsBundleData>(const PackId&)> BundleData;
   // Frees what a failed pack gave.
   std::function<void(const Object&)> Unload;
   // Drops a pack that failed, so that the next download fetches it again instead of keeping a bad answer.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "engine/assets/bundle.h"
+#include "modules/liveops/event/packages_validation_manager.h"
 #include "modules/liveops/resources/cache_manager.h"
 
 namespace plumbay {
@@ -70,6 +71,10 @@ class AssetBundlesResourceManager {
   // A banner pack's data and the view that it names for this kind of device.
   std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>> LoadBannerDataAndView(
       const std::string& filePathName, bool isTablet) const;
+  // The same with the pack's texts, from one opening of its file.
+  LiveOpsPackAssets LoadBannerPack(const std::string& filePathName, bool isTablet) const;
+  // A resource pack's bundle data, with the banner's data and view when `withBanner`, from one opening.
+  LiveOpsPackAssets LoadResourcePack(const std::string& filePathName, bool withBanner, bool isTablet) const;
 
   // Frees one asset read from a pack; false when none was.
   static bool UnloadAsset(const Object& asset) { return Bundle::UnloadAsset(asset); }

@@ -503,14 +503,14 @@ void LiveOpsResourceManager::MoveCacheFolder() const {
 
 PackChecks LiveOpsResourceManager::PackReaders() const {
   PackChecks readers;
-  readers.BannerDataAndView = [bundles = _bundles](const PackId& pack) {
-    return bundles.LoadBannerDataAndView(pack.FileName(), ScreenUtils::IsTablet());
+  readers.BannerPack = [bundles = _bundles](const PackId& pack) {
+    return bundles.LoadBannerPack(pack.FileName(), ScreenUtils::IsTablet());
   };
   readers.LocalizationFiles = [bundles = _bundles](const PackId& pack) {
     return bundles.LoadAsset<LocalizationTextFiles>(pack.FileName());
   };
-  readers.BundleData = [bundles = _bundles](const PackId& pack) {
-    return bundles.LoadAsset<LiveOpsBundleData>(pack.FileName());
+  readers.ResourcePack = [bundles = _bundles](const PackId& pack, bool withBanner) {
+    return bundles.LoadResourcePack(pack.FileName(), withBanner, ScreenUtils::IsTablet());
   };
   readers.Unload = [](const Object& asset) { LiveOps::AssetBundlesResourceManager::UnloadAsset(asset); };
   readers.RemoveFromCache = [cache = _cache](const PackId& pack) { cache->RemoveFromCache(pack.FileName()); };

@@ -139,11 +139,16 @@ class EventTest : public NativeServicesTest {
     data->Controller = host;
     data->AppStateSender = sender;
     data->Awards = awards;
-    data->Checks.BannerDataAndView = [this](const PackId& /*id*/) {
-      return std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>>(bannerDataGiven, bannerVc.get());
-    };
     data->Checks.LocalizationFiles = [this](const PackId& /*id*/) { return Ref(texts.get()); };
-    data->Checks.BundleData = [this](const PackId& /*id*/) { return bundleDataGiven; };
+    data->Checks.BannerPack = [this](const PackId& /*id*/) {
+      return LiveOpsPackAssets{
+          .BannerData = bannerDataGiven, .BannerVc = bannerVc.get(), .LocalizationFilesBanner = texts.get()};
+    };
+    data->Checks.ResourcePack = [this](const PackId& /*id*/, bool withBanner) {
+      if (!bundleDataGiven || !withBanner) return LiveOpsPackAssets{.BundleData = bundleDataGiven};
+      return LiveOpsPackAssets{
+          .BundleData = bundleDataGiven, .BannerData = bannerDataGiven, .BannerVc = bannerVc.get()};
+    };
     data->StateChanged = [this](LiveOpsEvent& /*event*/, LiveOpsEventState state) {
       states.push_back(state);
     };

@@ -23,17 +23,23 @@ class PackagesValidationTest : public NativeServicesTest {
   // Each reader gives its asset unless the pack is broken; a broken banner pack lacks only its texts.
   LiveOpsEventPackagesValidationManager Make(std::optional<std::string> bannerType = std::nullopt) {
     PackChecks readers;
-    readers.BannerDataAndView = [this](const PackId& id) {
-      opened.push_back("view " + id.FileName());
-      return std::pair<Ref<LiveOpsBannerData>, Ref<LiveOpsBannerVcBase>>(&bannerData, &bannerVc);
-    };
     readers.LocalizationFiles = [this](const PackId& id) {
       opened.push_back("texts " + id.FileName());
       return id.Type == broken ? nullptr : Ref(&texts);
     };
-    readers.BundleData = [this](const PackId& id) {
-      opened.push_back("data " + id.FileName());
-      return id.Type == broken ? nullptr : Ref(&bundleData);
+    readers.BannerPack = [this](const PackId& id) {
+      opened.push_back("banner " + id.FileName());
+      return LiveOpsPackAssets{.BannerData = &bannerData,
+                               .BannerVc = &bannerVc,
+                               .LocalizationFilesBanner = id.Type == broken ? nullptr : Ref(&texts)};
+    };
+    readers.ResourcePack = [this](const PackId& id, bool withBanner) {
+      opened.push_back((withBanner ? "data and view " : "data ") + id.FileName());
+      if (id.Type == broken) return LiveOpsPackAssets{};
+      return withBanner ? LiveOpsPackAssets{.BundleData = &bundleData,
+                                            .BannerData = &bannerData,
+                                            .BannerVc = &bannerVc}
+                        : LiveOpsPackAssets{.BundleData = &bundleData};
     };
     readers.Unload = [this](const Object& asset) { released.push_back(&asset); };
     readers.RemoveFromCache = [this](const PackId& id) { removed.push_back(id.FileName()); };
@@ -74,8 +80,7 @@ TEST_F(PackagesValidationTest, WithoutABannerPackTheResourcePackCarriesTheBanner
   packs.SetPackageDownloaded(LevelsPack);
   EXPECT_TRUE(opened.empty());  // Not current yet.
   packs.AllowValidation();
-  EXPECT_THAT(opened,
-              ElementsAre("data ResourcePack/8", "view ResourcePack/8", "texts Localization/9", "levels"));
+  EXPECT_THAT(opened, ElementsAre("data and view ResourcePack/8", "texts Localization/9", "levels"));
   ASSERT_EQ(handed.size(), 2U);
   EXPECT_TRUE(handed[0].BundleData && handed[0].BannerData && handed[0].BannerVc);
   EXPECT_EQ(handed[1].LocalizationFiles.Get(), &texts);
@@ -84,7 +89,7 @@ TEST_F(PackagesValidationTest, WithoutABannerPackTheResourcePackCarriesTheBanner
   EXPECT_FALSE(packs.GetAllowedToUpdatePacks());
   EXPECT_TRUE(removed.empty());
   packs.SetPackageDownloaded(LevelsPack);
-  EXPECT_EQ(opened.size(), 4U);
+  EXPECT_EQ(opened.size(), 3U);
   EXPECT_THROW(packs.SetPackageDownloaded(LiveOpsResourceType{4}), std::out_of_range);
 }
 

@@ -3,9 +3,11 @@
 namespace plumbay::local_storage {
 
 Bytes Disk::Read(const Path& file) {
-  std::optional<Bytes> bytes = ReadFile(file);
-  if (!bytes) throw std::runtime_error("Could not read " + file.string());
-  return std::move(*bytes);
+  DataFileRead read = ReadDataFile(file, "[storage]");
+  if (!read.Content) {
+    throw std::runtime_error("Could not read " + file.string() + (read.Odd.empty() ? "" : ": " + read.Odd));
+  }
+  return std::move(*read.Content);
 }
 
 void Disk::Write(const Path& file, ByteSpan bytes) {

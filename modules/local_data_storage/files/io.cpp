@@ -24,17 +24,19 @@ void EnsureNewer(const Path& file, const Path& previous) {
 IO::IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk)
     : _saveFilesCount(saveFilesCount), _analytic(std::move(analytic)), _disk(std::move(disk)) {}
 
-std::future<ReadResult> IO::ReadAsync(const Path& save, std::stop_token cancel) {
-  return _processingFiles.RunInQueueAsync(save, [this, save, cancel = std::move(cancel)] {
-    ReadResult result = ReadLatest(save, cancel);
-    if (result.IsSuccess()) return result;
-    _analytic->SendReadFailure(result);
-    if (result.FailureReason == ReadFailureReason::Undefined ||
-        result.FailureReason == ReadFailureReason::FileIsEmpty) {
-      ReadFromBackups(result, [](ByteSpan) { return true; });
-    }
-    return result;
-  });
+std::future<ReadResult> IO::ReadAsync(const Path& save, std::stop_token cancel,
+                                      std::map<Path, Bytes> readAlready) {
+  return _processingFiles.RunInQueueAsync(
+      save, [this, save, cancel = std::move(cancel), readAlready = std::move(readAlready)]() mutable {
+        ReadResult result = ReadLatest(save, cancel, std::move(readAlready));
+        if (result.IsSuccess()) return result;
+        _analytic->SendReadFailure(result);
+        if (result.FailureReason == ReadFailureReason::Undefined ||
+            result.FailureReason == ReadFailureReason::FileIsEmpty) {
+          ReadFromBackups(result, [](ByteSpan) { return true; });
+        }
+        return result;
+      });
 }
 
 bool IO::TryRestoreFromBackups(const ReadResult& rejected, const std::function<bool(ByteSpan)>& accept) {
@@ -45,10 +47,13 @@ bool IO::TryRestoreFromBackups(const ReadResult& rejected, const std::function<b
   return ReadFromBackups(result, accept);
 }
 
-ReadResult IO::ReadLatest(const Path& save, const std::stop_token& cancel) {
+ReadResult IO::ReadLatest(const Path& save, const std::stop_token& cancel,
+                          std::map<Path, Bytes> readAlready) {
   if (!save.has_filename()) return {.FailureReason = ReadFailureReason::IncorrectPath, .FullPath = save};
   const Backups backups = FindAndTrim(save);
-  ReadResult result{.FullPath = save, .BackupsCount = backups.SortedBackups().size()};
+  ReadResult result{.FullPath = save,
+                    .BackupsCount = backups.SortedBackups().size(),
+                    .ReadAlready = std::move(readAlready)};
   for (const BackupFile& file : backups.SortedBackups()) result.UncheckedBackups.push_back(file.FullPath);
   if (backups.IsEmpty()) {
     result.FailureReason = ReadFailureReason::FileNotFound;
@@ -65,7 +70,10 @@ void IO::ReadNextUnchecked(ReadResult& result) {
   result.UncheckedBackups.pop_back();
   result.File = std::move(file);
   try {
-    result.Bytes = _disk->Read(result.File);
+    const auto known = result.ReadAlready.find(result.File);
+    const bool read = known != result.ReadAlready.end();
+    result.Bytes = read ? std::move(known->second) : _disk->Read(result.File);
+    if (read) result.ReadAlready.erase(known);
     result.FailureReason = result.Bytes.empty() ? ReadFailureReason::FileIsEmpty : ReadFailureReason::None;
     result.Exception.clear();
   } catch (const std::exception& error) {

@@ -29,8 +29,12 @@ class IO {
   int SaveFilesCount() const { return _saveFilesCount; }
 
   // The latest file; if that is unreadable or empty, the latest that is not.
-  std::future<ReadResult> ReadAsync(const Path& save, std::stop_token cancel = {});
-  ReadResult Read(const Path& save) { return ReadAsync(save).get(); }
+  // `readAlready` holds files of the save that the caller has read, which are then not read again.
+  std::future<ReadResult> ReadAsync(const Path& save, std::stop_token cancel = {},
+                                    std::map<Path, Bytes> readAlready = {});
+  ReadResult Read(const Path& save, std::map<Path, Bytes> readAlready = {}) {
+    return ReadAsync(save, {}, std::move(readAlready)).get();
+  }
 
   // For a read whose bytes turned out to be useless: offers the earlier files, the latest first, until one is
   // accepted. Those passed over on the way are then set aside, so that the next read starts where this one
@@ -60,7 +64,7 @@ class IO {
   Event<>& OutOfDiskSpace() { return *_outOfDiskSpace; }
 
  private:
-  ReadResult ReadLatest(const Path& save, const std::stop_token& cancel);
+  ReadResult ReadLatest(const Path& save, const std::stop_token& cancel, std::map<Path, Bytes> readAlready);
   void ReadNextUnchecked(ReadResult& result);
   bool ReadFromBackups(ReadResult& result, const std::function<bool(ByteSpan)>& accept);
   void SetAsidePassedOver(const std::vector<Path>& files);

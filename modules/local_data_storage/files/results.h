@@ -1,6 +1,7 @@
 // Reads and writes answer with these instead of throwing.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct ReadResult {
   std::filesystem::path File;      // The one of its files that was read last; empty before any.
   std::size_t BackupsCount = 0;
   std::vector<std::filesystem::path> UncheckedBackups;  // Files not tried yet, the earliest first.
+  // Files that the caller read already, by their paths: tried from here, they are not read again.
+  std::map<std::filesystem::path, plumbay::Bytes> ReadAlready;
 };
 
 struct WriteResult {

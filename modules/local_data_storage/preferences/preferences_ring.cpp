@@ -15,19 +15,22 @@ constexpr int CopiesOfEachText = 2;
 PreferencesRing::PreferencesRing(std::shared_ptr<IO> io, std::shared_ptr<IAnalyticEvents> analytic, Path save)
     : _io(std::move(io)), _analytic(std::move(analytic)), _save(std::move(save)) {}
 
-std::optional<std::uint64_t> PreferencesRing::NewestNumber() const {
+std::optional<std::uint64_t> PreferencesRing::NewestNumber(std::map<Path, Bytes>& read) const {
   std::optional<std::uint64_t> newest;
   for (int id = 0; id <= _io->SaveFilesCount(); ++id) {
-    const std::optional<Bytes> bytes = ReadFile(Backups::GetBackupPath(_save, id));
+    const Path path = Backups::GetBackupPath(_save, id);
+    std::optional<Bytes> bytes = ReadFile(path);
     const std::optional<CheckedCopy> copy = bytes ? CheckedCopy::Decode(*bytes) : std::nullopt;
     if (copy && (!newest || copy->Number > *newest)) newest = copy->Number;
+    if (bytes) read.emplace(path, std::move(*bytes));
   }
   return newest;
 }
 
 bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) {
   // The ring's order, which a file deleted or planted can upset, yields to the numbers of the copies.
-  const std::optional<std::uint64_t> newest = NewestNumber();
+  std::map<Path, Bytes> read;  // Each copy is read once: the storage takes these rather than read again.
+  const std::optional<std::uint64_t> newest = NewestNumber(read);
   const auto acceptChecked = [&](ByteSpan bytes) {
     const std::optional<CheckedCopy> copy = CheckedCopy::Decode(bytes);
     return copy && copy->Number == newest && accept(copy->Text);
@@ -41,12 +44,13 @@ bool PreferencesRing::Read(const std::function<bool(std::string_view)>& accept) 
     ReportTotalLoss(foldersSetAside);
     return false;
   }
-  const ReadResult read = _io->Read(_save);
+  const ReadResult latest = _io->Read(_save, std::move(read));
   // The storage reports each copy passed over, and that none was left when it comes to that.
-  if (read.IsSuccess() && (acceptChecked(read.Bytes) || _io->TryRestoreFromBackups(read, acceptChecked))) {
+  if (latest.IsSuccess() &&
+      (acceptChecked(latest.Bytes) || _io->TryRestoreFromBackups(latest, acceptChecked))) {
     return true;
   }
-  ReportTotalLoss(read.BackupsCount);
+  ReportTotalLoss(latest.BackupsCount);
   return false;
 }
 

@@ -27,8 +27,8 @@ class PreferencesRing final : public PreferencesKeeper {
 
  private:
   static void ReportTotalLoss(std::size_t copies);
-  // Of the intact copies, by their files' names alone.
-  std::optional<std::uint64_t> NewestNumber() const;
+  // Of the intact copies, by their files' names alone. Leaves the bytes of each copy read in `read`.
+  std::optional<std::uint64_t> NewestNumber(std::map<Path, Bytes>& read) const;
   static void RemoveEarlierForm(const Path& save, std::atomic<bool>& removed);
 
   const std::shared_ptr<IO> _io;

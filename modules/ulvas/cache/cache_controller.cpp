@@ -88,9 +88,10 @@ void CacheController::ProvideResourceAsBytesArray(const std::string& id, int tim
 
   Workers::Run(
       [folder = _folder, id, read = std::move(read), owner = GetLifetime(), now = Clock::UtcNow()]() mutable {
-        std::optional<Bytes> bytes = ReadFile(folder->PathOf(id));
+        DataFileRead cached = CacheFolder::ReadCacheFile(folder->PathOf(id));
+        std::optional<Bytes> bytes = std::move(cached.Content);
         const bool wasRead = bytes.has_value();
-        if (!wasRead) {
+        if (!wasRead && cached.Odd.empty()) {
           Analytics::SendGameHandledException(GameHandledException::write_exception, id,
                                               "Cannot read the resource");
         }

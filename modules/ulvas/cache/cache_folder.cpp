@@ -19,6 +19,10 @@ struct WriterSlot {
   CacheFolder::Writer Writer;
 };
 
+void ReportOddEntry(const fs::path& entry, const std::string& what) {
+  Analytics::SendGameHandledException(no_file, entry.string(), what);
+}
+
 std::error_code Write(const fs::path& path, ByteSpan bytes) {
   auto& slot = Global<WriterSlot>();
   CacheFolder::Writer writer;
@@ -26,9 +30,7 @@ std::error_code Write(const fs::path& path, ByteSpan bytes) {
     const std::lock_guard lock(slot.Mutex);
     writer = slot.Writer;
   }
-  ClearCacheEntry(path, "[ulvas]", [](const fs::path& entry, const std::string& what) {
-    Analytics::SendGameHandledException(no_file, entry.string(), what);
-  });
+  ClearCacheEntry(path, "[ulvas]", ReportOddEntry);
   return writer ? writer(path, bytes) : ReplaceFile(path, bytes);
 }
 
@@ -77,6 +79,12 @@ void CacheFolder::SetWriter(Writer writer) {
   slot.Writer = std::move(writer);
 }
 
+DataFileRead CacheFolder::ReadCacheFile(const fs::path& path) {
+  DataFileRead read = ReadDataFile(path, "[ulvas]");
+  if (!read.Odd.empty()) ReportOddEntry(path, read.Odd);
+  return read;
+}
+
 bool CacheFolder::Contains(const std::string& id) const { return IsRegularFile(PathOf(id)); }
 
 void CacheFolder::Store(const std::string& id, ByteSpan content, const CachedResourceMeta& meta) {
@@ -91,6 +99,7 @@ void CacheFolder::Store(const std::string& id, ByteSpan content, const CachedRes
 
 void CacheFolder::Delete(const std::string& id) {
   const std::lock_guard lock(_mutex);
+  _metas.erase(id);
   const std::error_code error = Remove(MetaPathOf(id));
   Succeeded(error ? error : Remove(PathOf(id)), delete_exeption, id);
   Analytics::SendResourceStateChanged(id, ResourceState::invalidated);
@@ -113,6 +122,7 @@ void CacheFolder::DeleteResourceIfExpired(const std::string& id, DateTime now) {
   if (!meta || meta->ExpirationSeconds <= 0) return;
   const auto lastAccess = DateTime::Parse(meta->LastAccessTimeUtc);
   if (!lastAccess || (now - *lastAccess).TotalSeconds() < meta->ExpirationSeconds) return;
+  _metas.erase(id);
   const std::error_code error = Remove(PathOf(id));
   if (Succeeded(error ? error : Remove(MetaPathOf(id)), delete_exeption, PathOf(id))) {
     Analytics::SendResourceStateChanged(id, ResourceState::deleted_expired);
@@ -122,17 +132,26 @@ void CacheFolder::DeleteResourceIfExpired(const std::string& id, DateTime now) {
 std::optional<CachedResourceMeta> CacheFolder::ReadMeta(const std::string& id) {
   const std::lock_guard lock(_mutex);
   const fs::path path = MetaPathOf(id);
-  if (!Exists(path)) return std::nullopt;
+  if (!Exists(path)) {
+    _metas.erase(id);
+    return std::nullopt;
+  }
   if (Contains(id)) {
-    const auto text = ReadTextFile(path);
-    if (!text) Analytics::SendGameHandledException(read_exception, id, "Cannot read " + path.string());
-    if (!text || text->empty()) return std::nullopt;
+    if (const auto known = _metas.find(id); known != _metas.end()) return known->second;
+    const DataFileRead read = ReadCacheFile(path);
+    if (!read.Content && read.Odd.empty()) {
+      Analytics::SendGameHandledException(read_exception, id, "Cannot read " + path.string());
+    }
+    if (!read.Content || read.Content->empty()) return std::nullopt;
     try {
-      return _json->FromJson<std::optional<CachedResourceMeta>>(*text);
+      auto meta = _json->FromJson<std::optional<CachedResourceMeta>>(std::string(AsText(*read.Content)));
+      if (meta) _metas[id] = *meta;
+      return meta;
     } catch (const JsonError& error) {
       Analytics::SendGameHandledException(parse_error, id, error.what());
     }
   }
+  _metas.erase(id);
   Succeeded(Remove(path), read_exception, id);
   return std::nullopt;
 }
@@ -154,7 +173,10 @@ void CacheFolder::UpdateExpirationSeconds(const std::string& id, int seconds) {
 fs::path CacheFolder::MetaPathOf(const std::string& id) const { return PathOf(id + MetaExtension); }
 
 bool CacheFolder::WriteMeta(const std::string& id, const CachedResourceMeta& meta) const {
-  return Succeeded(Write(MetaPathOf(id), AsBytes(_json->ToJson(meta))), write_exception, id);
+  _metas.erase(id);
+  if (!Succeeded(Write(MetaPathOf(id), AsBytes(_json->ToJson(meta))), write_exception, id)) return false;
+  _metas[id] = meta;
+  return true;
 }
 
 void CacheFolder::WriteCoord(std::string_view text) const {
@@ -166,10 +188,11 @@ void CacheFolder::WriteCoord(std::string_view text) const {
 
 std::optional<std::string> CacheFolder::ReadCoord() const {
   const fs::path path = PathOf(CoordFileName);
-  auto text = ReadTextFile(path);
-  if (!text && Exists(path))
+  const DataFileRead read = ReadCacheFile(path);
+  if (!read.Content && read.Odd.empty() && Exists(path))
     Analytics::SendGameHandledException(no_file, path, "Cannot read " + path.string());
-  return text;
+  if (!read.Content) return std::nullopt;
+  return std::string(AsText(*read.Content));
 }
 
 void CacheFolder::DeleteCoord() const {

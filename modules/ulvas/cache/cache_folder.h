@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -33,6 +34,8 @@ class CacheFolder {
 
   // Reports an id that is not.
   static bool ValidateResourceId(const std::string& id);
+  // A file of the folder, never read through a link; an odd entry in its place is set aside and reported.
+  static DataFileRead ReadCacheFile(const std::filesystem::path& path);
 
   // Every write into the folder goes through this: ReplaceFile, unless a test puts in one that holds a write
   // back. Empty, and each new run of the program, brings ReplaceFile back. Any thread may call it.
@@ -64,6 +67,8 @@ class CacheFolder {
   const std::filesystem::path _folder;
   const std::shared_ptr<const IJsonProvider> _json;
   std::recursive_mutex _mutex;
+  // The metadata read or written in this run, so that each file is read once: this folder is its only writer.
+  mutable std::map<std::string, CachedResourceMeta> _metas;
 };
 
 }  // namespace plumbay::ulvas

@@ -76,6 +76,20 @@ TEST_F(UlvasCacheTest, WhatHoldsAResourcesNameAndIsNoFileIsSetAsideAndToldOfOnce
   }
 }
 
+// As a player: root reads a file of mode 000 all the same.
+TEST_F(UlvasCacheTest, AResourceThatCannotBeReadIsFetchedAgainAndToldOfOnce) {
+  PutWithMeta("a", 0, "03/07/2024 14:05:00");
+  permissions(Cached("a"), std::filesystem::perms::none);
+  const AsPlayer player(Cached(""));
+  CacheController& cache = Open();
+  EXPECT_FALSE(cache.IsResourceCached("a"));
+  cache.CacheResource("a", ToBytes("fetched"), {.ETag = "t2"});
+  EXPECT_THAT(Reports(), ElementsAre("no_file " + Cached("a").string(), "downloaded a"));
+  EXPECT_EQ(ReadTextFile(Cached("a")), "fetched");
+  EXPECT_TRUE(exists(Cached("a.aside1")));
+  EXPECT_TRUE(cache.IsResourceCached("a"));
+}
+
 TEST_F(UlvasCacheTest, AFailedWriteLeavesTheOldTagAndAnnouncesNothing) {
   CacheController& cache = Open();
   cache.CacheResource("a", ToBytes("old"), {.ETag = "t1"});

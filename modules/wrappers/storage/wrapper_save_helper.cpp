@@ -98,9 +98,11 @@ std::optional<Bytes> TryToRead(std::string_view key) {
   if (!fs::is_directory(folder)) return Bytes();
   for (const fs::directory_entry& slot : SlotsNewestFirst(folder)) {
     const std::string name = slot.path().filename();
-    std::optional<Bytes> bytes = ReadFile(slot);
+    DataFileRead read = ReadDataFile(slot, "[storage]");
+    std::optional<Bytes>& bytes = read.Content;
     if (!bytes) {
-      Report(HandledExceptionReason::read_exception, name, "The file cannot be read");
+      Report(HandledExceptionReason::read_exception, name,
+             read.Odd.empty() ? "The file cannot be read" : read.Odd);
     } else if (bytes->empty()) {
       Report(HandledExceptionReason::no_data, name, std::nullopt);
     } else {

@@ -1,7 +1,10 @@
 #include "modules/zor/readers/package_stream.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 
 #include "engine/base/log.h"
 
@@ -10,18 +13,26 @@ namespace {
 
 class FileStream final : public PackageStream {
  public:
-  FileStream(std::ifstream file, std::uint64_t length) : _file(std::move(file)), _length(length) {}
+  FileStream(int number, std::uint64_t length) : _number(number), _length(length) {}
+  FileStream(const FileStream&) = delete;
+  FileStream& operator=(const FileStream&) = delete;
+  ~FileStream() override { close(_number); }
 
   std::uint64_t Length() const override { return _length; }
 
   bool Read(std::uint64_t offset, std::span<std::uint8_t> buffer) override {
-    _file.clear();
-    _file.seekg(static_cast<std::streamoff>(offset));
-    return _file.read(reinterpret_cast<char*>(buffer.data()), std::ssize(buffer)).good();
+    while (!buffer.empty()) {
+      const ssize_t count = pread(_number, buffer.data(), buffer.size(), static_cast<off_t>(offset));
+      if (count == 0 || (count < 0 && errno != EINTR)) return false;
+      if (count < 0) continue;
+      buffer = buffer.subspan(count);
+      offset += count;
+    }
+    return true;
   }
 
  private:
-  std::ifstream _file;
+  int _number;
   std::uint64_t _length;
 };
 
@@ -44,13 +55,18 @@ class MemoryStream final : public PackageStream {
 }  // namespace
 
 std::unique_ptr<PackageStream> PackageStream::Open(const std::filesystem::path& file) {
+  // Opened as every file of the game's folders is: a link there is not followed, nor a pipe waited on.
+  const int number = OpenToRead(file);
+  struct stat status;
   std::error_code error;
-  const std::uintmax_t length = std::filesystem::file_size(file, error);
-  if (!error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (stream) return std::make_unique<FileStream>(std::move(stream), length);
+  if (number < 0 || fstat(number, &status) != 0) {
     error.assign(errno, std::generic_category());
+  } else if (!S_ISREG(status.st_mode)) {
+    error = std::make_error_code(std::errc::not_supported);
+  } else {
+    return std::make_unique<FileStream>(number, status.st_size);
   }
+  if (number >= 0) close(number);
   Log::Error("[ZOR] Cannot open " + file.string() + ": " + error.message());
   return nullptr;
 }
