@@ -513,6 +513,43 @@ TEST_F(DailyChallengeGameTest, TheCalendarShowsTheRebuiltMonthsWhenTheirDataChan
   EXPECT_EQ(Native().Events("dc_calendar_month_show").size(), shows + 1);
 }
 
+// The calendar names the weekdays over their columns at every shape that a phone's window may take, from one
+// wider than high to one longer than a phone, whether it was opened at that shape or the window took it while
+// the calendar showed.
+TEST_F(DailyChallengeGameTest, TheCalendarNamesTheWeekdaysOverTheirColumnsAtEveryShapeOfAPhone) {
+  struct Shape {
+    int Width, Height;
+  };
+  Aspects = {1.6F, 2.34F};
+  PlugIn();
+  Player.ResizeWindow(1600, 440);
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  for (const Shape shape : {Shape{1600, 440}, Shape{275, 440}, Shape{440, 700}, Shape{1080, 2340},
+                            Shape{280, 1000}, Shape{1600, 440}}) {
+    Player.ResizeWindow(shape.Width, shape.Height);
+    Player.Wait(0.5);
+    const std::string where = fmt::format("{}x{}", shape.Width, shape.Height);
+    const Ref<DailyChallengeCalendarMonthBehaviour> page = calendar->GetCurrentMonth();
+    ASSERT_TRUE(page) << where;
+    const Ref<SceneObject> weekdays = page->Owner().FindDescendant("Weekdays");
+    ASSERT_TRUE(weekdays) << where;
+    EXPECT_TRUE(weekdays->IsActiveInHierarchy()) << where;
+    if (!weekdays->IsActiveInHierarchy()) continue;
+    ASSERT_EQ(page->DaysShort().size(), 7U) << where;
+    // The second week is whole in any month; the names lie above it, and above the first week too.
+    const Rect firstDay = ScreenSpace::BoundsOf(*page->Days()[0]->GetComponent<RectTransform>());
+    for (int column = 0; column < 7; ++column) {
+      const DailyChallengeCalendarDayShortBehaviour& label = *page->DaysShort()[column];
+      const Rect name = ScreenSpace::BoundsOf(*label.GetComponent<RectTransform>());
+      const Rect day = ScreenSpace::BoundsOf(*page->Days()[7 + column]->GetComponent<RectTransform>());
+      EXPECT_NEAR(name.Center().x, day.Center().x, 2) << where << " " << column;
+      EXPECT_GE(name.Min().y, firstDay.Max().y - 1) << where << " " << column;
+      EXPECT_GT(name.height, 0) << where << " " << column;
+    }
+  }
+}
+
 // A shown banner follows a change of language at once: its label and its date.
 TEST_F(DailyChallengeGameTest, TheBannerFollowsAChangeOfLanguageWhileItShows) {
   PlugIn();

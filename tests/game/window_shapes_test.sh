@@ -6,8 +6,8 @@
 # prints. Each screen fills the window's height, so that no margin lies above or below it; its top bar keeps
 # to the top and its bottom bar to the bottom, within 30 % of the screen's shorter side; and no button that
 # takes taps lies over another, but for one that is a ground under others, holding them whole and half as
-# large again, and for a level's preview, which pops over the postcard. The calendar's weekday names, where it
-# shows them, stand over the middles of their columns. A tablet shows the awards as a sheet in the middle of
+# large again, and for a level's preview, which pops over the postcard. The calendar shows its weekday names
+# at every shape, over the middles of their columns. A tablet shows the awards as a sheet in the middle of
 # the screen, with no bar at its top.
 servers_program=$1 drive=$2
 # shellcheck source=feature_run.sh
@@ -83,7 +83,6 @@ check() {
         else if (name[r] ~ /^Row[0-9]/) row2 = 0
         if (row2 && (name[r] == "StarDay" || name[r] == "ImageDay")) days[++d] = x[r] + w[r] / 2
       }
-      if (i + 0 == 0 && device == "phone") return
       if (i != 7 || d != 7) { fault("shows " i " weekday names over " d " days"); return }
       for (i = 1; i <= 7; i++) {
         if (labels[i] - days[i] > 2 || days[i] - labels[i] > 2)
