@@ -83,7 +83,7 @@ check() {
         else if (name[r] ~ /^Row[0-9]/) row2 = 0
         if (row2 && (name[r] == "StarDay" || name[r] == "ImageDay")) days[++d] = x[r] + w[r] / 2
       }
-      if (i != 7 || d != 7) { fault("shows " i " weekday names over " d " days"); return }
+      if (i != 7 || d != 7) { fault("shows " i + 0 " weekday names over " d + 0 " days"); return }
       for (i = 1; i <= 7; i++) {
         if (labels[i] - days[i] > 2 || days[i] - labels[i] > 2)
           fault("weekday " i " stands at " labels[i] ", its column at " days[i])
