@@ -68,6 +68,8 @@ class GameWindowView : public AbstractWindowView, public IShowAnimation {
   void InitializePlayerMode(PlayerModeType mode);
   void SetupFieldRectOffsets(PlayerModeType mode);
   RectTransform& CanvasRect() const;
+  // What a phone's banner slot is sized to before the banner's own height is known.
+  float FirstBannerHeight() const;
   Rect Measure(const RectTransform& area) const;
   Rect MeasureOnce(std::optional<Rect>& cache, const RectTransform& area) const;
   ValueTween<float> FadeOverlay(float from, float to, float seconds);
