@@ -122,7 +122,7 @@ Routine GameController::RefitNextFrame() {
   co_await NextFrame();
   co_await EndOfFrame();
   if (_isOver) co_return;
-  _layout.Fit();
+  _layout.Refit();
   if (_tutorial) _tutorial->Refresh();
 }
 

@@ -1,10 +1,13 @@
 #include "engine/base/threads.h"
 #include "engine/input/input.h"
 #include "engine/text/text_3d.h"
+#include "engine/ui/canvas/screen_space.h"
+#include "game/board/hands/hand_views.h"
 #include "game/board/view/camera_controller.h"
 #include "game/board/view/cell_lockers.h"
 #include "game/board/view/game_field_view.h"
 #include "game/rules/handled_exceptions.h"
+#include "game/screens/game/game_window_view.h"
 #include "tests/whole_game_support/game_test.h"
 
 namespace plumbay {
@@ -112,6 +115,51 @@ TEST_F(BoardTest, AnOpenedPadlockShakesLiftsItsShackleAndLeavesTheCellFree) {
 
   Player.Drop(0, 0, 0);
   EXPECT_FALSE(Level()->FieldState->At({0, 0}).StackData.IsEmpty());
+}
+
+// A window that takes a new shape during a level against the bot, on a phone and on a tablet that turns as it
+// grows wider than high: the board, both hands and the header stand where the same level, opened at that
+// shape, puts them.
+TEST_F(BoardTest, ALevelFollowsTheWindowsNewShapeAsIfItWereOpenedAtIt) {
+  struct Shape {
+    ScreenMetrics Device;
+    AspectRange Aspects;
+    Vector2Int Window;
+  };
+  const auto places = [] {
+    const Camera& camera = Scene::FindComponent<CameraController>()->MainCamera();
+    const Bounds board = Field().GetFieldBounds();
+    const SceneObject& header = *Scene::FindComponent<GameWindowView>()->Owner().FindDescendant("Header");
+    const Rect top = ScreenSpace::BoundsOf(*header.GetComponent<RectTransform>());
+    return std::vector<Vector3>{
+        camera.WorldToScreenPoint(board.min),
+        camera.WorldToScreenPoint(board.max),
+        camera.WorldToScreenPoint(Scene::FindComponent<PlayerHandView>()->Owner().Position()),
+        camera.WorldToScreenPoint(Scene::FindComponent<BotHandView>()->Owner().Position()),
+        Vector3(top.Min(), 0),
+        Vector3(top.Max(), 0)};
+  };
+  for (const Shape& shape : {Shape{ScreenMetrics::Phone(), {1.6f, 2.34f}, {500, 800}},
+                             Shape{ScreenMetrics::Tablet(), {4.0f / 3, 16.0f / 9}, {1000, 700}}}) {
+    SCOPED_TRACE(shape.Window.x);
+    Device = shape.Device;
+    Aspects = shape.Aspects;
+    CanRotate = true;
+    Resume({"a9 . . / . . . / . . .", "a1 e1 f1"});
+    Player.WaitForTurn();
+    Player.ResizeWindow(shape.Window.x, shape.Window.y);
+    Player.Wait(1);
+    const std::vector<Vector3> followed = places();
+
+    Player.Back();
+    PressPlay();
+    Player.WaitForTurn();
+    const std::vector<Vector3> opened = places();
+    for (size_t i = 0; i < opened.size(); ++i) {
+      EXPECT_NEAR(followed[i].x, opened[i].x, 1) << i;
+      EXPECT_NEAR(followed[i].y, opened[i].y, 1) << i;
+    }
+  }
 }
 
 }  // namespace

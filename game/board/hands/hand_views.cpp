@@ -19,6 +19,7 @@ void HandView::Describe(TypeBuilder<HandView>& type) {
 void HandView::Initialize(Ref<TileStackBuilder> builder, std::shared_ptr<PlayerHand> hand) {
   _tileStackBuilder = std::move(builder);
   _playerHand = std::move(hand);
+  _startScale = _placeholders.at(1)->LocalScale().x;
 }
 
 bool HandView::IsEmpty() const {
@@ -58,10 +59,13 @@ void HandView::PlayHideStacksAnimation() {
   }
 }
 
-void HandView::MoveView(Vector3 point) {
-  const SceneObject& middle = *_placeholders.at(1);
-  const Vector3 position = point + Owner().Position() - middle.Position();
-  Owner().SetPosition({position.x, 0, position.z + middle.LocalScale().x * std::numbers::sqrt2_v<float> / 2});
+void HandView::MoveView(Vector3 point) { StandMiddleOn(point, _placeholders.at(1)->LocalScale().x); }
+
+void HandView::MoveViewAsAtStart(Vector3 point) { StandMiddleOn(point, _startScale); }
+
+void HandView::StandMiddleOn(Vector3 point, float middleScale) {
+  const Vector3 position = point + Owner().Position() - _placeholders.at(1)->Position();
+  Owner().SetPosition({position.x, 0, position.z + middleScale * std::numbers::sqrt2_v<float> / 2});
 }
 
 void PlayerHandView::SetInputEnabled(bool enabled) {

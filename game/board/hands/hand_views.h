@@ -15,6 +15,8 @@ class IMovableView {
   virtual ~IMovableView() = default;
   virtual SceneObject& ViewTransform() const = 0;
   virtual void MoveView(Vector3 point) = 0;
+  // As the level's first placement puts it, before play has scaled any of its parts.
+  virtual void MoveViewAsAtStart(Vector3 point) { MoveView(point); }
 };
 
 class HandView : public Component, public IMovableView {
@@ -41,6 +43,7 @@ class HandView : public Component, public IMovableView {
   SceneObject& ViewTransform() const override { return Owner(); }
   // Stands the middle slot's near corner on the point.
   void MoveView(Vector3 point) override;
+  void MoveViewAsAtStart(Vector3 point) override;
 
  protected:
   virtual void OnStackArriving(TileStackView& stack) = 0;
@@ -48,7 +51,10 @@ class HandView : public Component, public IMovableView {
   std::vector<Ref<SceneObject>> _placeholders;
 
  private:
+  void StandMiddleOn(Vector3 point, float middleScale);
+
   float _hideDirection = -1;  // Where the stacks go at the end: down or up.
+  float _startScale = 1;      // The middle slot's, before the first stacks arrive.
   Ref<TileStackBuilder> _tileStackBuilder;
   std::shared_ptr<PlayerHand> _playerHand;
 };

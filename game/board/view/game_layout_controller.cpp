@@ -22,6 +22,11 @@ void GameLayoutController::Fit() const {
   CenterViews();
 }
 
+void GameLayoutController::Refit() const {
+  _cameraController->Set3dCameraSize(GetCameraSize());
+  Place(/*asAtStart=*/true);
+}
+
 float GameLayoutController::GetCameraSize() const {
   constexpr float CameraSizeMin = 6.3f;
   const Rect area = _window->GetViewRect(MovableViewType::GameField);
@@ -31,19 +36,25 @@ float GameLayoutController::GetCameraSize() const {
                    half.x / _cameraController->MainCamera().Aspect() / area.width, CameraSizeMin});
 }
 
-void GameLayoutController::CenterViews() const {
+void GameLayoutController::Place(bool asAtStart) const {
   for (const auto& [type, view] : _movableViews) {
     const Rect area = _window->GetViewRect(type);
-    MoveOver(*view, type == MovableViewType::GameField ? area.Center() : Vector2(0.5f, area.y));
+    MoveOver(*view, type == MovableViewType::GameField ? area.Center() : Vector2(0.5f, area.y), asAtStart);
   }
 }
 
 void GameLayoutController::CenterFieldForScreenshot() const { MoveOver(*_field, Vector2(0.5f)); }
 
-void GameLayoutController::MoveOver(IMovableView& view, Vector2 viewportPoint) const {
+void GameLayoutController::MoveOver(IMovableView& view, Vector2 viewportPoint, bool asAtStart) const {
   const Camera& camera = _cameraController->MainCamera();
   const Ray ray{camera.ViewportToWorldPoint({viewportPoint, 0}), camera.Forward()};
-  if (const std::optional<float> distance = Plane().Raycast(ray)) view.MoveView(ray.GetPoint(*distance));
+  const std::optional<float> distance = Plane().Raycast(ray);
+  if (!distance) return;
+  if (asAtStart) {
+    view.MoveViewAsAtStart(ray.GetPoint(*distance));
+  } else {
+    view.MoveView(ray.GetPoint(*distance));
+  }
 }
 
 void GameLayoutController::FollowRotation() {

@@ -22,7 +22,9 @@ class GameLayoutController : public virtual Tracked {
   void SetupGameField(int yaw);
   // Both the zoom and the places.
   void Fit() const;
-  void CenterViews() const;
+  // The same after the screen has taken a new shape: as a level opened at that shape is placed.
+  void Refit() const;
+  void CenterViews() const { Place(/*asAtStart=*/false); }
   void CenterFieldForScreenshot() const;
 
   // While the finger turns the board, and when it lets go.
@@ -31,7 +33,8 @@ class GameLayoutController : public virtual Tracked {
 
  private:
   float GetCameraSize() const;
-  void MoveOver(IMovableView& view, Vector2 viewportPoint) const;
+  void Place(bool asAtStart) const;
+  void MoveOver(IMovableView& view, Vector2 viewportPoint, bool asAtStart = false) const;
 
   Ref<IGameWindow> _window;
   Ref<GameFieldView> _field;

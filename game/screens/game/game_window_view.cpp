@@ -62,7 +62,11 @@ void GameWindowView::Describe(TypeBuilder<GameWindowView>& type) {
 void GameWindowView::Init() {
   AbstractWindowView::Init();
   if (ScreenUtils::IsTablet()) return;
-  SetHeight(*_bannerElement, std::max(CanvasRect().Width() * AdaptiveBannerAspect, LowestBanner));
+  SetHeight(*_bannerElement, FirstBannerHeight());
+}
+
+float GameWindowView::FirstBannerHeight() const {
+  return std::max(CanvasRect().Width() * AdaptiveBannerAspect, LowestBanner);
 }
 
 void GameWindowView::Initialize(const ILocalizationController& localization,
@@ -104,7 +108,14 @@ Rect GameWindowView::Measure(const RectTransform& area) const {
 }
 
 Rect GameWindowView::MeasureOnce(std::optional<Rect>& cache, const RectTransform& area) const {
-  if (!cache) cache = Measure(area);
+  if (cache) return *cache;
+  // A level opened at this shape measures its areas before the banner's own height is known, with the slot
+  // as high as it first is; after a new shape they are measured as that level would measure them.
+  const float banner = _bannerElement->PreferredHeight();
+  const bool isOtherHeight = !ScreenUtils::IsTablet() && banner != FirstBannerHeight();
+  if (isOtherHeight) SetHeight(*_bannerElement, FirstBannerHeight());
+  cache = Measure(area);
+  if (isOtherHeight) SetHeight(*_bannerElement, banner);
   return *cache;
 }
 

@@ -29,7 +29,8 @@ class GameWindowView : public AbstractWindowView, public IShowAnimation {
   void Initialize(const ILocalizationController& localization, std::shared_ptr<IScoresManager> scores,
                   PlayerModeType mode);
 
-  // In shares of the screen, from its bottom left. Each is measured once for each shape of the screen.
+  // In shares of the screen, from its bottom left. Each is measured once for each shape of the screen, as a
+  // level opened at that shape measures it.
   Rect GetFieldRect() { return MeasureOnce(_fieldRect, *_fieldRectTransform); }
   Rect GetHandRect() { return MeasureOnce(_handRect, *_playerHandRectTransform); }
   Rect GetBotHandRect() { return MeasureOnce(_botHandRect, *_botHandRectTransform); }
@@ -68,6 +69,8 @@ class GameWindowView : public AbstractWindowView, public IShowAnimation {
   void InitializePlayerMode(PlayerModeType mode);
   void SetupFieldRectOffsets(PlayerModeType mode);
   RectTransform& CanvasRect() const;
+  // What a phone's banner slot is sized to before the banner's own height is known.
+  float FirstBannerHeight() const;
   Rect Measure(const RectTransform& area) const;
   Rect MeasureOnce(std::optional<Rect>& cache, const RectTransform& area) const;
   ValueTween<float> FadeOverlay(float from, float to, float seconds);
