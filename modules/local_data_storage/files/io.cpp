@@ -120,17 +120,12 @@ int IO::SetFoldersAside(const Path& save) {
     std::error_code error;
     if (!fs::is_directory(fs::symlink_status(copy, error))) continue;
     ++count;
-    const SetAsideResult aside = SetAside(copy, "folder");
-    if (aside.Error) {
-      const std::lock_guard lock(_stayingMutex);
-      if (!_staying.insert(copy).second) continue;
-    }
-    _analytic->SendReadFailure(
-        {.FailureReason = ReadFailureReason::Undefined,
-         .Exception =
-             Format("{0} is a folder{1}", copy.filename().string(),
-                    aside.Error ? ", and stays" : ", set aside as " + aside.Aside.filename().string()),
-         .FullPath = save});
+    // Nothing comes back for a folder that could not be set aside and was told of already.
+    const std::optional<std::string> what = SetAsideOddEntry(copy, "[storage]", "save copy");
+    if (!what) continue;
+    _analytic->SendReadFailure({.FailureReason = ReadFailureReason::Undefined,
+                                .Exception = Format("{0}: {1}", copy.filename().string(), *what),
+                                .FullPath = save});
   }
   return count;
 }

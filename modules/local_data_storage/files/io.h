@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <stop_token>
 
 #include "modules/local_data_storage/files/backups.h"
@@ -83,9 +82,7 @@ class IO {
   const std::shared_ptr<Disk> _disk;
   const std::shared_ptr<Event<>> _outOfDiskSpace = std::make_shared<Event<>>();
   std::mutex _deletingMutex;
-  std::map<Path, int> _deleting;  // How many deletions of each save are queued, for those with any.
-  std::mutex _stayingMutex;
-  std::set<Path> _staying;           // Folders that could not be set aside, told of already.
+  std::map<Path, int> _deleting;     // How many deletions of each save are queued, for those with any.
   ProcessingFiles _processingFiles;  // Last, so that pending operations finish while the rest still exists.
 };
 
