@@ -148,5 +148,33 @@ TEST_F(DailyLayout, ABandUndoesItsCanvassScaleOnceAtItsStart) {
   EXPECT_FLOAT_EQ(band->SizeDelta().y, 50);
 }
 
+// Whether a part for tall screens stays, under a screen 411 wide and this high; it decides as it starts. The
+// device is the one of the first look at the screen.
+bool IsPartForTallScreensShown(float height) {
+  const AssetStore store({"part.json"}, [height](const std::string& /*file*/) {
+    return ToBytes(R"({"name": "Screen", "components": {"RectTransform": {"size": [411, )" +
+                   std::to_string(height) +
+                   R"(]}}, "children": [{"name": "Part", "components": {
+        "RectTransform": {}, "DailyChallengeObjectStateController": {"parent": "#Screen"}}}]})");
+  });
+  const Ref<SceneObject> screen = Instantiate(store.Load<SceneObject>("part"));
+  EngineTest::RunFrames(1);
+  const bool shown = screen->Find("Part")->IsActiveSelf();
+  screen->Destroy();
+  EngineTest::RunFrames(1);
+  return shown;
+}
+
+TEST_F(DailyLayout, APartForTallScreensStaysOnAPhoneOnlyAboveItsLeastAspect) {
+  Screen::SetMetrics(ScreenMetrics::Phone());
+  EXPECT_TRUE(IsPartForTallScreensShown(2 * 411.0F));
+  EXPECT_FALSE(IsPartForTallScreensShown(1.8F * 411));
+  EXPECT_FALSE(IsPartForTallScreensShown(1.6F * 411));
+}
+
+TEST_F(DailyLayout, APartForTallScreensStaysOnATabletWhateverItsShape) {
+  EXPECT_TRUE(IsPartForTallScreensShown(1.3F * 411));
+}
+
 }  // namespace
 }  // namespace plumbay
