@@ -22,7 +22,9 @@ bool Fill(const SystemLibrary& library, CurlLibrary& curl) {
          library.Find("curl_multi_wakeup", curl.multi_wakeup) &&
          library.Find("curl_multi_info_read", curl.multi_info_read) &&
          library.Find("curl_multi_strerror", curl.multi_strerror) &&
-         library.Find("curl_multi_cleanup", curl.multi_cleanup);
+         library.Find("curl_multi_cleanup", curl.multi_cleanup) && library.Find("curl_url", curl.url) &&
+         library.Find("curl_url_set", curl.url_set) && library.Find("curl_url_get", curl.url_get) &&
+         library.Find("curl_url_cleanup", curl.url_cleanup) && library.Find("curl_free", curl.free);
 }
 
 }  // namespace

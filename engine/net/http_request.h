@@ -1,6 +1,8 @@
 // One HTTP exchange, carried out on the network thread and answered on the main one. Certificates are
 // verified, and only http and https addresses are fetched or followed: any other fails without touching the
-// network.
+// network. A redirection is followed within the address's origin (scheme, host and port) as it was asked; to
+// another origin only a GET or a HEAD goes on, and without any of the request's own headers, which carry the
+// player's ids. A redirection back to an address already asked ends the exchange as a loop.
 //
 //   _request = std::make_unique<HttpRequest>(HttpOptions{.Url = url, .TimeoutSeconds = 30}, [this] {
 //   OnDone(); });
@@ -63,6 +65,17 @@ class HttpRequest : public virtual Tracked {
   static constexpr std::string_view TimeoutError = "Request timeout";
   static constexpr std::string_view AbortedError = "Request aborted";
   static constexpr std::string_view TooLargeError = "Answer too large";
+  static constexpr std::string_view HeadersTooLargeError = "Answer's headers too large";
+  static constexpr std::string_view RedirectLoopError = "Redirect loop";
+  static constexpr std::string_view TooManyRedirectsError = "Too many redirects";
+  static constexpr std::string_view ForeignRedirectError = "Redirected to another host";
+
+  // The server's answer sends the request round in circles, or where it must not go: asking again gets the
+  // same.
+  static bool IsRedirectFailure(const HttpResponse& response) {
+    return response.Error == RedirectLoopError || response.Error == TooManyRedirectsError ||
+           response.Error == ForeignRedirectError;
+  }
 
   // Sends it. `onDone` runs in a later frame, unless the request is aborted first, and may destroy it.
   explicit HttpRequest(HttpOptions options, Action onDone = {});

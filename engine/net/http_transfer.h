@@ -1,6 +1,7 @@
 // The half of a request that lives on the network thread. Private to this library.
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <mutex>
 #include <optional>
@@ -28,9 +29,14 @@ class HttpTransfer {
   float DownloadProgress() const { return _downloadProgress; }
   float UploadProgress() const { return _uploadProgress; }
 
-  // For the network thread.
+  // For the network thread. Prepare makes a new handle for the next exchange, the first or a redirection's.
   CURL* Prepare();
   CURL* Handle() const { return _easy.get(); }
+  // Once an exchange has ended without a transport failure: whether its answer is a redirection to follow,
+  // for which Prepare is then called again. One that must not be followed leaves its reason in `failure`.
+  bool TakeRedirection(std::string_view& failure);
+  // In curl's words, with the details it gave, such as which bound the answer's headers passed.
+  std::string_view Failure(CURLcode result) const;
   // Why it must be cut short now, if it must.
   std::optional<std::string_view> ReasonToStop();
   // `failure` is empty when the whole answer arrived.
@@ -39,6 +45,9 @@ class HttpTransfer {
  private:
   void SetMethodAndBody();
   void SetHeaders();
+  // The answer under way, whose headers have all come, is a redirection: its body is read past. With the lock
+  // held.
+  bool IsRedirection() const;
   void OnHeaderLine(std::string_view line);
   bool OnBody(std::string_view piece);
   void RemoveFile();
@@ -51,11 +60,20 @@ class HttpTransfer {
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headerLines{
       nullptr, [](curl_slist* lines) { Curl().slist_free_all(lines); }};
   std::unique_ptr<CURL, void (*)(CURL*)> _easy{nullptr, [](CURL* easy) { Curl().easy_cleanup(easy); }};
+  std::array<char, CURL_ERROR_SIZE> _curlError{};
   std::atomic<uint64_t> _downloaded = 0;
   std::atomic<float> _downloadProgress = 0;
   std::atomic<float> _uploadProgress = 0;
 
-  std::mutex _mutex;  // Guards the rest.
+  // Where the next exchange goes and how; a redirection changes them. The network thread's own.
+  std::string _url;
+  HttpMethod _method;
+  bool _sendsBody;
+  bool _sendsHeaders = true;  // Never again once a redirection has left the first origin.
+  std::vector<std::string> _asked;
+
+  std::mutex _mutex;      // Guards the rest.
+  uint64_t _skipped = 0;  // Bytes of redirections' bodies.
   bool _aborted = false;
   bool _tooLarge = false;
   bool _ownsFile = false;

@@ -71,10 +71,24 @@ void NetworkThread::StartAdded(const std::stop_token& stop) {
 }
 
 void NetworkThread::EndFinished() {
+  std::vector<std::pair<CURL*, CURLcode>> finished;
   int remaining = 0;
-  while (const CURLMsg* message = Curl().multi_info_read(_multi, &remaining)) {
-    const CURLcode result = message->data.result;
-    End(message->easy_handle, result == CURLE_OK ? "" : Curl().easy_strerror(result));
+  while (const CURLMsg* message = Curl().multi_info_read(_multi, &remaining))
+    finished.emplace_back(message->easy_handle, message->data.result);
+  for (const auto& [handle, result] : finished) {
+    HttpTransfer& transfer = **std::ranges::find(_running, handle, &HttpTransfer::Handle);
+    if (result != CURLE_OK) {
+      End(handle, transfer.Failure(result));
+      continue;
+    }
+    std::string_view failure;
+    if (!transfer.TakeRedirection(failure)) {
+      End(handle, failure);
+      continue;
+    }
+    Curl().multi_remove_handle(_multi, handle);
+    if (const CURLMcode refusal = Curl().multi_add_handle(_multi, transfer.Prepare()))
+      End(transfer.Handle(), Curl().multi_strerror(refusal));
   }
   for (const auto& transfer : std::vector(_running)) {
     if (const auto reason = transfer->ReasonToStop()) End(transfer->Handle(), *reason);

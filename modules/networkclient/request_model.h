@@ -29,6 +29,8 @@ struct VNetworkRequestFailedResult {
   std::string Url;
   int64_t ResponseCode = -1;  // Only for the reason ResponseCode.
   VNetworkRequestFailedReason Reason = VNetworkRequestFailedReason::Undefined;
+  // What the last attempt met, for a report: the exchange's error, or how the server went quiet.
+  std::string Error;
 };
 
 struct VNetworkRequestModel {

@@ -15,6 +15,7 @@ namespace {
 using Reason = VNetworkRequestFailedReason;
 
 constexpr int RetryAttempts = 5;
+constexpr std::string_view NoInternetError = "No internet";
 
 bool IsFinalCode(int64_t code) { return code == 400 || code == 422; }
 
@@ -70,6 +71,7 @@ class VNetwork::VNetworkRequest {
     if (!_engineRequest->IsDone()) {
       if (TimedOut()) {
         _engineRequest->Abort();
+        _lastError = HttpRequest::TimeoutError;
         return Fail(Reason::TimeOut);
       }
       const StallWatch::Verdict verdict = _watch->Check(_engineRequest->DownloadedBytes(), Time::Now());
@@ -83,17 +85,22 @@ class VNetwork::VNetworkRequest {
 
   State Fail(Reason reason, int64_t code = -1) const {
     if (_model.OnFailed)
-      RunLogged("a request's callback", [&] { _model.OnFailed({_model.Url, code, reason}); });
+      RunLogged("a request's callback", [&] { _model.OnFailed({_model.Url, code, reason, _lastError}); });
     return State::Finished;
+  }
+
+  void RefuseOffline() {
+    _lastError = NoInternetError;
+    Fail(Reason::NoInternet);
   }
 
  private:
   State GiveUpAttempt(StallWatch::Verdict verdict) {
     const bool isSilent = verdict == StallWatch::Verdict::NoFirstByte;
-    Log::Warning(Format(
-        "[Net] A server sent {0} for {1} s; the attempt is given up",
-        isSilent ? "nothing" : "no further byte",
-        isSilent ? _model.FirstByteDownloadedTimeOutSeconds : _model.DownloadedBytesChangedTimeoutSeconds));
+    _lastError = Format(
+        "The server sent {0} for {1} s", isSilent ? "nothing" : "no further byte",
+        isSilent ? _model.FirstByteDownloadedTimeOutSeconds : _model.DownloadedBytesChangedTimeoutSeconds);
+    Log::Warning("[Net] " + _lastError + "; the attempt is given up");
     _engineRequest->Abort();
     Release(/*succeeded=*/false);
     return _attemptNumber <= RetryAttempts ? State::NeedsRetry : Fail(Reason::MaxRetryAttemptsAchieved);
@@ -108,11 +115,13 @@ class VNetwork::VNetworkRequest {
     _engineRequest.reset();
   }
 
-  State Conclude(HttpResponse& response) const {
+  State Conclude(HttpResponse& response) {
     if (!_handler || _handler->IsDisposed()) return Fail(Reason::DownloadHandlerDisposed);
     _handler->SetData(std::move(response.Body));
     if (response.Succeeded()) return Succeed(response);
-    if (IsFinalCode(response.Code)) return Fail(Reason::ResponseCode, response.Code);
+    _lastError = response.Error;
+    if (IsFinalCode(response.Code) || HttpRequest::IsRedirectFailure(response))
+      return Fail(Reason::ResponseCode, response.Code);
     if (TimedOut()) return Fail(Reason::TimeOut);
     return _attemptNumber <= RetryAttempts ? State::NeedsRetry : Fail(Reason::MaxRetryAttemptsAchieved);
   }
@@ -132,6 +141,7 @@ class VNetwork::VNetworkRequest {
   std::shared_ptr<DownloadHandler> _handler;
   std::optional<HttpRequest> _engineRequest;
   std::optional<StallWatch> _watch;  // Of the attempt under way.
+  std::string _lastError;
 };
 
 VNetwork::VNetwork(uint8_t concurrentRequestsAvailable)
@@ -144,7 +154,7 @@ bool VNetwork::HasInternet() const { return Reachability::HasNetwork(); }
 uint64_t VNetwork::Request(VNetworkRequestModel model, HttpMethod type) {
   const auto request = std::make_shared<VNetworkRequest>(std::move(model), type);
   if (request->Model().InternetCheck && !HasInternet()) {
-    request->Fail(Reason::NoInternet);
+    request->RefuseOffline();
     return 0;
   }
   TryExecuteRequest(request);

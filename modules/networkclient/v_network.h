@@ -1,5 +1,6 @@
 // A request queue: a few exchanges at a time, the rest waiting by priority, each retried at once up to five
-// times within one time budget. Every request ends with exactly one of its callbacks. Main thread only.
+// times within one time budget; an answer of 400 or 422, or a redirection that cannot be followed, ends it at
+// once. Every request ends with exactly one of its callbacks. Main thread only.
 #pragma once
 
 #include <vector>

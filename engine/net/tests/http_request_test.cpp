@@ -1,5 +1,7 @@
 #include "engine/net/http_request.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/strings.h"
 #include "tests/http_support/certificate_authority.h"
 #include "tests/http_support/loopback_server.h"
@@ -126,6 +128,8 @@ TEST_F(HttpRequestTest, TakesNoMoreOfAnAnswerThanItsBound) {
   }
   _server.Serve("/a", {.Body = std::string((4 << 20) + 1, 'x')});
   EXPECT_EQ(Fetch({.Url = _server.Url("/a")}).Error, HttpRequest::TooLargeError) << "a JSON answer's bound";
+  _server.Serve("/a", {.Headers = {{"x-padding", std::string(8 << 20, 'h')}}});
+  EXPECT_EQ(Fetch({.Url = _server.Url("/a")}).Error, HttpRequest::HeadersTooLargeError);
 }
 
 TEST_F(HttpRequestTest, NeverDownloadsThroughALink) {
@@ -155,6 +159,76 @@ TEST_F(HttpRequestTest, ReachesOnlyWhatItWasAllowedTo) {
   EXPECT_EQ(followed.Text(), "there");
   EXPECT_FALSE(followed.Headers.Find("Location"));
   EXPECT_EQ(HttpRequest({.Url = "file://" + file, .AllowLocalFile = true}).Response().Text(), "local");
+}
+
+// Another port of the same address is another origin, as another host is.
+TEST_F(HttpRequestTest, TakesTheRequestsHeadersAndBodyAlongOnlyWithinItsOrigin) {
+  LoopbackServer elsewhere;
+  _server.Serve("/there", {200, "here"});
+  elsewhere.Serve("/there", {200, "elsewhere"});
+  const HttpHeaders ids{{"x-mirel-vuid", "user-1"}, {"user-agent", "app-7/1.0"}};
+  const struct {
+    const char* Name;
+    HttpMethod Method;
+    int Status;
+    bool IsOtherOrigin;
+    std::string_view Error;  // Empty when followed.
+    const char* Verb;        // As the target saw it.
+  } cases[] = {
+      {"302 GET, same origin", HttpMethod::Get, 302, false, "", "GET"},
+      {"307 POST, same origin", HttpMethod::Post, 307, false, "", "POST"},
+      {"302 POST, same origin", HttpMethod::Post, 302, false, "", "GET"},
+      {"302 GET, other origin", HttpMethod::Get, 302, true, "", "GET"},
+      {"307 GET, other origin", HttpMethod::Get, 307, true, "", "GET"},
+      {"307 POST, other origin", HttpMethod::Post, 307, true, HttpRequest::ForeignRedirectError, nullptr},
+      {"302 POST, other origin", HttpMethod::Post, 302, true, HttpRequest::ForeignRedirectError, nullptr},
+      {"308 PUT, other origin", HttpMethod::Put, 308, true, HttpRequest::ForeignRedirectError, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    LoopbackServer& target = c.IsOtherOrigin ? elsewhere : _server;
+    const size_t before = target.Requests("/there").size();
+    _server.Serve("/go", {.Status = c.Status, .Headers = {{"Location", target.Url("/there")}}});
+    const HttpResponse response =
+        Fetch({.Method = c.Method, .Url = _server.Url("/go"), .Headers = ids, .Body = ToBytes("signed")});
+    EXPECT_EQ(response.Error, c.Error);
+    const std::vector<ServedRequest> seen = target.Requests("/there");
+    if (!c.Verb) {
+      EXPECT_EQ(seen.size(), before) << "the post went on";
+      EXPECT_EQ(response.Code, c.Status);
+      EXPECT_TRUE(HttpRequest::IsRedirectFailure(response));
+      continue;
+    }
+    ASSERT_EQ(seen.size(), before + 1);
+    EXPECT_EQ(response.Text(), c.IsOtherOrigin ? "elsewhere" : "here");
+    EXPECT_EQ(seen.back().Method, c.Verb);
+    EXPECT_EQ(seen.back().Body, std::string_view(c.Verb) == "POST" ? "signed" : "");
+    for (const auto& [name, value] : ids)
+      EXPECT_EQ(seen.back().Headers.Find(name), c.IsOtherOrigin ? std::nullopt : std::optional(value))
+          << name;
+  }
+}
+
+TEST_F(HttpRequestTest, EndsARedirectLoopAtTheFirstAddressAskedAgain) {
+  _server.Serve("/self", {.Status = 302, .Headers = {{"Location", _server.Url("/self")}}});
+  _server.Serve("/a", {.Status = 307, .Headers = {{"Location", _server.Url("/b")}}});
+  _server.Serve("/b", {.Status = 301, .Body = std::string(1000, 'x'), .Headers = {{"Location", "/a"}}});
+  for (const std::string path : {"/self", "/a"}) {
+    const HttpResponse response = Fetch({.Url = _server.Url(path)});
+    EXPECT_EQ(response.Error, HttpRequest::RedirectLoopError) << path;
+    EXPECT_TRUE(response.Body.empty());
+  }
+  EXPECT_EQ(_server.Requests("/self").size(), 1u);
+  EXPECT_EQ(_server.Requests("/a").size(), 1u);
+  EXPECT_EQ(_server.Requests("/b").size(), 1u);
+
+  for (int hop = 0; hop < 12; ++hop) {
+    _server.Serve(fmt::format("/hop{}", hop),
+                  {.Status = 302, .Headers = {{"Location", _server.Url(fmt::format("/hop{}", hop + 1))}}});
+  }
+  EXPECT_EQ(Fetch({.Url = _server.Url("/hop0")}).Error, HttpRequest::TooManyRedirectsError);
+  EXPECT_EQ(_server.Requests("/hop10").size(), 1u);
+  EXPECT_TRUE(_server.Requests("/hop11").empty());
 }
 
 TEST_F(HttpRequestTest, SpeaksTlsWithAServerItTrusts) {

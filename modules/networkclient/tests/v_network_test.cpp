@@ -45,7 +45,7 @@ class VNetworkTest : public EngineTest {
   std::vector<std::string> _outcomes;
 };
 
-TEST_F(VNetworkTest, RetriesFiveTimesUnlessTheRequestItselfIsWrong) {
+TEST_F(VNetworkTest, RetriesFiveTimesUnlessTheRequestOrItsRedirectionIsWrong) {
   const struct {
     int Status;
     size_t Times, Attempts;
@@ -64,6 +64,12 @@ TEST_F(VNetworkTest, RetriesFiveTimesUnlessTheRequestItselfIsWrong) {
     EXPECT_THAT(Outcomes(), ElementsAre(c.Outcome));
     EXPECT_EQ(_server.Requests(path).size(), c.Attempts);
   }
+
+  // A redirection in circles, or one that a post may not follow, answers the same however often it is asked.
+  _server.Serve("/loop", {.Status = 302, .Headers = {{"Location", _server.Url("/loop")}}});
+  _network.Get(Model("/loop"));
+  EXPECT_THAT(Outcomes(), ElementsAre(Failure(Reason::ResponseCode, 302)));
+  EXPECT_EQ(_server.Requests("/loop").size(), 1u);
 }
 
 TEST_F(VNetworkTest, WaitingRequestsGoByPriorityNewestFirst) {
