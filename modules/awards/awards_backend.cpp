@@ -1,6 +1,7 @@
 #include "modules/awards/awards_backend.h"
 
 #include "engine/platform/application.h"
+#include "modules/awards/awards_analytics.h"
 #include "modules/awards/awards_constants.h"
 #include "modules/awards/awards_data_manager.h"
 #include "modules/localization/localization_controller.h"
@@ -30,6 +31,19 @@ std::shared_ptr<Model> ReadBody(const VNetworkRequestSucceedResult& result) {
   std::shared_ptr<Model> model;
   if (!Body(result).empty()) AwardsSystemSerializer::TryDeserialize(Body(result), model);
   return model;
+}
+
+// A request that failed on its way to the server or back, under the name of the call that sent it. Being
+// offline is no fault of anyone's.
+std::function<void(const VNetworkRequestFailedResult&)> Reported(
+    std::string_view source, std::function<void(const VNetworkRequestFailedResult&)> onFailed) {
+  return [source, onFailed = std::move(onFailed)](const VNetworkRequestFailedResult& result) {
+    if (result.Reason != VNetworkRequestFailedReason::NoInternet) {
+      Analytics::SendGameHandledException(source, GameHandledException::download_error, result.Url,
+                                          result.Error.empty() ? "Request failed" : result.Error);
+    }
+    if (onFailed) onFailed(result);
+  };
 }
 
 }  // namespace
@@ -94,7 +108,7 @@ void AwardsBackendController::GetUserAwards(
     headers.Set(std::string(FromHeader), std::to_string(mark));
   }
   VNetworkRequestModel model = Request(_upRequests.ServerUrl(), std::move(headers), {});
-  model.OnFailed = onFailed;
+  model.OnFailed = Reported("GetUserAwards", onFailed);
   model.OnSuccess = [this, onSuccess, onFailed, notModified](const VNetworkRequestSucceedResult& result) {
     if (result.ResponseCode == NotModified) {
       if (notModified) notModified();
@@ -142,11 +156,11 @@ void AwardsBackendController::PostUserClaimedAwardsInternal(UserProfilePostReque
     _isPostInFlight = false;
     OnReadyToPostUserAwardsRequest();
   };
-  model.OnFailed = [this](const VNetworkRequestFailedResult&) {
+  model.OnFailed = Reported("PostUserClaimedAwards", [this](const VNetworkRequestFailedResult&) {
     // The awards keep their sync mark and go out with a later post.
     _isPostInFlight = false;
     OnReadyToPostUserAwardsRequest();
-  };
+  });
   _network->Post(std::move(model));
 }
 
@@ -188,11 +202,12 @@ void AwardsBackendController::GetAwardMetas(
     if (onSuccess) onSuccess(result);
     if (_isCatalogCheckQueued) OnLanguageChange();
   };
-  model.OnFailed = [this, finish, onFailed](const VNetworkRequestFailedResult& result) {
-    finish(result.ResponseCode);
-    if (onFailed) onFailed(result);
-    if (_isCatalogCheckQueued) OnLanguageChange();
-  };
+  model.OnFailed =
+      Reported("GetAwardMetas", [this, finish, onFailed](const VNetworkRequestFailedResult& result) {
+        finish(result.ResponseCode);
+        if (onFailed) onFailed(result);
+        if (_isCatalogCheckQueued) OnLanguageChange();
+      });
   _network->Post(std::move(model));
 }
 
@@ -216,10 +231,10 @@ void AwardsBackendController::Migrate(
       onFailed();
     }
   };
-  model.OnFailed = [this, onFailed](const VNetworkRequestFailedResult& result) {
+  model.OnFailed = Reported("Migrate", [this, onFailed](const VNetworkRequestFailedResult& result) {
     CloseAwardsGate(result.ResponseCode);
     if (onFailed) onFailed();
-  };
+  });
   _network->Post(std::move(model));
 }
 

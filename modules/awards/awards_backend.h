@@ -2,7 +2,8 @@
 // (GET and POST at its address), and the awards server, with the catalogue ("awards") and the conversion of
 // old ids ("migrate") below its base. Bodies are containers (wire_models.h) sent as octet streams through
 // the request queue, with no time-out: an attempt at a server that sends nothing or stops sending is given
-// up, and the queue's retries take over. A 5xx answer closes that server's gate for the rest of the run.
+// up, and the queue's retries take over. A 5xx answer closes that server's gate for the rest of the run. A
+// request that fails on its way, other than for want of a network, is told as "game_handled_exception".
 // Claimed awards go out one post at a time. Main thread only.
 #pragma once
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -24,6 +25,7 @@ class Text;
 class IDataProvider;
 class IJsonProvider;
 class ZOCSContentProvider;
+struct ZOCSContentFailure;
 class Bundle;
 }  // namespace plumbay
 
@@ -214,6 +216,9 @@ class AwardsManager : public virtual Tracked {
     std::vector<std::function<void(Ref<Sprite>)>> OnSuccess;
     std::vector<std::function<void()>> OnFailed;
     int Subscribers = 0;  // Requesters waiting; 0 for a request that only fills the cache.
+    // For the report of a failure.
+    uint32_t AwardId = 0;
+    double StartSeconds = 0;
   };
 
   void HandleMigrationCompleted(bool anyAwardMigrated);
@@ -241,7 +246,9 @@ class AwardsManager : public virtual Tracked {
 
   void Load(const std::string& path, uint32_t crc, SpriteRequest request);
   void OnBundle(const std::string& path, const Ref<Bundle>& bundle);
-  void OnBundleFailed(const std::string& path);
+  void OnBundleFailed(const std::string& path, const ZOCSContentFailure& failure);
+  static void ReportPictureFailure(const SpriteRequest& request, AwardsLoadFailReason reason,
+                                   std::string_view message);
 
   AwardsManagerSetup _setup;
   AwardsManagerSettings _settings;
@@ -258,6 +265,9 @@ class AwardsManager : public virtual Tracked {
   std::map<std::string, Ref<Sprite>> _loadedSprites;  // By content path; kept after the sprite is unloaded.
   std::vector<std::pair<Ref<Sprite>, int>> _loadedSpritesUsages;
   std::map<std::string, SpriteRequest> _loadingSprites;
+  // Content paths whose downloads used all their tries in this run; they are not asked for again until the
+  // next start.
+  std::set<std::string, std::less<>> _unavailableSprites;
   RoutineScope _routines;  // Last, so that it stops before the members its routines use.
 };
 

@@ -1,6 +1,9 @@
 // The award pictures of AwardsManager: each a one-sprite bundle of the cached-content service, loaded once
-// with a count of its users.
+// with a count of its users. A failure is told as "awards_download_error"; a picture whose download used its
+// tries is not asked for again in the run, since every view that shows it would ask.
 #include "engine/assets/bundle.h"
+#include "engine/base/format.h"
+#include "engine/scene/frame_time.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/awards_meta_manager.h"
 #include "modules/zocs/content_provider.h"
@@ -54,6 +57,10 @@ void AwardsManager::ProvideSprite(uint32_t awardId, const std::string& folder, i
     return;
   }
   const std::string path = GetContentRelativePath(*record, folder);
+  if (_unavailableSprites.contains(path)) {
+    if (onFailed) onFailed();
+    return;
+  }
   if (const auto loaded = _loadedSprites.find(path); loaded != _loadedSprites.end()) {
     const Ref<Sprite> sprite = loaded->second;
     const auto usage = std::ranges::find_if(_loadedSpritesUsages, [&](const auto& entry) {
@@ -73,7 +80,10 @@ void AwardsManager::ProvideSprite(uint32_t awardId, const std::string& folder, i
     return;
   }
   Load(path, record->GetCrc(static_cast<std::size_t>(crcIndex)),
-       {.OnSuccess = {std::move(callback)}, .OnFailed = {std::move(onFailed)}, .Subscribers = 1});
+       {.OnSuccess = {std::move(callback)},
+        .OnFailed = {std::move(onFailed)},
+        .Subscribers = 1,
+        .AwardId = awardId});
 }
 
 void AwardsManager::CacheSprite(uint32_t awardId, AwardResourceType type) {
@@ -85,8 +95,8 @@ void AwardsManager::CacheSprite(uint32_t awardId, const std::string& folder, int
       awardId == 0 || !_metaManager ? nullptr : _metaManager->ProvideResponseAwardModel(awardId);
   if (folder.empty() || !record) return;
   const std::string path = GetContentRelativePath(*record, folder);
-  if (_loadingSprites.contains(path)) return;
-  Load(path, record->GetCrc(static_cast<std::size_t>(crcIndex)), {});
+  if (_loadingSprites.contains(path) || _unavailableSprites.contains(path)) return;
+  Load(path, record->GetCrc(static_cast<std::size_t>(crcIndex)), {.AwardId = awardId});
 }
 
 void AwardsManager::RequestAwardSprite(
@@ -105,6 +115,7 @@ void AwardsManager::RequestAwardSprite(
 }
 
 void AwardsManager::Load(const std::string& path, uint32_t crc, SpriteRequest request) {
+  request.StartSeconds = Time::Now();
   _loadingSprites[path] = std::move(request);
   const Ref<AwardsManager> self(this);
   _zocs->RequestContent({.RelativePath = path,
@@ -117,8 +128,8 @@ void AwardsManager::Load(const std::string& path, uint32_t crc, SpriteRequest re
                                }
                              },
                          .OnFailed =
-                             [self, path] {
-                               if (self) self->OnBundleFailed(path);
+                             [self, path](const ZOCSContentFailure& failure) {
+                               if (self) self->OnBundleFailed(path, failure);
                              },
                          .CacheAvailable = true,
                          .Crc = crc,
@@ -151,19 +162,23 @@ void AwardsManager::OnBundle(const std::string& path, const Ref<Bundle>& bundle)
     const std::vector<std::string> names = bundle ? bundle->Assets().Names() : std::vector<std::string>{};
     if (names.size() != 1) {
       if (bundle) bundle->Unload(Bundle::Objects::Destroy);
+      ReportPictureFailure(request, AwardsLoadFailReason::content,
+                           Format("The bundle holds {0} assets", names.size()));
       CallAll(request.OnFailed);
       return;
     }
     sprite = bundle->Assets().Load<Sprite>(names.front());
     bundle->Unload(Bundle::Objects::Keep);
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     _zocs->InvalidateContent(path);
     if (bundle) bundle->Unload(Bundle::Objects::Keep);
+    ReportPictureFailure(request, AwardsLoadFailReason::content, error.what());
     CallAll(request.OnFailed);
     return;
   }
   if (!sprite) {
     _zocs->InvalidateContent(path);
+    ReportPictureFailure(request, AwardsLoadFailReason::content, "The bundle's asset is no sprite");
     CallAll(request.OnFailed);
     return;
   }
@@ -174,12 +189,23 @@ void AwardsManager::OnBundle(const std::string& path, const Ref<Bundle>& bundle)
   }
 }
 
-void AwardsManager::OnBundleFailed(const std::string& path) {
+void AwardsManager::OnBundleFailed(const std::string& path, const ZOCSContentFailure& failure) {
   const auto pending = _loadingSprites.find(path);
   if (pending == _loadingSprites.end()) return;
   const SpriteRequest request = std::move(pending->second);
   _loadingSprites.erase(pending);
+  // Offline, no server was asked: the picture is fetched when it is next wanted.
+  if (!failure.IsOffline) {
+    _unavailableSprites.insert(path);
+    ReportPictureFailure(request, AwardsLoadFailReason::server, failure.Message);
+  }
   CallAll(request.OnFailed);
+}
+
+void AwardsManager::ReportPictureFailure(const SpriteRequest& request, AwardsLoadFailReason reason,
+                                         std::string_view message) {
+  Analytics::DownloadError(static_cast<int>(request.AwardId), reason, message,
+                           static_cast<int>(Time::Now() - request.StartSeconds));
 }
 
 void AwardsManager::ReleaseSprite(const Ref<Sprite>& sprite) {

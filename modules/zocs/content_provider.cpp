@@ -48,6 +48,7 @@ struct ZOCSContentProvider::ZOCSContentRequestModel {
   const ZOCSContentRequest First;
   std::vector<ZOCSContentRequest> Requests;
   size_t CdnIndex = 0;
+  ZOCSContentFailure Failure{"No CDN to ask"};  // Of the last CDN asked.
 };
 
 ZOCSContentProvider::ZOCSContentProvider(Service<IMirelAppController> appController,
@@ -67,7 +68,10 @@ void ZOCSContentProvider::RequestContent(ZOCSContentRequest request) {
   Call(request.OnRegistered, uint64_t{++_contentRequestsCreated});
   if (!isFirst) return;
 
-  if (!ZOCSCacheController::ValidatePath(request.RelativePath)) return HandleRequestFailed(model);
+  if (!ZOCSCacheController::ValidatePath(request.RelativePath)) {
+    model->Failure = {"The path does not name a content file"};
+    return HandleRequestFailed(model);
+  }
   const Ref<Bundle> cached =
       request.CacheAvailable ? CacheController.GetContent(request.RelativePath, _mostUnpackedBytes) : nullptr;
   if (cached) return OnAssetBundleCreateRequestCompleted(model, cached);
@@ -83,8 +87,9 @@ void ZOCSContentProvider::RequestContentFromServer(const Model& model) {
     if (handler.File().empty()) return HandleBytesDownloaded(model, handler.Data());
     HandleFileDownloaded(model, handler.File());
   };
-  const auto onFailed = [this, model](const VNetworkRequestFailedResult&) {
-    TryRetryRequestWithNextCdn(model);
+  const auto onFailed = [this, model](const VNetworkRequestFailedResult& result) {
+    TryRetryRequestWithNextCdn(model,
+                               {result.Error, result.Reason == VNetworkRequestFailedReason::NoInternet});
   };
   const fs::path download = DownloadPathFor(CacheController.GetContentAbsolutePath(first.RelativePath));
   _network->Get(
@@ -106,13 +111,15 @@ void ZOCSContentProvider::RequestContentFromServer(const Model& model) {
 
 void ZOCSContentProvider::HandleFileDownloaded(const Model& model, const fs::path& download) {
   const std::string& path = model->First.RelativePath;
-  if (!ZOCSCacheController::FileExists(download)) return TryRetryRequestWithNextCdn(model);
+  if (!ZOCSCacheController::FileExists(download))
+    return TryRetryRequestWithNextCdn(model, {"The downloaded file is missing"});
   const bool verified = FileHasCrc(download, model->First.Crc);
   if (!verified) SendGameHandledException(parse_error, path, "crc incorrect");
   if (!verified || !CacheController.AdoptFile(path, download)) {
     std::error_code ignored;
     fs::remove(download, ignored);
-    return TryRetryRequestWithNextCdn(model);
+    return TryRetryRequestWithNextCdn(model,
+                                      {verified ? "The downloaded file cannot be kept" : "crc incorrect"});
   }
   model->AnnounceCached();
   if (model->IsSilent()) return Unregister(model);
@@ -121,7 +128,7 @@ void ZOCSContentProvider::HandleFileDownloaded(const Model& model, const fs::pat
 
 void ZOCSContentProvider::HandleBytesDownloaded(const Model& model, const Bytes& bytes) {
   if (bytes.empty() || !ZOCSCacheController::CheckCrc(bytes, model->First.Crc))
-    return TryRetryRequestWithNextCdn(model);
+    return TryRetryRequestWithNextCdn(model, {bytes.empty() ? "empty body" : "crc incorrect"});
   if (model->AnyRequestUsesCache()) {
     CacheController.CacheContent(model->First.RelativePath, bytes, model->First.Crc);
     model->AnnounceCached();
@@ -146,21 +153,22 @@ void ZOCSContentProvider::OnAssetBundleCreateRequestCompleted(const Model& model
   if (!bundle) {
     CacheController.InvalidateCachedFile(model->First.RelativePath);
     CacheController.FinishPendingWork();
-    return TryRetryRequestWithNextCdn(model);
+    return TryRetryRequestWithNextCdn(model, {"The bundle cannot be loaded"});
   }
   Unregister(model);
   if (model->IsSilent()) return bundle->Unload(Bundle::Objects::Keep);
   for (const ZOCSContentRequest& request : model->Requests) Call(request.OnSuccess, bundle);
 }
 
-void ZOCSContentProvider::TryRetryRequestWithNextCdn(const Model& model) {
+void ZOCSContentProvider::TryRetryRequestWithNextCdn(const Model& model, ZOCSContentFailure failure) {
+  model->Failure = std::move(failure);
   ++model->CdnIndex;
   RequestContentFromServer(model);
 }
 
 void ZOCSContentProvider::HandleRequestFailed(const Model& model) {
   Unregister(model);
-  for (const ZOCSContentRequest& request : model->Requests) Call(request.OnFailed);
+  for (const ZOCSContentRequest& request : model->Requests) Call(request.OnFailed, model->Failure);
 }
 
 // Comes before the final callbacks, so that one which asks for the path again starts afresh.

@@ -14,6 +14,12 @@ namespace plumbay {
 
 class IMirelAppController;
 
+// Why a download came to nothing, as the last CDN's attempt ended.
+struct ZOCSContentFailure {
+  std::string Message;
+  bool IsOffline = false;  // Refused for want of a network: no server was asked.
+};
+
 // Any callback may be left out, and may run before RequestContent returns.
 struct ZOCSContentRequest {
   std::string RelativePath;
@@ -21,7 +27,7 @@ struct ZOCSContentRequest {
   // All requests of one download get the same bundle, and unloading it is up to them. When none of them has
   // this callback, the content is only cached.
   std::function<void(Ref<Bundle>)> OnSuccess;
-  Action OnFailed;
+  std::function<void(const ZOCSContentFailure&)> OnFailed;
   // After each verified download; not for a copy that was already there.
   Action OnCached;
   // Whether the cached copy will do, and a download is to be kept.
@@ -68,7 +74,7 @@ class ZOCSContentProvider : public virtual Tracked {
   void HandleBytesDownloaded(const Model& model, const Bytes& bytes);
   Ref<Bundle> LoadVerifiedFile(const std::string& relativePath) const;
   void OnAssetBundleCreateRequestCompleted(const Model& model, const Ref<Bundle>& bundle);
-  void TryRetryRequestWithNextCdn(const Model& model);
+  void TryRetryRequestWithNextCdn(const Model& model, ZOCSContentFailure failure);
   void HandleRequestFailed(const Model& model);
   void Unregister(const Model& model);
 

@@ -145,6 +145,59 @@ TEST_F(BackendTest, PostsGoOutOneAtATimeAndReportTheAcceptedAwards) {
   EXPECT_EQ(requests[0].Body, AsText(AwardsSystemSerializer::Serialize(seven)));
 }
 
+// Each is told as a failed download of the call that sent it, with what the last attempt met.
+TEST_F(BackendTest, ARequestThatFailsOnItsWayIsReported) {
+  const std::string megabyte(1 << 20, 'x');
+  const Reply redirectLoop{.Status = 302,
+                           .Headers = {{"Location", _service.Url(AwardsService::ProfilePath)}}};
+  const struct {
+    const char* Name;
+    Reply Answer;
+    int Attempts;
+    std::string_view Message;
+  } cases[] = {
+      {"silent", {.Trouble = Fault::Silent}, 6, "The server sent nothing for 5 s"},
+      {"200 MB", {.Body = megabyte, .Copies = 200}, 6, "Answer too large"},
+      {"8 MiB header",
+       {.Headers = {{"x-padding", std::string(8 << 20, 'h')}}},
+       6,
+       HttpRequest::HeadersTooLargeError},
+      {"redirect loop", redirectLoop, 1, "Redirect loop"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Native().Forget();
+    const size_t before = _service.Requests(AwardsService::ProfilePath).size();
+    for (int i = 0; i < c.Attempts; ++i) _service.Then(AwardsService::ProfilePath, c.Answer);
+    GetUserAwards();
+    for (int attempt = 1; attempt <= c.Attempts; ++attempt) {
+      ASSERT_TRUE(RunNetworkUntil(
+          [&] { return _service.Requests(AwardsService::ProfilePath).size() == before + attempt; }));
+      if (c.Answer.Trouble == Fault::Silent) RunFor(AwardsRequests::FirstByteTimeoutSeconds + 0.1);
+    }
+    EXPECT_THAT(Heard(), ElementsAre(testing::StartsWith("failed")));
+    _server.Release();
+    EXPECT_EQ(_service.Requests(AwardsService::ProfilePath).size(), before + c.Attempts);
+    const auto reports = Native().Events("game_handled_exception");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Parameter("source"), "GetUserAwards");
+    EXPECT_EQ(reports[0].Parameter("reason"), "download_error");
+    EXPECT_EQ(reports[0].Parameter("object"), _service.ProfileLink());
+    EXPECT_EQ(reports[0].Parameter("message"), c.Message);
+  }
+
+  // A post that a server sends to another host goes no further, and is told.
+  Native().Forget();
+  LoopbackServer elsewhere;
+  _service.Then(AwardsService::ProfilePath,
+                {.Status = 307, .Headers = {{"Location", elsewhere.Url("/take")}}});
+  _backend->PostUserClaimedAwards({std::make_shared<UserClaimedAwardModel>(UserClaimedAwardModel{1, 300})},
+                                  {});
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_THAT(elsewhere.Requests("/take"), IsEmpty());
+  EXPECT_THAT(Reports(), ElementsAre("PostUserClaimedAwards download_error"));
+}
+
 TEST_F(BackendTest, WithoutNetworkEveryQueuedPostFailsAtOnce) {
   Reachability::Override(false);
   _backend->PostUserClaimedAwards({std::make_shared<UserClaimedAwardModel>()},
@@ -155,6 +208,7 @@ TEST_F(BackendTest, WithoutNetworkEveryQueuedPostFailsAtOnce) {
   EXPECT_THAT(_heard, ElementsAre(Format("failed 3 -1 {0}", _service.ProfileLink())));
   Reachability::Override(true);
   EXPECT_THAT(_service.History(), IsEmpty());
+  EXPECT_THAT(Reports(), IsEmpty()) << "being offline is no fault";
 }
 
 TEST_F(BackendTest, TheCatalogueCarriesItsEtagLanguageAndGroups) {

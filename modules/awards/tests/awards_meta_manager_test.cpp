@@ -122,7 +122,8 @@ TEST_F(CatalogueTest, AnUnusableReplyKeepsTheCatalogueItsFileAndEtag) {
   EXPECT_NE(_catalogue->ProvideResponseAwardModel(1), nullptr);
   EXPECT_EQ(ReadFile(CatalogFile()), stored);
   EXPECT_EQ(_store->GetValue<std::string>(std::string(SavedCatalogEtagKey)), "old");
-  EXPECT_THAT(Reports(), ElementsAre("[MirelSerializer] Exception: serialize_error"));
+  EXPECT_THAT(Reports(),
+              ElementsAre("[MirelSerializer] Exception: serialize_error", "GetAwardMetas download_error"));
 }
 
 TEST_F(CatalogueTest, TheFirstEntryOfAnIdWinsAndIdZeroIsFoundOnlyInLists) {

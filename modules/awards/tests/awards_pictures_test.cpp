@@ -1,3 +1,5 @@
+#include "engine/net/reachability.h"
+#include "engine/platform/application.h"
 #include "engine/render/image_file.h"
 #include "engine/render/register_types.h"
 #include "modules/awards/awards_manager.h"
@@ -100,6 +102,66 @@ TEST_F(PicturesTest, APictureFromAServerThatSendsNothingIsFetchedAgain) {
   EXPECT_TRUE(_heard.empty());
   EXPECT_THAT(Heard(), ElementsAre("a got it"));
   EXPECT_EQ(Downloads("/res/5/thumbnail"), 2u);
+}
+
+// Each failure is told; one that used the picture's tries leaves it unasked for the rest of the run, where
+// every cell, cup and medal that shows it would ask again.
+TEST_F(PicturesTest, APictureThatUsedItsTriesIsToldAndNotAskedAgainInTheRun) {
+  const auto told = [this] {
+    std::vector<std::string> reports;
+    for (const auto& event : Native().Events("awards_download_error")) {
+      reports.push_back(event.Parameter("uid") + " " + event.Parameter("reason") + " " +
+                        event.Parameter("message"));
+    }
+    Native().Forget();
+    return reports;
+  };
+  _cdn.FailWithStatus("/res/5/thumbnail", 500, 6);
+  _cdn.Then("/res/5/full_screen", {.Status = 302, .Headers = {{"Location", _cdn.Url("/res/5/full_screen")}}});
+  Provide(5, "a");
+  Provide(5, "loop", false, AwardResourceType::Fullscreen);
+  EXPECT_THAT(Heard(), testing::UnorderedElementsAre("a failed", "loop failed"));
+  EXPECT_THAT(told(), testing::UnorderedElementsAre("5 server HTTP status 500", "5 server Redirect loop"));
+  EXPECT_EQ(Downloads("/res/5/thumbnail"), 6u);
+  EXPECT_EQ(Downloads("/res/5/full_screen"), 1u);
+
+  Provide(5, "b");
+  EXPECT_THAT(_heard, ElementsAre("b failed"));
+  _manager->CacheSprite(5, AwardResourceType::Fullscreen);
+  Provide(5, "c", false, AwardResourceType::Fullscreen);
+  EXPECT_THAT(Heard(), ElementsAre("b failed", "c failed"));
+  EXPECT_EQ(Downloads("/res/5/thumbnail") + Downloads("/res/5/full_screen"), 7u);
+  EXPECT_THAT(told(), testing::IsEmpty()) << "told once";
+
+  // A bundle that holds no one picture is told as bad content, and fetched again when it is next wanted.
+  Provide(6, "two assets");
+  Provide(6, "again");
+  EXPECT_THAT(Heard(), ElementsAre("two assets failed", "again failed"));
+  EXPECT_THAT(told(), ElementsAre("6 content The bundle holds 2 assets"));
+
+  // Offline, no server was asked: nothing is told, and the picture comes once the network is back.
+  _cdn.Put("/res/6/full_screen", MakeBundle({{"cup.png", Png()}}));
+  Reachability::Override(false);
+  Provide(6, "offline", false, AwardResourceType::Fullscreen);
+  EXPECT_THAT(Heard(), ElementsAre("offline failed"));
+  Reachability::Override(true);
+  Provide(6, "online", false, AwardResourceType::Fullscreen);
+  EXPECT_THAT(Heard(), ElementsAre("online got it"));
+  EXPECT_THAT(told(), testing::IsEmpty());
+}
+
+// A CDN may send a download on to another; the player's ids stay behind.
+TEST_F(PicturesTest, APictureFollowsARedirectionToAnotherHostWithoutTheIds) {
+  LoopbackServer mirror;
+  CdnService other(mirror);
+  other.Put("/res/5/thumbnail", MakeBundle({{"cup.png", Png()}}));
+  _cdn.Then("/res/5/thumbnail", {.Status = 302, .Headers = {{"Location", other.Url("/res/5/thumbnail")}}});
+  Provide(5, "a");
+  EXPECT_THAT(Heard(), ElementsAre("a got it"));
+  ASSERT_EQ(other.Requests("/res/5/thumbnail").size(), 1u);
+  EXPECT_EQ(_cdn.Requests("/res/5/thumbnail").front().Headers.Find("user-agent"),
+            "test-app/" + Application::Version());
+  EXPECT_EQ(other.Requests("/res/5/thumbnail").front().Headers.Find("user-agent"), std::nullopt);
 }
 
 TEST_F(PicturesTest, AReleaseInsideTheCallbackCounts) {

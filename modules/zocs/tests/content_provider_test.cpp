@@ -45,7 +45,7 @@ class ZocsTest : public NativeServicesTest {
                 [=, this](const Ref<Bundle>& bundle) {
                   _heard.push_back(name + (bundle ? " got it" : " got null"));
                 },
-            .OnFailed = [=, this] { _heard.push_back(name + " failed"); },
+            .OnFailed = [=, this](const ZOCSContentFailure&) { _heard.push_back(name + " failed"); },
             .OnCached = [=, this] { _heard.push_back(name + " cached"); },
             .Crc = CrcCalculator::GetCrc(_bundle),
             .CdnCollection = {_server.Url("/1/"), _server.Url("/2/")}};
