@@ -184,4 +184,9 @@ void UnreadableRecord(const std::string& key, const std::string& error) {
                                      DailyChallengeConstants::PackageVersion, key, error);
 }
 
+void ServiceRequestFailed(std::string_view request, const std::string& url, const std::string& error) {
+  TovanikAnalytics::HandledException("dailychallenge", request, HandledExceptionReason::download_error,
+                                     DailyChallengeConstants::PackageVersion, url, error);
+}
+
 }  // namespace plumbay::DailyChallengeAnalytics

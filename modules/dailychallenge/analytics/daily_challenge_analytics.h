@@ -143,5 +143,8 @@ void DailyChallengeToastShow(ToastScreen screen, DailyChallengeToastType type);
 // Sends "game_handled_exception" for a stored record, or a field of one, that did not read and was set aside
 // or replaced: `key` names it, and `error` says why.
 void UnreadableRecord(const std::string& key, const std::string& error);
+// Sends "game_handled_exception" for a request to the content service that failed on its way or was answered
+// with an error: `request` is its path, and `error` what went wrong.
+void ServiceRequestFailed(std::string_view request, const std::string& url, const std::string& error);
 
 }  // namespace plumbay::DailyChallengeAnalytics

@@ -36,6 +36,15 @@ void ReportContentError(ErrorCode code, std::string_view context) {
   DailyChallengeAnalytics::DailyChallengeError(code, context, ErrorType::dc_content);
 }
 
+// Whether the service's answer, or the lack of one, is a failure; each failure is reported under the
+// request's path.
+bool Failed(std::string_view path, const HttpRequest& request) {
+  const HttpResponse& response = request.Response();
+  if (response.Succeeded()) return false;
+  DailyChallengeAnalytics::ServiceRequestFailed(path, request.Url(), response.Error);
+  return true;
+}
+
 std::shared_ptr<ServerFallbackData> ServerFailure(const HttpRequest& request, DateTime started) {
   auto failure = std::make_shared<ServerFallbackData>();
   failure->Url = request.Url();
@@ -121,7 +130,8 @@ void DailyChallengeBackendApi::RequestCdn(const std::string& url, const std::str
         onComplete = std::move(onComplete)](HttpRequest& request) {
          const HttpResponse& response = request.Response();
          if (response.Code == NotModified) return onComplete(std::nullopt, previousHash);
-         if (!response.Succeeded()) return onError(*ServerFailure(request, started));
+         if (Failed(DailyChallengeConstants::GetCdnRequest, request))
+           return onError(*ServerFailure(request, started));
          const std::string body = response.Text();
          std::optional<CdnResponse> reply;
          try {
@@ -169,7 +179,7 @@ void DailyChallengeBackendApi::RequestContent(const std::string& url, const std:
        [this, started, configHash, fromDate, toDate, onError = std::move(onError),
         onComplete = std::move(onComplete)](HttpRequest& request) {
          const HttpResponse& response = request.Response();
-         const bool success = response.Succeeded();
+         const bool success = !Failed(DailyChallengeConstants::GetContentRequest, request);
          const std::string error = success              ? ""
                                    : response.Code == 0 ? "timeout"
                                                         : std::to_string(response.Code);
@@ -200,7 +210,8 @@ void DailyChallengeBackendApi::RequestServerTime(const std::string& url, const s
        _settings.RequestServerTimeTimeout, BodyLimits::Json,
        [this, onComplete = std::move(onComplete)](HttpRequest& request) {
          const HttpResponse& response = request.Response();
-         if (!response.Succeeded() || response.Body.empty()) return onComplete(std::nullopt);
+         if (Failed(DailyChallengeConstants::GetServerTimeRequest, request) || response.Body.empty())
+           return onComplete(std::nullopt);
          const std::string body = response.Text();
          try {
            const auto serverTime = _json->FromJson<std::optional<ServerTime>>(body);

@@ -236,6 +236,61 @@ TEST_F(ContentService, ACatalogueWithoutAnyAnswerReportsATimeout) {
   EXPECT_EQ(Native().Events("dc_download_catalog_finish").at(0).Parameter("error"), "timeout");
 }
 
+// Each is told as a failed download of the request, in its own words; the content request's event stays as
+// it was.
+TEST_F(ContentService, AnAnswerThatCannotBeTakenIsReportedForEachRequest) {
+  const std::string megabyte(1 << 20, 'x');
+  const struct {
+    const char* Name;
+    Reply Answer;
+    std::string_view Message;
+  } answers[] = {
+      {"200 MB", {.Body = megabyte, .Copies = 200}, HttpRequest::TooLargeError},
+      {"8 MiB header",
+       {.Headers = {{"x-padding", std::string(8 << 20, 'h')}}},
+       HttpRequest::HeadersTooLargeError},
+  };
+  for (const auto& answer : answers) {
+    for (const std::string_view path : {DailyChallengeService::CoordPath, DailyChallengeService::ContentPath,
+                                        DailyChallengeService::DatePath}) {
+      SCOPED_TRACE(std::string(answer.Name) + " " + std::string(path));
+      Native().Forget();
+      _service.Then(path, answer.Answer);
+      if (path == DailyChallengeService::CoordPath) {
+        EXPECT_FALSE(RequestCdn("").Urls);
+      } else if (path == DailyChallengeService::ContentPath) {
+        EXPECT_TRUE(RequestContent("").Failure);
+      } else {
+        bool done = false;
+        Api().RequestServerTime(_service.Link(), std::string(Version), [&](auto) { done = true; });
+        ASSERT_TRUE(RunNetworkUntil([&] { return done; }));
+      }
+      const auto reports = Native().Events("game_handled_exception");
+      ASSERT_EQ(reports.size(), 1u);
+      EXPECT_EQ(reports[0].Parameter("module"), "dailychallenge");
+      EXPECT_EQ(reports[0].Parameter("source"), path.substr(1));
+      EXPECT_EQ(reports[0].Parameter("reason"), "download_error");
+      EXPECT_EQ(reports[0].Parameter("object"), _service.Link() + std::string(path));
+      EXPECT_EQ(reports[0].Parameter("message"), answer.Message);
+    }
+  }
+}
+
+// The catalogue's request names the player; a server that sends it elsewhere gets it there without them.
+TEST_F(ContentService, ARedirectionToAnotherHostCarriesNoneOfThePlayersIds) {
+  LoopbackServer elsewhere;
+  elsewhere.Serve("/list", {200, "[]"});
+  _service.Then(DailyChallengeService::ContentPath,
+                {.Status = 302, .Headers = {{"Location", elsewhere.Url("/list")}}});
+  EXPECT_THAT(RequestContent("").Content.value(), IsEmpty());
+  ASSERT_EQ(elsewhere.Requests("/list").size(), 1u);
+  const HttpHeaders seen = elsewhere.Requests("/list").front().Headers;
+  for (const char* name : {"x-mirel-vuid", "x-mirel-vaid", "user-agent", "x-mirel-ab"})
+    EXPECT_EQ(seen.Find(name), std::nullopt) << name;
+  EXPECT_EQ(_service.Requests(DailyChallengeService::ContentPath).back().Headers.Find("x-mirel-vuid"),
+            "test-user");
+}
+
 TEST_F(ContentService, TheServerMonthIsDeliveredOnlyWhenItNamesAMonth) {
   struct Case {
     std::string body;
