@@ -177,7 +177,9 @@ TEST_F(TournamentBackend, AStateThatCannotBeEchoedIsStoredEmptyAndReported) {
   EXPECT_EQ(announced.size(), 2u);
 }
 
-TEST_F(TournamentBackend, AnAnswerThatIsNoStateOrThatIsTooLargeIsReported) {
+// A signed post that the server sends on to another host goes no further.
+TEST_F(TournamentBackend, AnAnswerThatIsNoStateThatIsTooLargeOrThatSendsThePostElsewhereIsReported) {
+  LoopbackServer elsewhere;
   const struct {
     const char* Name;
     Reply Answer;
@@ -185,6 +187,10 @@ TEST_F(TournamentBackend, AnAnswerThatIsNoStateOrThatIsTooLargeIsReported) {
   } cases[] = {
       {"garbage", Reply{.Body = std::string(ScriptedService::GarbageBody)}, R"("reason":"parse_error")"},
       {"200 MB", Reply{.Body = std::string(1 << 20, ' '), .Copies = 200}, R"("message":"Answer too large")"},
+      {"8 MiB header", Reply{.Headers = {{"x-padding", std::string(8 << 20, 'h')}}},
+       R"("message":"Answer's headers too large")"},
+      {"307 to another host", Reply{.Status = 307, .Headers = {{"Location", elsewhere.Url("/2.0")}}},
+       R"("message":"Redirected to another host")"},
   };
   LogIn(R"({"username":"ann","application":{}})");
   for (const auto& c : cases) {
@@ -197,6 +203,7 @@ TEST_F(TournamentBackend, AnAnswerThatIsNoStateOrThatIsTooLargeIsReported) {
                                            testing::HasSubstr(c.Report))))
         << c.Name;
   }
+  EXPECT_THAT(elsewhere.Requests("/2.0"), testing::IsEmpty());
 }
 
 TEST_F(TournamentBackend, ABodyThatIsNoUtf8GoesEmptyAndItsResultsWait) {
