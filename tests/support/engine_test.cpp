@@ -14,11 +14,19 @@
 namespace plumbay {
 namespace {
 
-void GiveWorkersAFrame() {
+// Waits up to a frame's real time for busy workers; true if they were still busy after it.
+bool GiveWorkersAFrame() {
   using namespace std::chrono;
   const auto end = steady_clock::now() + duration<double>(EngineTest::FrameSeconds);
-  while (Workers::AreBusy() && steady_clock::now() < end) std::this_thread::sleep_for(100us);
+  while (Workers::AreBusy()) {
+    if (steady_clock::now() >= end) return true;
+    std::this_thread::sleep_for(100us);
+  }
+  return false;
 }
+
+// However busy the machine, a worker's answer comes within this.
+constexpr std::chrono::minutes LongestWaitForWorkers{1};
 
 }  // namespace
 
@@ -54,10 +62,13 @@ void EngineTest::RunFor(double seconds) {
 }
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
-  const double end = Time::RealNow() + seconds;
+  // Only frames after which no worker was busy spend the game time given: a frame that a worker held up
+  // stands for a wait on the machine, not on the game.
+  const auto giveUp = std::chrono::steady_clock::now() + LongestWaitForWorkers;
+  double spent = 0;
   while (!condition()) {
-    if (Time::RealNow() >= end) return false;
-    GiveWorkersAFrame();
+    if (spent >= seconds || std::chrono::steady_clock::now() >= giveUp) return false;
+    if (!GiveWorkersAFrame()) spent += FrameSeconds;
     RunFrames();
   }
   return true;
