@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # unopened_link_test.sh DRIVE: with nothing to open links, as without a display, the settings' help and
 # privacy rows each give the player a card with the address of their page; a second row's card takes the
-# place of the first, and closing it leaves none.
+# place of the first, and it goes by itself. Done, under a card, closes the settings at the first tap.
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -22,16 +22,19 @@ tree
 tap privacy_rights
 wait 2
 tree
-tap close
-wait 2
-tree'
+wait 9
+tree
+tap help
+wait 1
+tap done
+await main_screen'
 echo '{"rate_us_enabled": 0}' >"$work/config.json"
 said=$("$1" --data-dir "$work/data" --lang en --config "$work/config.json" <<<"$script")
 pages=$(grep -o '"Nothing on this computer opens links\. [^"]*"' <<<"$said")
 [[ $(grep -c . <<<"$pages") == 2 ]]
 [[ $(head -1 <<<"$pages") == *"enter this address in a browser: /"*"/pages/help.html\"" ]]
 [[ $(tail -1 <<<"$pages") == *"/pages/privacy.html\"" ]]
-# One card at a time, and none once closed.
+# One card at a time, and none once it has gone.
 [[ $(grep -c '^  UnopenedLink \[' <<<"$said") == 2 ]]
 [[ $(tac <<<"$said" | sed '/^[A-Za-z][A-Za-z_]* \[/q' | grep -c 'UnopenedLink') == 0 ]]
 echo "The help and privacy rows each gave the address of their page"

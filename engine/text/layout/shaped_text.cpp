@@ -121,6 +121,8 @@ bool HoldsPlainWords(std::span<const ShapedCharacter> characters) {
 
 constexpr char32_t LeftToRightIsolate = U'\u2066';
 constexpr char32_t PopDirectionalIsolate = U'\u2069';
+// Marks a place to break where no blank is, such as after a slash of a path.
+constexpr char32_t ZeroWidthSpace = U'\u200B';
 
 bool IsIsolateMark(char32_t code) { return code >= LeftToRightIsolate && code <= PopDirectionalIsolate; }
 
@@ -148,14 +150,16 @@ std::vector<bool> FindBreaks(std::span<const ShapedCharacter> characters, bool r
       // The marks of an isolate stand next to its ends, and leave a blank beyond them a place to break.
       size_t before = i - 1;
       while (before > 0 && IsIsolateMark(characters[before].Code)) --before;
-      breaks[i] = u_isWhitespace(static_cast<UChar32>(characters[before].Code)) && !characters[i].IsBlank;
+      const char32_t code = characters[before].Code;
+      breaks[i] =
+          (u_isWhitespace(static_cast<UChar32>(code)) || code == ZeroWidthSpace) && !characters[i].IsBlank;
     }
-    // An isolate is one word, so that each word is read in one piece: its blanks stand in another order
-    // than the Arabic's around it.
+    // An isolate breaks only where it is marked to, so that each word is read in one piece: its blanks stand
+    // in another order than the Arabic's around it.
     if (readsFromRight) {
       for (const CharacterRange& isolate : IsolatesOf(characters, {0, characters.size()})) {
-        std::fill(breaks.begin() + static_cast<std::ptrdiff_t>(isolate.Begin + 1),
-                  breaks.begin() + static_cast<std::ptrdiff_t>(isolate.End + 1), false);
+        for (size_t i = isolate.Begin + 1; i <= isolate.End; ++i)
+          breaks[i] = breaks[i] && characters[i - 1].Code == ZeroWidthSpace;
       }
     }
     return breaks;

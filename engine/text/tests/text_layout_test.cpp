@@ -163,6 +163,10 @@ TEST_F(TextLayoutTest, ALeftToRightRunInArabicWrapsInReadingOrder) {
       {"أدخل هذا العنوان في متصفح "
        "\u2066/\u2060usr/\u2060share/\u2060plumbay\u00A0games/\u2060help.html\u2069",
        {"/usr/share/plumbay games/help.html"}},
+      // Marked to break after its slashes, where a line too short for it may end.
+      {"أدخل هذا العنوان في متصفح "
+       "\u2066/\u200Busr/\u200Bshare/\u200Bplumbay\u00A0games/\u200Bhelp.html\u2069",
+       {"/usr/share/plumbay games/help.html"}},
       {"افتح \u2066https://plumbay.example/help/rules\u2069 في متصفح",
        {"https://plumbay.example/help/rules"}},
       {"لا يمكن الكتابة في المجلد \u2066/tmp/a-long-folder-name/save\u2069 (\u2066NO\u00A0ROOM\u2069). العب",

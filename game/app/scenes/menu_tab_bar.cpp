@@ -140,7 +140,10 @@ float PlaceMenuTabBar(IWindowController& mainScreen, WindowsManager& windows) {
   const Ref<SceneObject> body = view->Find("Body");
   const Ref<SceneObject> parent = body ? body : view;
   Ref<SceneObject> room = parent->Find(RoomName);
-  if (!room) {
+  if (room) {
+    // The menu shows again, from a section that the bar opened over it.
+    room->GetComponentInChildren<TabBarController>()->SetButtons(buttons, TabBarButtonType::Main);
+  } else {
     room = SceneObject::Create(RoomName, parent);
     const Ref<RectTransform> rect = room->AddComponent<RectTransform>();
     rect->SetAnchors({{0, 0}, {1, 0}});

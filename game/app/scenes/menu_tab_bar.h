@@ -18,7 +18,8 @@ class WindowsManager;
 // The sections of the game's tab bars; none without the awards.
 std::vector<TabBarButtonType> GameTabBarButtons();
 
-// At the foot of the menu's view, once. The height that it takes there, in the view's units; 0 without a bar.
+// At the foot of the menu's view, once, and marking the menu's own section each time the menu shows. The
+// height that it takes there, in the view's units; 0 without a bar.
 float PlaceMenuTabBar(IWindowController& mainScreen, WindowsManager& windows);
 
 // Over the screens of that manager, as the Me button does.

@@ -173,8 +173,18 @@ void DailyChallengeAppStateSender::OnTabBarClick(TabBarButtonType type) {
   CloseDailyUI();
   const bool wasOnTheMenu = SceneHelper::CurrentScene() == ProjectScenes::Menu;
   OpenMenu();
-  // From another scene the menu comes later, on its own.
-  if (type == TabBarButtonType::Me && wasOnTheMenu) OpenMeWindow(*SceneWindows());
+  if (type != TabBarButtonType::Me) return;
+  // From another scene the hub waits for the menu, which comes later.
+  if (wasOnTheMenu) {
+    OpenMeWindow(*SceneWindows());
+  } else {
+    SceneHelper::OnSceneLoadedEvent().Add(this, &DailyChallengeAppStateSender::OpenMeOnceOnTheMenu);
+  }
+}
+
+void DailyChallengeAppStateSender::OpenMeOnceOnTheMenu(ProjectScenes scene) {
+  SceneHelper::OnSceneLoadedEvent().Remove(this, &DailyChallengeAppStateSender::OpenMeOnceOnTheMenu);
+  if (scene == ProjectScenes::Menu) OpenMeWindow(*SceneWindows());
 }
 
 void DailyChallengeAppStateSender::OnBackEscape() {

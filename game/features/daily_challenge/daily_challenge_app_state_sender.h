@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "game/services/scenes/scene_helper.h"
 #include "modules/core/context/service.h"
 #include "modules/dailychallenge/controller/daily_challenge_app_state_sender.h"
 
@@ -71,6 +72,7 @@ class DailyChallengeAppStateSender : public IDailyChallengeAppStateSender {
  private:
   void OnDailyUIClosed();
   void OpenMenu();
+  void OpenMeOnceOnTheMenu(ProjectScenes scene);
   // False when the day's level could not start.
   bool StartLevel(const std::string& levelId);
   void ReportUnplayableDay(const DailyChallengeController& controller, DateTime date);

@@ -8,8 +8,7 @@ namespace plumbay {
 
 std::string LeftToRightInArabic(const std::string& text) {
   if (!ProjectContext::GetInstance<ILocalizationController>()->IsArabic()) return text;
-  const std::string unbroken = Replace(Replace(text, " ", "\u00A0"), "/", "/\u2060");
-  return "\u2066" + unbroken + "\u2069";
+  return "\u2066" + Replace(Replace(text, " ", "\u00A0"), "/", "/\u200B") + "\u2069";
 }
 
 }  // namespace plumbay

@@ -1,6 +1,6 @@
 // A path, an address or a system's sentence amid Arabic keeps its own direction, or its slashes would drift
-// to the far end. It stays on one line where a line can hold it, rather than break at a space or a slash;
-// one wider than a line is cut where the line ends and read on from the next.
+// to the far end. A line breaks it only after a slash, as it would in any other language, never at a space
+// in it nor inside a name.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 // A link that nothing on the machine opens, such as for want of a program to take it, would leave its row
-// doing nothing at all. So a card over the screens gives the player the address to open themselves. It stays
-// until closed; a later link's card takes its place.
+// doing nothing at all. So a card over the screens gives the player the address to open themselves. As a
+// toast, it keeps nothing from the player: what lies under it still takes presses, and it goes at the next
+// press anywhere, or after a while by itself. A later link's card takes its place.
 #pragma once
 
 #include <string>

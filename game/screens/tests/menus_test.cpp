@@ -5,6 +5,7 @@
 #include "game/screens/about/about_window_controller.h"
 #include "game/screens/menu/main_menu_buttons.h"
 #include "game/screens/menu/main_menu_window_controller.h"
+#include "game/screens/notices/unopened_link_notice.h"
 #include "game/screens/register_types.h"
 #include "game/screens/settings/settings_window_controller.h"
 #include "game/screens/splash/splash_window_controller.h"
@@ -274,6 +275,79 @@ TEST_F(MenusTest, AboutShowsTheVersionAndEveryLinkOpensAShippedPage) {
     Tap(row, 0);
     EXPECT_THAT(std::exchange(opened, {}), ElementsAre(Application::FileUrl(page)));
     EXPECT_TRUE(std::filesystem::exists(page));
+  }
+}
+
+// The card of a link that nothing opens hangs over the header, yet keeps no press from what it covers; it
+// goes at a press anywhere, or by itself after a while.
+TEST_F(MenusTest, ALinksCardKeepsNoPressFromTheScreenAndGoesByItself) {
+  Start();
+  OpenSettings();
+  const auto showCard = [] {
+    UnopenedLinkNotice::Show("file:///usr/share/plumbay/pages/help.html");
+    RunFor(1);
+  };
+  showCard();
+  ASSERT_TRUE(Shows("UnopenedLink"));
+  ASSERT_TRUE(ScreenSpace::FindVisible("UnopenedLink")
+                  ->Bounds.Contains(ScreenSpace::FindVisible("done")->Bounds.Center()));
+  Tap("done");
+  ASSERT_EQ(Top(), "main_screen") << "the press went to the card alone";
+  EXPECT_FALSE(Shows("UnopenedLink"));
+
+  Tap("settings");
+  showCard();
+  RunFor(5);
+  EXPECT_TRUE(Shows("UnopenedLink")) << "gone before it could be read";
+  RunFor(3);
+  EXPECT_FALSE(Shows("UnopenedLink"));
+  EXPECT_EQ(Top(), "settings");
+}
+
+// A path longer than a line of the card is broken after one of its slashes, never inside a name.
+TEST_F(MenusTest, InArabicALinksAddressBreaksOnlyAfterASlash) {
+  Start(/*isTablet=*/false, "ar");
+  OpenSettings();
+  for (const std::string path : {"/work/main/build/share/plumbay/pages/help.html",
+                                 "/home/player/.local/share/plumbay/pages/licences.html"}) {
+    UnopenedLinkNotice::Show("file://" + path);
+    RunFor(1);
+    const Ref<Text> description =
+        ScreenSpace::FindVisible("UnopenedLink")->Object->FindDescendant("Description")->GetComponent<Text>();
+    // The path alone: a glyph for each of its characters.
+    const Ref<Text> alone = SceneObject::Create("Alone")->AddComponent<Text>();
+    alone->SetFont(description->GetFont());
+    alone->SetFontSize(description->FontSize());
+    alone->SetText(path);
+    std::vector<GlyphId> pathGlyphs;
+    for (const PlacedGlyph& glyph : alone->Layout().Glyphs) pathGlyphs.push_back(glyph.Glyph);
+    ASSERT_EQ(pathGlyphs.size(), path.size());
+    const FontFace* const face = alone->Layout().Glyphs[0].Face;
+
+    // The card's glyphs of those that the path has, a line at a time from the top, each from the left as the
+    // path reads, and where each line ends among them.
+    const std::set<GlyphId> ofThePath(pathGlyphs.begin(), pathGlyphs.end());
+    std::map<float, std::vector<PlacedGlyph>, std::greater<>> lines;
+    for (const PlacedGlyph& glyph : description->Layout().Glyphs) {
+      if (glyph.Face == face && ofThePath.contains(glyph.Glyph)) lines[glyph.Origin.y].push_back(glyph);
+    }
+    std::vector<GlyphId> shown;
+    std::set<size_t> lineEnds;
+    for (auto& [y, glyphs] : lines) {
+      std::ranges::sort(glyphs, {}, [](const PlacedGlyph& glyph) { return glyph.Origin.x; });
+      for (const PlacedGlyph& glyph : glyphs) shown.push_back(glyph.Glyph);
+      lineEnds.insert(shown.size());
+    }
+    const auto found = std::ranges::search(shown, pathGlyphs);
+    ASSERT_FALSE(found.empty()) << path << " is not shown in its order";
+    const size_t start = static_cast<size_t>(found.begin() - shown.begin());
+    size_t breaks = 0;
+    for (const size_t end : lineEnds) {
+      if (end <= start || end >= start + path.size()) continue;
+      ++breaks;
+      EXPECT_EQ(path[end - start - 1], '/') << path << " broken before " << path.substr(end - start);
+    }
+    EXPECT_GT(breaks, 0u) << path << " fits a line, so nothing breaks it";
   }
 }
 

@@ -266,6 +266,23 @@ TEST_F(LiveOpsWidgetsTest, ABannersCountdownWakesTheRestingGameOnlyWhenItsTextCh
   }
 }
 
+// As while a screen covers the menu that holds the banner: shown again, it shows the time left, and it
+// still wakes the resting game at the next change of its text.
+TEST_F(LiveOpsWidgetsTest, ABannersCountdownGoesOnWhileItIsHidden) {
+  const Ref<LiveOpsBannerTimer> timer = Make<LiveOpsBannerTimer>("banner_timer");
+  const DateTime target = LiveOpsTimeManager::Now() + TimeSpan(13, 14, 30);
+  timer->StartTimer(target);
+  const Ref<Text> text = timer->Owner().Find("Text")->GetComponent<Text>();
+  const auto left = [](int minutes) { return LiveOpsLocalization::FormatTimer(TimeSpan(13, minutes, 0)); };
+  EXPECT_EQ(text->GetText(), left(14));
+  _root->SetActive(false);
+  RestFor(150);
+  _root->SetActive(true);
+  RunFrames();
+  EXPECT_EQ(text->GetText(), left(12));
+  EXPECT_GE(RestWhileCounting(text, target, 90), 1);
+}
+
 // One award is the gold; two are bronze and silver, in reading order; three are all of them.
 TEST_F(LiveOpsWidgetsTest, AWonEventsMedalsFollowItsNumberOfAwardsAndTheReadingOrder) {
   const Ref<LiveOpsFinishLayoutMedals> medals = Make<LiveOpsFinishLayoutMedals>("medals");

@@ -157,6 +157,13 @@ void MeWindowControlBigButton::OnInitialize() {
   _textContainer->SetOffsetMax({-right, _textContainer->OffsetMax().y});
 }
 
+void MeWindowControlBigButton::ShowColors(bool selected) const {
+  MeWindowControlButton::ShowColors(selected);
+  using enum UiElementsThemeColorKey;
+  SetColor(*_subtitleText->GetComponent<Text>(),
+           selected ? me_window_title_text_selected : me_window_button_subtitle);
+}
+
 void MeWindowControlBigButton::ConfigureButtonHeightFromTextSize() {
   float height = FitHeight(*_titleText);
   if (_subtitleText->Owner().IsActiveSelf()) height += _spaceBetweenTexts + FitHeight(*_subtitleText);

@@ -65,13 +65,12 @@ class MeWindowControlButton : public MeWindowControl {
   // Makes the field as tall as its text, and returns that height.
   static float FitHeight(LocalizedTextField& field);
   void ShowBadge() const;
+  virtual void ShowColors(bool selected) const;
 
   Ref<Image> _backgroundImage;
   Ref<LocalizedTextField> _titleText;
 
  private:
-  void ShowColors(bool selected) const;
-
   Ref<Button> _button;
   Ref<Image> _icon;
   Ref<SceneObject> _chevron;
@@ -110,6 +109,8 @@ class MeWindowControlBigButton : public MeWindowControlButton {
  protected:
   void OnInitialize() override;
   void ConfigureButtonHeightFromTextSize() override;
+  // The subtitle as well, which takes the title's colour on the selection, where its own would hardly show.
+  void ShowColors(bool selected) const override;
 
  private:
   Ref<RectTransform> _textContainer;

@@ -269,5 +269,33 @@ TEST_F(MeWindowTest, OnATabletPanelsOpenBesideTheListAndFollowARotation) {
   EXPECT_EQ(Panel("help")->Subscriptions, 1);
 }
 
+// The ratio of the lighter colour's relative luminance to the darker's, each plus 0.05, on an opaque ground.
+float Contrast(Color text, Color ground) {
+  const auto luminance = [](Color color) {
+    const auto linear = [](float channel) {
+      return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+  };
+  const Color shown = text * text.a + ground * (1 - text.a);
+  const float a = luminance(shown) + 0.05f, b = luminance(ground) + 0.05f;
+  return std::max(a, b) / std::min(a, b);
+}
+
+TEST_F(MeWindowTest, ATabletsSelectedCardKeepsItsSubtitleReadable) {
+  UseDevice(ScreenMetrics::Tablet(), {600, 800});
+  OpenHub();
+  const Ref<SceneObject> card = ScreenSpace::FindVisible("info").value().Object;
+  const Ref<Text> subtitle = card->FindDescendant("Subtitle")->GetComponent<Text>();
+  const Color unselected = subtitle->GetColor();
+  TapOn("info");
+  Screenshot("hub_tablet_big_button_selected");
+  const Color selection = card->GetComponent<Image>()->GetColor();
+  EXPECT_GE(Contrast(subtitle->GetColor(), selection), 3) << "on the selection's colour";
+  EXPECT_GE(Contrast(card->FindDescendant("Title")->GetComponent<Text>()->GetColor(), selection), 3);
+  TapOn("help");
+  EXPECT_EQ(subtitle->GetColor(), unselected);
+}
+
 }  // namespace
 }  // namespace plumbay

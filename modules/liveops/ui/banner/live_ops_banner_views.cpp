@@ -72,13 +72,11 @@ void LiveOpsBannerTimer::StartTimer(DateTime finishDate) {
   StopTimer();
   _finishTime = finishDate;
   _languageChanged = LiveOpsLocalization::LanguageChanged().Connect([this] { Redraw(); });
-  _timer = StartRoutine(CountDown());
+  _countdown.Start(CountDown());
 }
 
 void LiveOpsBannerTimer::StopTimer() {
-  if (!_timer.IsRunning()) return;
-  _timer.Stop();
-  _timer = {};
+  _countdown.Stop();
   _languageChanged.Disconnect();
 }
 
@@ -113,7 +111,6 @@ Routine LiveOpsBannerTimer::CountDown() {
 }
 
 void LiveOpsBannerTimer::EndCountDown(bool finished) {
-  _timer = {};
   _languageChanged.Disconnect();
   const Action callback = std::exchange(_finishTimerCallback, nullptr);
   if (finished && callback) callback();

@@ -12,6 +12,7 @@
 #include "engine/assets/asset.h"
 #include "engine/base/date_time.h"
 #include "engine/scene/behaviour.h"
+#include "engine/scene/routine_scope.h"
 #include "engine/tween/tween.h"
 #include "modules/liveops/ui/components/live_ops_bundle_data.h"
 #include "modules/liveops/ui/screens/start_screen_popup_provider.h"
@@ -57,7 +58,9 @@ class LiveOpsBannerData : public Asset {
 };
 
 // The countdown plate: the time left to the event's finish, redrawn once a second of real time, the plate as
-// wide as its text. A missing text or plate ends the countdown without its finish callback.
+// wide as its text. A missing text or plate ends the countdown without its finish callback. The countdown
+// goes on while the plate is hidden, as under a screen that covers the menu for a while, so that the plate
+// shows the time left when it shows again; it ends with the plate.
 class LiveOpsBannerTimer : public Behaviour {
  public:
   static void Describe(TypeBuilder<LiveOpsBannerTimer>& type);
@@ -78,7 +81,6 @@ class LiveOpsBannerTimer : public Behaviour {
   void EndCountDown(bool finished);
 
   DateTime _finishTime;
-  RoutineHandle _timer;
   Action _finishTimerCallback;
   Connection _languageChanged;
 
@@ -87,6 +89,7 @@ class LiveOpsBannerTimer : public Behaviour {
   Ref<RectTransform> RootRt;  // The whole plate.
   Ref<RectTransform> TextRt;
   float AdditionalWidth = 0;  // Canvas units of plate beyond the text.
+  RoutineScope _countdown;    // Last, so that it stops before the members that it uses go.
 };
 
 class LiveOpsBannerButtonBase : public Behaviour {
