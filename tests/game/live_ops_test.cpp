@@ -9,7 +9,6 @@
 #include "engine/platform/application.h"
 #include "engine/platform/notifications.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/frame_time.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/graphics/image.h"
@@ -39,6 +38,7 @@
 #include "modules/zor/zor_package_parser.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/game/live_ops_assets.h"
+#include "tests/game/live_ops_pages.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
 #include "tests/whole_game_support/game_test.h"
@@ -711,21 +711,7 @@ TEST_P(LiveOpsLookTest, TheEventPopups) {
   const Ref<WindowsManager> windows = Controller->GetWindowsManager();
   windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
   Player.Await("event_tutorial_popup");
-  // Through a whole loop, the first page's pointing hand keeps to its picture, clear of the words below.
-  const SceneObject& picture = Scene::FindComponent<LiveOpsTutorialPostcardStep1>()->Owner();
-  const Ref<SceneObject> hand = picture.Find("Hand");
-  const Ref<Text> words = picture.Parent()->Find("Text")->GetComponent<Text>();
-  const Rect inked = words->TextBounds();
-  const float wordsTop = std::max(ScreenSpace::FromLocal(words->Owner(), inked.Min()).y,
-                                  ScreenSpace::FromLocal(words->Owner(), inked.Max()).y);
-  const double loopEnds = Time::Now() + 3;
-  float handBottom = INFINITY;
-  Player.WaitFor("a loop of the hand", [&] {
-    if (hand->GetComponent<Graphic>()->Alpha() > 0)
-      handBottom = std::min(handBottom, ScreenSpace::BoundsOf(*hand->GetComponent<RectTransform>()).y);
-    return Time::Now() >= loopEnds;
-  });
-  EXPECT_GT(handBottom, wordsTop) << "the hand passes over the words";
+  EXPECT_GT(HandClearanceOverTheWords(Player), 0) << "the pointing hand passes over the words";
   Player.Wait(2.1);  // The hand presses on the first page's picture.
   EXPECT_EQ(windows->GetController<LiveOpsEventTutorialPopUpVc>()->SlidesCount(), 3);
   shot("tutorial_1");
