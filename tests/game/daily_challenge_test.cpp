@@ -9,7 +9,12 @@
 #include "engine/base/files.h"
 #include "engine/net/reachability.h"
 #include "engine/platform/application.h"
+#include "engine/render/components/particle_system.h"
+#include "engine/render/image_file.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/window.h"
+#include "engine/scene/frame_time.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/screen_space.h"
@@ -43,6 +48,7 @@
 #include "modules/dailychallenge/ui/daily_challenge_calendar_day_view.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_month_behaviour.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
+#include "modules/dailychallenge/ui/daily_challenge_confetti.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_window.h"
 #include "modules/dailychallenge/ui/daily_challenge_result_screens.h"
 #include "modules/dailychallenge/ui/pager/daily_challenge_scroll_controller.h"
@@ -735,6 +741,61 @@ TEST_F(DailyChallengeCupGameTest, WinningAMonthsLastDayFliesTheStarAndHandsTheCu
   Player.Wait(1);
   EXPECT_EQ(cupWindows, 1);
   EXPECT_EQ(Native().Events("dc_calendar_cupGot").size(), 0U) << "a new run's stand-in heard none";
+}
+
+// The cup's confetti falls from the top of the screen's middle over the window, at full strength for 3.5 s,
+// then fades over a second, frame by frame, and is gone.
+TEST_F(DailyChallengeCupGameTest, TheCupsConfettiFallsOverTheWindowThenFadesOverASecond) {
+  Against = Opponent::None;
+  PlugIn();
+  PassTheTutorial();
+  Player.Back();
+  Player.Await("main_screen");
+  const auto data = DailyChallengeContext::GetInstance<DailyChallengeDataController>();
+  for (int day = 1; day <= DaysOfDecember; ++day)
+    data->UpdateProgressForDay(DateTime(2026, December, day), 1);
+  OpenCalendar();
+  Ref<ParticleSystem> confetti;
+  Player.WaitFor("the confetti", [&] {
+    const Ref<DailyChallengeCupWindow> window = Scene::FindComponent<DailyChallengeCupWindow>();
+    if (window) confetti = window->Owner().FindDescendant("Confetti")->GetComponent<ParticleSystem>();
+    return confetti && confetti->ParticleCount() > 0;
+  });
+  const double start = Time::Now();
+  const Canvas& canvas = *Canvas::RootOf(confetti->Owner());
+  EXPECT_GT(confetti->SortingOrder(), canvas.SortingOrder()) << "drawn over the window, not under its ground";
+  const Rect screen = ScreenSpace::BoundsOf(*canvas.Owner().GetComponent<RectTransform>());
+  const Vector2 born = ScreenSpace::FromLocal(confetti->Owner(), Vector2(0));
+  EXPECT_NEAR(born.x, screen.x + (screen.width / 2), 1);
+  EXPECT_NEAR(born.y, screen.y + screen.height, 1);
+  // Red and green pieces, which the window shows nowhere else, once they have fallen into view.
+  Player.Wait(0.5);
+  const Bitmap shown = Window::Attached()->Capture();
+  const auto near = [](Color32 pixel, Color32 color) {
+    constexpr int Tolerance = 30;
+    return std::abs(pixel.R - color.R) < Tolerance && std::abs(pixel.G - color.G) < Tolerance &&
+           std::abs(pixel.B - color.B) < Tolerance;
+  };
+  int pieces = 0;
+  for (int y = 0; y < shown.Height; ++y) {
+    for (int x = 0; x < shown.Width; ++x)
+      pieces += near(shown.At(x, y), {0xFF, 0x6B, 0x6B}) || near(shown.At(x, y), {0x4A, 0xDE, 0x9B});
+  }
+  EXPECT_GT(pieces, 100) << "pixels of confetti seen";
+
+  const auto alpha = [&] { return confetti->OwnMaterial()->Alpha(); };
+  Player.WaitFor("the fade", [&] { return alpha() < 1; });
+  EXPECT_NEAR(Time::Now() - start, DailyChallengeConfetti::PauseSeconds, 0.1);
+  std::vector<float> fading;
+  Player.WaitFor("the end of the confetti", [&] {
+    fading.push_back(alpha());
+    return confetti->ParticleCount() == 0;
+  });
+  EXPECT_NEAR(Time::Now() - start, DailyChallengeConfetti::PauseSeconds + DailyChallengeConfetti::FadeSeconds,
+              0.1);
+  EXPECT_GT(fading.size(), 30U) << "a fade of many frames";
+  EXPECT_TRUE(std::ranges::is_sorted(fading, std::greater<>()));
+  EXPECT_LT(fading[fading.size() - 2], 0.05F) << "nearly gone before it is closed";
 }
 
 // A game that draws its daily levels shows the picture won, and the calendar's star leaves from its frame.

@@ -32,6 +32,7 @@
 #include "modules/ui_elements/paged_popup/drag_listener.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/game/live_ops_assets.h"
+#include "tests/game/live_ops_pages.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
 #include "tests/whole_game_support/game_test.h"
@@ -455,7 +456,7 @@ TEST_P(LiveOpsPostcardLookTest, TheScreenAndThePreview) {
   shot("postcard_preview");
   Player.Tap("info");
   Player.Await("event_tutorial_popup");
-  Player.Wait(1);
+  EXPECT_GT(HandClearanceOverTheWords(Player), 0) << "the pointing hand passes over the words";
   shot("postcard_tutorial");
 }
 

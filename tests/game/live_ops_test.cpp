@@ -38,6 +38,7 @@
 #include "modules/zor/zor_package_parser.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/game/live_ops_assets.h"
+#include "tests/game/live_ops_pages.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
 #include "tests/whole_game_support/game_test.h"
@@ -710,6 +711,7 @@ TEST_P(LiveOpsLookTest, TheEventPopups) {
   const Ref<WindowsManager> windows = Controller->GetWindowsManager();
   windows->Open<LiveOpsEventTutorialPopUpVc>(EventScreenSettings{.CurrentPage = 0}, true);
   Player.Await("event_tutorial_popup");
+  EXPECT_GT(HandClearanceOverTheWords(Player), 0) << "the pointing hand passes over the words";
   Player.Wait(2.1);  // The hand presses on the first page's picture.
   EXPECT_EQ(windows->GetController<LiveOpsEventTutorialPopUpVc>()->SlidesCount(), 3);
   shot("tutorial_1");

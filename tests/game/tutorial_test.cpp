@@ -85,6 +85,49 @@ TEST_F(TutorialTest, LeftUnfinishedItBeginsAgain) {
   EXPECT_TRUE(Profile().IsTutorialCompleted());
 }
 
+// Left by the back arrow before its third drop, the tutorial is not done: the menu's play and every later
+// start bring it back.
+TEST_F(TutorialTest, LeftByTheBackArrowItComesBackFromTheMenuAndAtTheNextStart) {
+  Player.Drop(0, 4, 0);
+  Player.Tap("back");
+  Player.Await("main_screen");
+  EXPECT_FALSE(Profile().IsTutorialCompleted());
+  for (int start = 0; start < 2; ++start) {
+    if (start == 0) {
+      Player.Tap("play");
+    } else {
+      Launch();
+    }
+    Player.Await("game_screen");
+    Player.WaitForTurn();
+    EXPECT_TRUE(Scene::FindComponent<TutorialHandAnimation>()) << "start " << start;
+    EXPECT_EQ(Level()->StacksPutCount, 0) << "the tutorial begins again";
+    Player.Tap("back");
+    Player.Await("main_screen");
+  }
+  Launch();
+  Player.Await("game_screen");
+  FollowTheHand();
+  EXPECT_TRUE(Profile().IsTutorialCompleted());
+}
+
+// Its three drops done, the tutorial stays done even if the bot then wins the level: the next start opens
+// the menu, and the level played from there has no pointing hand.
+TEST_F(TutorialTest, DoneItStaysDoneWhenTheBotWinsTheLevel) {
+  FollowTheHand();
+  Player.Autoplay(Driver::Play::Careless);
+  EXPECT_LT(Level()->Scores, Target()) << "the level was lost";
+  EXPECT_GE(Duel()->BotScores, Target()) << "to the bot";
+  Player.Await("win_screen");
+  EXPECT_TRUE(Profile().IsTutorialCompleted());
+  Launch();
+  Player.Await("main_screen");
+  Player.Tap("play");
+  Player.Await("game_screen");
+  Player.WaitForTurn();
+  EXPECT_FALSE(Scene::FindComponent<TutorialHandAnimation>());
+}
+
 TEST_F(TutorialTest, TheFirstLevelCanBePlayedToItsEndWithoutAFault) {
   FollowTheHand();
   Player.Autoplay();

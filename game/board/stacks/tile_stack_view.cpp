@@ -1,7 +1,5 @@
 #include "game/board/stacks/tile_stack_view.h"
 
-#include "engine/render/camera.h"
-#include "engine/text/layout/text_layout.h"
 #include "engine/text/text_3d.h"
 #include "game/board/stacks/tile_catalogues.h"
 #include "game/rules/constants.h"
@@ -92,34 +90,6 @@ void TileStackView::UpdateTopTilesCounter() const {
 void TileStackView::UpdateTopTileCounterRotation() const {
   _topTileCounterContainer->SetEulerAngles({0, CounterYaw, 0});
 }
-
-Rect TileStackView::CounterOnScreen(const ScreenProjection& projection) const {
-  const Text3D& counter = *_topTilesCounter;
-  if (counter.Alpha() <= 0 || counter.GetText().empty()) return {};
-  const TextLayout& layout = counter.Layout();
-  const Matrix4& counterToWorld = counter.Owner().LocalToWorld();
-  if (_counterBox && _counterBox->LayoutGeneration == counter.LayoutGeneration() &&
-      _counterBox->CounterToWorld == counterToWorld && _counterBox->Projection == projection)
-    return _counterBox->Box;
-  // Round the ink of the digits: their line box reaches well beyond it.
-  Vector2 min(INFINITY), max(-INFINITY);
-  for (const PlacedGlyph& glyph : layout.Glyphs) {
-    const Rect ink = glyph.Face->InkOf(glyph.Glyph);
-    for (const Vector2 share : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 0), Vector2(1, 1)}) {
-      const Vector2 local = glyph.Origin + (ink.Min() + share * ink.Size()) * layout.FontSize;
-      const Vector2 point(projection.WorldToScreen(counter.Owner().TransformPoint(Vector3(local, 0))));
-      min = glm::min(min, point);
-      max = glm::max(max, point);
-    }
-  }
-  const Rect box = layout.Glyphs.empty() ? Rect{} : Rect::FromCorners(min, max);
-  _counterBox = CounterBox{projection, counterToWorld, counter.LayoutGeneration(), box};
-  return box;
-}
-
-void TileStackView::SetCounterCovered(bool isCovered) const { _topTilesCounter->SetEnabled(!isCovered); }
-
-bool TileStackView::IsCounterCovered() const { return !_topTilesCounter->IsEnabled(); }
 
 Tween TileStackView::GetSpawnAnimation(int index) {
   const Sequence spawn = Tweens::NewSequence(this).AppendInterval(index * StackSpawnInterval);

@@ -2,17 +2,14 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <set>
 #include <vector>
 
-#include "engine/render/camera.h"
 #include "engine/render/picking/collider.h"
 #include "game/board/stacks/tile_view.h"
 
 namespace plumbay {
 
-class Camera;
 class Text3D;
 class TileColorsScriptable;
 class TileMeshesScriptable;
@@ -51,20 +48,6 @@ class TileStackView : public Component {
   // For a picture taken in this frame, whatever the reasons are.
   void ShowCounterNow() const;
   void UpdateTopTileCounterRotation() const;
-  // The counter's box on the screen; empty while it shows nothing. It is kept until the counter, its text
-  // or the projection changes.
-  Rect CounterOnScreen(const ScreenProjection& projection) const;
-  // Counters are drawn over every stack, so one that a nearer counter covers is left out, not shown in
-  // pieces.
-  void SetCounterCovered(bool isCovered) const;
-  bool IsCounterCovered() const;
-  // Asks the cache for what finding the counter on the screen reads first: the stack's place, the counter and
-  // the box last found.
-  void PrefetchCounter() const {
-    Owner().PrefetchPlacement();
-    _topTilesCounter.Prefetch();
-    PrefetchSpan(&_counterBox, &_counterBox);
-  }
 
   Tween GetSpawnAnimation(int index);
   // Back into its place under its parent.
@@ -86,14 +69,6 @@ class TileStackView : public Component {
   std::shared_ptr<const TileStackData> _data;
   std::set<StackCounterHideReason> _hideReasons{StackCounterHideReason::NotInitialized};
   Tween _fade, _motion;
-
-  struct CounterBox {
-    ScreenProjection Projection;
-    Matrix4 CounterToWorld;
-    std::uint64_t LayoutGeneration = 0;
-    Rect Box;
-  };
-  mutable std::optional<CounterBox> _counterBox;
 };
 
 // Makes stacks. It keeps every tile it has made, and uses the inactive ones again.

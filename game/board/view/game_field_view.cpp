@@ -19,10 +19,6 @@ float OverlapOf(Vector3 a, Vector3 b) {
   return shared.x * shared.z;
 }
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.x < b.Max().x && b.x < a.Max().x && a.y < b.Max().y && b.y < a.Max().y;
-}
-
 }  // namespace
 
 void GameFieldView::Describe(TypeBuilder<GameFieldView>& type) {
@@ -128,52 +124,6 @@ Tween GameFieldView::AnimateTile(TileView& tile, const Move& move, int index, Ti
   // Clears overlap, so its stack may be gone before it is.
   tile.Owner().SetParent(_tilesContainer);
   return tile.GetDestroyAnimation(index * TileDisappearingInterval);
-}
-
-// The cells, their stacks and the stacks' counters lie all over the heap, and the driver's work pushes them
-// out of the cache, so each step from a cell to its counter is asked for a few cells before its turn, once
-// the step before has had time to arrive.
-constexpr size_t CellsAheadOfEachStep = 2;
-
-void GameFieldView::PrefetchCellsAfter(size_t index) const {
-  const auto cellAt = [this, index](size_t steps) -> const Ref<FieldCellView>* {
-    const size_t cell = index + steps * CellsAheadOfEachStep;
-    return cell < _actualTiles.size() ? &_actualTiles[cell] : nullptr;
-  };
-  if (const auto* cell = cellAt(3)) {
-    if (const FieldCellView* view = cell->Prefetch()) PrefetchSpan(&view->TileStack, &view->TileStack);
-  }
-  if (const auto* cell = cellAt(2); cell && *cell) (*cell)->TileStack.Prefetch();
-  if (const auto* cell = cellAt(1); cell && *cell) {
-    if (const TileStackView* stack = (*cell)->TileStack.Get()) stack->PrefetchCounter();
-  }
-}
-
-void GameFieldView::LeaveOutCoveredCounters() const {
-  const ScreenProjection projection = _cameraController->MainCamera().Projection();
-  std::vector<CounterOnScreen> counters;
-  counters.reserve(_actualTiles.size());
-  for (size_t index = 0; index < _actualTiles.size(); ++index) {
-    PrefetchCellsAfter(index);
-    const auto& cell = _actualTiles[index];
-    if (const TileStackView* stack = cell->TileStack.Get())
-      counters.push_back({projection.WorldToScreen(stack->Owner().Position()).z,
-                          stack->CounterOnScreen(projection), stack, stack->IsCounterCovered()});
-  }
-  // The same counters in the same places cover each other as they did.
-  if (counters == _countersShown) return;
-  std::vector<CounterOnScreen*> nearestFirst;
-  nearestFirst.reserve(counters.size());
-  for (CounterOnScreen& counter : counters) nearestFirst.push_back(&counter);
-  std::ranges::sort(nearestFirst, {}, &CounterOnScreen::Distance);
-  std::vector<Rect> shown;
-  for (CounterOnScreen* counter : nearestFirst) {
-    counter->IsCovered =
-        std::ranges::any_of(shown, [&](const Rect& nearer) { return Overlap(nearer, counter->Box); });
-    counter->Stack->SetCounterCovered(counter->IsCovered);
-    if (!counter->IsCovered && counter->Box.width > 0) shown.push_back(counter->Box);
-  }
-  _countersShown = std::move(counters);
 }
 
 void GameFieldView::RotateLockedCellsContent(Quaternion boardRotation) const {

@@ -51,11 +51,6 @@ class GameFieldView : public Component, public IMovableView {
   void MoveView(Vector3 point) override;
 
  private:
-  void OnAfterUpdate() override { LeaveOutCoveredCounters(); }
-  // Of two counters that meet on the screen, only the nearer is shown.
-  void LeaveOutCoveredCounters() const;
-  // Asks the cache for the cells after `index`, one step of the chain from a cell to its counter at a time.
-  void PrefetchCellsAfter(size_t index) const;
   Tween AnimateTile(TileView& tile, const Move& move, int index, TileStackView& destination);
   void OnCellClicked(FieldCellView& cell);
 
@@ -68,16 +63,6 @@ class GameFieldView : public Component, public IMovableView {
   std::vector<Ref<FieldCellView>> _actualTiles;  // Row by row.
   Vector2SByte _highlightedCellCoordinates = NoCell;
   std::optional<Vector2SByte> _onlyDropCell;
-
-  struct CounterOnScreen {
-    float Distance;
-    Rect Box;
-    const TileStackView* Stack;
-    bool IsCovered;
-    bool operator==(const CounterOnScreen&) const = default;
-  };
-  // As they were when their covering was last worked out, in the order of the cells.
-  mutable std::vector<CounterOnScreen> _countersShown;
 };
 
 }  // namespace plumbay

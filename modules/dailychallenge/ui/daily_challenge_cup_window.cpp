@@ -9,6 +9,7 @@
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/dailychallenge/sounds/daily_challenge_sound_controller.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
+#include "modules/dailychallenge/ui/daily_challenge_confetti.h"
 #include "modules/dailychallenge/ui/daily_challenge_cup_image.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
@@ -21,9 +22,6 @@ namespace {
 
 // Every eased step of the show takes this ease; the ray and flare fades are linear.
 constexpr Ease ShowEase = Ease::InOutCubic;
-// The particle fade: how long the confetti plays at full strength, and how long it then fades.
-constexpr float ParticlesPauseSeconds = 3.5F;
-constexpr float ParticlesFadeSeconds = 1;
 
 Color Themed(DailyThemeColorKey key) { return ThemeManager::GetColorStatic(key).value_or(Color::White()); }
 
@@ -156,6 +154,7 @@ void DailyChallengeCupWindow::PlayShow(Action showLogic, Action onComplete) {
   _description->Owner().SetLocalScale({IsArabic() ? -1.0F : 1.0F, 1, 1});
   _title->SetText(GetLocalization("dc_cup_title"));
 
+  DailyChallengeConfetti::SetAlpha(_particlesConfetti, 1);
   if (showLogic) showLogic();
   _dailyChallengeCupImage->SetColor(Themed(DailyThemeColorKey::cup_locked));
   _dailyChallengeCupImage->LoadCupSprite(month);
@@ -198,7 +197,9 @@ Routine DailyChallengeCupWindow::WinAnimation(Action onComplete) {
           _particlesConfetti->Play();
         }
         _fadeParticlesRoutine.Stop();
-        _fadeParticlesRoutine = StartRoutine(FadeParticles());
+        _fadeParticlesRoutine = StartRoutine(DailyChallengeConfetti::Fade(
+            _particlesConfetti, DailyChallengeConfetti::PauseSeconds, DailyChallengeConfetti::FadeSeconds,
+            Guarded(this, [this] { CloseAllParticles(); })));
       });
   const float raysAlpha = Themed(DailyThemeColorKey::win_screen_rays_color).a;
   for (const Ref<Image>& ray : _rays)
@@ -217,12 +218,6 @@ Routine DailyChallengeCupWindow::WinAnimation(Action onComplete) {
   if (_soundController) _soundController->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
   SetWindowCanvasesEnabled(true);
   if (_settings.OnHideCup) _settings.OnHideCup();
-}
-
-Routine DailyChallengeCupWindow::FadeParticles() {
-  co_await Seconds(ParticlesPauseSeconds);
-  co_await Seconds(ParticlesFadeSeconds);
-  CloseAllParticles();
 }
 
 void DailyChallengeCupWindow::UnlockClose() {

@@ -86,7 +86,6 @@ class DailyChallengeCupWindow : public AbstractWindowViewController,
   void OnDestroyed() override;
 
   Routine WinAnimation(Action onComplete);
-  Routine FadeParticles();
   void UnlockClose();
   void SetRectByCorners(RectTransform& rect, const std::array<Vector2, 2>& corners) const;
   std::string GetLocalization(std::string_view key) const;

@@ -15,6 +15,7 @@
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/sounds/daily_challenge_sound_controller.h"
 #include "modules/dailychallenge/themes/daily_theme_keys.h"
+#include "modules/dailychallenge/ui/daily_challenge_confetti.h"
 #include "modules/dailychallenge/ui/layout/daily_challenge_win_screen_layout.h"
 #include "modules/dailychallenge/widgets/daily_challenge_ui_utils.h"
 #include "modules/localization/localization_controller.h"
@@ -28,8 +29,6 @@ namespace {
 // Seconds.
 constexpr float ForegroundFadeSeconds = 0.6F;
 constexpr float RaysShowSeconds = 0.8F;
-constexpr float ParticlesPauseSeconds = 3.5F;
-constexpr float ParticlesFadeSeconds = 1;
 constexpr float WidgetsFirstDelay = 0.6F;
 constexpr float WidgetsStagger = 0.2F;
 constexpr float WidgetFadeSeconds = 0.6F;
@@ -201,7 +200,7 @@ void DailyChallengeGameResultScreen::ShowFirstTime() {
 
   const bool particles = _settings && _settings->NeedParticles;
   _particles->SetActive(particles);
-  StartParticleFade(ParticlesPauseSeconds, ParticlesFadeSeconds);
+  StartParticleFade(DailyChallengeConfetti::PauseSeconds, DailyChallengeConfetti::FadeSeconds);
   if (particles && _soundController) _soundController->PlaySound(DailyChallengeSoundType::CupScreenAnimation);
 
   const Color rays = RaysColor();
@@ -475,22 +474,11 @@ void DailyChallengeGameResultScreen::StartParticleFade(float pause, float durati
 
 Routine DailyChallengeGameResultScreen::FadeForParticleSystem(float pause, float duration,
                                                               Action onComplete) {
-  float left = ParticlesAlpha() * duration;
-  co_await Seconds(pause);
-  while (duration > 0 && left >= 0) {
-    SetParticlesAlpha(left / duration);
-    left -= Time::Delta();
-    co_await NextFrame();
-  }
-  if (onComplete) onComplete();
+  return DailyChallengeConfetti::Fade(_particlesConfetti, pause, duration, std::move(onComplete));
 }
 
 void DailyChallengeGameResultScreen::SetParticlesAlpha(float alpha) {
-  if (_particlesConfetti) _particlesConfetti->OwnMaterial()->SetAlpha(alpha);
-}
-
-float DailyChallengeGameResultScreen::ParticlesAlpha() const {
-  return _particlesConfetti ? _particlesConfetti->OwnMaterial()->Alpha() : 1;
+  DailyChallengeConfetti::SetAlpha(_particlesConfetti, alpha);
 }
 
 // Once the language's fonts are on, a frame after the window shows: they decide where the texts wrap.

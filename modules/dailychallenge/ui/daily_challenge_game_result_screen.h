@@ -171,7 +171,6 @@ class DailyChallengeGameResultScreen : public AbstractWindowViewController,
   float Units(float worldDistance) const;
   void FixArabicLines() const;
   Routine FixArabicLinesLater();
-  float ParticlesAlpha() const;
 
   Ref<SceneObject> _particles;
   std::vector<Ref<Graphic>> _hiddenElements;

@@ -130,6 +130,8 @@ TEST_F(TournamentScreensTest, TheCalibrationScreenLooksRightInEachLanguageAndOnE
       ASSERT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
       Screenshot("tournaments_calibration_" + device + language);
       EXPECT_THAT(Description(), HasSubstr("3"));
+      // The ask and the games that it counts: in Arabic a line each, so no word of the ask stands alone.
+      EXPECT_LE(Visible("Description")->GetComponent<Text>()->Lines().size(), 2U) << device << language;
       EXPECT_TRUE(IsVisible("play"));
       PressBackKey();
       Settle();
