@@ -88,17 +88,18 @@ ScreenMetrics Shaped(const ScreenMetrics& device, Vector2Int window, AspectRange
   return shaped;
 }
 
-// The smallest window that shows the screen at LeastPixelsPerPoint, lying as the device does: its shorter
+// The smallest window that shows the screen at LeastPixelsPerPoint, lying as the device does now: its shorter
 // side holds the screen's shorter one, and its longer side the screen at its squarest shape. A device that
-// turns when the window is wider than high then finds the same room on its side.
-Vector2Int LeastWindow(const WindowOptions& options) {
+// turns when the window is wider than high finds the same room on its side, and the window system is told
+// of the shape that it lies in, or it would hold a window on its side to the height of one upright.
+Vector2Int LeastWindow(const WindowOptions& options, bool isLandscape) {
   const ScreenMetrics& device = options.Device;
   const float shorterSide = static_cast<float>(std::min(device.Width, device.Height));
   const float longerSide = static_cast<float>(std::max(device.Width, device.Height));
   const float squarest = options.Aspects.Greatest > 0 ? options.Aspects.Least : longerSide / shorterSide;
   const float shorter = std::ceil(shorterSide / device.Density * LeastPixelsPerPoint);
   const Vector2Int least(shorter, std::ceil(shorter * std::max(squarest, 1.0f)));
-  return device.Height >= device.Width ? least : Vector2Int(least.y, least.x);
+  return (device.Height >= device.Width) != isLandscape ? least : Vector2Int(least.y, least.x);
 }
 
 Vector2Int ComfortableSize(Vector2 shape) {
@@ -226,7 +227,7 @@ class Window::Native {
 
     // Offscreen, the picture is never copied to the system's window.
     Vector2Int size = options.IsOffscreen ? Vector2Int(1) : options.Size;
-    const Vector2Int least = LeastWindow(options);
+    const Vector2Int least = LeastWindow(options, false);
     if (size == Vector2Int(0))
       size = glm::max(ComfortableSize({options.Device.Width, options.Device.Height}), least);
     if (_driver) _driver->Finish();
@@ -238,7 +239,7 @@ class Window::Native {
     if (!_context)
       throw WindowError(fmt::format("OpenGL ES 3.0 is needed but not available ({}).", SDL_GetError()));
     if (options.IsOffscreen) return;
-    SDL_SetWindowMinimumSize(Handle(), least.x, least.y);
+    SetLeastSize(least);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
   }
@@ -249,6 +250,8 @@ class Window::Native {
   ~Native() { KeepDriverLoaded(); }
 
   SDL_Window* Handle() const { return _window.get(); }
+
+  void SetLeastSize(Vector2Int least) const { SDL_SetWindowMinimumSize(Handle(), least.x, least.y); }
 
   Vector2Int PixelSize() const {
     Vector2Int size{0};
@@ -334,13 +337,15 @@ void Window::Attach() {
 
 Window* Window::Attached() { return Global<AttachedWindow>().Value.Get(); }
 
-Vector2Int Window::LeastSize() const { return LeastWindow(_options); }
+Vector2Int Window::LeastSize() const { return LeastWindow(_options, _isLandscape); }
 
 void Window::FitScreen() {
   // With both allowed the window decides; with neither, the device stays as it lies.
   const bool portrait = Screen::AllowsPortrait(), landscape = Screen::AllowsLandscape();
-  if (_options.CanRotate && (portrait || landscape))
-    _isLandscape = landscape && (!portrait || _size.x > _size.y);
+  if (_options.CanRotate && (portrait || landscape)) {
+    const bool wasLandscape = std::exchange(_isLandscape, landscape && (!portrait || _size.x > _size.y));
+    if (!_options.IsOffscreen && _native && wasLandscape != _isLandscape) _native->SetLeastSize(LeastSize());
+  }
   // The screen takes the window's shape at once, and the open screens lay themselves out again for it, as the
   // next one would be laid out.
   const ScreenMetrics shape =

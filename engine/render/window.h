@@ -103,8 +103,9 @@ class Window : public virtual Tracked {
 
   // As the user would, by dragging its edge.
   void Resize(Vector2Int size);
-  // The smallest size, in the window system's units, that the window may be given, so that every screen
-  // stays readable. Offscreen windows are not held to it.
+  // The smallest size, in the window system's units, that the window may be given in the shape that it lies
+  // in, so that every screen stays readable: the system is told of it again when the device turns. Offscreen
+  // windows are not held to it.
   Vector2Int LeastSize() const;
 
   GraphicsDevice& Device();

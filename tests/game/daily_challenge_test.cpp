@@ -13,6 +13,7 @@
 #include "engine/render/image_file.h"
 #include "engine/render/material.h"
 #include "engine/render/sprite.h"
+#include "engine/render/vertex.h"
 #include "engine/render/window.h"
 #include "engine/scene/frame_time.h"
 #include "engine/ui/canvas/canvas.h"
@@ -553,6 +554,64 @@ TEST_F(DailyChallengeGameTest, TheCalendarNamesTheWeekdaysOverTheirColumnsAtEver
       EXPECT_GE(name.Min().y, firstDay.Max().y - 1) << where << " " << column;
       EXPECT_GT(name.height, 0) << where << " " << column;
     }
+  }
+}
+
+// The extent, in pixels of the picture, of what is drawn in a colour within a rectangle of the screen.
+Vector2Int ExtentOf(const Bitmap& picture, const Rect& area, Color32 color) {
+  constexpr int Near = 24;
+  const float scale = static_cast<float>(picture.Width) / Screen::Width();
+  const Vector2Int low = glm::max(Vector2Int(glm::floor(area.Min() * scale)), 0);
+  const Vector2Int high =
+      glm::min(Vector2Int(glm::ceil(area.Max() * scale)), Vector2Int(picture.Width, picture.Height) - 1);
+  Vector2Int least(picture.Width, picture.Height), most(-1);
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const Color32 pixel = picture.At(x, picture.Height - 1 - y);
+      if (std::abs(pixel.R - color.R) + std::abs(pixel.G - color.G) + std::abs(pixel.B - color.B) > Near)
+        continue;
+      least = glm::min(least, Vector2Int(x, y));
+      most = glm::max(most, Vector2Int(x, y));
+    }
+  }
+  return glm::max(most - least + 1, 0);
+}
+
+// At every shape of a phone's window, opened there or taken while the calendar shows, the marker of the
+// chosen day is a disc however the rows squeeze its cell, and the play button and its shadow stand clear of
+// the tab bar.
+TEST_F(DailyChallengeGameTest, AtEveryShapeOfAPhoneTheDaysMarkerIsRoundAndPlayStandsClearOfTheTabBar) {
+  struct Shape {
+    int Width, Height;
+  };
+  constexpr float LeastGap = 8;  // Points between the button and the bar.
+  Aspects = {1.6F, 2.34F};
+  PlugIn();
+  Player.ResizeWindow(900, 900);
+  PassTheTutorial();
+  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+  const auto boundsOf = [&](const char* name) {
+    const Ref<SceneObject> found = calendar->Owner().FindDescendant(name);
+    EXPECT_TRUE(found && found->IsActiveInHierarchy()) << name;
+    return found ? ScreenSpace::BoundsOf(*found->GetComponent<RectTransform>()) : Rect{};
+  };
+  for (const Shape shape : {Shape{900, 900}, Shape{1600, 440}, Shape{275, 440}, Shape{1080, 2340},
+                            Shape{280, 1000}, Shape{900, 900}}) {
+    Player.ResizeWindow(shape.Width, shape.Height);
+    Player.Wait(0.5);
+    const std::string where = fmt::format("{}x{}", shape.Width, shape.Height);
+    const Ref<DailyChallengeCalendarMonthBehaviour> page = calendar->GetCurrentMonth();
+    ASSERT_TRUE(page) << where;
+    const Ref<SceneObject> marker = page->Owner().FindDescendant("Selection");
+    ASSERT_TRUE(marker && marker->IsActiveInHierarchy()) << where;
+    const Ref<Image> disc = marker->GetComponent<Image>();
+    const Rect cell = ScreenSpace::BoundsOf(*marker->Parent()->GetComponent<RectTransform>());
+    const Vector2Int drawn = ExtentOf(Window::Attached()->Capture(), cell, ToColor32(disc->GetColor()));
+    EXPECT_GT(drawn.y, 0) << where;
+    EXPECT_LE(std::abs(drawn.x - drawn.y), 2) << where << ": " << drawn.x << " by " << drawn.y;
+
+    const float gap = boundsOf("play").Min().y - boundsOf("Strip").Max().y;
+    EXPECT_GE(gap / Screen::Density(), LeastGap) << where;
   }
 }
 

@@ -358,22 +358,39 @@ TEST_F(LiveOpsPostcardTest, AStageInPlayWithNoOpenLevelHandsThePlayToTheNextCard
   EXPECT_FLOAT_EQ(begun.Icon()->Owner().LocalScale().x, 0.6F);
 }
 
-// On a phone, a tablet and a tablet held sideways, in a language read each way and a long one: the preview of
-// any level of the card in play, those of the top row rising highest, leaves its counter, the time left and
-// the heading with the title clear.
-class LiveOpsPostcardPreviewPlaceTest
-    : public LiveOpsPostcardTest,
-      public testing::WithParamInterface<std::tuple<ScreenMetrics, std::string>> {
+// On a phone, a tablet and a tablet held sideways, in a language read each way and a long one, and in the
+// shapes that a window gives them, down to the squarest: the preview of any level of the card in play, those
+// of the top row rising highest, leaves its counter, the time left and the heading with the title clear.
+struct PreviewPlace {
+  ScreenMetrics Device;
+  std::string Language;
+  Vector2Int Window{0};  // None: the device's own shape.
+};
+
+void PrintTo(const PreviewPlace& place, std::ostream* out) {
+  *out << place.Device.Width << " by " << place.Device.Height << " in " << place.Language << ", window "
+       << place.Window.x << " by " << place.Window.y;
+}
+
+class LiveOpsPostcardPreviewPlaceTest : public LiveOpsPostcardTest,
+                                        public testing::WithParamInterface<PreviewPlace> {
  protected:
   void AddAssets() override {
-    Application::SetPreferredLanguages({std::get<1>(GetParam())});
+    Application::SetPreferredLanguages({GetParam().Language});
     LiveOpsPostcardTest::AddAssets();
   }
 };
 
 TEST_P(LiveOpsPostcardPreviewPlaceTest, ThePreviewOfAnyLevelCoversNeitherTheCounterNorTheHeading) {
-  Device = std::get<0>(GetParam());
+  Device = GetParam().Device;
+  const Vector2Int window = GetParam().Window;
+  if (window != Vector2Int(0)) {
+    const bool isTablet = Device == ScreenMetrics::Tablet();
+    Aspects = isTablet ? AspectRange{4.0f / 3, 16.0f / 9} : AspectRange{1.6f, 2.34f};
+    CanRotate = isTablet;
+  }
   PlugIn();
+  if (window != Vector2Int(0)) Player.ResizeWindow(window.x, window.y);
   Sender->LiveOpsLevelComplete("lp_quay", 1, 30, std::nullopt, -1);
   Controller->CurrentEvent()->VisitReward();
   const Ref<PostcardScreenVc> screen = OpenScreen();
@@ -391,7 +408,8 @@ TEST_P(LiveOpsPostcardPreviewPlaceTest, ThePreviewOfAnyLevelCoversNeitherTheCoun
   EXPECT_EQ(screen->Owner().Find(fmt::format("{}/Count", Counter))->GetComponent<Text>()->GetText(), "1/9");
   const std::pair<const char*, Rect> clear[] = {{"counter", bounds(Counter)},
                                                 {"time left", bounds("Body/TimerRoot")},
-                                                {"heading", bounds("Body/Heading")}};
+                                                {"heading", bounds("Body/Heading")},
+                                                {"dots", bounds("Body/PaginatorRoot")}};
   const Ref<LiveOpsLevelPreviewController> preview = screen->PreviewController();
   ASSERT_TRUE(preview);
   // The second level, the first open one, is chosen already: the others, then back to it.
@@ -405,18 +423,39 @@ TEST_P(LiveOpsPostcardPreviewPlaceTest, ThePreviewOfAnyLevelCoversNeitherTheCoun
       EXPECT_FALSE(overlap(shown, rect)) << "level " << cell << " covers the " << name;
     }
   }
+  const Rect card = bounds("Body/CardsRoot/Pager/Content/Card1");
+  EXPECT_FALSE(overlap(card, bounds("Body/PaginatorRoot"))) << "the card stands on its dots";
+  EXPECT_FALSE(overlap(bounds("Body/PaginatorRoot"), bounds("Body/ButtonRoot/play")))
+      << "the dots on the button";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsPostcardPreviewPlaceTest,
-                         testing::Combine(testing::Values(ScreenMetrics::Phone(), ScreenMetrics::Tablet(),
-                                                          ScreenMetrics::Tablet().Rotated()),
-                                          testing::Values("en", "de", "ar")),
+std::vector<PreviewPlace> PreviewPlaces() {
+  std::vector<PreviewPlace> places;
+  for (const char* language : {"en", "de", "ar"}) {
+    for (const ScreenMetrics& device :
+         {ScreenMetrics::Phone(), ScreenMetrics::Tablet(), ScreenMetrics::Tablet().Rotated()})
+      places.push_back({device, language});
+  }
+  for (const char* language : {"en", "ar"}) {
+    for (const Vector2Int window : {Vector2Int(275, 440), Vector2Int(1600, 440), Vector2Int(900, 900)})
+      places.push_back({ScreenMetrics::Phone(), language, window});
+    for (const Vector2Int window : {Vector2Int(1600, 440), Vector2Int(900, 900)})
+      places.push_back({ScreenMetrics::Tablet(), language, window});
+  }
+  return places;
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, LiveOpsPostcardPreviewPlaceTest, testing::ValuesIn(PreviewPlaces()),
                          [](const auto& info) {
-                           const ScreenMetrics& device = std::get<0>(info.param);
-                           const char* shape = device.Width > device.Height                    ? "sideways"
-                                               : device.Width == ScreenMetrics::Tablet().Width ? "tablet"
-                                                                                               : "phone";
-                           return fmt::format("{}_{}", shape, std::get<1>(info.param));
+                           const PreviewPlace& place = info.param;
+                           const char* shape = place.Device.Width > place.Device.Height  ? "sideways"
+                                               : place.Device == ScreenMetrics::Tablet() ? "tablet"
+                                                                                         : "phone";
+                           const std::string window =
+                               place.Window == Vector2Int(0)
+                                   ? ""
+                                   : fmt::format("_{}x{}", place.Window.x, place.Window.y);
+                           return fmt::format("{}{}_{}", shape, window, place.Language);
                          });
 
 // For a person to look at, in the folder that PLUMBAY_SHOTS names: the postcard screen with four levels won

@@ -3,7 +3,7 @@
 # tall to very wide on a phone and a tablet. At each shape a new player goes through the first level, its win,
 # the menu, today's board won, the calendar, the awards, the event's map and, from the card on a level's win,
 # the tournament, and a month on the postcard; each of these screens is read from the tree that plumbay-drive
-# prints. Each screen fills the window's height, so that no margin lies above or below it; its top bar keeps
+# prints. The menu's picture is left out where it would be too small to be made out. Each screen fills the window's height, so that no margin lies above or below it; its top bar keeps
 # to the top and its bottom bar to the bottom, within 30 % of the screen's shorter side; and no button that
 # takes taps lies over another, but for one that is a ground under others, holding them whole and half as
 # large again, and for a level's preview, which pops over the postcard. The calendar shows its weekday names
@@ -21,7 +21,7 @@ postcard_day=2027-01-15
 december=(
   "first level: top=back,settings bottom=PlayerHand"
   "its win: bottom=menu"
-  "menu: top=settings bottom=live_ops_banner"
+  "menu: top=settings bottom=live_ops_banner seen=Island"
   "today's win: bottom=calendar"
   "calendar: top=previous bottom=Strip weekdays"
   "awards: phone-top=Header,done"
@@ -89,6 +89,12 @@ check() {
           fault("weekday " i " stands at " labels[i] ", its column at " days[i])
       }
     }
+    # A picture is either left out or large enough to be made out.
+    function seen(picture, least,   r) {
+      for (r = 1; r <= n; r++) {
+        if (name[r] == picture && h[r] < least) fault(picture " is shown only " h[r] " high")
+      }
+    }
     function finish(   i, part, band) {
       if (!count) return
       where = width "x" height " " expected[count]
@@ -106,6 +112,7 @@ check() {
         if (part ~ /^top=/) reach(substr(part, 5), "top", band)
         if (part ~ /^bottom=/) reach(substr(part, 8), "bottom", band)
         if (part == "weekdays") weekdays()
+        if (part ~ /^seen=/) seen(substr(part, 6), 0.1 * (screen_w < screen_h ? screen_w : screen_h))
       }
       overlaps()
       n = 0; d = 0; row2 = 0

@@ -68,7 +68,7 @@ Bitmap ShrunkImage(Bitmap bitmap, int longest) {
 
 int UnsampledLevels(float pixelsPerPoint) {
   if (!(pixelsPerPoint > 0 && pixelsPerPoint < 1)) return 0;
-  return std::max(0, static_cast<int>(std::floor(0.5f - std::log2(pixelsPerPoint))));
+  return std::max(0, static_cast<int>(std::ceil(MipmapBias - 0.5f - std::log2(pixelsPerPoint))));
 }
 
 }  // namespace plumbay

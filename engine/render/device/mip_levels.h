@@ -26,10 +26,14 @@ std::vector<Bytes> SmallerLevels(ByteSpan base, Vector2Int size, int channels, i
 // darken the edges of what they surround. Its colours are not premultiplied, before or after.
 Bitmap ShrunkImage(Bitmap bitmap, int longest);
 
+// Added to the level of detail that the pictures are sampled at, so that the nearer level is the sharper one
+// more often: the shaders take it too.
+inline constexpr float MipmapBias = -0.4f;
+
 // How many of a texture's finest levels a screen that shows `pixelsPerPoint` of its pixels for each point of
 // the virtual screen never samples. Pictures are made for the virtual screen, so a texel covers at most a
-// point, and with the nearest level chosen, level L is sampled only where a texel covers more than 2^-(L+0.5)
-// pixels.
+// point, and with the nearest level chosen after the bias, level L is sampled wherever a texel covers more
+// than 2^-(L+0.5-MipmapBias) pixels.
 int UnsampledLevels(float pixelsPerPoint);
 
 }  // namespace plumbay

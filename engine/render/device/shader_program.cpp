@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "engine/render/device/mip_levels.h"
 #include "engine/render/device/shader_source.h"
 
 namespace plumbay {
@@ -44,6 +45,7 @@ std::string Preamble(const ShaderVariant& variant) {
   define("TEXTURED", variant.IsTextured);
   define("STRAIGHT_ALPHA", variant.HasStraightAlpha);
   define("MASKED", variant.IsMasked);
+  text += fmt::format("#define MIPMAP_BIAS {:.2f}\n", MipmapBias);
   return text;
 }
 

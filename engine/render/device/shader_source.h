@@ -57,7 +57,7 @@ vec4 imageAt(vec2 at) {
   return premultiplied(texture(image, at));
 #else
   // The bias takes the sharper of two mipmap levels, which is also cheaper than blending them.
-  return texture(image, at, -0.4);
+  return texture(image, at, MIPMAP_BIAS);
 #endif
 }
 

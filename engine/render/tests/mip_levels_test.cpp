@@ -42,9 +42,11 @@ TEST(MipLevelsTest, AShrunkImageKeepsTheColourOfAnEdgeAndNoSideLongerThanAsked) 
   EXPECT_EQ(ShrunkImage({100, 3, Bytes(100 * 3 * 4, 9)}, 128).Rgba.size(), 100u * 3 * 4) << "Small enough";
 }
 
+// With the bias, level 0 is sampled down to 2^-0.9 pixels a texel, level 1 to 2^-1.9.
 TEST(MipLevelsTest, LevelsAreLeftOutOnlyWhereNoTexelCanCoverMoreThanTheirShare) {
-  const std::pair<float, int> cases[] = {{2, 0},     {1, 0},    {0.71f, 0}, {0.7f, 1}, {0.4167f, 1},
-                                         {0.35f, 2}, {0.1f, 3}, {0, 0},     {-1, 0}};
+  const std::pair<float, int> cases[] = {{2, 0},     {1, 0},     {0.7f, 0},  {0.54f, 0},
+                                         {0.53f, 1}, {0.35f, 1}, {0.27f, 1}, {0.26f, 2},
+                                         {0.1f, 3},  {0, 0},     {-1, 0}};
   for (const auto& [pixelsPerPoint, levels] : cases)
     EXPECT_EQ(UnsampledLevels(pixelsPerPoint), levels) << pixelsPerPoint;
 }

@@ -271,6 +271,22 @@ TEST_F(WindowTest, TheSmallestWindowKeepsEveryScreenReadable) {
   }
 }
 
+// A tablet on its side states the least size of that shape, so that the window system lets it be as small
+// on its side as upright; turned back, the upright one.
+TEST_F(WindowTest, ATabletOnItsSideStatesTheLeastSizeOfItsSide) {
+  UseWindow({.Device = ScreenMetrics::Tablet(), .Aspects = TabletShapes, .CanRotate = true});
+  for (const auto& [window, least] : {std::pair{Vector2Int(1000, 800), Vector2Int(683, 512)},
+                                      std::pair{Vector2Int(683, 512), Vector2Int(683, 512)},
+                                      std::pair{Vector2Int(800, 1000), Vector2Int(512, 683)}}) {
+    GetWindow().Resize(window);
+    EXPECT_EQ(GetWindow().LeastSize(), least) << window.x << " by " << window.y;
+  }
+  GetWindow().Resize({683, 512});
+  const Bitmap picture = Capture();
+  EXPECT_GE(static_cast<float>(picture.Height) / (Screen::Height() / Screen::Density()), 2.0f / 3)
+      << "on its side at its least size, a point is still two thirds of a pixel";
+}
+
 TEST_F(WindowTest, TheMarginsCarryTheBackdropAlongThePicturesSidesButNotWhatTouchesThem) {
   constexpr Color backdrop = Color::FromBytes(0x33, 0x66, 0xcc);
   GetWindow().Resize({1000, 780});

@@ -84,11 +84,13 @@ bool Image::IsDrawnAsBox() const {
   return !Box().IsPlainRectangle() || std::min(Rectangle().Width(), Rectangle().Height()) < Hairline;
 }
 
+// A box without a sprite keeps the proportions of a square, so that its largest radius makes a circle.
 Rect Image::DrawnRect() const {
   const Rect rect = Rectangle().GetRect();
-  if (!_sprite || !_preservesAspect) return rect;
-  const Vector2 scale = rect.Size() / _sprite->Size();
-  const Vector2 size = _sprite->Size() * std::min(scale.x, scale.y);
+  if (!_preservesAspect) return rect;
+  const Vector2 shape = _sprite ? _sprite->Size() : Vector2(1);
+  const Vector2 scale = rect.Size() / shape;
+  const Vector2 size = shape * std::min(scale.x, scale.y);
   return Rect::FromCorners(rect.Center() - size / 2.0f, rect.Center() + size / 2.0f);
 }
 

@@ -28,7 +28,7 @@ class Image : public Graphic {
   const Ref<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(const Ref<Sprite>& sprite) { SetMeshValue(_sprite, sprite); }
   void SetImageType(ImageType type) { SetMeshValue(_type, type); }
-  // Keeps the sprite's proportions, as large as the rectangle allows.
+  // Keeps the sprite's proportions, or without one a square's, as large as the rectangle allows.
   void SetPreserveAspect(bool preserve) { SetMeshValue(_preservesAspect, preserve); }
   // Above 1, sliced borders are drawn smaller.
   float PixelsPerUnitMultiplier() const { return _pixelsPerUnitMultiplier; }

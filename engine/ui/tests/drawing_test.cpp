@@ -49,6 +49,19 @@ TEST_F(DrawingTest, BoxesHaveCornersOutlinesAndShadows) {
   EXPECT_THAT(PixelAt({540, 910}), IsColor("#800000", 30));
 }
 
+// However wide its rectangle, a box that keeps its aspect is a circle in the middle of it, not a capsule.
+TEST_F(DrawingTest, ABoxThatKeepsItsAspectIsRoundInAWideRectangle) {
+  Build(R"({"components": {"RectTransform": {"anchor": "bottom-right", "size": [600, 300]},
+                            "Image": {"radius": 999, "preserveAspect": true}}})");
+  const std::pair<Vector2, const char*> probes[] = {{{780, 150}, "#ffffff"},
+                                                    {{780, 12}, "#ffffff"},
+                                                    {{620, 150}, "#000000"},
+                                                    {{940, 150}, "#000000"},
+                                                    {{500, 150}, "#000000"}};
+  for (const auto& [point, color] : probes)
+    EXPECT_THAT(PixelAt(point), IsColor(color)) << point.x << ',' << point.y;
+}
+
 TEST_F(DrawingTest, FillsGrowFromTheirOrigin) {
   Build(
       R"({"name": "a", "components": {"RectTransform": {"anchor": "bottom-left", "size": 400}, "Image": {}}})");

@@ -29,6 +29,8 @@ constexpr float EventBannerBottom = 6;
 constexpr float TournamentsBannerHeight = 84;
 // Between the buttons and the banners above and below them, and between the island and the banners.
 constexpr float ButtonsGap = 12;
+// Below this height the island's picture is too small to be made out.
+constexpr float LeastIslandHeight = 80;
 
 // A window's view is mirrored as a whole for a language that runs from right to left, and each banner mirrors
 // itself as well, as a banner over no window must: in a room that undoes the view's mirror, it is mirrored
@@ -144,20 +146,60 @@ float DailyBannerDepth(const SceneObject& title) {
   return banner ? DailyBannerGap + banner->GetComponent<RectTransform>()->SizeDelta().y : 0;
 }
 
+Ref<RectTransform> TournamentsBannerPlace(const SceneObject& room) {
+  const Ref<TournamentsBanner> banner =
+      room.GetComponentInChildren<TournamentsBanner>(Search::IncludeInactive);
+  return banner ? banner->GetComponent<RectTransform>() : nullptr;
+}
+
+// What stands at the foot of the screen, from the bottom up, with `gap` between each and the next: the
+// event's banner stays over the tab bar, and the buttons, where they stand on it, and the tournament's banner
+// follow. Returns the top of the last.
+float StackFoot(const SceneObject& room, ButtonColumn& buttons, float gap) {
+  if (const Ref<SceneObject> events = room.Find("EventBannerRoom")) {
+    const Ref<LiveOpsBanner> banner = events->GetComponentInChildren<LiveOpsBanner>(Search::IncludeInactive);
+    if (banner) {
+      const Ref<RectTransform> place = banner->GetComponent<RectTransform>();
+      buttons.Rect->SetAnchoredPosition(
+          {0, place->AnchoredPosition().y + EventBannerHeight + gap + buttons.Below()});
+    }
+  }
+  float top = buttons.Top();
+  if (const Ref<RectTransform> tournaments = TournamentsBannerPlace(room)) {
+    tournaments->SetAnchoredPosition({0, top + gap});
+    top += gap + TournamentsBannerHeight;
+  }
+  return top;
+}
+
 // The island shrinks into the room left between what stands on the buttons and what hangs under the title, so
-// that its picture meets neither.
+// that its picture meets neither. Where that room is too small for the picture to be made out, the island is
+// left out, and what stands at the foot shares its room out evenly, as a taller screen would show them.
 void FitIsland(const SceneObject& room) {
   const Ref<SceneObject> island = room.Find("Island");
   const Ref<SceneObject> title = room.Find("Title");
-  const std::optional<ButtonColumn> buttons = FindButtons(room);
+  std::optional<ButtonColumn> buttons = FindButtons(room);
   if (!island || !title || !buttons) return;
-  float bottom = buttons->Top() + ButtonsGap;
-  if (room.GetComponentInChildren<TournamentsBanner>(Search::IncludeInactive))
-    bottom += TournamentsBannerHeight + ButtonsGap;
+  const float bottom = StackFoot(room, *buttons, ButtonsGap) + ButtonsGap;
   const Ref<RectTransform> rect = island->GetComponent<RectTransform>();
-  const float titleBottom = title->GetComponent<RectTransform>()->AnchorMin().y;
+  const Ref<RectTransform> titleRect = title->GetComponent<RectTransform>();
+  const float titleBottom = titleRect->AnchorMin().y;
+  const float depth = DailyBannerDepth(*title);
   rect->SetAnchors({{rect->AnchorMin().x, buttons->Rect->AnchorMin().y}, {rect->AnchorMax().x, titleBottom}});
-  rect->SetOffsets({0, bottom}, {0, -DailyBannerDepth(*title) - ButtonsGap});
+  rect->SetOffsets({0, bottom}, {0, -depth - ButtonsGap});
+
+  // From the buttons' anchor, as the island's bottom is.
+  const float height = room.GetComponent<RectTransform>()->Height();
+  const float ceiling =
+      (titleBottom - buttons->Rect->AnchorMin().y) * height + titleRect->OffsetMin().y - depth;
+  const bool isSeen = ceiling - ButtonsGap - bottom >= LeastIslandHeight;
+  island->SetActive(isSeen);
+  if (isSeen) return;
+  // The lowest of the stack stays; the gaps above it, inside the stack and under the title, share the room.
+  const bool buttonsMove = room.Find("EventBannerRoom") != nullptr;
+  const int gaps = 1 + (buttonsMove ? 1 : 0) + (TournamentsBannerPlace(room) ? 1 : 0);
+  const float shared = static_cast<float>(gaps - 1) * ButtonsGap + ceiling - (bottom - ButtonsGap);
+  StackFoot(room, *buttons, std::max(0.0F, shared / static_cast<float>(gaps)));
 }
 
 }  // namespace
@@ -174,7 +216,13 @@ void PlaceFeatureBanners(IWindowController& mainScreen, WindowsManager& windows)
   // After the event banner, which may lift the buttons that it stands on.
   if (!room->GetComponentInChildren<TournamentsBanner>(Search::IncludeInactive))
     placed |= PlaceTournamentsBanner(room);
-  if (placed) FitIsland(*room);
+  if (!placed) return;
+  FitIsland(*room);
+  // Laid out again for each new shape of the screen, which the window may give the menu while it shows.
+  const Ref<RectTransform> whole = room->GetComponent<RectTransform>();
+  whole->SizeChanged.Add(whole.Get(), [room = Ref<SceneObject>(room)] {
+    if (room) FitIsland(*room);
+  });
 }
 
 }  // namespace plumbay

@@ -63,13 +63,15 @@ TEST_F(PostcardLayoutTest, TheBandsShareTheHeightLeftByTheirWeights) {
        {0, -234.8F},
        {0, 198.2F},
        {0, 28}},
-      // Less than the middle's 24 left: the middle takes it all, and the dots stand on the button's top.
+      // Too short for a card as wide as the screen with the preview of its top row above it and the dots and
+      // the button below: it gives up 83, stands as high as the preview lets it, 200 down, and the dots stand
+      // on the button's top.
       {"short phone",
        {.Width = 375, .Height = 560, .Density = 1, .Dpi = 163},
        TypeOfMobileDevice::Phone,
-       335,
+       252,
        {0, -70},
-       {0, -136},
+       {0, -200},
        {0, 88},
        {0, 28}},
       // Half the height a side; 1024 - 774 leaves a unit of 62.5.

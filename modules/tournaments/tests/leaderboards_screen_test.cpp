@@ -161,6 +161,46 @@ TEST_F(LeaderboardsScreenTest, ARiseFromPlaceSixToThreePlaysOnTheFullWindowAndWi
   EXPECT_THAT(Native().EventParameters("tournaments_screen_action").back(), HasSubstr(R"("action":"done")"));
 }
 
+// The medals of the first places stay sharp in a small window, on either device.
+TEST_F(LeaderboardsScreenTest, TheMedalsAreDrawnNoLargerThanTheirPictures) {
+  Begin(Placed(2));
+  TutorialSeen();
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseTablet();
+    _ui->OnBannerClicked();
+    Settle();
+    ASSERT_EQ(Top(), "tournaments_leaderboards");
+    int medals = 0;
+    for (const Ref<LeaderboardPlayerEntryView>& row :
+         View()->Owner().GetComponentsInChildren<LeaderboardPlayerEntryView>()) {
+      const Ref<Image>& medal = row->RankImage();
+      if (!row->Owner().IsActiveInHierarchy() || !medal->Owner().IsActiveInHierarchy() || !medal->GetSprite())
+        continue;
+      ++medals;
+      ExpectDrawnNoLargerThanItsPixels(*medal, fmt::format("the medal of place {}", row->Rank()->GetText()));
+    }
+    EXPECT_GE(medals, 3);
+    PressBackKey();
+    Settle();
+  }
+}
+
+TEST_F(TournamentScreensTest, TheCalibrationsTrophyIsDrawnNoLargerThanItsPicture) {
+  Begin(Calibrating);
+  TutorialSeen();
+  for (const bool tablet : {false, true}) {
+    if (tablet) UseTablet();
+    _ui->OnBannerClicked();
+    Settle();
+    ASSERT_EQ(_windows->GetTop()->ScreenId(), "tournaments_calibration");
+    const Ref<Image> trophy = Visible("Cup")->GetComponent<Image>();
+    ASSERT_TRUE(trophy->GetSprite());
+    ExpectDrawnNoLargerThanItsPixels(*trophy, "the trophy");
+    PressBackKey();
+    Settle();
+  }
+}
+
 TEST_F(LeaderboardsScreenTest, TwoBoardsHaveTabsWhoseBadgesShowUnseenChangesAndOnlyTapsReport) {
   Seen({2, 0}, {128, 0});
   _settings.UseSwipeForLeaderboards = true;

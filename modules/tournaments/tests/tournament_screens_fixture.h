@@ -6,6 +6,7 @@
 
 #include "engine/assets/bundle.h"
 #include "engine/net/reachability.h"
+#include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/text/text.h"
@@ -128,6 +129,12 @@ class TournamentScreensTest : public PopupTest {
     _windows->Unload();
   }
   std::string Description() { return Visible("Description")->GetComponent<Text>()->GetText(); }
+  // Pictures are made for the virtual screen: one drawn larger than its pixels goes soft, the more so in a
+  // small window, which leaves out the finest levels of a picture as it never samples them.
+  static void ExpectDrawnNoLargerThanItsPixels(const Image& image, const std::string& what) {
+    const Vector2 room = ScreenSpace::BoundsOf(image.Rectangle()).Size() / image.GetSprite()->Size();
+    EXPECT_LE(std::min(room.x, room.y), 1.01f) << what << " is drawn larger than its picture";
+  }
   void TutorialSeen() const {
     _store->SetValue(std::string(TournamentsUiController::TutorialShownKey), true);
   }

@@ -86,6 +86,7 @@ void LiveOpsPostcardScreenDynamicConfigurator::Describe(
       .OptionalField("phoneDynamicMiddleSpaceMax", &Self::_phoneDynamicMiddleSpaceMax)
       .OptionalField("phoneDynamicBottomSpacePercent", &Self::_phoneDynamicBottomSpacePercent)
       .OptionalField("phoneConstCardXOffset", &Self::_phoneConstCardXOffset)
+      .OptionalField("phoneConstPreviewReach", &Self::_phoneConstPreviewReach)
       .OptionalField("tabletConstTopOffset", &Self::_tabletConstTopOffset)
       .OptionalField("tabletConstTimer", &Self::_tabletConstTimer)
       .OptionalField("tabletConstCardHeader", &Self::_tabletConstCardHeader)
@@ -114,20 +115,28 @@ void LiveOpsPostcardScreenDynamicConfigurator::Configure() {
   }
 }
 
+// The card is as wide as the screen allows, unless that leaves too little height above it for the preview of
+// a level of its top row, which would then reach over the time left and the title: on a short phone it gives
+// up that much of its size, and stands no higher than the preview lets it.
 void LiveOpsPostcardScreenDynamicConfigurator::ConfigurePhone(float height) {
-  _cardSize = _root->Width() - 2 * _phoneConstCardXOffset;
+  // The button stays where the template puts it, which on a short phone reaches over its band.
+  const float buttonTop =
+      _buttonRoot->AnchoredPosition().y + (1 - _buttonRoot->Pivot().y) * _buttonRoot->Height();
+  const float highestCard = _phoneConstTopOffset + _phoneConstCardHeader + _phoneConstPreviewReach;
+  const float lowestCard = std::max(_phoneConstButton, buttonTop) + _phoneConstPaginator;
+  _cardSize = std::min(_root->Width() - 2 * _phoneConstCardXOffset, height - highestCard - lowestCard);
   _cardsRoot->SetSizeDelta({0, _cardSize});
   float free = height - (_phoneConstTopOffset + _phoneConstCardHeader + _phoneConstPaginator +
                          _phoneConstButton + _cardSize);
   free -= std::min(free, _phoneDynamicMiddleSpaceMax);
   const float unit = free / (_phoneDynamicTopSpacePercent + _phoneDynamicBottomSpacePercent);
-  _cardsRoot->SetAnchoredPosition(
-      {0, -(_phoneConstTopOffset + _phoneConstCardHeader + _phoneDynamicTopSpacePercent * unit)});
-  // The button stays where the template puts it, which on a short phone reaches over its band.
-  const float buttonTop =
-      _buttonRoot->AnchoredPosition().y + (1 - _buttonRoot->Pivot().y) * _buttonRoot->Height();
+  const float cardTop = std::max(
+      _phoneConstTopOffset + _phoneConstCardHeader + _phoneDynamicTopSpacePercent * unit, highestCard);
+  _cardsRoot->SetAnchoredPosition({0, -cardTop});
+  const float underCard = height - cardTop - _cardSize - _phoneConstPaginator;
   _paginatorRoot->SetAnchoredPosition(
-      {0, std::max(_phoneDynamicBottomSpacePercent * unit + _phoneConstButton, buttonTop)});
+      {0,
+       std::min(std::max(_phoneDynamicBottomSpacePercent * unit + _phoneConstButton, buttonTop), underCard)});
 }
 
 void LiveOpsPostcardScreenDynamicConfigurator::ConfigureTablet(float fullHeight) {

@@ -79,6 +79,8 @@ class LiveOpsPostcardScreenDynamicConfigurator : public Behaviour {
   float _phoneDynamicMiddleSpaceMax = 24;
   float _phoneDynamicBottomSpacePercent = 1.5F;
   float _phoneConstCardXOffset = 20;
+  // How much higher than the card's header band a level of its top row lifts its preview.
+  float _phoneConstPreviewReach = 64;
   float _tabletConstTopOffset = 44;
   float _tabletConstTimer = 48;
   float _tabletConstCardHeader = 36;
