@@ -161,10 +161,12 @@ struct Holds {
     return true;
   }
 
-  // As a noting hold ends, what the holds still to end have not noted yet goes with its write.
+  // As a noting hold ends, all that is not noted yet goes with its write, that of an outer hold too: should
+  // the process end before the outer one's write, its events would be told twice rather than lost.
   std::vector<HeldEvent> TakeToNote() {
     const std::lock_guard lock(Mutex);
-    return --Noting > 0 ? std::vector<HeldEvent>() : std::exchange(ToNote, {});
+    --Noting;
+    return std::exchange(ToNote, {});
   }
 
   // The main thread stops here for the writes under way, which end without it, so that nothing held is lost.
