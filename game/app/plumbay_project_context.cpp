@@ -52,6 +52,7 @@
 #include "modules/ulvas/resources_provider.h"
 #include "modules/ulvas/server_link.h"
 #include "modules/wrappers/ab/ab_controller.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/app/app_controller.h"
 #include "modules/wrappers/config/mirel_config.h"
 #include "modules/wrappers/crash_reports/crash_reporter.h"
@@ -130,6 +131,8 @@ void PlumbayProjectContext::OnIMirelUtilsInitialized() {
   Bind(storage);
   // Every module keeps its progress there, which must outlive a kill as the saves do.
   Preferences::KeepIn(storage->CreatePreferencesKeeper(Preferences::FilePath()));
+  // What the modules had kept and not yet told when the last run ended.
+  TovanikAnalytics::TellUntold();
 }
 
 void PlumbayProjectContext::OnMirelAppControllerInitialize() {

@@ -405,6 +405,16 @@ class LiveOpsMapTest : public LiveOpsGameTest {
     ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
   }
 
+  // The map, under the first stage's reward that the win of its last level brings.
+  void OpenFirstStagesReward() {
+    UseSpringLevels();
+    PlugIn();
+    Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
+    Complete(10);
+    ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+    Player.Await("event_reward_popup");
+  }
+
   // Completes the first `count` levels as won boards would, and counts their rewards as seen.
   void Complete(int count) const {
     const std::shared_ptr<LiveOpsEvent> event = Controller->CurrentEvent();
@@ -451,12 +461,7 @@ TEST_F(LiveOpsMapTest, TheMapShowsEachStageInNodesUpToALockCountingTheStageItOpe
 
 TEST_F(LiveOpsMapTest, AStageEndsWithItsRewardThenTheLevelIsDoneTheLockOpensAndTheNextLevelPulses) {
   Against = Opponent::None;
-  UseSpringLevels();
-  PlugIn();
-  Controller->CommonProgressController().CompleteTutorial(LiveOpsEventType::map);
-  Complete(10);  // The last level of the first stage brings its medal.
-  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
-  Player.Await("event_reward_popup");
+  OpenFirstStagesReward();
 
   // Beneath, the map shows the level as it was before, and its locked bridge.
   const Ref<LiveOpsMapScreenVc> screen = Screen();
@@ -524,6 +529,22 @@ TEST_F(LiveOpsMapTest, OnlyMedalsShowAndEachRewardOfTheSampleEventIsOne) {
     event->VisitReward();
   }
   EXPECT_EQ(granted, 3U) << "a medal at each stage's end";
+}
+
+// Showing the rewards counts them as seen, whatever becomes of the popup: one still open when the game ends
+// is not shown again at the next start, which finds the stage that paid them done.
+TEST_F(LiveOpsMapTest, ARewardPopupOpenWhenTheGameEndsIsNotShownAgain) {
+  Against = Opponent::None;
+  OpenFirstStagesReward();
+
+  PlugIn();
+  ASSERT_TRUE(Controller->OpenLiveOpsFromBanner());
+  Player.Await("event_screen");
+  Player.Wait(2);
+  EXPECT_FALSE(Controller->GetWindowsManager()->IsOpened<EventRewardPopUpVc>());
+  EXPECT_FALSE(Controller->CurrentEvent()->Progress()->NotVisitedRewards);
+  EXPECT_EQ(Controller->CurrentEvent()->Progress()->EventStage, 1);
+  EXPECT_EQ(Map().Levels[9]->State(), MapLevelStateType::Done);
 }
 
 TEST_F(LiveOpsMapTest, ARewardWithoutACompletedLevelOrAfterTheLastOneReplaysNothingBeyondTheMap) {

@@ -5,6 +5,7 @@
 #include "modules/liveops/analytics/live_ops_analytics.h"
 #include "modules/liveops/integration/live_ops_constants.h"
 #include "modules/liveops/utils/live_ops_time.h"
+#include "modules/wrappers/analytics/tovanik_analytics.h"
 
 namespace plumbay {
 
@@ -119,6 +120,12 @@ bool LiveOpsSubControllerEventsPrepare::IsEventSelectableByTime(const LiveOpsEve
                                                : entry.duration - (common.IsOldUser ? 0 : entry.duration_min);
   if (begin.AddSeconds(length) >= LiveOpsTimeManager::Now()) return true;
 
+  // The end is told once the record that says so is on disk, and noted in that write: a process ended before
+  // would find the event running at the next start and tell of its end again, and one ended after it tells
+  // what it had not told then.
+  const TovanikAnalytics::KeptFirst kept(
+      [collection = _data->ProgressCollection](const Action& ended) { collection->SaveInBackground(ended); },
+      TovanikAnalytics::KeptFirst::Untold::ToldAtNextStart);
   LiveOpsEventProgress missed = LiveOpsEventProgress::GetStartProgress(entry.id);
   missed.State = Missed;
   LiveOpsEventProgress& record = progress ? *progress : missed;

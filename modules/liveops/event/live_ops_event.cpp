@@ -179,10 +179,12 @@ void LiveOpsEvent::SetState(LiveOpsEventState state) {
     default:
       throw std::out_of_range("state");
   }
-  // The start and the end are told once the state is on disk: a process ended in between would find the
-  // event as it was at the next start, and tell of them again.
+  // The start and the end are told once the state is on disk: a process ended before would find the event as
+  // it was at the next start, and tell of them again. One ended after it and before they went tells them at
+  // the next start, since they are noted in the same write.
   const TovanikAnalytics::KeptFirst kept(
-      [collection = _data->ProgressCollection](const Action& ended) { collection->SaveInBackground(ended); });
+      [collection = _data->ProgressCollection](const Action& ended) { collection->SaveInBackground(ended); },
+      TovanikAnalytics::KeptFirst::Untold::ToldAtNextStart);
   _progress->State = state;
   if (state == Started) {
     OnStarted();

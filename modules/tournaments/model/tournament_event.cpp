@@ -69,7 +69,8 @@ void TournamentEventData::OnProgressChanged() { _collection->SetProgress(_id, _p
 
 void TournamentEventData::StoreThenTell(const std::function<void()>& tell) {
   const TovanikAnalytics::KeptFirst kept(
-      [collection = _collection](const Action& ended) { collection->SaveInBackground(ended); });
+      [collection = _collection](const Action& ended) { collection->SaveInBackground(ended); },
+      TovanikAnalytics::KeptFirst::Untold::ToldAtNextStart);
   tell();
   OnProgressChanged();
 }

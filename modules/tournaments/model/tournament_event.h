@@ -48,6 +48,7 @@ class TournamentEventData {
   void OnProgressChanged();
   // Stores the progress and holds the analytics events that `tell` sends until it is on disk: a process ended
   // in between would otherwise send them again at the next start, whose record lacks the flag that they went.
+  // They are noted in the same write, so that one ended after it and before they went tells them then.
   void StoreThenTell(const std::function<void()>& tell);
 
   // Setting a flag adds its key whatever the value; it is never taken away.

@@ -1,8 +1,10 @@
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/threads.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/frame_loop.h"
 #include "modules/wrappers/bridge/android_invoker.h"
 #include "modules/wrappers/bridge/mirel_dispatcher.h"
@@ -48,7 +51,59 @@ struct HeldEvent {
   std::string Json;
   bool WithConsentParams = false;
   Action Then;
+  // In the note of the events to be told at the next start, until it is told.
+  bool Noted = false;
 };
+
+// The events to be told at the next start, in their order, each as [id, parameters, with consent
+// parameters]. Two alike are one as good as the other, so an event told drops the first of its likes.
+constexpr char UntoldKey[] = "TovanikAnalytics.Untold";
+
+nlohmann::json NoteOf(const HeldEvent& event) {
+  return nlohmann::json::array({event.Id, event.Json, event.WithConsentParams});
+}
+
+nlohmann::json ReadUntold() {
+  nlohmann::json note =
+      nlohmann::json::parse(Preferences::GetString(UntoldKey, "[]"), nullptr, /*allow_exceptions=*/false);
+  if (note.is_array()) return note;
+  Log::Error("The analytics events to be told at the start could not be read, and are dropped");
+  return nlohmann::json::array();
+}
+
+void WriteUntold(const nlohmann::json& note) {
+  if (note.empty()) {
+    Preferences::DeleteKey(UntoldKey);
+  } else {
+    Preferences::SetString(UntoldKey, note.dump());
+  }
+}
+
+void NoteUntold(const std::vector<HeldEvent>& events) {
+  if (events.empty()) return;
+  nlohmann::json note = ReadUntold();
+  for (const HeldEvent& event : events) note.push_back(NoteOf(event));
+  WriteUntold(note);
+}
+
+// Their drop goes to the disk at once: until it is there, a process ended would tell them again.
+void DropUntold(const std::vector<HeldEvent>& told) {
+  nlohmann::json note = ReadUntold();
+  bool dropped = false;
+  for (const HeldEvent& event : told) {
+    if (!event.Noted) continue;
+    const nlohmann::json entry = NoteOf(event);
+    for (auto like = note.begin(); like != note.end(); ++like) {
+      if (*like != entry) continue;
+      note.erase(like);
+      dropped = true;
+      break;
+    }
+  }
+  if (!dropped) return;
+  WriteUntold(note);
+  Preferences::SaveInBackground([] {});
+}
 
 void Dispatch(const HeldEvent& event) {
   if (event.Then) {
@@ -58,6 +113,11 @@ void Dispatch(const HeldEvent& event) {
   } else {
     AndroidInvoker::CallStatic(AndroidModule::Analytics, "AnalyticsSendEvent", {event.Id, event.Json});
   }
+}
+
+void Tell(const std::vector<HeldEvent>& events) {
+  for (const HeldEvent& event : events) Dispatch(event);
+  if (std::ranges::any_of(events, &HeldEvent::Noted)) DropUntold(events);
 }
 
 // How often a quit that waits for the holds runs the main thread's queue.
@@ -70,6 +130,10 @@ struct Holds {
   std::condition_variable Ended;
   int Count = 0;
   std::vector<HeldEvent> Waiting;
+  // Holds that note their events to be told at the next start, made and not yet ended, and the events that
+  // they are to note as they end.
+  int Noting = 0;
+  std::vector<HeldEvent> ToNote;
   // Made on the main thread, by the first hold.
   std::optional<Connection> OnQuit;
 
@@ -81,7 +145,7 @@ struct Holds {
       if (Count > 0) return;
       released = std::exchange(Waiting, {});
     }
-    for (const HeldEvent& event : released) Dispatch(event);
+    Tell(released);
   }
 
   // Held when a hold is under way, or when those released still wait for the main thread, which sends them
@@ -89,8 +153,20 @@ struct Holds {
   bool Hold(HeldEvent& event) {
     const std::lock_guard lock(Mutex);
     if (Count == 0 && Waiting.empty()) return false;
+    if (Noting > 0 && !event.Then && !event.Noted) {
+      event.Noted = true;
+      ToNote.push_back(event);
+    }
     Waiting.push_back(std::move(event));
     return true;
+  }
+
+  // As a noting hold ends, all that is not noted yet goes with its write, that of an outer hold too: should
+  // the process end before the outer one's write, its events would be told twice rather than lost.
+  std::vector<HeldEvent> TakeToNote() {
+    const std::lock_guard lock(Mutex);
+    --Noting;
+    return std::exchange(ToNote, {});
   }
 
   // The main thread stops here for the writes under way, which end without it, so that nothing held is lost.
@@ -137,17 +213,20 @@ struct KeepEnd {
 
 }  // namespace
 
-TovanikAnalytics::KeptFirst::KeptFirst(std::function<void(const Action&)> keep) : _keep(std::move(keep)) {
+TovanikAnalytics::KeptFirst::KeptFirst(std::function<void(const Action&)> keep, Untold untold)
+    : _keep(std::move(keep)), _untold(untold) {
   Holds& holds = SharedHolds();
   if (!holds.OnQuit) holds.OnQuit = FrameLoop::Quitting().Connect([] { SharedHolds().SendAtQuit(); });
   const std::lock_guard lock(holds.Mutex);
   ++holds.Count;
+  if (_untold == Untold::ToldAtNextStart) ++holds.Noting;
 }
 
 TovanikAnalytics::KeptFirst::~KeptFirst() {
   auto end = std::make_shared<KeepEnd>();
   Action ended = [end]() mutable { end.reset(); };
   end.reset();
+  if (_untold == Untold::ToldAtNextStart) NoteUntold(SharedHolds().TakeToNote());
   try {
     if (_keep) _keep(ended);
   } catch (const std::exception& error) {
@@ -158,6 +237,32 @@ TovanikAnalytics::KeptFirst::~KeptFirst() {
 void TovanikAnalytics::KeptFirst::WhenKept(Action then) {
   HeldEvent held{.Then = std::move(then)};
   if (!SharedHolds().Hold(held)) held.Then();
+}
+
+void TovanikAnalytics::TellUntold() {
+  std::vector<HeldEvent> untold;
+  nlohmann::json readable = nlohmann::json::array();
+  const nlohmann::json note = ReadUntold();
+  for (const nlohmann::json& entry : note) {
+    if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string() || !entry[1].is_string() ||
+        !entry[2].is_boolean()) {
+      continue;
+    }
+    readable.push_back(entry);
+    untold.push_back({.Id = entry[0].get<std::string>(),
+                      .Json = entry[1].get<std::string>(),
+                      .WithConsentParams = entry[2].get<bool>(),
+                      .Noted = true});
+  }
+  if (readable.size() != note.size()) {
+    Log::Error("Some analytics events to be told at the start could not be read, and are dropped");
+    WriteUntold(readable);
+  }
+  std::vector<HeldEvent> now;
+  for (HeldEvent& event : untold) {
+    if (!SharedHolds().Hold(event)) now.push_back(std::move(event));
+  }
+  Tell(now);
 }
 
 void TovanikAnalytics::HandledException(std::string_view module, std::string_view source,

@@ -84,9 +84,20 @@ class TovanikAnalytics {
   // queue when the last write ended on a worker. So a process ended meanwhile leaves no event of a change
   // that it did not keep, and the main thread never waits for the disk, but at quit, for the writes still
   // under way before it sends what they held. Made and ended on the main thread.
+  //
+  // What a process ended between the write and the telling does with the events depends on `untold`. By
+  // default they are lost with it. With `Untold::ToldAtNextStart` those sent while it lives are noted in the
+  // preferences as it ends, just before `keep` starts the writes, so that the note lands in the write of the
+  // change that they tell of when that change is kept in the preferences too. Each is dropped from the note
+  // as it is told, and the preferences go to the disk again at once; TellUntold tells what a run left noted.
+  // So such an event is told once, unless the process ends after telling it and before the note's drop is on
+  // disk: then it is told again at the next start.
   class KeptFirst {
    public:
-    explicit KeptFirst(std::function<void(const std::function<void()>& ended)> keep);
+    enum class Untold { Lost, ToldAtNextStart };
+
+    explicit KeptFirst(std::function<void(const std::function<void()>& ended)> keep,
+                       Untold untold = Untold::Lost);
     ~KeptFirst();
     KeptFirst(const KeptFirst&) = delete;
     KeptFirst& operator=(const KeptFirst&) = delete;
@@ -98,7 +109,12 @@ class TovanikAnalytics {
 
    private:
     std::function<void(const std::function<void()>&)> _keep;
+    Untold _untold;
   };
+
+  // Tells, in their order, the events that an earlier run noted to be told at the next start and did not
+  // tell. Once at the start, when the preferences have been read.
+  static void TellUntold();
 
  private:
   explicit TovanikAnalytics(std::string_view eventId) : _eventId(eventId) {}

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include "engine/base/threads.h"
+#include "engine/platform/preferences.h"
 #include "engine/scene/frame_loop.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 #include "modules/wrappers/crash_reports/crash_reporter.h"
@@ -121,6 +122,73 @@ TEST_F(AnalyticsTest, EventsKeptFirstWaitForTheirWritesOnWorkersWithoutHoldingUp
     RunFrames();
     EXPECT_THAT(names(), ElementsAre("won", "after"));
     Native().Forget();
+  }
+}
+
+// The preferences' file as a kill leaves it: each text is there once its write has begun, and the write ends
+// only when the test says.
+class DiskAtKill : public PreferencesKeeper {
+ public:
+  explicit DiskAtKill(std::string text = {}) : Text(std::move(text)) {}
+  bool Read(const std::function<bool(std::string_view)>& accept) override {
+    return !Text.empty() && accept(Text);
+  }
+  void Write(std::string text, std::function<void(bool)> ended) override {
+    Text = std::move(text);
+    UnderWay.push_back(std::move(ended));
+  }
+  bool WriteNow(std::string text) override {
+    Text = std::move(text);
+    return true;
+  }
+  void EndWrites() {
+    for (const auto& ended : std::exchange(UnderWay, {})) ended(true);
+  }
+
+  std::string Text;
+  std::vector<std::function<void(bool)>> UnderWay;
+};
+
+// A change and the events that tell of it, which wait for its write: a process ended after the write and
+// before the telling tells them at its next start, and once told they are never told again.
+TEST_F(AnalyticsTest, EventsToldAtTheNextStartAreToldOnceWhereverTheProcessEnds) {
+  const auto names = [this] { return SentNames(Native()); };
+  for (const bool killedBeforeTelling : {true, false}) {
+    SCOPED_TRACE(killedBeforeTelling ? "killed after the write, before the telling" : "told, then killed");
+    auto disk = std::make_shared<DiskAtKill>();
+    Preferences::KeepIn(disk);
+    {
+      const TovanikAnalytics::KeptFirst kept(
+          [](const Action& ended) { Preferences::SaveInBackground(ended); },
+          TovanikAnalytics::KeptFirst::Untold::ToldAtNextStart);
+      Preferences::SetString("Flag", "set");
+      TovanikAnalytics::Create("first_time").AddParam("n", 1).Send();
+      TovanikAnalytics::Create("first_time").AddParam("n", 1).Send();
+    }
+    TovanikAnalytics::Create("later").Send();
+    std::string onDisk = disk->Text;
+    EXPECT_TRUE(names().empty()) << "told before the flag was on disk";
+    disk->EndWrites();
+    EXPECT_THAT(names(), ElementsAre("first_time", "first_time", "later"));
+    if (!killedBeforeTelling) onDisk = disk->Text;
+    disk->EndWrites();
+
+    // Each later start on what the kill left: the first tells what the one before did not, the next nothing.
+    for (const int told : {killedBeforeTelling ? 2 : 0, 0}) {
+      Restart();
+      disk = std::make_shared<DiskAtKill>(onDisk);
+      Preferences::KeepIn(disk);
+      EXPECT_EQ(Preferences::GetString("Flag"), "set");
+      TovanikAnalytics::TellUntold();
+      EXPECT_EQ(names(), std::vector<std::string>(told, "first_time"));
+      if (told > 0) {
+        EXPECT_EQ(Native().Events().front().Parameters, R"({"n":1})");
+      }
+      disk->EndWrites();
+      onDisk = disk->Text;
+    }
+    Preferences::KeepIn(nullptr);
+    Restart();
   }
 }
 
