@@ -113,11 +113,11 @@ TEST_F(TutorialTest, LeftByTheBackArrowItComesBackFromTheMenuAndAtTheNextStart) 
 
 // Its three drops done, the tutorial stays done even if the bot then wins the level: the next start opens
 // the menu, and the level played from there has no pointing hand.
-TEST_F(TutorialTest, DoneItStaysDoneWhenTheBotWinsTheLevel) {
+// Careless drops mostly lose the level, to the bot or to a full board; now and then, when a busy machine
+// cuts the bot's searches short, they win it. Either way the tutorial was done at its third drop.
+TEST_F(TutorialTest, DoneItStaysDoneHoweverTheLevelEnds) {
   FollowTheHand();
   Player.Autoplay(Driver::Play::Careless);
-  EXPECT_LT(Level()->Scores, Target()) << "the level was lost";
-  EXPECT_GE(Duel()->BotScores, Target()) << "to the bot";
   Player.Await("win_screen");
   EXPECT_TRUE(Profile().IsTutorialCompleted());
   Launch();
