@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # first_time_told_test.sh SERVERS DRIVE: a new player's first start in the build with features, on the sample
 # servers, is killed as soon as a copy of the preferences holds the flag that the tournament was told of as new,
-# or the state that the event has started; the next start tells of each exactly once, whether the killed run
-# had told of it or not.
+# or the state that the event has started; the next start tells of each that the killed run had not told of,
+# so that each is told once in all. A kill that falls in the few milliseconds between an event's line and the
+# write that notes it as told, which a busy machine can stretch, tells it once more: that is the one double
+# allowed, and only for an event that the killed run had told of.
 servers_program=$1 drive=$2
 # shellcheck source=feature_run.sh
 source "$(dirname "$0")/feature_run.sh"
@@ -32,9 +34,11 @@ for round in 1 2 3 4 5 6; do
   kill -KILL $game
   wait $game 2>/dev/null || true
   killed_told="$(told tournaments_new) $(told liveops_start)"
+  killed_lines=$(cat "$work/events" 2>/dev/null || true)
   timeout 300 "${start[@]}" <<<"$script" >"$work/drive.log" 2>&1 || fail "Round $round: the start after the kill failed"
   for event in tournaments_new liveops_start; do
-    (($(told $event) == 1)) ||
+    before=$(grep -c -P "^$event\t" <<<"$killed_lines" || true)
+    (($(told $event) == 1 || (before == 1 && $(told $event) == 2))) ||
       fail "Round $round, killed once $what was kept (having told of tournaments_new and liveops_start $killed_told times): $event was told $(told $event) times in all"
   done
 done
