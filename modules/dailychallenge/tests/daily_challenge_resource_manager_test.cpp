@@ -13,6 +13,7 @@
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/tests/test_month_pack.h"
+#include "tests/bundle_support/hostile_zips.h"
 #include "tests/http_support/connections.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/cdn_service.h"
@@ -166,6 +167,16 @@ TEST_F(ContentUpdates, APackThatDoesNotReadIsNeverKept) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(manager->GetResourceString({2024, 3, 9}, "dc03_2024"), "march");
   EXPECT_THAT(downloaded, ElementsAre("3_2024", "3_2024"));
+}
+
+// One whose level inflates to far more than it declares, though the bytes declared are the right ones.
+TEST_F(ContentUpdates, APackThatLiesAboutItsSizeIsNeverKept) {
+  _cdnA.Put("/packs/3_2024", PackageBomb(TestMonthPack("march"), 16 << 20, Declares::Lying));
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_THAT(PackEvents(),
+              ElementsAre("start 2024_03", "finish 0 not a pack", "start 2024_03", "finish 1 "));
+  EXPECT_EQ(ReadFile(DailyChallengeCacheManager::GetPath("3_2024")), TestMonthPack("march"));
 }
 
 TEST_F(ContentUpdates, AnUnreadableRecordIsNoCatalogueAndAListedMonthExistsBeforeItsPack) {
