@@ -1,9 +1,10 @@
-// Calendar facts that depend on the player's language, from ICU so that they agree with the rest of the
-// text. The Hijri calendar is the tabular one: it is computed, not observed, so every device shows the same
-// day.
+// Calendar facts, and how a fraction is written, that depend on the player's culture, from ICU so that they
+// agree with the rest of the text. The Hijri calendar is the tabular one: it is computed, not observed, so
+// every device shows the same day.
 #pragma once
 
 #include <compare>
+#include <string>
 #include <string_view>
 
 #include "engine/base/date_time.h"
@@ -27,5 +28,9 @@ CalendarDate DateIn(CalendarKind calendar, DateTime date);
 // For a culture such as "de-DE", "pt_BR" or "ar": its region's, or that which its language is most likely
 // spoken in. Sunday when the culture is empty or malformed.
 DayOfWeek FirstDayOfWeek(std::string_view culture);
+
+// For such a culture: the mark between a number's whole part and its fraction, written with Latin digits. A
+// point when the culture is empty or malformed, or ICU is missing.
+std::string DecimalSeparator(std::string_view culture);
 
 }  // namespace plumbay

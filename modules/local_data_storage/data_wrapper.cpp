@@ -18,14 +18,18 @@ std::optional<ReadResult> DataWrapperBase::ReadBytes() const {
   return _io->Read(_path);
 }
 
-std::optional<Bytes> DataWrapperBase::ReadPrevious(const ReadResult& read) const {
-  if (read.UncheckedBackups.empty()) return std::nullopt;
-  return ReadFile(read.UncheckedBackups.back());
+std::optional<Bytes> DataWrapperBase::ReadEarlier(ReadResult& read, std::size_t back) const {
+  if (back == 0 || back > read.UncheckedBackups.size()) return std::nullopt;
+  const std::filesystem::path& file = read.UncheckedBackups[read.UncheckedBackups.size() - back];
+  if (const auto known = read.ReadAlready.find(file); known != read.ReadAlready.end()) return known->second;
+  std::optional<Bytes> bytes = ReadFile(file);
+  if (bytes) read.ReadAlready.emplace(file, *bytes);
+  return bytes;
 }
 
-bool DataWrapperBase::HandleReadResult(const ReadResult& read,
-                                       const std::function<bool(ByteSpan)>& accept) const {
-  return read.IsSuccess() && (accept(read.Bytes) || _io->TryRestoreFromBackups(read, accept));
+bool DataWrapperBase::RestoreFromBackups(const ReadResult& read,
+                                         const std::function<bool(ByteSpan)>& accept) const {
+  return _io->TryRestoreFromBackups(read, accept);
 }
 
 DataWrapperBase::WriteResult DataWrapperBase::WriteBytes(Bytes bytes) {

@@ -26,13 +26,16 @@ class DataWrapperBase : public Tracked {
 
   // Nothing if the save has no file.
   std::optional<local_storage::ReadResult> ReadBytes() const;
-  // The file before the one that was read, as a look at where the save came from; it reports nothing.
-  std::optional<Bytes> ReadPrevious(const local_storage::ReadResult& read) const;
+  // The file `back` files before the one that was read, as a look at where the save came from; nothing when
+  // there is none or it cannot be read, and it reports nothing. The bytes are kept in `read`, so that falling
+  // back to that file does not read it again.
+  std::optional<Bytes> ReadEarlier(local_storage::ReadResult& read, std::size_t back) const;
   // How many files the storage keeps of each save.
   int SaveFilesCount() const { return _io->SaveFilesCount(); }
-  // Offers the bytes that were read, and then those of earlier files, until some are accepted.
-  bool HandleReadResult(const local_storage::ReadResult& read,
-                        const std::function<bool(ByteSpan)>& accept) const;
+  // For bytes that were read and are of no use: offers those of earlier files, the latest first, until some
+  // are accepted.
+  bool RestoreFromBackups(const local_storage::ReadResult& read,
+                          const std::function<bool(ByteSpan)>& accept) const;
   WriteResult WriteBytes(Bytes bytes);
   // `ended` runs on a worker once the write has ended; a failure has then been handed to the main thread.
   std::future<WriteResult> WriteBytesAsync(Bytes bytes, std::stop_token cancel, Action ended = {});
@@ -96,8 +99,8 @@ class LazyDataWrapper : public DataWrapperBase {
   // Whether a record that decoded can be what was written. Files carry no checksum, so damage that still
   // decodes is caught here, and such a file is passed over as one that does not decode.
   virtual bool IsPlausible(const T& /*data*/) const { return true; }
-  // Whether the latest file can have followed the one before it, which is plausible itself: by their records,
-  // and by their bytes.
+  // Whether the latest file can have followed an earlier one, which is plausible itself: the one before it,
+  // or the one before that. By their records, and by their bytes.
   virtual bool CanFollow(const T& /*latest*/, const T& /*previous*/) const { return true; }
   virtual bool CanFollowFile(ByteSpan /*latest*/, ByteSpan /*previous*/) const { return true; }
   // For a record written seldom: after a read, it is written again until the ring holds all its copies.
@@ -107,19 +110,13 @@ class LazyDataWrapper : public DataWrapperBase {
   virtual std::shared_ptr<T> OnReadFailed(const local_storage::ReadResult& /*read*/) { return Create(); }
 
   virtual std::shared_ptr<T> ReadOrCreate() {
-    const std::optional<local_storage::ReadResult> read = ReadBytes();
+    std::optional<local_storage::ReadResult> read = ReadBytes();
     if (!read) return Create();
-    std::shared_ptr<T> previous;
-    const std::optional<Bytes> previousBytes = read->IsSuccess() ? ReadPrevious(*read) : std::nullopt;
-    if (previousBytes && !Decode(*previousBytes, previous)) previous.reset();
-    bool isLatest = true;
     std::shared_ptr<T> data;
-    const auto accept = [&](ByteSpan bytes) {
-      const bool wasLatest = std::exchange(isLatest, false);
-      if (!Decode(bytes, data)) return false;
-      return !wasLatest || !previous || (CanFollow(*data, *previous) && CanFollowFile(bytes, *previousBytes));
-    };
-    if (!HandleReadResult(*read, accept)) return OnReadFailed(*read);
+    const bool isRead =
+        read->IsSuccess() && ((Decode(read->Bytes, data) && !IsOutvoted(*read, *data)) ||
+                              RestoreFromBackups(*read, [&](ByteSpan bytes) { return Decode(bytes, data); }));
+    if (!isRead) return OnReadFailed(*read);
     ValidateDataAfterRead(data);
     for (auto copies = static_cast<int>(read->BackupsCount); KeepsEveryCopy() && copies < SaveFilesCount();
          ++copies) {
@@ -132,6 +129,25 @@ class LazyDataWrapper : public DataWrapperBase {
   bool Decode(ByteSpan bytes, std::shared_ptr<T>& data) {
     return TryDeserialize(bytes, data) && data && IsPlausible(*data);
   }
+
+  // Whether the earlier copies agree that the record read cannot be what was written. Damage strikes one
+  // copy, so one that cannot have followed the copy before it is passed over only if it cannot have followed
+  // the next earlier one either: when that one agrees with it, the copy between them is the damaged one, and
+  // stays until the ring retires it. With one earlier copy to go by, nothing tells which of the two is
+  // damaged, and the newer is kept. Earlier copies are read only as far as it takes to know.
+  bool IsOutvoted(local_storage::ReadResult& read, const T& record) {
+    int against = 0;
+    for (std::size_t back = 1; back <= read.UncheckedBackups.size() && against < OutvotingCopies; ++back) {
+      const std::optional<Bytes> bytes = ReadEarlier(read, back);
+      std::shared_ptr<T> earlier;
+      if (!bytes || !Decode(*bytes, earlier)) continue;
+      if (CanFollow(record, *earlier) && CanFollowFile(read.Bytes, *bytes)) return false;
+      ++against;
+    }
+    return against == OutvotingCopies;
+  }
+
+  static constexpr int OutvotingCopies = 2;
 
   std::shared_ptr<T> _data;
 };

@@ -10,7 +10,7 @@ namespace plumbay {
 bool ZORPackageParser::ReadsWhole() const {
   if (!IsOpen() || Resources().empty()) return false;
   return std::ranges::all_of(Resources(), [this](const ZORResourceHeader& resource) {
-    return ResourceBytes(resource.HashName).has_value();
+    return ResourceBytes(resource.HashName, Body::Whole).has_value();
   });
 }
 

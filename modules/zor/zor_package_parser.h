@@ -13,7 +13,7 @@ namespace plumbay {
 
 class ZORPackageParser : public CategorizedSimpleZorPackageParser {
  public:
-  // Whether it lists a resource at all and every one it lists reads.
+  // Whether it lists a resource at all and every one it lists reads whole, ending where its record says.
   bool ReadsWhole() const;
   // The same of a package held in memory, as a download is checked before it is stored.
   static bool IsWhole(Bytes package);

@@ -177,7 +177,7 @@ Bytes ZipOfEmptyFiles(int files) {
 
 namespace plumbay {
 
-Bytes PackageBomb(ByteSpan package, uint64_t spaces) {
+Bytes PackageBomb(ByteSpan package, uint64_t spaces, Declares declares) {
   const std::unique_ptr<PackageStream> stream = PackageStream::Over(Bytes(package.begin(), package.end()));
   const std::optional<PackageLayout> layout = ReadPackageLayout(*stream);
   const auto categories = layout ? ReadCategoryTable(*stream, *layout) : std::nullopt;
@@ -192,7 +192,7 @@ Bytes PackageBomb(ByteSpan package, uint64_t spaces) {
     uint32_t crc = 0;
     const Bytes packed = Deflate(*body, ' ', fill, MAX_WBITS + 16, crc);
     resource.Offset = static_cast<uint32_t>(data.size());
-    resource.Length = static_cast<uint32_t>(body->size() + fill);
+    resource.Length = static_cast<uint32_t>(body->size() + (declares == Declares::Honestly ? fill : 0));
     data.insert(data.end(), packed.begin(), packed.end());
   }
   ZORFileHeader header = layout->Header;

@@ -1,9 +1,10 @@
 // The build with features against servers that try to take its memory: every answer of each module's
 // services and content servers is, in turn, 200 MB long, 100 KB of noise, a zip that unpacks to a gigabyte
-// or a zip of 200,000 files. Then only what is not JSON is so. Then, from a new start, every pack is a bomb
-// that declares its size honestly: a package, a month's or an event's levels, is the real one with a gigabyte
-// of spaces packed into its first resource, and an archive, an event's or a tournament's bundle or an award's
-// picture, a zip that unpacks to a gigabyte. At last the servers are healthy again.
+// or a zip of 200,000 files. Then only what is not JSON is so. Then, from a new start, every pack is a bomb:
+// a package, a month's or an event's levels, is the real one with a gigabyte of spaces packed into its first
+// resource, whose length it declares honestly at one answer and leaves out at the next, and an archive, an
+// event's or a tournament's bundle or an award's picture, a zip that unpacks to a gigabyte. None of them may
+// be stored. At last the servers are healthy again.
 #include <fmt/format.h>
 #include <signal.h>
 #include <sys/mman.h>
@@ -23,6 +24,7 @@
 #include "engine/scene/frame_loop.h"
 #include "game/app/feature_build.h"
 #include "game/app/plumbay_project_context.h"
+#include "modules/zor/readers/package_reading.h"
 #include "tests/bundle_support/hostile_zips.h"
 #include "tests/http_support/forwarding.h"
 #include "tests/whole_game_support/game_test.h"
@@ -96,6 +98,20 @@ bool IsJson(std::string_view body) {
   return start != std::string_view::npos && (body[start] == '{' || body[start] == '[');
 }
 
+// For a package, the most that it may take for the bodies that it declares, since gzip makes none much
+// larger than itself; nothing for a file that is no package.
+std::optional<uint64_t> MostPackageBytes(const std::filesystem::path& file) {
+  constexpr uint64_t GzipFraming = 64;
+  const std::unique_ptr<PackageStream> stream = PackageStream::Open(file);
+  const std::optional<PackageLayout> layout = stream ? ReadPackageLayout(*stream) : std::nullopt;
+  const auto resources = layout ? ReadResourceTable(*stream, *layout) : std::nullopt;
+  if (!resources) return std::nullopt;
+  uint64_t most = layout->DataOffset();
+  for (const ZORResourceHeader& resource : *resources)
+    most += resource.Length + resource.Length / 1000 + GzipFraming;
+  return most;
+}
+
 // Stands between the game and one of the sample's servers, on a port of its own.
 // What the two processes share: the servers' mood, which the game's side sets, and how many hostile answers
 // they gave.
@@ -154,8 +170,9 @@ class Front {
     ++_shared.PackBombs[static_cast<size_t>(PackKindOf(path))];
     if (!path.ends_with(".zor")) return Attack(Kind::Bomb);
     ++_shared.HostileAnswers;
-    auto [bomb, isNew] = _packageBombs.try_emplace(path);
-    if (isNew) bomb->second = std::string(AsText(PackageBomb(AsBytes(healthy), PackageBombSpaces)));
+    const Declares declares = _packageTurns[path]++ % 2 == 0 ? Declares::Honestly : Declares::Lying;
+    auto [bomb, isNew] = _packageBombs.try_emplace({path, declares});
+    if (isNew) bomb->second = std::string(AsText(PackageBomb(AsBytes(healthy), PackageBombSpaces, declares)));
     return {.Body = bomb->second};
   }
 
@@ -186,7 +203,8 @@ class Front {
   // The server calls one handler at a time.
   std::map<std::string, int> _turns;
   int _contentTurns = 0;
-  std::map<std::string, std::string> _packageBombs;  // By path, each made once.
+  std::map<std::string, int> _packageTurns;
+  std::map<std::pair<std::string, Declares>, std::string> _packageBombs;  // Each made once.
   LoopbackServer _server;
 };
 
@@ -290,6 +308,13 @@ TEST_F(HostileServersTest, NoAnswerTakesTheGamesMemoryAndTheDailyChallengeComesB
   Player.Await("awards_screen");
   const auto packageFrame = LongestFrameOver(HostileSeconds);
   Player.Back();
+  // No package kept, the game's settings or a module's pack, holds more than the bodies it declares.
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder().Path())) {
+    if (!entry.is_regular_file()) continue;
+    if (const std::optional<uint64_t> most = MostPackageBytes(entry.path())) {
+      EXPECT_LE(entry.file_size(), *most) << entry.path() << " was stored";
+    }
+  }
   const uint64_t peak = PeakMemory() - before;
   RecordProperty("peak_memory_mb", static_cast<int>(peak / Megabyte));
   RecordProperty("longest_frame_ms",

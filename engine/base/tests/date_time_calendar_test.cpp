@@ -40,5 +40,16 @@ TEST(CalendarTest, KnowsACulturesFirstDayOfTheWeek) {
   for (const auto& c : cases) EXPECT_EQ(FirstDayOfWeek(c.Culture), c.First) << c.Culture;
 }
 
+TEST(CalendarTest, KnowsACulturesDecimalSeparator) {
+  const struct {
+    const char* Culture;
+    const char* Separator;
+  } cases[] = {
+      {"en-US", "."}, {"de-DE", ","}, {"de_CH", "."}, {"fr", ","}, {"ru", ","}, {"es-ES", ","},
+      {"es-MX", "."}, {"pt-BR", ","}, {"ar", "."},    {"", "."},   {"!!", "."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DecimalSeparator(c.Culture), c.Separator) << c.Culture;
+}
+
 }  // namespace
 }  // namespace plumbay

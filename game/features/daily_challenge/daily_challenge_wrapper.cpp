@@ -13,8 +13,6 @@
 #include "modules/dailychallenge/controller/daily_challenge_controller.h"
 #include "modules/dailychallenge/settings/daily_challenge_settings.h"
 #include "modules/dailychallenge/ui/daily_challenge_calendar_window.h"
-#include "modules/localization/culture/culture_info_config.h"
-#include "modules/localization/localization_controller.h"
 #include "modules/ui_elements/tab_bar/tab_bar_controller.h"
 
 namespace plumbay {
@@ -37,7 +35,6 @@ DailyChallengeWrapper::DailyChallengeWrapper(Ref<DailyChallengeFeatureConfig> co
 
 DailyChallengeWrapper::~DailyChallengeWrapper() {
   if (Controller && Controller->WindowsManager()) Controller->WindowsManager()->OpenWindow.RemoveAll(this);
-  if (_localization) _localization->OnLanguageChange.RemoveAll(this);
 }
 
 std::shared_ptr<DailyChallengeController> DailyChallengeWrapper::CreateController(
@@ -53,10 +50,6 @@ void DailyChallengeWrapper::OnInitStart(const DailyChallengeDependencies& dep) {
                                                                    dep.UserProfileManager, Controller);
   _windowsManagersResolver = dep.WindowsManagersResolver;
   _mirelUtils = dep.MirelUtils;
-  _localization = dep.LocalizationController;
-  FollowDecimalSeparator();
-  if (_localization)
-    _localization->OnLanguageChange.Add(this, &DailyChallengeWrapper::FollowDecimalSeparator);
   const auto notifications =
       std::make_shared<DailyChallengeNotificationAdapter>(dep.DataProvider, dep.MirelAppController);
 
@@ -110,16 +103,6 @@ void DailyChallengeWrapper::WindowsManagerOnOpenWindow(IWindowController& window
     _windowsManagersResolver->OnOpenWindow(*Controller->WindowsManager());
   }
   window.IsStatusBar() ? _mirelUtils->ShowStatusBar() : _mirelUtils->HideStatusBar();
-}
-
-// The module's analytics write fractions with the separator of the language shown; the cultures name only
-// those that differ from the point.
-void DailyChallengeWrapper::FollowDecimalSeparator() {
-  const std::string separator =
-      _localization && _localization->Provider()
-          ? _localization->Provider()->GetSeparator(SeparatorType::NumberDecimalSeparator)
-          : "";
-  DailyChallengeAnalytics::SetDecimalSeparator(separator.empty() ? "." : separator);
 }
 
 Ref<UiSceneSettingsBase> DailyChallengeSceneSettingsProvider::Provide() {

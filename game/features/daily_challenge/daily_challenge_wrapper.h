@@ -79,10 +79,8 @@ class DailyChallengeWrapper : public FeatureWrapperBase<DailyChallengeController
 
  private:
   void WindowsManagerOnOpenWindow(IWindowController& window);
-  void FollowDecimalSeparator();
 
   std::shared_ptr<DailyChallengeAppStateSender> _appStateSender;
-  std::shared_ptr<ILocalizationController> _localization;
   Ref<plumbay::WindowsManagersResolver> _windowsManagersResolver;
   std::shared_ptr<IMirelUtils> _mirelUtils;
   Ref<SceneObject> _host;

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/date_time_calendar.h"
 #include "engine/base/format.h"
 #include "engine/base/global.h"
 #include "engine/base/strings.h"
+#include "engine/platform/application.h"
 #include "modules/dailychallenge/daily_challenge_constants.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
 
@@ -14,7 +16,9 @@ namespace {
 
 constexpr std::size_t MessageLength = 32;
 
+// The separator of the last culture asked about, which seldom changes within a run.
 struct Culture {
+  std::string Name;
   std::string DecimalSeparator = ".";
 };
 
@@ -28,9 +32,14 @@ std::string LoadingStateText(LoadingState state) {
   return state == LoadingState::local ? "" : std::string(NameOf(state));
 }
 
+// With the device's culture, whatever the language shown.
 std::string Fraction(float value) {
   std::string text = ToText(value, "F2");
-  const std::string& separator = Global<Culture>().DecimalSeparator;
+  const std::vector<std::string> languages = Application::PreferredLanguages();
+  const std::string device = languages.empty() ? "" : languages.front();
+  Culture& culture = Global<Culture>();
+  if (culture.Name != device) culture = {device, plumbay::DecimalSeparator(device)};
+  const std::string& separator = culture.DecimalSeparator;
   if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
   return text;
 }
@@ -53,8 +62,6 @@ std::string WidgetsText(const std::optional<std::vector<std::string>>& names) {
 }
 
 }  // namespace
-
-void SetDecimalSeparator(std::string separator) { Global<Culture>().DecimalSeparator = std::move(separator); }
 
 std::string ConvertDateToYYYYMMFormat(std::string_view monthKey) {
   const std::size_t split = monthKey.find('_');

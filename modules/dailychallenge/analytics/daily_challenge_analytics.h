@@ -97,10 +97,6 @@ enum class ErrorCode {
   NoExpectedData = 9,
 };
 
-// Fractions are written with the separator of the player's culture, which the game supplies; until it does,
-// with a point.
-void SetDecimalSeparator(std::string separator);
-
 // 3_2024 gives 2024_03; a key that is not two parts gives the empty text.
 std::string ConvertDateToYYYYMMFormat(std::string_view monthKey);
 

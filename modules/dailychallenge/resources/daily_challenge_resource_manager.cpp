@@ -327,7 +327,7 @@ Routine DailyChallengeResourceManager::DownloadPack(DailyChallengeContent conten
     if (!written) {
       // Counts as the month's failure, so that a retry follows; the cache has reported why.
       fail(std::make_shared<PackageFallbackData>(std::make_shared<MessageFallbackData>("write failed"), key));
-      DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, false, "write failed");
+      ReportPackFailure(key, "write failed");
       co_return;
     }
     DailyChallengeAnalytics::DailyChallengeDownloadPackFinish(key, true, "");

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/platform/application.h"
 #include "tests/native_support/native_services_test.h"
 
 namespace plumbay {
@@ -53,7 +54,8 @@ TEST_F(DailyChallengeEvents, ErrorMessagesAreCutAfterTheirThirtySecondCharacterW
   }
 }
 
-TEST_F(DailyChallengeEvents, FractionsFollowTheCulturesSeparatorAndMonthsTheirForms) {
+// The device's culture, not the language shown: a Swiss German device writes a point.
+TEST_F(DailyChallengeEvents, FractionsFollowTheDevicesCultureAndMonthsTheirForms) {
   const CalendarPlay play{.Day = SelectedDay::current,
                           .DayDiff = 0,
                           .MonthDiff = 2,
@@ -63,15 +65,22 @@ TEST_F(DailyChallengeEvents, FractionsFollowTheCulturesSeparatorAndMonthsTheirFo
                           .Available = 1.0F / 3,
                           .LevelId = "dc_5"};
   DailyChallengeCalendarPlay(play);
-  SetDecimalSeparator(",");
-  DailyChallengeCalendarPlay(play);
   const auto events = Native().Events("dc_calendar_play");
-  ASSERT_EQ(events.size(), 2U);
+  ASSERT_EQ(events.size(), 1U);
   EXPECT_EQ(
       events[0].Parameters,
       R"({"day":"current","day_diff":"0","month":"2024_03","month_diff":"2","state":"new","progress":"0.50",)"
       R"("available":"0.33","user_level":0,"level_id":"dc_5","source":"calendar","type":"start","module_ver":"2.7.3"})");
-  EXPECT_EQ(events[1].Parameter("progress"), "0,50");
+  for (const auto& [device, progress] : {std::pair{"de-DE", "0,50"},
+                                         {"fr", "0,50"},
+                                         {"de-CH", "0.50"},
+                                         {"ru-RU", "0,50"},
+                                         {"en-US", "0.50"}}) {
+    Native().Forget();
+    Application::SetPreferredLanguages({device});
+    DailyChallengeCalendarPlay(play);
+    EXPECT_EQ(Native().Events("dc_calendar_play").at(0).Parameter("progress"), progress) << device;
+  }
   EXPECT_EQ(ConvertDateToYYYYMMFormat("3_2024_1"), "");
 }
 

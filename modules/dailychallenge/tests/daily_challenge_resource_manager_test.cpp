@@ -13,6 +13,7 @@
 #include "modules/dailychallenge/resources/daily_challenge_cache_manager.h"
 #include "modules/dailychallenge/resources/daily_challenge_zor_resource_manager.h"
 #include "modules/dailychallenge/tests/test_month_pack.h"
+#include "tests/bundle_support/hostile_zips.h"
 #include "tests/http_support/connections.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/cdn_service.h"
@@ -168,6 +169,16 @@ TEST_F(ContentUpdates, APackThatDoesNotReadIsNeverKept) {
   EXPECT_THAT(downloaded, ElementsAre("3_2024", "3_2024"));
 }
 
+// One whose level inflates to far more than it declares, though the bytes declared are the right ones.
+TEST_F(ContentUpdates, APackThatLiesAboutItsSizeIsNeverKept) {
+  _cdnA.Put("/packs/3_2024", PackageBomb(TestMonthPack("march"), 16 << 20, Declares::Lying));
+  Start();
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_THAT(PackEvents(),
+              ElementsAre("start 2024_03", "finish 0 not a pack", "start 2024_03", "finish 1 "));
+  EXPECT_EQ(ReadFile(DailyChallengeCacheManager::GetPath("3_2024")), TestMonthPack("march"));
+}
+
 TEST_F(ContentUpdates, AnUnreadableRecordIsNoCatalogueAndAListedMonthExistsBeforeItsPack) {
   store->SetValue(std::string(DailyChallengeResourceManager::DataKey), std::string(R"({"Content": [)"));
   _cdnB.FailWithStatus("/packs/3_2024", 404, 10);
@@ -252,21 +263,28 @@ TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {
   EXPECT_THAT(_service.History(), IsEmpty());
 }
 
+// Retried for as long as the game runs, and told as the month's failure once.
 TEST_F(ContentUpdates, APackThatCannotBeWrittenIsAFailureOfItsMonthAndIsRetried) {
+  _service.SetCdns({_cdnB.Link()}, "cdn-1");
   // A file of the user's where the pack folder should be.
   fs::create_directories(DailyChallengeCacheManager::SavePath().parent_path());
   ASSERT_FALSE(WriteFile(DailyChallengeCacheManager::SavePath(), AsBytes("the user's")));
   Start();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_THAT(downloaded, IsEmpty());
-  EXPECT_THAT(PackEvents(),
-              ElementsAre("start 2024_03", "finish 0 404", "start 2024_03", "finish 0 write failed"));
-  EXPECT_THAT(failedMonths, ElementsAre("3_2024", "3_2024"));
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 0 write failed"));
+  EXPECT_THAT(failedMonths, ElementsAre("3_2024"));
   EXPECT_FALSE(cache->IsPackContentExist("3_2024"));
   RunFor(25);
   EXPECT_FALSE(manager->IsDownloading());
-  EXPECT_TRUE(RunNetworkUntil(
-      [this] { return _service.Requests(DailyChallengeService::CoordPath).size() == 2; }, 60));
+  for (const int retry : {30, 60, 120, 300, 300}) {
+    RunFor(retry + 1);
+    ASSERT_TRUE(RunUntilIdle());
+  }
+  EXPECT_EQ(_service.Requests(DailyChallengeService::CoordPath).size(), 6u);
+  EXPECT_THAT(PackEvents(), ElementsAre("start 2024_03", "finish 0 write failed", "start 2024_03",
+                                        "start 2024_03", "start 2024_03", "start 2024_03", "start 2024_03"));
+  EXPECT_EQ(failedMonths.size(), 6u);
 }
 
 // The stalling CDN is a server of its own, so that its connections are told from the next CDN's.

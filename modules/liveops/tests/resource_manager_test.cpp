@@ -13,6 +13,7 @@
 #include "modules/liveops/config/live_ops_sequence.h"
 #include "modules/zor/hash_value.h"
 #include "modules/zor/zor_package_writer.h"
+#include "tests/bundle_support/hostile_zips.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/cdn_service.h"
 #include "tests/module_servers/live_ops_service.h"
@@ -165,7 +166,7 @@ TEST_F(ResourceManagerTest, AFailingPackIsRetriedOnTheNextCdnThenGivenUp) {
   EXPECT_EQ(Served().size(), 6U);
 }
 
-// A levels pack that does not read, such as one whose entry declares more than a package may hold, can
+// A levels pack that does not read whole, such as one whose entry declares more than a package may hold, can
 // start no level: it fails as a server's failure would, is not stored, and a later try fetches it again.
 TEST_F(ResourceManagerTest, ALevelsPackThatDoesNotReadIsAFailureAndNotStored) {
   entry->banner_pack.reset();
@@ -181,8 +182,17 @@ TEST_F(ResourceManagerTest, ALevelsPackThatDoesNotReadIsAFailureAndNotStored) {
   EXPECT_FALSE(std::filesystem::exists(Folder() / "packs/LevelsPack/12.zor"));
   EXPECT_TRUE(Native().Events("liveops_package_download_success").empty());
 
-  for (CdnService* cdn : {&first, &second}) cdn->Put("/lev/12", Levels);
+  // Nor one that declares its levels' length and inflates to far more.
+  for (CdnService* cdn : {&first, &second})
+    cdn->Put("/lev/12", PackageBomb(Levels, 16 << 20, Declares::Lying));
   FrameLoop::RunFrame(LiveOpsResourceManager::TriesDelays.front());
+  Answer();
+  EXPECT_THAT(failures,
+              ElementsAre(LiveOps::PackageFallbackData().Code(), LiveOps::PackageFallbackData().Code()));
+  EXPECT_FALSE(std::filesystem::exists(Folder() / "packs/LevelsPack/12.zor"));
+
+  for (CdnService* cdn : {&first, &second}) cdn->Put("/lev/12", Levels);
+  FrameLoop::RunFrame(LiveOpsResourceManager::TriesDelays.at(1));
   Answer();
   EXPECT_THAT(arrived, Contains("5 LevelsPack"));
   EXPECT_EQ(ReadFile(Folder() / "packs/LevelsPack/12.zor"), Levels);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "modules/local_data_storage/tests/storage_fixture.h"
 
 namespace plumbay {
@@ -23,6 +25,13 @@ class TextWrapper : public Base<std::string> {
 };
 
 class NoteWrapper : public TextWrapper<LazyDataWrapper> {};
+
+// Stores a count, which never falls from one write to the next.
+class CountWrapper : public TextWrapper<LazyDataWrapper> {
+  bool CanFollow(const std::string& latest, const std::string& previous) const override {
+    return std::stoi(latest) >= std::stoi(previous);
+  }
+};
 
 namespace {
 
@@ -116,6 +125,35 @@ TEST_F(DataWrapper, ACopyPassedOverOrAFolderInTheRingIsSetAsideAndToldOfOnce) {
       reports.push_back(TakeReports().size());
     }
     EXPECT_THAT(reports, ElementsAre(testing::Gt(0u), 0u, 0u));
+  }
+}
+
+// Damage strikes one copy: the newest is passed over only when neither of the two copies before it could
+// have come before it, and no copy is set aside for the damage of another.
+TEST_F(DataWrapper, TheNewestCopyIsPassedOverOnlyWhenBothEarlierCopiesAgreeAgainstIt) {
+  const struct {
+    std::vector<std::string> Ring;  // The earliest first.
+    std::string_view Read;
+    std::string_view Listing;
+    std::size_t Reports;
+  } cases[]{
+      {{"1", "2", "3"}, "3", "00 01 02", 0},
+      {{"1", "9", "3"}, "3", "00 01 02", 0},  // The copy between is the damaged one.
+      {{"1", "2", "0"}, "2", "00 01 02.damaged1", 2},
+      {{"1", "!", "0"}, "0", "00 01 02", 0},  // One earlier copy to go by, as with two copies in all.
+      {{"2", "0"}, "0", "00 01", 0},
+  };
+  for (const auto& ring : cases) {
+    const std::string ringText = Join(ring.Ring, " ");
+    std::filesystem::remove_all(SaveFolder());
+    auto time = std::filesystem::file_time_type::clock::now() - std::chrono::hours(1);
+    for (std::size_t id = 0; id < ring.Ring.size(); ++id) {
+      Put(File(fmt::format("{:02}", id)), ring.Ring[id]);
+      std::filesystem::last_write_time(File(fmt::format("{:02}", id)), time += std::chrono::seconds(1));
+    }
+    EXPECT_EQ(*Open<CountWrapper>()->Data(), ring.Read) << ringText;
+    EXPECT_EQ(Listing(), ring.Listing) << ringText;
+    EXPECT_EQ(TakeReports().size(), ring.Reports) << ringText;
   }
 }
 

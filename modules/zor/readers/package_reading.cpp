@@ -57,11 +57,13 @@ class Inflater {
   Inflater& operator=(const Inflater&) = delete;
   ~Inflater() { inflateEnd(&_state); }
 
-  // Goes on a little past `length`, so that a body of exactly that length has its checksum tested.
-  std::optional<Bytes> Read(std::size_t length) {
+  // Goes on a little past `length`, so that a body of exactly that length has its checksum tested. With
+  // `Body::Whole`, the stream must end there too.
+  std::optional<Bytes> Read(std::size_t length, Body whole) {
     Bytes body;
     while (_status == Z_OK && body.size() <= length && FillInput()) AppendOutput(body);
     if (_status == Z_DATA_ERROR || body.size() < length) return std::nullopt;
+    if (whole == Body::Whole && (_status != Z_STREAM_END || body.size() != length)) return std::nullopt;
     body.resize(length);
     return body;
   }
@@ -117,17 +119,17 @@ std::optional<std::vector<ZORResourceHeader>> ReadResourceTable(PackageStream& s
 }
 
 std::optional<Bytes> ReadResourceBody(PackageStream& stream, const PackageLayout& layout,
-                                      const ZORResourceHeader& resource) {
+                                      const ZORResourceHeader& resource, Body whole) {
   if (resource.Length > UnpackLimits::PackageResource) {
     Log::Error(
         fmt::format("[ZOR] A resource declares {} bytes, more than a package may hold", resource.Length));
     return std::nullopt;
   }
   const std::uint64_t offset = layout.DataOffset() + resource.Offset;
-  if (layout.Header.DataType != ZORDataType::Compressed || resource.Length == 0) {
+  if (layout.Header.DataType != ZORDataType::Compressed || (resource.Length == 0 && whole == Body::Begun)) {
     return ReadRaw(stream, offset, resource.Length);
   }
-  return Inflater(stream, offset).Read(resource.Length);
+  return Inflater(stream, offset).Read(resource.Length, whole);
 }
 
 }  // namespace plumbay

@@ -35,9 +35,14 @@ std::optional<std::vector<ZORCategoryHeader>> ReadCategoryTable(PackageStream& s
 std::optional<std::vector<ZORResourceHeader>> ReadResourceTable(PackageStream& stream,
                                                                 const PackageLayout& layout);
 
+// A compressed body is read as far as its record's length, which is all the reader needs of it
+// (`Begun`); `Whole` also asks that it end there, as a pack that is checked before it is kept must: one whose
+// stream goes on, to a gigabyte maybe, lies about its size.
+enum class Body { Begun, Whole };
+
 // Nothing for a body that is damaged or shorter than its record says, and, with the error logged and
 // before anything is read, for one that declares more than a package's resource may hold.
 std::optional<Bytes> ReadResourceBody(PackageStream& stream, const PackageLayout& layout,
-                                      const ZORResourceHeader& resource);
+                                      const ZORResourceHeader& resource, Body whole = Body::Begun);
 
 }  // namespace plumbay

@@ -12,9 +12,9 @@ bool ZorPackageParserBase::Initialize(std::unique_ptr<PackageStream> stream) {
   return true;
 }
 
-std::optional<Bytes> ZorPackageParserBase::ResourceBytes(std::uint32_t hashName) const {
+std::optional<Bytes> ZorPackageParserBase::ResourceBytes(std::uint32_t hashName, Body whole) const {
   const ZORResourceHeader* resource = IsOpen() ? GetResourceHeader(hashName) : nullptr;
-  return resource ? ReadResourceBody(*_stream, _layout, *resource) : std::nullopt;
+  return resource ? ReadResourceBody(*_stream, _layout, *resource, whole) : std::nullopt;
 }
 
 std::optional<std::string> ZorPackageParserBase::TryGetResourceString(std::uint32_t hashName) const {

@@ -23,7 +23,7 @@ class ZorPackageParserBase {
   bool ContainsHash(std::uint32_t hashName) const { return IsOpen() && GetResourceHeader(hashName); }
 
   // Nothing when the resource is absent or damaged.
-  std::optional<Bytes> ResourceBytes(std::uint32_t hashName) const;
+  std::optional<Bytes> ResourceBytes(std::uint32_t hashName, Body whole = Body::Begun) const;
   std::optional<Bytes> ResourceBytes(std::string_view name) const {
     return ResourceBytes(HashValue::Hash(name));
   }

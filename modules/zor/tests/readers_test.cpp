@@ -199,6 +199,33 @@ TEST_F(ZorReaders, RefuseABodyThatDeclaresMoreThanAPackageMayHold) {
   }
 }
 
+// A reader takes the bytes that a record declares, but a pack checked before it is kept reads whole only if
+// each body also ends there: one that declares a few bytes and inflates to a gigabyte lies about its size.
+TEST_F(ZorReaders, APackIsWholeOnlyIfEachBodyEndsWhereItsRecordSays) {
+  const Bytes packed = TwoResources(ZORDataType::Compressed);
+  const Bytes bomb =
+      With(Package({{"a", std::string(2 * UnpackLimits::PackageResource, ' ')}, {"b", "second"}},
+                   ZORDataType::Compressed),
+           FirstLengthAt, 4u);
+  const struct {
+    const char* Case;
+    Bytes Package;
+    std::optional<std::string> A;
+    bool IsWhole;
+  } cases[] = {
+      {"honest", packed, "first", true},
+      {"raw", TwoResources(), "first", true},
+      {"an empty body", Package({{"a", ""}}, ZORDataType::Compressed), "", true},
+      {"a body that goes on", With(packed, FirstLengthAt, 3u), "fir", false},
+      {"a bomb that declares little", bomb, "    ", false},
+      {"a stream cut before its end", Cut(packed, packed.size() - 4), "first", false},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(ReadWith<ZORPackageParser>(each.Package, "a"), each.A) << each.Case;
+    EXPECT_EQ(ZORPackageParser::IsWhole(each.Package), each.IsWhole) << each.Case;
+  }
+}
+
 TEST_F(ZorReaders, KeepAFileOpenUntilDisposed) {
   const Bytes package = With(TwoResources(ZORDataType::Compressed), FirstOffsetAt, 1u);
   ASSERT_FALSE(WriteFile(_folder / "p.zor", package));
