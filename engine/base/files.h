@@ -123,6 +123,8 @@ class Folder {
   // Why it is not open: no such file or directory when it is missing and was left so.
   std::error_code Error() const { return _error; }
   const std::filesystem::path& Path() const { return _path; }
+  // For a call of the system's own relative to the folder; -1 when it is not open.
+  int Number() const { return _number; }
 
   // A folder of this one's, opened as the constructor opens one.
   Folder Open(std::string_view name, Missing missing = Missing::Left) const;
