@@ -3,12 +3,15 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/openat2.h>
 #include <stdio.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <mutex>
 #include <set>
 
@@ -44,10 +47,19 @@ class Descriptor {
 
 std::error_code LastError() { return {errno, std::generic_category()}; }
 
+// A kept folder's own descriptor, from which every path below it is opened.
+struct OpenedTop {
+  fs::path Path;
+  std::shared_ptr<Descriptor> Folder;
+  dev_t Device = 0;
+  ino_t Inode = 0;
+};
+
 struct KeptFolderList {
   std::mutex Mutex;
   std::vector<fs::path> Folders;
   std::set<fs::path> Refused;  // Each refusal is logged once.
+  std::vector<OpenedTop> Opened;
 };
 
 KeptFolderList& Kept() {
@@ -113,6 +125,26 @@ bool ClearFolderStep(int folder, const std::string& name, const fs::path& path) 
   return true;
 }
 
+// The kept folder `top`, opened once, and again only once another folder has taken its path.
+std::shared_ptr<Descriptor> OpenTop(const fs::path& top) {
+  struct stat now;
+  if (stat(top.c_str(), &now) != 0) return nullptr;
+  {
+    const std::lock_guard lock(Kept().Mutex);
+    for (const OpenedTop& opened : Kept().Opened) {
+      if (opened.Path == top && opened.Device == now.st_dev && opened.Inode == now.st_ino)
+        return opened.Folder;
+    }
+  }
+  auto folder = std::make_shared<Descriptor>(top, O_RDONLY | O_DIRECTORY);
+  struct stat status;
+  if (!folder->IsOpen() || fstat(folder->Number(), &status) != 0) return nullptr;
+  const std::lock_guard lock(Kept().Mutex);
+  std::erase_if(Kept().Opened, [&](const OpenedTop& opened) { return opened.Path == top; });
+  Kept().Opened.push_back({top, folder, status.st_dev, status.st_ino});
+  return folder;
+}
+
 // Opens the folder `name` of `parent`, the step to `reached`, without following a link; a planted entry there
 // is cleared, and a real folder made in its place unless `missing` leaves it.
 std::error_code OpenStep(int parent, const std::string& name, const fs::path& reached, Missing missing,
@@ -141,9 +173,22 @@ std::error_code OpenFolder(const fs::path& path, Descriptor& folder, Missing mis
   // A folder that cannot be made is the reason, not the missing folder that the open then finds.
   std::error_code folderError;
   if (missing == Missing::Made) fs::create_directories(top, folderError);
-  folder = Descriptor(top, O_RDONLY | O_DIRECTORY);
-  if (!folder.IsOpen()) return folderError ? folderError : LastError();
-  if (!kept) return {};
+  if (!kept) {
+    folder = Descriptor(top, O_RDONLY | O_DIRECTORY);
+    return folder.IsOpen() ? std::error_code() : folderError ? folderError : LastError();
+  }
+  const std::shared_ptr<Descriptor> opened = OpenTop(top);
+  if (!opened) return folderError ? folderError : LastError();
+  const fs::path relative = path.lexically_relative(top);
+  // Most often every step is a folder already: then one opening takes them all, and refuses any link.
+  open_how how{};
+  how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+  how.resolve = RESOLVE_NO_SYMLINKS | RESOLVE_BENEATH;
+  folder = Descriptor(
+      static_cast<int>(syscall(SYS_openat2, opened->Number(), relative.c_str(), &how, sizeof how)));
+  if (folder.IsOpen()) return {};
+  folder = Descriptor(fcntl(opened->Number(), F_DUPFD_CLOEXEC, 0));
+  if (!folder.IsOpen()) return LastError();
   fs::path reached = top;
   for (const fs::path& step : path.lexically_relative(top)) {
     if (step == "." || step.empty()) continue;
@@ -246,6 +291,7 @@ void SetKeptFolders(const std::vector<fs::path>& folders) {
     if (!folder.empty()) Kept().Folders.push_back(Normal(folder));
   }
   Kept().Refused.clear();
+  Kept().Opened.clear();
 }
 
 WritableFile::WritableFile(const fs::path& path, Mode mode) {
