@@ -67,7 +67,8 @@ KeptFolderList& Kept() {
   return list;
 }
 
-fs::path Normal(const fs::path& path) { return fs::absolute(path).lexically_normal(); }
+// An empty path stays empty, for the system to refuse.
+fs::path Normal(const fs::path& path) { return path.empty() ? path : fs::absolute(path).lexically_normal(); }
 
 // The kept folder that `path` lies in, if any. A path that names the folder itself lies in none.
 std::optional<fs::path> KeptFolderOf(const fs::path& path) {
@@ -122,6 +123,22 @@ bool ClearFolderStep(int folder, const std::string& name, const fs::path& path) 
   }
   Log::Warning(fmt::format("The folder {} is no folder: {} is set aside as {}", path.string(),
                            KindOf(status.st_mode), aside));
+  return true;
+}
+
+// What holds `path` itself, told without opening anything: below a kept folder each step on the way is looked at
+// without following a link, and one that is no folder leaves nothing there to see. The answers of a look only,
+// since a step may change after it; whatever reads, writes or moves opens its folders.
+bool StatReached(const fs::path& path, struct stat& status) {
+  const std::optional<fs::path> kept = KeptFolderOf(path);
+  if (!kept) return lstat(path.c_str(), &status) == 0;
+  fs::path reached = *kept;
+  const fs::path relative = path.lexically_relative(*kept);
+  for (auto step = relative.begin(); step != relative.end(); ++step) {
+    reached /= *step;
+    if (lstat(reached.c_str(), &status) != 0) return false;
+    if (std::next(step) != relative.end() && !S_ISDIR(status.st_mode)) return false;
+  }
   return true;
 }
 
@@ -349,18 +366,12 @@ std::error_code AppendToFile(const fs::path& path, ByteSpan bytes) {
 }
 
 std::optional<std::string_view> OddEntryAt(const fs::path& path) {
-  const fs::path target = Normal(path);
-  Descriptor folder;
   struct stat status;
-  const std::string name = target.filename();
-  if (OpenFolderOf(target, folder, Missing::Left) ||
-      fstatat(folder.Number(), name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-    return std::nullopt;
-  }
+  const fs::path target = Normal(path);
+  if (!StatReached(target, status)) return std::nullopt;
   if (S_ISREG(status.st_mode)) {
     // Root reads it whatever its mode; anyone else is refused for good, at every start.
-    if (faccessat(folder.Number(), name.c_str(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
-        errno == EACCES)
+    if (faccessat(AT_FDCWD, target.c_str(), R_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 && errno == EACCES)
       return "a file that cannot be read";
     return std::nullopt;
   }
@@ -595,15 +606,13 @@ std::error_code MakeFolders(const fs::path& folder) { return Folder(folder, Miss
 std::vector<Folder::Entry> FolderEntries(const fs::path& folder) { return Folder(folder).Entries(); }
 
 fs::file_type EntryType(const fs::path& path) {
-  const Placed placed = Place(path);
-  return placed.Error ? fs::file_type::not_found : TypeIn(placed.Folder.Number(), placed.Name.c_str());
+  struct stat status;
+  return StatReached(Normal(path), status) ? TypeOfMode(status.st_mode) : fs::file_type::not_found;
 }
 
 std::optional<fs::file_time_type> ModifiedTime(const fs::path& path) {
-  const Placed placed = Place(path);
   struct stat status;
-  if (placed.Error || fstatat(placed.Folder.Number(), placed.Name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0)
-    return std::nullopt;
+  if (!StatReached(Normal(path), status)) return std::nullopt;
   return FromTimespec(status.st_mtim);
 }
 

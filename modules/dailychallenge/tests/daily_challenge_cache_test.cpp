@@ -104,9 +104,9 @@ TEST_F(MonthPacks, AStagedFileThatVanishedChangesNothingAndAStagedMonthWithoutEn
 
 TEST_F(MonthPacks, AFailedWriteRecordsNothingAndLeavesNoPartialPack) {
   auto cache = Make();
-  // A file of the user's where the pack folder should be.
-  const fs::path folder = DailyChallengeCacheManager::SavePath();
-  fs::create_directories(folder.parent_path());
+  // A file of the user's where the data folder should be. One in place of a folder below it would be set aside.
+  const fs::path folder = Application::DataFolder();
+  fs::remove_all(folder);
   ASSERT_FALSE(WriteFile(folder, AsBytes("the user's")));
   EXPECT_FALSE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("lost")));
   EXPECT_FALSE(cache->IsPackContentExist("3_2024"));

@@ -79,6 +79,7 @@ void Save(std::string_view key, DateTime value) {
 void Delete(std::string_view key) {
   const fs::path folder = GetDirectory(key);
   const Folder opened(folder);
+  if (!opened.IsOpen()) return Report(HandledExceptionReason::write_exception, key, "Delete. " + opened.Error().message());
   for (const Folder::Entry& entry : opened.Entries()) {
     if (entry.Type == fs::file_type::directory) continue;
     if (const std::error_code error = opened.Remove(entry.Name)) {
@@ -91,7 +92,8 @@ void Delete(std::string_view key) {
 std::optional<Bytes> TryToRead(std::string_view key) {
   const fs::path folder = GetDirectory(key);
   const Folder opened(folder);
-  if (!opened.IsOpen()) return Bytes();
+  if (opened.Error().value() == ENOENT) return Bytes();
+  if (!opened.IsOpen()) throw fs::filesystem_error("Could not list", folder, opened.Error());
   for (const fs::path& slot : SlotsNewestFirst(opened)) {
     const std::string name = slot.filename();
     DataFileRead read = ReadDataFile(slot, "[storage]");
