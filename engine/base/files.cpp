@@ -126,9 +126,9 @@ bool ClearFolderStep(int folder, const std::string& name, const fs::path& path) 
   return true;
 }
 
-// What holds `path` itself, told without opening anything: below a kept folder each step on the way is looked at
-// without following a link, and one that is no folder leaves nothing there to see. The answers of a look only,
-// since a step may change after it; whatever reads, writes or moves opens its folders.
+// What holds `path` itself, told without opening anything: below a kept folder each step on the way is looked
+// at without following a link, and one that is no folder leaves nothing there to see. The answers of a look
+// only, since a step may change after it; whatever reads, writes or moves opens its folders.
 bool StatReached(const fs::path& path, struct stat& status) {
   const std::optional<fs::path> kept = KeptFolderOf(path);
   if (!kept) return lstat(path.c_str(), &status) == 0;

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "engine/platform/application.h"
 #include "engine/net/reachability.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/failure/fallback_data.h"
@@ -254,7 +254,8 @@ TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {
 }
 
 TEST_F(ContentUpdates, APackThatCannotBeWrittenIsAFailureOfItsMonthAndIsRetried) {
-  // A file of the user's where the data folder should be. One in place of a folder below it would be set aside.
+  // A file of the user's where the data folder should be. One in place of a folder below it would be set
+  // aside.
   fs::remove_all(Application::DataFolder());
   ASSERT_FALSE(WriteFile(Application::DataFolder(), AsBytes("the user's")));
   Start();

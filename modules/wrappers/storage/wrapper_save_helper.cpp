@@ -79,7 +79,8 @@ void Save(std::string_view key, DateTime value) {
 void Delete(std::string_view key) {
   const fs::path folder = GetDirectory(key);
   const Folder opened(folder);
-  if (!opened.IsOpen()) return Report(HandledExceptionReason::write_exception, key, "Delete. " + opened.Error().message());
+  if (!opened.IsOpen())
+    return Report(HandledExceptionReason::write_exception, key, "Delete. " + opened.Error().message());
   for (const Folder::Entry& entry : opened.Entries()) {
     if (entry.Type == fs::file_type::directory) continue;
     if (const std::error_code error = opened.Remove(entry.Name)) {
