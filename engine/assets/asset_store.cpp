@@ -69,23 +69,12 @@ AssetStore::AssetStore(const std::vector<std::string>& files, FileReader read, R
   }
 }
 
-namespace {
-
-// The regular files below the folder, by their paths in it; a link is never followed, nor listed.
-void ListFiles(const Folder& folder, const fs::path& prefix, std::vector<std::string>& files) {
-  for (const Folder::Entry& entry : folder.Entries()) {
-    if (entry.Type == fs::file_type::regular) files.push_back(prefix / entry.Name);
-    if (entry.Type == fs::file_type::directory)
-      ListFiles(folder.Open(entry.Name), prefix / entry.Name, files);
-  }
-}
-
-}  // namespace
-
 std::unique_ptr<AssetStore> AssetStore::FromFolder(const fs::path& folder, Ref<AssetStore> fallback,
                                                    std::map<std::string, std::string> known) {
   std::vector<std::string> files;
-  ListFiles(Folder(folder), "", files);
+  for (const Folder::Entry& entry : EntriesBelow(folder)) {
+    if (entry.Type == fs::file_type::regular) files.push_back(entry.Name);
+  }
   const auto read = [folder, known = std::move(known)](const std::string& file) -> std::optional<Bytes> {
     if (const auto text = known.find(file); text != known.end()) return ToBytes(text->second);
     return ReadFile(folder / file);

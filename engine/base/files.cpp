@@ -605,6 +605,26 @@ std::error_code MakeFolders(const fs::path& folder) { return Folder(folder, Miss
 
 std::vector<Folder::Entry> FolderEntries(const fs::path& folder) { return Folder(folder).Entries(); }
 
+namespace {
+
+void AddEntriesBelow(const Folder& folder, const fs::path& prefix, std::vector<Folder::Entry>& found) {
+  for (Folder::Entry& entry : folder.Entries()) {
+    if (entry.Type == fs::file_type::directory) {
+      AddEntriesBelow(folder.Open(entry.Name), prefix / entry.Name, found);
+    } else {
+      found.push_back({prefix / entry.Name, entry.Type});
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<Folder::Entry> EntriesBelow(const fs::path& folder) {
+  std::vector<Folder::Entry> found;
+  AddEntriesBelow(Folder(folder), "", found);
+  return found;
+}
+
 fs::file_type EntryType(const fs::path& path) {
   struct stat status;
   return StatReached(Normal(path), status) ? TypeOfMode(status.st_mode) : fs::file_type::not_found;

@@ -149,6 +149,9 @@ class Folder {
 // and those missing above it; FolderEntries lists a folder, none when it is missing.
 [[nodiscard]] std::error_code MakeFolders(const std::filesystem::path& folder);
 std::vector<Folder::Entry> FolderEntries(const std::filesystem::path& folder);
+// Every entry below the folder but the folders themselves, each named by its path in the folder; a link is
+// listed as a link and never followed.
+std::vector<Folder::Entry> EntriesBelow(const std::filesystem::path& folder);
 std::filesystem::file_type EntryType(const std::filesystem::path& path);
 std::optional<std::filesystem::file_time_type> ModifiedTime(const std::filesystem::path& path);
 std::error_code SetModifiedTime(const std::filesystem::path& path, std::filesystem::file_time_type time);

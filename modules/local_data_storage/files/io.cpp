@@ -218,9 +218,9 @@ void IO::DeleteNow(const Path& save) {
 
 void IO::DebugDeleteAllFiles() {
   std::vector<Path> files;
-  for (const fs::directory_entry& entry :
-       fs::recursive_directory_iterator(Application::PersistentDataPath())) {
-    if (!entry.is_directory() && Backups::SaveOf(entry.path())) files.push_back(entry.path());
+  const Path folder = Application::PersistentDataPath();
+  for (const Folder::Entry& entry : EntriesBelow(folder)) {
+    if (Backups::SaveOf(folder / entry.Name)) files.push_back(folder / entry.Name);
   }
   DeleteFiles(files);
 }
