@@ -6,13 +6,7 @@
 set -euo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-tutorial='await game_screen
-drop 0 4 0
-drop 1 4 1
-drop 2 5 1
-autoplay
-await win_screen
-wait 1'
+tutorial=$(printf '%s\n' "await game_screen" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autoplay "await win_screen")
 echo '{"rate_us_enabled": 0}' >"$work/config.json"
 run() { "$DRIVE" --data-dir "$work/data" --lang en --config "$work/config.json" "$@"; }
 DRIVE=$1
