@@ -106,6 +106,30 @@ std::error_code SetAsideIn(int folder, const std::string& name, std::string_view
   }
 }
 
+struct OddFolders {
+  std::mutex Mutex;
+  OddFolderListener Listener;
+  std::vector<std::pair<fs::path, std::string>> Untold;  // Until there is a listener.
+};
+
+OddFolders& Odd() {
+  static OddFolders folders;
+  return folders;
+}
+
+void TellOddFolder(const fs::path& folder, const std::string& what) {
+  OddFolderListener listener;
+  {
+    const std::lock_guard lock(Odd().Mutex);
+    if (!Odd().Listener) {
+      Odd().Untold.emplace_back(folder, what);
+      return;
+    }
+    listener = Odd().Listener;
+  }
+  listener(folder, what);
+}
+
 // The step `name` of a kept folder's path, met as a link or as something else that is no folder: it is set
 // aside, so that it is never followed and is met once. Answers whether the name is now free.
 bool ClearFolderStep(int folder, const std::string& name, const fs::path& path) {
@@ -121,8 +145,9 @@ bool ClearFolderStep(int folder, const std::string& name, const fs::path& path) 
         "use");
     return false;
   }
-  Log::Warning(fmt::format("The folder {} is no folder: {} is set aside as {}", path.string(),
-                           KindOf(status.st_mode), aside));
+  const std::string what = fmt::format("{} is set aside as {}", KindOf(status.st_mode), aside);
+  Log::Warning(fmt::format("The folder {} is no folder: {}", path.string(), what));
+  TellOddFolder(path, what);
   return true;
 }
 
@@ -599,6 +624,16 @@ std::error_code Folder::Rename(std::string_view name, const Folder& to, std::str
   if (renameat(_number, std::string(name).c_str(), to._number, std::string(newName).c_str()) != 0)
     return LastError();
   return {};
+}
+
+void SetOddFolderListener(OddFolderListener listener) {
+  std::vector<std::pair<fs::path, std::string>> untold;
+  {
+    const std::lock_guard lock(Odd().Mutex);
+    Odd().Listener = listener;
+    if (listener) untold = std::exchange(Odd().Untold, {});
+  }
+  for (const auto& [folder, what] : untold) listener(folder, what);
 }
 
 std::error_code MakeFolders(const fs::path& folder) { return Folder(folder, Missing::Made).Error(); }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -144,6 +145,12 @@ class Folder {
   int _number = -1;
   std::error_code _error;
 };
+
+// Hears of each entry set aside in a folder's place, with the folder's path and what was done ("a link is set
+// aside as files.aside1"), for the program's failure reports; on the thread that met it. What was set aside
+// before a listener was given is told to it at once. An empty listener keeps what follows for the next one.
+using OddFolderListener = std::function<void(const std::filesystem::path& folder, const std::string& what)>;
+void SetOddFolderListener(OddFolderListener listener);
 
 // The same for one path, each opening the folder that holds it as Folder does. MakeFolders makes the folder
 // and those missing above it; FolderEntries lists a folder, none when it is missing.

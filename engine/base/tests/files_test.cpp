@@ -136,6 +136,10 @@ TEST_F(PlantedFiles, WhatHoldsAFoldersNameAndIsNoFolderIsSetAsideOnceAndNeverFol
   };
   int warnings = 0;
   const Log::Listener listener([&](const LogEntry& entry) { warnings += entry.level == LogLevel::Warning; });
+  std::vector<std::string> told;
+  // What earlier tests set aside is told to a listener and forgotten.
+  SetOddFolderListener([](const fs::path&, const std::string&) {});
+  SetOddFolderListener({});
   for (const auto& [use, act] : uses) {
     for (const auto& [kind, plant] : plants) {
       SCOPED_TRACE(std::string(use) + " through " + kind);
@@ -143,8 +147,15 @@ TEST_F(PlantedFiles, WhatHoldsAFoldersNameAndIsNoFolderIsSetAsideOnceAndNeverFol
       plant(*this);
       warnings = 0;
       act(*this);
+      // Told to a listener that comes later too.
+      SetOddFolderListener([&](const fs::path& folder, const std::string& what) {
+        told.push_back(folder.filename().string() + ": " + what);
+      });
       act(*this);
+      SetOddFolderListener({});
       EXPECT_EQ(warnings, 1) << "told once";
+      EXPECT_EQ(told, std::vector<std::string>{std::string("sub: ") + kind + " is set aside as sub.aside1"});
+      told.clear();
       EXPECT_NE(fs::symlink_status(Data("sub.aside1")).type(), fs::file_type::not_found);
       EXPECT_EQ(Letter(), "the user's");
       EXPECT_EQ(ReadTextFile(_folder / "elsewhere/f"), "the user's too");
