@@ -154,8 +154,7 @@ void InstallationRecord::Keep(const Installation& installation) const {
         } catch (const std::exception& error) {
           Log::Warning(fmt::format("The installation's record cannot be written: {}", error.what()));
         }
-        std::error_code ignored;
-        if (written && IsRegularFile(earlierForm)) fs::remove(earlierForm, ignored);
+        if (written && IsRegularFile(earlierForm)) RemoveEntry(earlierForm);
       });
 }
 

@@ -15,7 +15,9 @@ FolderDataProvider::FolderDataProvider(fs::path prepath, const fs::path& shipped
 bool FolderDataProvider::HasKey(const std::string& key) const { return IsFile(GetPath(key)); }
 
 void FolderDataProvider::Delete(const std::string& key) {
-  if (!_isReadOnly && HasKey(key)) fs::remove(GetPath(key));
+  if (_isReadOnly || !HasKey(key)) return;
+  if (const std::error_code error = RemoveEntry(GetPath(key)))
+    throw fs::filesystem_error("Could not delete", GetPath(key), error);
 }
 
 void FolderDataProvider::DeleteAll() {
