@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "desktop/start_error.h"
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/platform/application.h"
 
@@ -114,15 +115,16 @@ void DataFolderLock::AnswerCalls(std::function<void()> onCalled) {
 std::optional<Application::UnwritableFolder> DataFolderLock::WhyNotWritable(
     const std::filesystem::path& folder) {
   for (const std::filesystem::path& place : {folder, folder / "files"}) {
-    std::error_code error;
-    std::filesystem::create_directories(place, error);
-    if (error) return Application::UnwritableFolder{place, error.message()};
+    // Below the data folder, as every file of the game's is reached: never through a link.
+    const Folder opened(place, Folder::Missing::Made);
+    if (!opened.IsOpen()) return Application::UnwritableFolder{place, opened.Error().message()};
     // A name of its own, so that no file of the game's is touched.
-    const std::filesystem::path probe = place / fmt::format(".writable-{}", getpid());
-    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    const std::string probe = fmt::format(".writable-{}", getpid());
+    const int file =
+        openat(opened.Number(), probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (file < 0) return Application::UnwritableFolder{place, Reason(errno)};
     close(file);
-    unlink(probe.c_str());
+    unlinkat(opened.Number(), probe.c_str(), 0);
   }
   return std::nullopt;
 }

@@ -116,8 +116,7 @@ std::optional<Installation> InstallationRecord::ReadEarlierForm(bool& found) {
 }
 
 std::optional<std::string> InstallationRecord::ReadEntry(const fs::path& file, bool& present) {
-  std::error_code missing;
-  present = fs::exists(fs::symlink_status(file, missing));
+  present = EntryType(file) != fs::file_type::not_found;
   if (!present) return std::nullopt;
   if (const std::optional<std::string_view> odd = OddEntryAt(file)) {
     SetAsideUnread(file, *odd);
@@ -155,8 +154,7 @@ void InstallationRecord::Keep(const Installation& installation) const {
         } catch (const std::exception& error) {
           Log::Warning(fmt::format("The installation's record cannot be written: {}", error.what()));
         }
-        std::error_code ignored;
-        if (written && IsRegularFile(earlierForm)) fs::remove(earlierForm, ignored);
+        if (written && IsRegularFile(earlierForm)) RemoveEntry(earlierForm);
       });
 }
 

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/assets/template_builder.h"
+#include "engine/base/files.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/scene/component.h"
@@ -71,9 +72,8 @@ AssetStore::AssetStore(const std::vector<std::string>& files, FileReader read, R
 std::unique_ptr<AssetStore> AssetStore::FromFolder(const fs::path& folder, Ref<AssetStore> fallback,
                                                    std::map<std::string, std::string> known) {
   std::vector<std::string> files;
-  std::error_code unreadable;
-  for (const auto& entry : fs::recursive_directory_iterator(folder, unreadable)) {
-    if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(folder));
+  for (const Folder::Entry& entry : EntriesBelow(folder)) {
+    if (entry.Type == fs::file_type::regular) files.push_back(entry.Name);
   }
   const auto read = [folder, known = std::move(known)](const std::string& file) -> std::optional<Bytes> {
     if (const auto text = known.find(file); text != known.end()) return ToBytes(text->second);

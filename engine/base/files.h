@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -98,6 +99,72 @@ struct DataFileRead {
   std::string Odd;  // Empty when the name held a readable regular file, or nothing.
 };
 DataFileRead ReadDataFile(const std::filesystem::path& path, std::string_view logTag);
+
+// A folder of the game's, opened once, so that what is done in it is done relative to it and each name on the
+// way is looked up once. Below a kept folder each step is taken without following a link, and a step held by
+// a link, or by anything else that is no folder, is set aside beside itself ("<name>.aside1") and logged: met
+// once, it is never followed. A real folder then takes its place when the folder is to be made; otherwise the
+// folder is missing. The kept folder itself, and paths outside every kept folder, are the user's business:
+// there links are followed, as the player may have made the data folder one.
+class Folder {
+ public:
+  enum class Missing { Made, Left };
+  struct Entry {
+    std::string Name;
+    std::filesystem::file_type Type;  // Of the entry itself: a link is a link, wherever it leads.
+  };
+
+  Folder() = default;
+  explicit Folder(const std::filesystem::path& path, Missing missing = Missing::Left);
+  Folder(Folder&& other) noexcept;
+  Folder& operator=(Folder&& other) noexcept;
+  ~Folder();
+
+  bool IsOpen() const { return _number >= 0; }
+  // Why it is not open: no such file or directory when it is missing and was left so.
+  std::error_code Error() const { return _error; }
+  const std::filesystem::path& Path() const { return _path; }
+  // For a call of the system's own relative to the folder; -1 when it is not open.
+  int Number() const { return _number; }
+
+  // A folder of this one's, opened as the constructor opens one.
+  Folder Open(std::string_view name, Missing missing = Missing::Left) const;
+  // In the order that the system gives, "." and ".." left out; none when the folder is not open.
+  std::vector<Entry> Entries() const;
+  // Of the entry itself; not_found when nothing holds the name.
+  std::filesystem::file_type TypeOf(std::string_view name) const;
+  std::optional<std::filesystem::file_time_type> ModifiedTime(std::string_view name) const;
+  std::error_code SetModifiedTime(std::string_view name, std::filesystem::file_time_type time) const;
+  // A file, a link itself, or a folder with all that it holds, never through a link inside it. That nothing
+  // holds the name is no error.
+  std::error_code Remove(std::string_view name) const;
+  std::error_code Rename(std::string_view name, const Folder& to, std::string_view newName) const;
+
+ private:
+  std::filesystem::path _path;
+  int _number = -1;
+  std::error_code _error;
+};
+
+// Hears of each entry set aside in a folder's place, with the folder's path and what was done ("a link is set
+// aside as files.aside1"), for the program's failure reports; on the thread that met it. What was set aside
+// before a listener was given is told to it at once. An empty listener keeps what follows for the next one.
+using OddFolderListener = std::function<void(const std::filesystem::path& folder, const std::string& what)>;
+void SetOddFolderListener(OddFolderListener listener);
+
+// The same for one path, each opening the folder that holds it as Folder does. MakeFolders makes the folder
+// and those missing above it; FolderEntries lists a folder, none when it is missing.
+[[nodiscard]] std::error_code MakeFolders(const std::filesystem::path& folder);
+std::vector<Folder::Entry> FolderEntries(const std::filesystem::path& folder);
+// Every entry below the folder but the folders themselves, each named by its path in the folder; a link is
+// listed as a link and never followed.
+std::vector<Folder::Entry> EntriesBelow(const std::filesystem::path& folder);
+std::filesystem::file_type EntryType(const std::filesystem::path& path);
+std::optional<std::filesystem::file_time_type> ModifiedTime(const std::filesystem::path& path);
+std::error_code SetModifiedTime(const std::filesystem::path& path, std::filesystem::file_time_type time);
+std::error_code RemoveEntry(const std::filesystem::path& path);
+// Within one folder or between two; whatever held `to` is replaced, as a rename does.
+std::error_code RenameEntry(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Whether no part of the path below its kept folder, the last one included, is a link. True outside every
 // kept folder: there the folders are the user's business.

@@ -270,8 +270,7 @@ bool HttpTransfer::FileFailed() {
 
 void HttpTransfer::RemoveFile() {
   if (!std::exchange(_ownsFile, false)) return;
-  std::error_code ignored;
-  std::filesystem::remove(_options.DownloadPath, ignored);
+  RemoveEntry(_options.DownloadPath);
 }
 
 }  // namespace plumbay

@@ -37,8 +37,7 @@ std::optional<Entries> ParseEntries(std::string_view text) {
 class FileKeeper final : public PreferencesKeeper {
  public:
   bool Read(const std::function<bool(std::string_view)>& accept) override {
-    std::error_code error;
-    if (!fs::exists(fs::symlink_status(_path, error))) return false;
+    if (EntryType(_path) == fs::file_type::not_found) return false;
     const std::optional<std::string> text = ReadTextFile(_path);
     if (text && accept(*text)) return true;
     SetAside();

@@ -1,5 +1,7 @@
 #include "game/app/plumbay_project_context.h"
 
+#include "engine/base/files.h"
+#include "engine/base/threads.h"
 #include "engine/input/input.h"
 #include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
@@ -227,6 +229,12 @@ void PlumbayProjectContext::CreateZorController() {
 
 void PlumbayProjectContext::ConnectAnalytics() {
   GameHandledExceptions::Reported().Add(this, HexleyAnalytics::SendGameHandledException);
+  // Met on any thread, some before the analytics are there: the files layer keeps them until now.
+  SetOddFolderListener([](const std::filesystem::path& folder, const std::string& what) {
+    MainThread::Post([folder, what] {
+      GameHandledExceptions::Report("files", GameHandledExceptionReason::no_file, folder.string(), what);
+    });
+  });
   GameDataBase::HandDrawn().Add(this, HexleyAnalytics::SendDrawHandEvent);
 }
 

@@ -145,8 +145,7 @@ std::shared_ptr<AwardsDataModel> AwardsDataManager::GetModuleSaveFile() {
     _dataProvider->Delete(Key(SavedUserAwardsTimestampKey));
     return nullptr;
   };
-  std::error_code error;
-  if (!fs::exists(fs::symlink_status(path, error))) return forget(std::nullopt);
+  if (EntryType(path) == fs::file_type::not_found) return forget(std::nullopt);
   const std::optional<Bytes> bytes = ReadOwnFile(ModuleSaveFileName);
   if (!bytes) return forget(std::nullopt);
   if (bytes->empty()) return forget(GameHandledException::read_exception);
@@ -164,9 +163,8 @@ std::shared_ptr<AwardsCatalogResponseModel> AwardsDataManager::GetSavedCatalogFi
     std::shared_ptr<AwardsCatalogResponseModel> fallback) {
   const fs::path path = GetPath(SavedCatalogFileName);
   const auto forgetEtag = [&] { _dataProvider->Delete(Key(SavedCatalogEtagKey)); };
-  std::error_code error;
   const std::optional<Bytes> bytes =
-      fs::exists(fs::symlink_status(path, error)) ? ReadOwnFile(SavedCatalogFileName) : std::nullopt;
+      EntryType(path) != fs::file_type::not_found ? ReadOwnFile(SavedCatalogFileName) : std::nullopt;
   if (!bytes) {
     forgetEtag();
     return fallback;
@@ -188,9 +186,8 @@ void AwardsDataManager::SetSavedCatalogFile(ByteSpan bytes) {
   if (!CheckDirectory() || bytes.empty()) return;
   // In place: the file is written before its etag, so an old file never pairs with a new etag.
   WriteTwice(SavedCatalogFileName, bytes, [](const fs::path& path, ByteSpan content) {
-    std::error_code ignored;
     if (const std::error_code error = WriteFile(path, content)) {
-      fs::remove(path, ignored);
+      RemoveEntry(path);
       return error;
     }
     return std::error_code();
@@ -256,19 +253,14 @@ void AwardsDataManager::Clear() {
   _legacyData = AwardsManagerData{};
   _dataProvider->Delete(Key(SavedCatalogEtagKey));
   _dataProvider->Delete(Key(SavedUserAwardsTimestampKey));
-  std::error_code ignored;
-  fs::remove(GetPath(SavedCatalogFileName), ignored);
-  fs::remove(GetPath(ModuleSaveFileName), ignored);
+  RemoveEntry(GetPath(SavedCatalogFileName));
+  RemoveEntry(GetPath(ModuleSaveFileName));
 }
 
-void AwardsDataManager::DeleteAll() {
-  std::error_code ignored;
-  fs::remove_all(CachePath(), ignored);
-}
+void AwardsDataManager::DeleteAll() { RemoveEntry(CachePath()); }
 
 bool AwardsDataManager::CheckDirectory() {
   std::error_code error;
-  if (fs::is_directory(CachePath(), error)) return true;
   if (ApplicationUtils::CreateDirectory(CachePath(), error)) return true;
   Analytics::SendGameHandledException(PackageId, GameHandledException::write_exception, std::nullopt,
                                       "Can't create module directory");

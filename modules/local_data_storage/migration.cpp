@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/base/files.h"
 #include "modules/local_data_storage/files/backups.h"
 
 namespace plumbay::local_storage {
@@ -32,13 +33,17 @@ bool Migration::TryMoveAndDeleteFiles(const MigrationInfo& info) const {
   const Path save = info.TargetDirectory / info.TargetFileName;
 
   for (int id = 0; id < kept; ++id) {
-    if (!fs::exists(Backups::GetBackupPath(save, id))) continue;
+    if (EntryType(Backups::GetBackupPath(save, id)) == fs::file_type::not_found) continue;
     _analytic->SendMigrationFailure(info, MigrationFailureReason::DataAlreadyExistsOnDisk, "");
     return false;
   }
-  fs::create_directories(info.TargetDirectory);
-  for (int id = 0; id < kept; ++id) fs::rename(oldFiles[firstKept + id], Backups::GetBackupPath(save, id));
-  for (std::size_t i = 0; i < firstKept; ++i) fs::remove(oldFiles[i]);
+  const auto must = [](std::error_code error) {
+    if (error) throw fs::filesystem_error("The save cannot be moved", error);
+  };
+  must(MakeFolders(info.TargetDirectory));
+  for (int id = 0; id < kept; ++id)
+    must(RenameEntry(oldFiles[firstKept + id], Backups::GetBackupPath(save, id)));
+  for (std::size_t i = 0; i < firstKept; ++i) must(RemoveEntry(oldFiles[i]));
   return true;
 }
 

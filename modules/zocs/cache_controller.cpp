@@ -24,11 +24,10 @@ bool ZOCSCacheController::CheckCrc(ByteSpan bytes, uint32_t crc) {
 }
 
 bool ZOCSCacheController::FileExists(const fs::path& absolutePath) {
-  std::error_code error;
   // Not through a link: one planted in the cache's place counts as no file, and the content is fetched anew.
-  const fs::file_status status = fs::symlink_status(absolutePath, error);
-  if (!status_known(status)) SendGameHandledException(no_file, absolutePath.string(), error.message());
-  return is_regular_file(status);
+  const fs::file_type type = EntryType(absolutePath);
+  if (type == fs::file_type::none) SendGameHandledException(no_file, absolutePath.string(), "unknown status");
+  return type == fs::file_type::regular;
 }
 
 bool ZOCSCacheController::ContentCached(const std::string& relativePath) const {
@@ -55,10 +54,8 @@ void ZOCSCacheController::MarkContentCached(const std::string& relativePath) {
 bool ZOCSCacheController::AdoptFile(const std::string& relativePath, const fs::path& download) {
   if (!ValidatePath(relativePath)) return false;
   FinishPendingWork();
-  std::error_code error;
   ClearCacheName(GetContentAbsolutePath(relativePath));
-  fs::rename(download, GetContentAbsolutePath(relativePath), error);
-  if (error) {
+  if (const std::error_code error = RenameEntry(download, GetContentAbsolutePath(relativePath))) {
     SendGameHandledException(write_exception, relativePath, error.message());
     return false;
   }
@@ -79,8 +76,9 @@ void ZOCSCacheController::CacheContent(const std::string& relativePath, Bytes by
 
 void ZOCSCacheController::InvalidateCachedFile(const std::string& relativePath) {
   RunInBackground(relativePath, [index = _index, relativePath](const fs::path& path) {
-    std::error_code error;
-    if (FileExists(path) && fs::remove(path, error)) index->RemoveContent(relativePath);
+    if (!FileExists(path)) return std::error_code();
+    const std::error_code error = RemoveEntry(path);
+    if (!error) index->RemoveContent(relativePath);
     return error;
   });
 }

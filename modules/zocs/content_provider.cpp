@@ -116,8 +116,7 @@ void ZOCSContentProvider::HandleFileDownloaded(const Model& model, const fs::pat
   const bool verified = FileHasCrc(download, model->First.Crc);
   if (!verified) SendGameHandledException(parse_error, path, "crc incorrect");
   if (!verified || !CacheController.AdoptFile(path, download)) {
-    std::error_code ignored;
-    fs::remove(download, ignored);
+    RemoveEntry(download);
     return TryRetryRequestWithNextCdn(model,
                                       {verified ? "The downloaded file cannot be kept" : "crc incorrect"});
   }

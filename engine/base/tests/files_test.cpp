@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 
@@ -77,20 +78,12 @@ TEST_F(PlantedFiles, NoWriteGoesThroughALinkOrIntoAPipe) {
   struct Plant {
     const char* what;
     std::function<void(const PlantedFiles&)> plant;
-    bool replacedInPlace;  // Whether a replacement may take the name, as it never follows what held it.
   };
   const Plant plants[] = {
       {"a link to a file",
-       [](auto& t) { fs::create_symlink(t._folder / "elsewhere/letter", t.Data("sub/f")); }, true},
-      {"a dangling link", [](auto& t) { fs::create_symlink(t._folder / "elsewhere/new", t.Data("sub/f")); },
-       true},
-      {"a pipe", [](auto& t) { ASSERT_EQ(mkfifo(t.Data("sub/f").c_str(), 0644), 0); }, true},
-      {"a linked folder",
-       [](auto& t) {
-         fs::remove(t.Data("sub"));
-         fs::create_directory_symlink(t._folder / "elsewhere", t.Data("sub"));
-       },
-       false},
+       [](auto& t) { fs::create_symlink(t._folder / "elsewhere/letter", t.Data("sub/f")); }},
+      {"a dangling link", [](auto& t) { fs::create_symlink(t._folder / "elsewhere/new", t.Data("sub/f")); }},
+      {"a pipe", [](auto& t) { ASSERT_EQ(mkfifo(t.Data("sub/f").c_str(), 0644), 0); }},
   };
   for (const auto& [name, write] : writers) {
     for (const Plant& plant : plants) {
@@ -99,7 +92,8 @@ TEST_F(PlantedFiles, NoWriteGoesThroughALinkOrIntoAPipe) {
       fs::create_directories(Data("sub"));
       plant.plant(*this);
       const std::error_code error = write(Data("sub/f"), AsBytes("game"));
-      if (name == std::string("replace") && plant.replacedInPlace) {
+      // A replacement takes the name, as it never follows what held it.
+      if (name == std::string("replace")) {
         EXPECT_FALSE(error) << error.message();
         EXPECT_EQ(ReadTextFile(Data("sub/f")), "game");
       } else {
@@ -107,11 +101,100 @@ TEST_F(PlantedFiles, NoWriteGoesThroughALinkOrIntoAPipe) {
       }
       EXPECT_EQ(Letter(), "the user's");
       EXPECT_EQ(ElsewhereCount(), 1u);
-      if (!plant.replacedInPlace) {
-        EXPECT_FALSE(IsReachedWithoutLinks(Data("sub/f")));
-      }
     }
   }
+}
+
+// Whatever a folder of the data folder is used for, a link in its place, or anything else that is no folder,
+// is set aside the first time it is met and never followed: nothing outside is read, written, listed, renamed
+// or deleted through it, and a folder that is to be made is made in its place.
+TEST_F(PlantedFiles, WhatHoldsAFoldersNameAndIsNoFolderIsSetAsideOnceAndNeverFollowed) {
+  std::ofstream(_folder / "elsewhere/f") << "the user's too";
+  using Use = std::function<void(const PlantedFiles&)>;
+  const std::pair<const char*, Use> uses[] = {
+      {"write", [](auto& t) { EXPECT_FALSE(WriteFile(t.Data("sub/deeper/f"), AsBytes("game"))); }},
+      {"replace", [](auto& t) { EXPECT_FALSE(ReplaceFile(t.Data("sub/f"), AsBytes("game"))); }},
+      {"read", [](auto& t) { EXPECT_FALSE(ReadFile(t.Data("sub/f"))); }},
+      {"make", [](auto& t) { EXPECT_FALSE(MakeFolders(t.Data("sub/deeper"))); }},
+      {"list", [](auto& t) { EXPECT_TRUE(FolderEntries(t.Data("sub")).empty()); }},
+      {"remove", [](auto& t) { EXPECT_FALSE(RemoveEntry(t.Data("sub/f"))); }},
+      {"rename", [](auto& t) { EXPECT_TRUE(RenameEntry(t.Data("sub/f"), t.Data("f"))); }},
+      {"set aside", [](auto& t) { EXPECT_TRUE(SetAside(t.Data("sub/f"), "aside").Error); }},
+      {"look at",
+       [](auto& t) {
+         EXPECT_EQ(EntryType(t.Data("sub/f")), fs::file_type::not_found);
+         EXPECT_FALSE(ModifiedTime(t.Data("sub/f")));
+         EXPECT_TRUE(SetModifiedTime(t.Data("sub/f"), fs::file_time_type()));
+       }},
+      {"open", [](auto& t) { EXPECT_TRUE(Folder(t.Data("sub")).Open("deeper").Error()); }},
+  };
+  const std::pair<const char*, Use> plants[] = {
+      {"a link", [](auto& t) { fs::create_directory_symlink(t._folder / "elsewhere", t.Data("sub")); }},
+      {"a link", [](auto& t) { fs::create_directory_symlink(t._folder / "nowhere", t.Data("sub")); }},
+      {"a file", [](auto& t) { std::ofstream(t.Data("sub")) << "odd"; }},
+      {"a pipe", [](auto& t) { ASSERT_EQ(mkfifo(t.Data("sub").c_str(), 0644), 0); }},
+  };
+  int warnings = 0;
+  const Log::Listener listener([&](const LogEntry& entry) { warnings += entry.level == LogLevel::Warning; });
+  std::vector<std::string> told;
+  // What earlier tests set aside is told to a listener and forgotten.
+  SetOddFolderListener([](const fs::path&, const std::string&) {});
+  SetOddFolderListener({});
+  for (const auto& [use, act] : uses) {
+    for (const auto& [kind, plant] : plants) {
+      SCOPED_TRACE(std::string(use) + " through " + kind);
+      for (const char* name : {"sub", "sub.aside1", "f"}) fs::remove_all(Data(name));
+      plant(*this);
+      warnings = 0;
+      act(*this);
+      // Told to a listener that comes later too.
+      SetOddFolderListener([&](const fs::path& folder, const std::string& what) {
+        told.push_back(folder.filename().string() + ": " + what);
+      });
+      act(*this);
+      SetOddFolderListener({});
+      EXPECT_EQ(warnings, 1) << "told once";
+      EXPECT_EQ(told, std::vector<std::string>{std::string("sub: ") + kind + " is set aside as sub.aside1"});
+      told.clear();
+      EXPECT_NE(fs::symlink_status(Data("sub.aside1")).type(), fs::file_type::not_found);
+      EXPECT_EQ(Letter(), "the user's");
+      EXPECT_EQ(ReadTextFile(_folder / "elsewhere/f"), "the user's too");
+      EXPECT_EQ(ElsewhereCount(), 2u);
+      EXPECT_FALSE(fs::exists(_folder / "nowhere"));
+      const fs::file_type now = fs::symlink_status(Data("sub")).type();
+      EXPECT_TRUE(now == fs::file_type::directory || now == fs::file_type::not_found);
+    }
+  }
+}
+
+TEST_F(PlantedFiles, AFolderIsListedRenamedAndRemovedWithoutFollowingTheLinksThatItHolds) {
+  ASSERT_FALSE(WriteFile(Data("sub/inner/f"), AsBytes("game")));
+  fs::create_directory_symlink(_folder / "elsewhere", Data("sub/inner/linked"));
+  fs::create_symlink(_folder / "elsewhere/letter", Data("sub/letter"));
+  std::vector<std::pair<std::string, fs::file_type>> listed;
+  for (const Folder::Entry& entry : FolderEntries(Data("sub"))) listed.emplace_back(entry.Name, entry.Type);
+  std::ranges::sort(listed);
+  EXPECT_EQ(listed,
+            (decltype(listed){{"inner", fs::file_type::directory}, {"letter", fs::file_type::symlink}}));
+
+  EXPECT_FALSE(RenameEntry(Data("sub/inner"), Data("moved")));
+  EXPECT_EQ(ReadTextFile(Data("moved/f")), "game");
+  EXPECT_FALSE(RemoveEntry(Data("moved")));
+  EXPECT_FALSE(RemoveEntry(Data("sub")));
+  EXPECT_FALSE(RemoveEntry(Data("sub")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data("moved"))));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(Data("sub"))));
+  EXPECT_EQ(Letter(), "the user's");
+  EXPECT_EQ(ElsewhereCount(), 1u);
+}
+
+// The player may keep the data folder itself elsewhere, behind a link.
+TEST_F(PlantedFiles, TheKeptFolderItselfMayBeALink) {
+  fs::create_directory_symlink(_folder / "elsewhere", _folder / "linked data");
+  SetKeptFolders({_folder / "linked data"});
+  EXPECT_FALSE(WriteFile(_folder / "linked data/sub/f", AsBytes("game")));
+  EXPECT_EQ(ReadTextFile(_folder / "elsewhere/sub/f"), "game");
+  EXPECT_EQ(FolderEntries(_folder / "linked data").size(), 2u);
 }
 
 // What lies at a replacement's draft name is cleared away unread: a pipe there must not hold the write up,

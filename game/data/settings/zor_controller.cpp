@@ -18,8 +18,7 @@ Bytes RefreshCopy(const fs::path& working, const fs::path& shipped) {
   std::optional<Bytes> current;
   // A new player has no copy yet: asked first, that costs no exception, whose unwinding would bring pages of
   // the program's tables into memory at start.
-  std::error_code unknown;
-  if (fs::exists(fs::symlink_status(working, unknown))) {
+  if (EntryType(working) != fs::file_type::not_found) {
     // What is no file to read gives way to a fresh copy, and is kept beside it.
     DataFileRead read = ReadDataFile(working, "[zor]");
     if (!read.Odd.empty()) {

@@ -33,7 +33,7 @@ fs::path GameResources() { return AssetsDirectory() / "resources/game"; }
 fs::path OpsResources() { return AssetsDirectory() / "resources/ops"; }
 
 bool CreateDirectory(const fs::path& directory, std::error_code& error) {
-  fs::create_directories(directory, error);
+  error = MakeFolders(directory);
   return !error;
 }
 

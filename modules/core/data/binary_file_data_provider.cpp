@@ -9,7 +9,8 @@ namespace fs = std::filesystem;
 using ObjectStream::OnFailure;
 
 BinaryFileDataProvider::BinaryFileDataProvider(fs::path prepath) : FolderDataProvider(std::move(prepath)) {
-  fs::create_directories(Folder());
+  if (const std::error_code error = MakeFolders(Folder()))
+    throw fs::filesystem_error("Could not make the folder", Folder(), error);
 }
 
 std::optional<Bytes> BinaryFileDataProvider::GetBytes(const fs::path& path) {

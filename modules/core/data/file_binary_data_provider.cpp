@@ -35,9 +35,7 @@ bool FileBinaryDataProvider::SaveData(const std::string& key, ByteSpan data) {
 
 bool FileBinaryDataProvider::RemoveData(const std::string& key) {
   if (!StaysInsideFolder(key)) return false;
-  std::error_code error;
-  std::filesystem::remove(_path / key, error);
-  return !error;
+  return !RemoveEntry(_path / key);
 }
 
 std::filesystem::path FileBinaryDataProvider::GetSaveKey(const std::string& key) const {

@@ -15,26 +15,24 @@ FolderDataProvider::FolderDataProvider(fs::path prepath, const fs::path& shipped
 bool FolderDataProvider::HasKey(const std::string& key) const { return IsFile(GetPath(key)); }
 
 void FolderDataProvider::Delete(const std::string& key) {
-  if (!_isReadOnly && HasKey(key)) fs::remove(GetPath(key));
+  if (_isReadOnly || !HasKey(key)) return;
+  if (const std::error_code error = RemoveEntry(GetPath(key)))
+    throw fs::filesystem_error("Could not delete", GetPath(key), error);
 }
 
 void FolderDataProvider::DeleteAll() {
-  if (_isReadOnly || !fs::is_directory(_prepath)) return;
-  for (const fs::directory_entry& entry : fs::directory_iterator(_prepath)) {
-    if (entry.is_regular_file()) fs::remove(entry);
+  if (_isReadOnly) return;
+  const plumbay::Folder folder(_prepath);
+  for (const plumbay::Folder::Entry& entry : folder.Entries()) {
+    if (entry.Type == fs::file_type::regular) folder.Remove(entry.Name);
   }
 }
 
-bool FolderDataProvider::IsFile(const fs::path& path) {
-  std::error_code ignored;
-  return fs::is_regular_file(path, ignored);
-}
+bool FolderDataProvider::IsFile(const fs::path& path) { return EntryType(path) == fs::file_type::regular; }
 
 void FolderDataProvider::Store(const fs::path& path, ByteSpan bytes) {
   // The folder is not made here, so why it cannot be used is the reason: missing, refused or a file.
-  std::error_code error;
-  const fs::file_status folder = fs::status(fs::absolute(path).parent_path(), error);
-  if (!error && !fs::is_directory(folder)) error = std::make_error_code(std::errc::not_a_directory);
+  std::error_code error = plumbay::Folder(fs::absolute(path).parent_path()).Error();
   if (!error) error = ReplaceFile(path, bytes);
   if (error) throw fs::filesystem_error("Could not write", path, error);
 }

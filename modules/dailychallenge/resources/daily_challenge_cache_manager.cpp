@@ -64,8 +64,7 @@ bool IsPlainFileName(std::string_view name) {
 
 // False, with a report, when the file is there and could not be deleted.
 bool DeletePack(const fs::path& path) {
-  std::error_code error;
-  fs::remove(path, error);
+  const std::error_code error = RemoveEntry(path);
   if (!error) return true;
   ReportFileError(ErrorCode::DeleteFile, fmt::format("{}::{}", path.string(), DeleteFailure));
   Log::Error(fmt::format("[dailychallenge] Cannot delete {}: {}", path.string(), error.message()));
@@ -84,21 +83,6 @@ template <class Entry, class Key>
 Entry* FindEntry(std::vector<std::pair<std::string, Entry>>& entries, const Key& key) {
   const auto found = std::ranges::find(entries, key, &std::pair<std::string, Entry>::first);
   return found == entries.end() ? nullptr : &found->second;
-}
-
-// A rename where it can be, else a copy; the source stays until the copy is whole.
-std::error_code MoveFolder(const fs::path& from, const fs::path& to) {
-  std::error_code error;
-  fs::rename(from, to, error);
-  if (!error) return {};
-  fs::copy(from, to, fs::copy_options::recursive, error);
-  if (error) {
-    std::error_code ignored;
-    fs::remove_all(to, ignored);
-    return error;
-  }
-  fs::remove_all(from, error);
-  return {};
 }
 
 }  // namespace
@@ -181,12 +165,10 @@ void DailyChallengeCacheManager::ApplyPackagesUpdate() {
     }
     const fs::path live = GetPath(staged.OriginalPackPath);
     const fs::path next = GetPath(staged.CurrentPackPath);
-    std::error_code error;
     if (!IsRegularFile(next)) continue;
     ClearPackName(live);
     // One rename puts the new pack in the old one's place, so there is no moment without a pack.
-    fs::rename(next, live, error);
-    if (error) {
+    if (RenameEntry(next, live)) {
       ReportFileError(ErrorCode::ApplyUpdates, MoveFailure);
       continue;
     }
@@ -277,30 +259,28 @@ void DailyChallengeCacheManager::SaveData() { _dataProvider->SetValue(std::strin
 void DailyChallengeCacheManager::MigrateTo270() {
   if (!_dataController || _dataController->Data().IsCompletedFileMigrationFor270) return;
   _dataController->CompleteMigrationFor270();
-  std::error_code error;
   const fs::path legacy = LegacyPath();
-  if (!fs::is_directory(legacy, error)) return;
+  if (EntryType(legacy) != fs::file_type::directory) return;
   const fs::path target = SavePath();
   const fs::path incoming = target.parent_path() / (target.filename().string() + ".incoming");
-  ApplicationUtils::CreateDirectory(target.parent_path(), error);
-  fs::remove_all(incoming, error);
   const fs::path previous = target.parent_path() / (target.filename().string() + ".previous");
-  fs::remove_all(previous, error);
-  error = MoveFolder(legacy, incoming);
-  std::error_code probe;
-  if (!error && fs::exists(target, probe)) fs::rename(target, previous, error);
+  std::error_code error = MakeFolders(target.parent_path());
+  for (const fs::path& stale : {incoming, previous}) {
+    if (!error) error = RemoveEntry(stale);
+  }
+  // Both lie in the data folder, whose folders are no links, so a rename moves the whole folder.
+  if (!error) error = RenameEntry(legacy, incoming);
+  if (!error && EntryType(target) != fs::file_type::not_found) error = RenameEntry(target, previous);
   if (!error) {
-    fs::rename(incoming, target, error);
-    std::error_code ignored;
-    if (error) fs::rename(previous, target, ignored);
-    fs::remove_all(previous, ignored);
+    error = RenameEntry(incoming, target);
+    if (error) RenameEntry(previous, target);
+    RemoveEntry(previous);
   }
   if (error) {
     Log::Warning(
         fmt::format("[dailychallenge] The packs of an older version are dropped: {}", error.message()));
-    std::error_code ignored;
-    fs::remove_all(incoming, ignored);
-    fs::remove_all(legacy, ignored);
+    RemoveEntry(incoming);
+    RemoveEntry(legacy);
   }
 }
 

@@ -104,9 +104,10 @@ TEST_F(MonthPacks, AStagedFileThatVanishedChangesNothingAndAStagedMonthWithoutEn
 
 TEST_F(MonthPacks, AFailedWriteRecordsNothingAndLeavesNoPartialPack) {
   auto cache = Make();
-  // A file of the user's where the pack folder should be.
-  const fs::path folder = DailyChallengeCacheManager::SavePath();
-  fs::create_directories(folder.parent_path());
+  // A file of the user's where the data folder should be. One in place of a folder below it would be set
+  // aside.
+  const fs::path folder = Application::DataFolder();
+  fs::remove_all(folder);
   ASSERT_FALSE(WriteFile(folder, AsBytes("the user's")));
   EXPECT_FALSE(cache->SaveToCache(Entry("3_2024"), TestMonthPack("lost")));
   EXPECT_FALSE(cache->IsPackContentExist("3_2024"));
@@ -135,6 +136,25 @@ TEST_F(MonthPacks, WhatHoldsAPacksNameAndIsNoFileIsSetAsideAndToldOfOnce) {
                                                   "4_2024_v.aside1"));
     EXPECT_EQ(Messages(), "2:3_2024::NotAFile;2:4_2024::NotAFile;2:4_2024_v::NotAFile;");
   }
+}
+
+// The pack folder moved elsewhere, as if it were the user's own, and a link left in its place.
+TEST_F(MonthPacks, ALinkInPlaceOfThePackFolderIsSetAsideAndWhatItLeadsToIsNeitherReadNorDeleted) {
+  for (const char* month : {"3_2024", "4_2024"})
+    ASSERT_TRUE(Make()->SaveToCache(Entry(month), TestMonthPack(month)));
+  const TempFolder elsewhere;
+  const fs::path folder = DailyChallengeCacheManager::SavePath();
+  fs::rename(folder, elsewhere / "packs");
+  fs::create_directory_symlink(elsewhere / "packs", folder);
+  auto cache = Make();
+  EXPECT_FALSE(cache->IsPackExist("4_2024"));
+  cache->RemoveUnusedCache({"4_2024"});
+  ASSERT_TRUE(cache->SaveToCache(Entry("4_2024"), TestMonthPack("fetched again")));
+  EXPECT_TRUE(cache->IsPackExist("4_2024"));
+  EXPECT_THAT(PackFiles(), ElementsAre("4_2024"));
+  EXPECT_TRUE(fs::is_symlink(folder.string() + ".aside1"));
+  EXPECT_EQ(ReadFile(elsewhere / "packs/3_2024"), TestMonthPack("3_2024"));
+  EXPECT_EQ(ReadFile(elsewhere / "packs/4_2024"), TestMonthPack("4_2024"));
 }
 
 TEST_F(MonthPacks, AHostileVersionOrMonthWritesNothingOutsideThePackFolder) {

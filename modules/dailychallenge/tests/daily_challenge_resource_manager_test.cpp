@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/net/reachability.h"
+#include "engine/platform/application.h"
 #include "engine/platform/preferences.h"
 #include "modules/core/data/preferences_data_provider.h"
 #include "modules/core/failure/fallback_data.h"
@@ -266,9 +267,10 @@ TEST_F(ContentUpdates, OfflineEveryUpdateFailsAndIsRetriedAfterLongerWaits) {
 // Retried for as long as the game runs, and told as the month's failure once.
 TEST_F(ContentUpdates, APackThatCannotBeWrittenIsAFailureOfItsMonthAndIsRetried) {
   _service.SetCdns({_cdnB.Link()}, "cdn-1");
-  // A file of the user's where the pack folder should be.
-  fs::create_directories(DailyChallengeCacheManager::SavePath().parent_path());
-  ASSERT_FALSE(WriteFile(DailyChallengeCacheManager::SavePath(), AsBytes("the user's")));
+  // A file of the user's where the data folder should be. One in place of a folder below it would be set
+  // aside.
+  fs::remove_all(Application::DataFolder());
+  ASSERT_FALSE(WriteFile(Application::DataFolder(), AsBytes("the user's")));
   Start();
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_THAT(downloaded, IsEmpty());

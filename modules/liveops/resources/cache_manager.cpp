@@ -103,11 +103,9 @@ bool CacheManager::AddToUpdate(const std::string& fileName, ByteSpan data, const
 bool CacheManager::ApplyPackUpdate(const PackToUpdate& packToUpdate) {
   if (!IsFileExists(packToUpdate.UpdatedPackPath)) return false;
   ClearPackName(GetFilePath(packToUpdate.OriginalPackPath));
-  std::error_code error;
   // One rename over the old file: either the old pack or the new one is there, whatever happens.
-  std::filesystem::rename(GetFilePath(packToUpdate.UpdatedPackPath),
-                          GetFilePath(packToUpdate.OriginalPackPath), error);
-  if (error) {
+  if (const std::error_code error = RenameEntry(GetFilePath(packToUpdate.UpdatedPackPath),
+                                                GetFilePath(packToUpdate.OriginalPackPath))) {
     Log::Error("[liveops] Can't apply the update of " + packToUpdate.OriginalPackPath + ": " +
                error.message());
     return false;
@@ -144,9 +142,8 @@ void CacheManager::ApplyUpdates(const std::vector<std::string>& originalPacks) {
 }
 
 void CacheManager::DeleteFile(const std::string& name) const {
-  std::error_code error;
-  std::filesystem::remove(GetFilePath(name), error);
-  if (error) Log::Error("[liveops] Can't delete " + name + ": " + error.message());
+  if (const std::error_code error = RemoveEntry(GetFilePath(name)))
+    Log::Error("[liveops] Can't delete " + name + ": " + error.message());
 }
 
 void CacheManager::RemoveUnusedCache(const std::vector<std::string>& usedPackages) {

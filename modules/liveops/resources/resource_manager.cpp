@@ -488,14 +488,12 @@ void LiveOpsResourceManager::MoveCacheFolder() const {
     LiveOpsAnalytics::LiveOpsHandledException("resource_manager", "cache_directory",
                                               action + ": " + error.message(), "exception");
   };
+  if (EntryType(oldFolder) == fs::file_type::not_found) return;
   std::error_code error;
-  const bool exists = fs::exists(oldFolder, error);
-  if (error) return report("on check old directory. path: '" + oldFolder.string() + "'", error);
-  if (!exists) return;
   if (!ApplicationUtils::CreateDirectory(opsFolder, error)) {
     return report("on check/create ops directory: '" + opsFolder.string() + "'", error);
   }
-  fs::rename(oldFolder, packFolder, error);
+  error = RenameEntry(oldFolder, packFolder);
   if (error) {
     report("on move. from: '" + oldFolder.string() + "', to: '" + packFolder.string() + "'", error);
   }

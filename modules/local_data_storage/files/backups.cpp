@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/base/files.h"
+
 namespace plumbay::local_storage {
 namespace {
 
@@ -35,9 +37,7 @@ bool AreIdsContinuous(const std::vector<int>& sortedIds) {
 std::size_t CountUpToNewest(const std::vector<BackupFile>& files) {
   std::vector<fs::file_time_type> times;
   for (const BackupFile& file : files) {
-    std::error_code givesEarliestTime;
-    times.push_back(fs::last_write_time(file.FullPath, givesEarliestTime));
-    if (givesEarliestTime) times.back() = fs::file_time_type::min();
+    times.push_back(ModifiedTime(file.FullPath).value_or(fs::file_time_type::min()));
   }
   const fs::file_time_type newest = std::ranges::max(times);
   for (std::size_t i = 0; i < times.size(); ++i) {
@@ -63,11 +63,10 @@ std::optional<Path> Backups::SaveOf(const Path& file) {
 
 std::vector<Path> Backups::FindBackups(const Path& save) {
   const Path directory = save.has_parent_path() ? save.parent_path() : ".";
-  if (!fs::is_directory(directory)) return {};
   std::vector<Path> found;
-  for (const fs::directory_entry& entry : fs::directory_iterator(directory)) {
-    if (SaveOf(entry.path().filename()) == save.filename() && !entry.is_directory())
-      found.push_back(entry.path());
+  for (const Folder::Entry& entry : FolderEntries(directory)) {
+    if (SaveOf(entry.Name) == save.filename() && entry.Type != fs::file_type::directory)
+      found.push_back(directory / entry.Name);
   }
   return found;
 }

@@ -14,6 +14,8 @@ void Disk::Write(const Path& file, ByteSpan bytes) {
   if (const std::error_code error = ReplaceFile(file, bytes)) throw std::system_error(error, file.string());
 }
 
-void Disk::Delete(const Path& file) { std::filesystem::remove(file); }
+void Disk::Delete(const Path& file) {
+  if (const std::error_code error = RemoveEntry(file)) throw std::system_error(error, file.string());
+}
 
 }  // namespace plumbay::local_storage

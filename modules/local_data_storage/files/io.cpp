@@ -13,10 +13,9 @@ namespace fs = std::filesystem;
 // Write times order a ring that has no gap, so they must rise from file to file, even when two writes fall
 // within one tick of the clock or the clock has been set back.
 void EnsureNewer(const Path& file, const Path& previous) {
-  std::error_code ignored;
-  const fs::file_time_type previousTime = fs::last_write_time(previous, ignored);
-  if (fs::last_write_time(file, ignored) > previousTime) return;
-  fs::last_write_time(file, previousTime + std::chrono::milliseconds(1), ignored);
+  const fs::file_time_type previousTime = ModifiedTime(previous).value_or(fs::file_time_type::min());
+  if (ModifiedTime(file).value_or(fs::file_time_type::min()) > previousTime) return;
+  SetModifiedTime(file, previousTime + std::chrono::milliseconds(1));
 }
 
 }  // namespace
@@ -115,10 +114,10 @@ void IO::SetAsidePassedOver(const std::vector<Path>& files) {
 int IO::SetFoldersAside(const Path& save) {
   if (!save.has_filename()) return 0;
   int count = 0;
+  const Folder folder(save.parent_path());
   for (int id = 0; id <= _saveFilesCount; ++id) {
     const Path copy = Backups::GetBackupPath(save, id);
-    std::error_code error;
-    if (!fs::is_directory(fs::symlink_status(copy, error))) continue;
+    if (folder.TypeOf(copy.filename().native()) != fs::file_type::directory) continue;
     ++count;
     // Nothing comes back for a folder that could not be set aside and was told of already.
     const std::optional<std::string> what = SetAsideOddEntry(copy, "[storage]", "save copy");
@@ -152,7 +151,10 @@ WriteResult IO::WriteAndReport(const Path& save, ByteSpan bytes, const std::stop
 
 WriteResult IO::WriteNext(const Path& save, ByteSpan bytes, const std::stop_token& cancel) {
   if (!save.has_filename()) return {WriteFailureReason::IncorrectPath};
-  if (save.has_parent_path()) fs::create_directories(save.parent_path());
+  if (save.has_parent_path()) {
+    if (const std::error_code error = MakeFolders(save.parent_path()))
+      throw fs::filesystem_error("The save's folder cannot be made", save.parent_path(), error);
+  }
   Backups backups = FindAndTrim(save);
   if (bytes.empty()) return {WriteFailureReason::DataIsEmpty};
   if (cancel.stop_requested()) return {WriteFailureReason::OperationCanceled};
@@ -216,9 +218,9 @@ void IO::DeleteNow(const Path& save) {
 
 void IO::DebugDeleteAllFiles() {
   std::vector<Path> files;
-  for (const fs::directory_entry& entry :
-       fs::recursive_directory_iterator(Application::PersistentDataPath())) {
-    if (!entry.is_directory() && Backups::SaveOf(entry.path())) files.push_back(entry.path());
+  const Path folder = Application::PersistentDataPath();
+  for (const Folder::Entry& entry : EntriesBelow(folder)) {
+    if (Backups::SaveOf(folder / entry.Name)) files.push_back(folder / entry.Name);
   }
   DeleteFiles(files);
 }

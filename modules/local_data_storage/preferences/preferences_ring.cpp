@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/files.h"
 #include "engine/base/log.h"
 
 namespace plumbay::local_storage {
@@ -93,9 +94,8 @@ bool PreferencesRing::WriteNow(std::string text) {
 
 void PreferencesRing::RemoveEarlierForm(const Path& save, std::atomic<bool>& removed) {
   if (removed.exchange(true)) return;
-  std::error_code ignored;
-  // A full folder of that name stays as it is: it was never ours.
-  std::filesystem::remove(save, ignored);
+  // A folder of that name stays as it is: it was never ours.
+  if (EntryType(save) != std::filesystem::file_type::directory) RemoveEntry(save);
 }
 
 }  // namespace plumbay::local_storage

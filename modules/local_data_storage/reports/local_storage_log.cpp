@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/date_time.h"
+#include "engine/base/files.h"
 #include "modules/local_data_storage/files/backups.h"
 #include "modules/local_data_storage/local_storage_config.h"
 
@@ -14,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string LastWriteTime(const Path& file) {
-  const auto written = std::chrono::file_clock::to_sys(fs::last_write_time(file));
+  const auto written =
+      std::chrono::file_clock::to_sys(ModifiedTime(file).value_or(fs::file_time_type::clock::now()));
   const std::chrono::duration<double> seconds = written.time_since_epoch();
   return DateTime::FromUnixSeconds(seconds.count()).ToLocalTime().ToString();
 }
@@ -34,12 +36,12 @@ std::string DescribeSave(const Path& save, IAnalyticEvents& analytic) {
 std::string LogFilesInfo(const Path& dataFolder, IAnalyticEvents& analytic) {
   std::set<Path> saves;
   std::set<Path> otherFiles;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dataFolder)) {
-    if (entry.is_directory()) continue;
-    if (const std::optional<Path> save = Backups::SaveOf(entry.path())) {
+  for (const Folder::Entry& entry : EntriesBelow(dataFolder)) {
+    const Path file = dataFolder / entry.Name;
+    if (const std::optional<Path> save = Backups::SaveOf(file)) {
       saves.insert(*save);
     } else {
-      otherFiles.insert(entry.path());
+      otherFiles.insert(file);
     }
   }
 

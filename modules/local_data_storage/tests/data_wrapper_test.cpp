@@ -234,8 +234,10 @@ TEST_F(DataWrapper, TheMainThreadMayWaitForAWriteThatAsksTheDeviceForFreeSpace) 
   EXPECT_EQ(Listing(), ".00.new");
 }
 
+// A file in place of a folder below the data folder is set aside, but the data folder itself is the player's.
 TEST_F(DataWrapper, AFolderThatCannotBeMadeIsReportedAsUnexpected) {
-  Put(SaveFolder(), "a file");
+  std::filesystem::remove_all(Folder() / "data");
+  Put(Folder() / "data", "a file");
   EXPECT_THROW(Open()->WriteAsync().get(), std::filesystem::filesystem_error);
   EXPECT_THAT(TakeReports(), ElementsAre(StartsWith("unexpected_task_exception; ; ")));
 }

@@ -133,10 +133,16 @@ TEST_F(Ring, NeverWritesThroughALinkOutOfTheDataFolder) {
   EXPECT_EQ(ReadTextFile(elsewhere / "letter"), "the user's");
   EXPECT_EQ(Read(Storage()), "first");
 
+  // A linked folder is set aside, never followed, and a real one takes its place.
   fs::remove_all(SaveFolder());
   fs::create_directory_symlink(elsewhere.Path(), SaveFolder());
-  EXPECT_EQ(Storage().IO().Write(Save(), ToBytes("second")).FailureReason, WriteFailureReason::Undefined);
-  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 1);
+  Put(elsewhere / "GameSave_back00", "the user's too");
+  EXPECT_EQ(Read(Storage()), "") << "the copy behind the link is not read";
+  ASSERT_TRUE(Write(Storage(), "second"));
+  EXPECT_EQ(Read(Storage()), "second");
+  EXPECT_TRUE(fs::is_symlink(SaveFolder().concat(".aside1")));
+  EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 2);
+  EXPECT_EQ(ReadTextFile(elsewhere / "GameSave_back00"), "the user's too");
 }
 
 TEST_F(Ring, AFailedRetirementLosesNothingEvenAfterTheClockWentBack) {

@@ -39,16 +39,9 @@ bool Succeeded(std::error_code error, GameHandledException reason, const std::st
   return !error;
 }
 
-std::error_code Remove(const fs::path& path) {
-  std::error_code error;
-  fs::remove(path, error);
-  return error;
-}
+std::error_code Remove(const fs::path& path) { return RemoveEntry(path); }
 
-bool Exists(const fs::path& path) {
-  std::error_code missing;
-  return fs::exists(path, missing);
-}
+bool Exists(const fs::path& path) { return EntryType(path) != fs::file_type::not_found; }
 
 const char* FaultOfId(const std::string& id) {
   if (id.empty()) return "Validate resource id failed - resourceId is null or empty";
@@ -106,14 +99,13 @@ void CacheFolder::Delete(const std::string& id) {
 }
 
 void CacheFolder::ClearUnusedFiles(DateTime now, const std::stop_token& stop) {
-  if (!Exists(_folder)) return;
-  std::error_code error;
-  for (fs::directory_iterator entry(_folder, error), end; entry != end && !stop.stop_requested();
-       entry.increment(error)) {
-    const std::string name = entry->path().filename();
+  const Folder folder(_folder);
+  if (!folder.IsOpen()) return;
+  for (const Folder::Entry& entry : folder.Entries()) {
+    if (stop.stop_requested()) break;
+    const std::string& name = entry.Name;
     if (!name.ends_with(CoordFileName) && !name.ends_with(MetaExtension)) DeleteResourceIfExpired(name, now);
   }
-  Succeeded(error, delete_exeption, _folder);
 }
 
 void CacheFolder::DeleteResourceIfExpired(const std::string& id, DateTime now) {
@@ -180,9 +172,7 @@ bool CacheFolder::WriteMeta(const std::string& id, const CachedResourceMeta& met
 }
 
 void CacheFolder::WriteCoord(std::string_view text) const {
-  std::error_code error;
-  fs::create_directories(_folder, error);
-  if (!Succeeded(error, write_exception, CoordFileName)) return;
+  if (!Succeeded(MakeFolders(_folder), write_exception, CoordFileName)) return;
   Succeeded(Write(PathOf(CoordFileName), AsBytes(text)), write_exception, PathOf(CoordFileName));
 }
 

@@ -11,6 +11,7 @@
 namespace plumbay::ulvas {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -137,6 +138,24 @@ TEST_F(UlvasCacheTest, StartingUpClearsWhatHasExpiredAndMetadataThatIsCorrupt) {
     EXPECT_FALSE(exists(Cached(name))) << name;
   for (const char* id : {"nearly", "forever", "undated", "sub/old", "corrupt"})
     EXPECT_TRUE(cache.IsResourceCached(id)) << id;
+}
+
+// The cache's folder moved elsewhere, as if it were the user's own, and a link left in its place.
+TEST_F(UlvasCacheTest, ALinkInPlaceOfTheFolderIsSetAsideAndWhatItLeadsToIsNeitherReadNorCleared) {
+  PutWithMeta("due", 9, "03/07/2024 14:05:00");
+  const TempFolder elsewhere;
+  const fs::path folder = Cached("").parent_path();
+  fs::rename(folder, elsewhere / "cache");
+  fs::create_directory_symlink(elsewhere / "cache", folder);
+  CacheController& cache = Open();
+  EXPECT_FALSE(cache.IsResourceCached("due"));
+  cache.CacheResource("a", ToBytes("fetched"), {.ETag = "t"});
+  Workers::WaitUntilIdle();
+  EXPECT_EQ(ReadTextFile(Cached("a")), "fetched");
+  EXPECT_TRUE(fs::is_symlink(folder.string() + ".aside1"));
+  EXPECT_EQ(ReadTextFile(elsewhere / "cache/due"), "content");
+  EXPECT_TRUE(fs::exists(elsewhere / "cache/due.zom"));
+  EXPECT_FALSE(fs::exists(elsewhere / "cache/a"));
 }
 
 TEST_F(UlvasCacheTest, EveryReadIsAnsweredOnce) {

@@ -26,9 +26,7 @@ fs::path Slot(const fs::path& folder, int number) { return folder / fmt::format(
 // makes the folder.
 std::pair<fs::path, fs::path> ChooseSlot(const fs::path& folder) {
   const auto writtenAt = [](const fs::path& slot) {
-    std::error_code missing;
-    const fs::file_time_type time = fs::last_write_time(slot, missing);
-    return missing ? fs::file_time_type::min() : time;
+    return ModifiedTime(slot).value_or(fs::file_time_type::min());
   };
   const fs::path first = Slot(folder, 0), second = Slot(folder, 1);
   if (writtenAt(second) < writtenAt(first)) return {second, first};
@@ -37,23 +35,23 @@ std::pair<fs::path, fs::path> ChooseSlot(const fs::path& folder) {
 
 // File times are coarse and the clock can be set back, but the slot just written must read as the newer one.
 void MakeNewer(const fs::path& slot, const fs::path& other) {
-  std::error_code error;
-  const auto otherTime = fs::last_write_time(other, error);
-  if (!error && fs::last_write_time(slot, error) <= otherTime) {
-    fs::last_write_time(slot, otherTime + std::chrono::milliseconds(1), error);
-  }
+  const std::optional<fs::file_time_type> otherTime = ModifiedTime(other);
+  if (otherTime && ModifiedTime(slot) <= otherTime)
+    SetModifiedTime(slot, *otherTime + std::chrono::milliseconds(1));
 }
 
-std::vector<fs::directory_entry> SlotsNewestFirst(const fs::path& folder) {
-  std::vector<fs::directory_entry> slots;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-    if (entry.path().extension() == Extension) slots.push_back(entry);
+std::vector<fs::path> SlotsNewestFirst(const Folder& folder) {
+  std::vector<std::pair<fs::file_time_type, fs::path>> slots;
+  for (const Folder::Entry& entry : folder.Entries()) {
+    if (fs::path(entry.Name).extension() == Extension) {
+      slots.emplace_back(folder.ModifiedTime(entry.Name).value_or(fs::file_time_type::min()),
+                         folder.Path() / entry.Name);
+    }
   }
-  std::ranges::sort(slots, std::greater(), [](const fs::directory_entry& slot) {
-    std::error_code ignored;
-    return slot.last_write_time(ignored);
-  });
-  return slots;
+  std::ranges::stable_sort(slots, std::greater(), &std::pair<fs::file_time_type, fs::path>::first);
+  std::vector<fs::path> paths;
+  for (auto& slot : slots) paths.push_back(std::move(slot.second));
+  return paths;
 }
 
 }  // namespace
@@ -80,24 +78,25 @@ void Save(std::string_view key, DateTime value) {
 
 void Delete(std::string_view key) {
   const fs::path folder = GetDirectory(key);
-  if (!IsReachedWithoutLinks(folder)) {
-    return Report(HandledExceptionReason::write_exception, key,
-                  "Delete. The folder is reached through a link");
-  }
-  try {
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-      if (!entry.is_directory()) fs::remove(entry);
+  const Folder opened(folder);
+  if (!opened.IsOpen())
+    return Report(HandledExceptionReason::write_exception, key, "Delete. " + opened.Error().message());
+  for (const Folder::Entry& entry : opened.Entries()) {
+    if (entry.Type == fs::file_type::directory) continue;
+    if (const std::error_code error = opened.Remove(entry.Name)) {
+      Report(HandledExceptionReason::write_exception, key, "Delete. " + error.message());
+      return;
     }
-  } catch (const fs::filesystem_error& error) {
-    Report(HandledExceptionReason::write_exception, key, "Delete. " + error.code().message());
   }
 }
 
 std::optional<Bytes> TryToRead(std::string_view key) {
   const fs::path folder = GetDirectory(key);
-  if (!fs::is_directory(folder)) return Bytes();
-  for (const fs::directory_entry& slot : SlotsNewestFirst(folder)) {
-    const std::string name = slot.path().filename();
+  const Folder opened(folder);
+  if (opened.Error().value() == ENOENT) return Bytes();
+  if (!opened.IsOpen()) throw fs::filesystem_error("Could not list", folder, opened.Error());
+  for (const fs::path& slot : SlotsNewestFirst(opened)) {
+    const std::string name = slot.filename();
     DataFileRead read = ReadDataFile(slot, "[storage]");
     std::optional<Bytes>& bytes = read.Content;
     if (!bytes) {

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/platform/application.h"
 #include "modules/core/context/context_errors.h"
 #include "modules/wrappers/storage/wrapper_save_helper.h"
 #include "tests/native_support/native_services_test.h"
@@ -109,9 +110,18 @@ TEST_F(SaveHelperTest, NeverWritesOrDeletesThroughALink) {
   EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.Path()), fs::directory_iterator()), 1);
 }
 
+// A file in the key's folder's place is set aside and the value kept; the data folder itself is the player's.
 TEST_F(SaveHelperTest, AFolderThatCannotBeMadeIsReportedWithItsReason) {
-  std::filesystem::create_directories(WrapperSaveHelper::GetDirectory("key").parent_path());
-  ASSERT_FALSE(WriteFile(WrapperSaveHelper::GetDirectory("key"), AsBytes("a file where the folder goes")));
+  const std::filesystem::path folder = WrapperSaveHelper::GetDirectory("key");
+  std::filesystem::create_directories(folder.parent_path());
+  ASSERT_FALSE(WriteFile(folder, AsBytes("a file where the folder goes")));
+  WrapperSaveHelper::Save("key", AsBytes("value"));
+  EXPECT_EQ(WrapperSaveHelper::TryToRead("key"), ToBytes("value"));
+  EXPECT_EQ(ReadTextFile(folder.string() + ".aside1"), "a file where the folder goes");
+  EXPECT_THAT(Native().EventParameters("game_handled_exception"), IsEmpty());
+
+  std::filesystem::remove_all(Application::DataFolder());
+  std::ofstream(Application::DataFolder()) << "a file where the data folder goes";
   WrapperSaveHelper::Save("key", AsBytes("value"));
   EXPECT_THAT(Native().EventParameters("game_handled_exception"),
               ElementsAre(AllOf(HasSubstr("\"reason\":\"write_exception\""), HasSubstr("Not a directory"))));
