@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <thread>
+#include <utility>
 
 #include "engine/assets/scenes.h"
 #include "engine/base/global.h"
@@ -142,12 +144,74 @@ struct EglLibrary {
   decltype(&eglGetPlatformDisplay) GetPlatformDisplay;
   decltype(&eglInitialize) Initialize;
   decltype(&eglTerminate) Terminate;
+  decltype(&eglGetCurrentDisplay) GetCurrentDisplay;
+  decltype(&eglGetCurrentSurface) GetCurrentSurface;
+  decltype(&eglQueryString) QueryString;
+  decltype(&eglSurfaceAttrib) SurfaceAttrib;
+  decltype(&eglGetProcAddress) GetProcAddress;
 };
 
 bool FillEgl(const SystemLibrary& library, EglLibrary& egl) {
   return library.Find("eglGetPlatformDisplay", egl.GetPlatformDisplay) &&
-         library.Find("eglInitialize", egl.Initialize) && library.Find("eglTerminate", egl.Terminate);
+         library.Find("eglInitialize", egl.Initialize) && library.Find("eglTerminate", egl.Terminate) &&
+         library.Find("eglGetCurrentDisplay", egl.GetCurrentDisplay) &&
+         library.Find("eglGetCurrentSurface", egl.GetCurrentSurface) &&
+         library.Find("eglQueryString", egl.QueryString) &&
+         library.Find("eglSurfaceAttrib", egl.SurfaceAttrib) &&
+         library.Find("eglGetProcAddress", egl.GetProcAddress);
 }
+
+// How the window's surface is shown. Where it keeps its picture from one frame to the next, a frame copies
+// only what changed onto it; where the driver takes the changed rectangles with the swap, the window system
+// is handed only those.
+class WindowSwap {
+ public:
+  WindowSwap() = default;
+  // Of the current context's surface.
+  static WindowSwap OfCurrent() {
+    WindowSwap swap;
+    const EglLibrary* egl = OpenSystemLibrary<EglLibrary, FillEgl>();
+    if (!egl) return swap;
+    swap._display = egl->GetCurrentDisplay();
+    swap._surface = egl->GetCurrentSurface(EGL_DRAW);
+    if (swap._display == EGL_NO_DISPLAY || swap._surface == EGL_NO_SURFACE) return swap;
+    swap._keepsPicture =
+        egl->SurfaceAttrib(swap._display, swap._surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+    // The two extensions name the same function.
+    constexpr std::pair<std::string_view, const char*> SwapsWithDamage[] = {
+        {"EGL_KHR_swap_buffers_with_damage", "eglSwapBuffersWithDamageKHR"},
+        {"EGL_EXT_swap_buffers_with_damage", "eglSwapBuffersWithDamageEXT"}};
+    const char* extensions = egl->QueryString(swap._display, EGL_EXTENSIONS);
+    for (const std::string& extension : Split(extensions ? extensions : "", ' ', SplitOptions::RemoveEmpty)) {
+      for (const auto& [name, function] : SwapsWithDamage) {
+        if (extension == name && !swap._swapWithDamage)
+          swap._swapWithDamage =
+              reinterpret_cast<PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC>(egl->GetProcAddress(function));
+      }
+    }
+    return swap;
+  }
+
+  bool KeepsPicture() const { return _keepsPicture; }
+
+  // With the rectangles, from the bottom left, that changed since the last frame; none: all of it.
+  void Swap(SDL_Window* window, std::span<const PixelRect> damage) const {
+    if (damage.empty() || !_swapWithDamage) {
+      SDL_GL_SwapWindow(window);
+      return;
+    }
+    std::vector<EGLint> rects;
+    rects.reserve(damage.size() * 4);
+    for (const PixelRect& rect : damage) rects.insert(rects.end(), {rect.X, rect.Y, rect.Width, rect.Height});
+    _swapWithDamage(_display, _surface, rects.data(), static_cast<EGLint>(damage.size()));
+  }
+
+ private:
+  EGLDisplay _display = EGL_NO_DISPLAY;
+  EGLSurface _surface = EGL_NO_SURFACE;
+  bool _keepsPicture = false;
+  PFNEGLSWAPBUFFERSWITHDAMAGEKHRPROC _swapWithDamage = nullptr;
+};
 
 // The graphics driver is loaded as the window is made, and a software driver spends most of that linking its
 // compiler's library. Reaching the window system before that is mostly waiting, so meanwhile a worker loads
@@ -242,6 +306,7 @@ class Window::Native {
     SetLeastSize(least);
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
+    _swap = WindowSwap::OfCurrent();
   }
 
   Native(const Native&) = delete;
@@ -250,6 +315,7 @@ class Window::Native {
   ~Native() { KeepDriverLoaded(); }
 
   SDL_Window* Handle() const { return _window.get(); }
+  const WindowSwap& Swap() const { return _swap; }
 
   void SetLeastSize(Vector2Int least) const { SDL_SetWindowMinimumSize(Handle(), least.x, least.y); }
 
@@ -282,6 +348,7 @@ class Window::Native {
   Video _video;
   std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> _window{nullptr, SDL_DestroyWindow};
   std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> _context{nullptr, SDL_GL_DeleteContext};
+  WindowSwap _swap;
 };
 
 Window::Window(WindowOptions options) : _options(std::move(options)), _size(_options.Size) {
@@ -378,10 +445,13 @@ void Window::Resize(Vector2Int size) {
 
 DrawReport Window::Draw() {
   const DrawReport report = Device().DrawScreen({_picture.Width, _picture.Height});
-  if (!_options.IsOffscreen && (std::exchange(_needsShowing, false) || !report.Area.IsEmpty())) {
-    _device->CopyToWindow(_size, _picture);
-    SDL_GL_SwapWindow(_native->Handle());
-  }
+  if (_options.IsOffscreen || (!_needsShowing && report.Area.IsEmpty())) return report;
+  // A small change over a still screen is copied alone onto the last frame, where the window keeps it.
+  std::vector<PixelRect> damage;
+  if (!std::exchange(_needsShowing, false) && _native->Swap().KeepsPicture())
+    damage = WindowDamage(report.Parts, _size, _picture);
+  _device->CopyToWindow(_size, _picture, damage);
+  _native->Swap().Swap(_native->Handle(), damage);
   return report;
 }
 

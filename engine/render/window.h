@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/base/event.h"
 #include "engine/platform/screen.h"
@@ -60,6 +61,7 @@ struct WindowOptions {
 // What drawing a frame took.
 struct DrawReport {
   PixelRect Area;  // What was drawn again, in pixels of the picture; empty if nothing had changed.
+  std::vector<PixelRect> Parts;  // The rectangles within it that were drawn again.
   int DrawCalls = 0;
 };
 

@@ -70,15 +70,16 @@ DrawReport GraphicsDevice::Refresh(KeptPicture& picture, const RenderTexture* ta
   // Meanwhile, on a worker.
   _copies.DecodeAhead(plan.Nearby);
   const RedrawArea changed = plan.Trace.DifferenceFrom(picture.Trace);
-  DrawReport report{changed.Bounds()};
+  DrawReport report{changed.Bounds(), changed.Parts()};
   if (!changed.IsEmpty()) report.DrawCalls = _painter.Paint(plan, picture.Surface, changed, background);
   picture.Trace = std::move(plan.Trace);
   return report;
 }
 
-void GraphicsDevice::CopyToWindow(Vector2Int windowSize, const PixelRect& place) {
+void GraphicsDevice::CopyToWindow(Vector2Int windowSize, const PixelRect& place,
+                                  std::span<const PixelRect> damage, GLuint framebuffer) {
   if (!_windowCopy) _windowCopy.emplace(_programCache);
-  _windowCopy->Draw(_screen.value().Surface, 0, windowSize, place);
+  _windowCopy->Draw(_screen.value().Surface, framebuffer, windowSize, place, damage);
 }
 
 Bitmap GraphicsDevice::ReadScreen() const { return Read(_screen.value().Surface); }

@@ -29,8 +29,10 @@ class GraphicsDevice {
   // the scene that goes are not held while the next is shown.
   void FreeScenePictures() { _copies.FreeDecodable(); }
 
-  // These need a drawn screen. `place` is where the picture goes in the window.
-  void CopyToWindow(Vector2Int windowSize, const PixelRect& place);
+  // These need a drawn screen. `place` is where the picture goes in the window. With damage from
+  // WindowDamage, only that is copied, onto what the window (or the framebuffer) showed of the last frame.
+  void CopyToWindow(Vector2Int windowSize, const PixelRect& place, std::span<const PixelRect> damage = {},
+                    GLuint framebuffer = 0);
   Bitmap ReadScreen() const;
   // What CopyToWindow would show.
   Bitmap ReadWindow(Vector2Int windowSize, const PixelRect& place);

@@ -1,5 +1,7 @@
 #include "engine/render/device/window_copy.h"
 
+#include <cmath>
+
 #include "engine/render/device/shader_program.h"
 
 namespace plumbay {
@@ -7,6 +9,12 @@ namespace {
 
 // Steps of the smoothed colours along a side; the texture between them is blended.
 constexpr int SideSteps = 64;
+// How far in from its sides the margins read the picture, as the shaders' Depth, in shares of its width or
+// height.
+constexpr float SideDepth = 0.015f;
+// Beyond this share of the window, copying all of it costs little more than copying the parts, and the window
+// system takes one rectangle more easily than many.
+constexpr float MostDamage = 0.5f;
 
 // Four corners of the window from the vertex number, as a strip. The picture's first row is its top, and the
 // window's is its bottom.
@@ -104,14 +112,45 @@ void main() {
 }
 )";
 
-void DrawQuad(GLuint framebuffer, Vector2Int size) {
+// In each rectangle alone, or all over.
+void DrawQuad(GLuint framebuffer, Vector2Int size, std::span<const PixelRect> only = {}) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
-  SetScissor({0, 0, size.x, size.y});
-  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  const PixelRect all{0, 0, size.x, size.y};
+  for (const PixelRect& rect : only.empty() ? std::span(&all, 1) : only) {
+    SetScissor(rect);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+  }
 }
 
+// The pixels along a side that the margins read, with those that the picture's filtering reaches.
+int SideBand(int length) { return static_cast<int>(std::ceil(static_cast<float>(length) * SideDepth)) + 2; }
+
 }  // namespace
+
+std::vector<PixelRect> WindowDamage(std::span<const PixelRect> changed, Vector2Int windowSize,
+                                    const PixelRect& place) {
+  const bool isSideBySide = place.Width < windowSize.x, isAboveAndBelow = place.Height < windowSize.y;
+  const int bandX = isSideBySide ? SideBand(place.Width) : 0;
+  const int bandY = isAboveAndBelow ? SideBand(place.Height) : 0;
+  std::vector<PixelRect> damage;
+  int64_t area = 0;
+  for (const PixelRect& part : changed) {
+    const PixelRect inside = part.Intersected({0, 0, place.Width, place.Height});
+    if (inside.IsEmpty()) continue;
+    if (inside.X < bandX || inside.X + inside.Width > place.Width - bandX || inside.Y < bandY ||
+        inside.Y + inside.Height > place.Height - bandY)
+      return {};
+    // The picture's first row is its top, and the window's is its bottom.
+    damage.push_back(
+        {place.X + inside.X, windowSize.y - place.Y - inside.Y - inside.Height, inside.Width, inside.Height});
+    area += int64_t{inside.Width} * inside.Height;
+  }
+  if (static_cast<float>(area) >
+      MostDamage * static_cast<float>(windowSize.x) * static_cast<float>(windowSize.y))
+    return {};
+  return damage;
+}
 
 WindowCopy::WindowCopy(ProgramCache& programs)
     : _programs(programs), _copy(programs.Link("window copy", CopyVertexSource, CopyFragmentSource)) {
@@ -128,19 +167,20 @@ WindowCopy::~WindowCopy() {
 }
 
 void WindowCopy::Draw(const FlatSurface& picture, GLuint framebuffer, Vector2Int windowSize,
-                      const PixelRect& place) {
+                      const PixelRect& place, std::span<const PixelRect> damage) {
   for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
   glBindVertexArray(_layout);
   glBindTexture(GL_TEXTURE_2D, picture.Pixels);
   const bool isSideBySide = place.Width < windowSize.x;
-  if (isSideBySide || place.Height < windowSize.y) MeasureSides(picture, isSideBySide);
+  // Damage stays clear of the sides, so the margins stay as they are.
+  if (damage.empty() && (isSideBySide || place.Height < windowSize.y)) MeasureSides(picture, isSideBySide);
 
   const Vector2 size(windowSize);
   glUseProgram(_copy);
   glUniform4f(_place, static_cast<float>(place.X) / size.x, static_cast<float>(place.Y) / size.y,
               static_cast<float>(place.Width) / size.x, static_cast<float>(place.Height) / size.y);
   glUniform1i(_isSideBySide, isSideBySide ? 1 : 0);
-  DrawQuad(framebuffer, windowSize);
+  DrawQuad(framebuffer, windowSize, damage);
 }
 
 void WindowCopy::MeasureSides(const FlatSurface& picture, bool isSideBySide) {

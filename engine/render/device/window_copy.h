@@ -10,12 +10,20 @@
 #pragma once
 
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/device/gl_object.h"
 #include "engine/render/device/program_cache.h"
 #include "engine/render/device/surfaces.h"
 
 namespace plumbay {
+
+// The rectangles of the window, in pixels from its bottom left corner, that show what changed in the
+// rectangles of the picture at `place`; none where the whole window is better copied: when much has changed,
+// or a change comes close enough to a side of the picture to change the margins that carry it on.
+std::vector<PixelRect> WindowDamage(std::span<const PixelRect> changed, Vector2Int windowSize,
+                                    const PixelRect& place);
 
 class WindowCopy {
  public:
@@ -26,9 +34,11 @@ class WindowCopy {
   ~WindowCopy();
 
   // Into a framebuffer of the window's size (0: the window's own), at `place` in pixels from its top left
-  // corner, with the margins round it filled. It leaves its program, arrays and switches behind, which the
+  // corner, with the margins round it filled; or, with damage from WindowDamage, only those rectangles of a
+  // framebuffer that holds the last copy. It leaves its program, arrays and switches behind, which the
   // painter sets again for each batch.
-  void Draw(const FlatSurface& picture, GLuint framebuffer, Vector2Int windowSize, const PixelRect& place);
+  void Draw(const FlatSurface& picture, GLuint framebuffer, Vector2Int windowSize, const PixelRect& place,
+            std::span<const PixelRect> damage = {});
 
  private:
   // Into `_sides`: for the two sides that have margins, the smoothed colours along them.

@@ -6,7 +6,10 @@
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
+#include "engine/render/device/graphics_device.h"
 #include "engine/render/device/opening_picture.h"
+#include "engine/render/device/surfaces.h"
+#include "engine/render/device/window_copy.h"
 #include "engine/render/run_loop.h"
 #include "engine/scene/clock_follower.h"
 #include "engine/scene/routine_scope.h"
@@ -37,19 +40,22 @@ class WindowTest : public RenderTest {
   };
   // Over the backdrop of a screen that is a third of its size in a window of 1000 by 780, between margins 320
   // wide.
-  void ShowInMargins(Color backdrop, std::initializer_list<Shape> whites) {
+  std::vector<Ref<SpriteRenderer>> ShowInMargins(Color backdrop, std::initializer_list<Shape> whites) {
     const Ref<Camera> camera = SceneObject::Create("Camera")->AddComponent<Camera>();
     camera->Owner().SetPosition({0, 0, -10});
     camera->SetOrthographicSize(Screen::Size().y / 2);  // A unit is a virtual pixel.
     camera->SetBackgroundColor(backdrop);
+    std::vector<Ref<SpriteRenderer>> renderers;
     for (const Shape& shape : whites) {
       const Ref<SpriteRenderer> renderer = SceneObject::Create("White")->AddComponent<SpriteRenderer>();
       renderer->SetSprite(_white);
       renderer->Owner().SetPosition({shape.Middle, 0});
       renderer->Owner().SetLocalScale({shape.Size, 1});
       renderer->SetColor(Color::White());
+      renderers.push_back(renderer);
     }
     RunFrames();
+    return renderers;
   }
 
  private:
@@ -319,6 +325,68 @@ TEST_F(WindowTest, ABarAcrossTheScreenGoesOnAcrossTheMargins) {
   }
   for (const int x : {0, 160})
     EXPECT_THAT(shown.At(x, 290), IsColor(backdrop, 4)) << "Beside the spark: " << x;
+}
+
+// The rectangles are from the picture's top left and the window's bottom left.
+TEST(WindowDamageTest, NamesTheWindowsPixelsOfWhatChangedUnlessTheWholeWindowIsDue) {
+  struct Case {
+    Vector2Int Window;
+    PixelRect Place;
+    std::vector<PixelRect> Changed, Expected;
+  } const cases[] = {
+      {{100, 200}, {0, 0, 100, 200}, {{10, 20, 30, 40}}, {{10, 140, 30, 40}}},
+      {{100, 200}, {0, 0, 100, 200}, {{90, 190, 20, 20}}, {{90, 0, 10, 10}}},  // Cut to the picture.
+      {{100, 200}, {0, 0, 100, 200}, {{0, 0, 5, 5}, {60, 100, 10, 10}}, {{0, 195, 5, 5}, {60, 90, 10, 10}}},
+      {{100, 200}, {0, 0, 100, 200}, {{0, 0, 100, 120}}, {}},  // Most of the window.
+      // With margins at the sides, a change in the middle reaches the window alone, and one at a side
+      // changes the margins.
+      {{300, 200}, {100, 0, 100, 200}, {{40, 20, 20, 10}}, {{140, 170, 20, 10}}},
+      {{300, 200}, {100, 0, 100, 200}, {{40, 20, 20, 10}, {0, 100, 10, 10}}, {}},
+      {{300, 200}, {100, 0, 100, 200}, {{94, 100, 3, 3}}, {}},
+      {{100, 300}, {0, 50, 100, 200}, {{40, 100, 10, 10}}, {{40, 140, 10, 10}}},
+      {{100, 300}, {0, 50, 100, 200}, {{40, 196, 10, 4}}, {}},
+  };
+  for (const Case& test : cases) {
+    EXPECT_EQ(WindowDamage(test.Changed, test.Window, test.Place), test.Expected)
+        << test.Window.x << " x " << test.Window.y << ", first at " << test.Changed[0].X << ", "
+        << test.Changed[0].Y;
+  }
+}
+
+// A window that keeps its last frame is handed only what moved, and then shows what a full copy would.
+TEST_F(WindowTest, ASmallChangeCopiedOntoTheLastFrameShowsWhatAFullCopyWould) {
+  constexpr Color backdrop = Color::FromBytes(0x33, 0x66, 0xcc);
+  const Vector2Int size{1000, 780};
+  const PixelRect place{320, 0, 360, 780};
+  GetWindow().Resize(size);
+  const std::vector<Ref<SpriteRenderer>> whites =
+      ShowInMargins(backdrop, {{{-100, 600}, Vector2(60)}, {{200, -500}, Vector2(90)}});
+  GraphicsDevice& device = GetWindow().Device();
+  GetWindow().Draw();
+  const auto read = [&](const FlatSurface& surface) {
+    Bytes pixels(static_cast<size_t>(size.x) * size.y * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, surface.Framebuffer);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  const FlatSurface kept(size), fresh(size);
+  device.CopyToWindow(size, place, {}, kept.Framebuffer);
+  const Bytes before = read(kept);
+
+  // Off the middle, so that a copy upside down would miss it.
+  whites[0]->Owner().SetPosition({-70, 630, 0});
+  const DrawReport report = GetWindow().Draw();
+  const std::vector<PixelRect> damage = WindowDamage(report.Parts, size, place);
+  ASSERT_FALSE(damage.empty());
+  int64_t area = 0;
+  for (const PixelRect& rect : damage) area += int64_t{rect.Width} * rect.Height;
+  EXPECT_LT(area, size.x * size.y / 200);
+
+  device.CopyToWindow(size, place, damage, kept.Framebuffer);
+  device.CopyToWindow(size, place, {}, fresh.Framebuffer);
+  const Bytes shown = read(kept);
+  EXPECT_FALSE(shown == before);
+  EXPECT_TRUE(shown == read(fresh));
 }
 
 TEST_F(WindowTest, OpensOnAGradientOverThePictureAndItsMargins) {
