@@ -109,6 +109,8 @@ bool AwardsManager::SetChallengeAwardValuesInternal(const std::shared_ptr<AwardC
     award->RequiredValue = current;
     award->CurrentValue = current;
   } else {
+    // The same values again change nothing to tell or store.
+    if (award->RequiredValue == required && award->CurrentValue == current) return false;
     award->RequiredValue = required;
     award->CurrentValue = current;
   }

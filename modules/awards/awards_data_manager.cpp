@@ -87,6 +87,7 @@ AwardsManagerData& AwardsDataManager::LegacyData() {
 
 void AwardsDataManager::Initialize() {
   Data = GetModuleSaveFile();
+  const bool wasStored = Data != nullptr;
   bool converted = false;
   if (!Data) {
     Data = std::make_shared<AwardsDataModel>();
@@ -101,8 +102,9 @@ void AwardsDataManager::Initialize() {
     Data->EventModels.emplace();
     created = true;
   }
-  // Empty lists are stored as absent ones, so a record without awards is written at every start.
-  if (created || converted) Save();
+  // Empty lists are stored as absent ones: a stored record read without them is the same record with them,
+  // and is not written again.
+  if (converted || (created && !wasStored)) Save();
 }
 
 void AwardsDataManager::SetModuleSaveFile(const AwardsDataModel& record) {

@@ -96,6 +96,9 @@ void AwardsManager::CacheSprite(uint32_t awardId, const std::string& folder, int
   if (folder.empty() || !record) return;
   const std::string path = GetContentRelativePath(*record, folder);
   if (_loadingSprites.contains(path) || _unavailableSprites.contains(path)) return;
+  // A copy on disk is all that caching asks for: reading it would unpack a picture that nobody shows, once
+  // for every trophy or cup that names it.
+  if (_zocs && _zocs->CacheController.ContentCached(path)) return;
   Load(path, record->GetCrc(static_cast<std::size_t>(crcIndex)), {.AwardId = awardId});
 }
 

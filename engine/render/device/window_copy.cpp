@@ -27,37 +27,31 @@ void main() {
   gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
-// Beyond the picture, `uv` is outside 0 to 1, by shares of the picture's width or height. A row that both
-// sides of the picture share, some way in, is one that spans the screen, such as a bar or a plain backdrop:
-// it goes on to the window's edges as it is, where the smoothed colours would fade a bar's edge.
+// Within the picture, where the window shows it pixel for pixel.
 constexpr const char* CopyFragmentSource = R"(#version 300 es
 precision mediump float;
-const float Blend = 0.08;  // Of the picture's width or height, from its own edge to the smoothed colours.
-const float Depth = 0.015;  // Of the picture's width or height, in from the side, that a spanning row keeps.
-const float Same = 0.02;  // The greatest distance between colours that are taken as one.
 uniform sampler2D picture;
-uniform sampler2D sides;  // Column 0 the left or top side, column 1 the right or bottom, along each side.
+in vec2 uv;
+out vec4 color;
+void main() { color = texture(picture, uv); }
+)";
+// Beyond the picture, `uv` is outside 0 to 1, by shares of the picture's width or height. The margin's
+// colours are blended from the picture's own edge, which is what a row that spans the screen carries on as.
+constexpr const char* MarginFragmentSource = R"(#version 300 es
+precision mediump float;
+const float Blend = 0.08;  // Of the picture's width or height, from its own edge to the smoothed colours.
+uniform sampler2D picture;
+uniform sampler2D rows;  // Column 0 the left or top side, column 1 the right or bottom, a texel a row.
 uniform bool isSideBySide;  // Whether the margins are to the left and right.
 in vec2 uv;
 out vec4 color;
-vec4 across(float share, float along) {
-  return texture(picture, isSideBySide ? vec2(share, along) : vec2(along, share));
-}
 void main() {
   vec2 inside = clamp(uv, 0.0, 1.0);
-  color = texture(picture, inside);
   float onto = isSideBySide ? uv.x : uv.y;
-  float beyond = max(-onto, onto - 1.0);
-  if (beyond <= 0.0) return;
   float along = isSideBySide ? inside.y : inside.x;
-  vec4 edge = across(0.0, along);
-  if (distance(edge, across(Depth, along)) < Same && distance(edge, across(1.0, along)) < Same &&
-      distance(edge, across(1.0 - Depth, along)) < Same) {
-    color = onto < 0.0 ? edge : across(1.0, along);
-    return;
-  }
-  vec2 side = vec2(onto < 0.0 ? 0.25 : 0.75, along);
-  color = mix(color, texture(sides, side), smoothstep(0.0, Blend, beyond));
+  int length = textureSize(rows, 0).y;
+  vec4 margin = texelFetch(rows, ivec2(onto < 0.0 ? 0 : 1, min(int(along * float(length)), length - 1)), 0);
+  color = mix(texture(picture, inside), margin, smoothstep(0.0, Blend, max(-onto, onto - 1.0)));
 }
 )";
 
@@ -112,16 +106,40 @@ void main() {
 }
 )";
 
-// In each rectangle alone, or all over.
-void DrawQuad(GLuint framebuffer, Vector2Int size, std::span<const PixelRect> only = {}) {
+// For each row or column of the picture, what its margins take on: a row that both sides of the picture
+// share, some way in, spans the screen, such as a bar or a plain backdrop, and goes on to the window's edges
+// as it is, where the smoothed colours would fade a bar's edge. Measured once a frame, so that the margins'
+// pixels each read one texel of it.
+constexpr const char* RowsFragmentSource = R"(#version 300 es
+precision mediump float;
+const float Depth = 0.015;  // Of the picture's width or height, in from the side, that a spanning row keeps.
+const float Same = 0.02;  // The greatest distance between colours that are taken as one.
+uniform sampler2D picture;
+uniform sampler2D sides;
+uniform bool isSideBySide;
+in vec2 uv;
+out vec4 color;
+vec4 across(float share) {
+  return texture(picture, isSideBySide ? vec2(share, uv.y) : vec2(uv.y, share));
+}
+void main() {
+  vec4 first = across(0.0), last = across(1.0);
+  bool spans = distance(first, across(Depth)) < Same && distance(first, last) < Same &&
+               distance(first, across(1.0 - Depth)) < Same;
+  color = spans ? (uv.x < 0.5 ? first : last) : texture(sides, vec2(uv.x < 0.5 ? 0.25 : 0.75, uv.y));
+}
+)";
+
+// Over the whole of the bound framebuffer's `area`, in its pixels from the bottom left; the scissor keeps the
+// draw inside it.
+void DrawQuad(GLuint framebuffer, Vector2Int size, const PixelRect& area) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, size.x, size.y);
-  const PixelRect all{0, 0, size.x, size.y};
-  for (const PixelRect& rect : only.empty() ? std::span(&all, 1) : only) {
-    SetScissor(rect);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
-  }
+  SetScissor(area);
+  glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
 }
+
+void DrawQuad(GLuint framebuffer, Vector2Int size) { DrawQuad(framebuffer, size, {0, 0, size.x, size.y}); }
 
 // The pixels along a side that the margins read, with those that the picture's filtering reaches.
 int SideBand(int length) { return static_cast<int>(std::ceil(static_cast<float>(length) * SideDepth)) + 2; }
@@ -155,15 +173,13 @@ std::vector<PixelRect> WindowDamage(std::span<const PixelRect> changed, Vector2I
 WindowCopy::WindowCopy(ProgramCache& programs)
     : _programs(programs), _copy(programs.Link("window copy", CopyVertexSource, CopyFragmentSource)) {
   _place = glGetUniformLocation(_copy, "place");
-  _isSideBySide = glGetUniformLocation(_copy, "isSideBySide");
   glUseProgram(_copy);
   glUniform1i(glGetUniformLocation(_copy, "picture"), ImageUnit);
-  glUniform1i(glGetUniformLocation(_copy, "sides"), MaskUnit);
 }
 
 WindowCopy::~WindowCopy() {
-  glDeleteProgram(_copy);
-  if (_measure) glDeleteProgram(_measure);
+  for (const GLuint program : {_copy, _margins.Id, _measure.Id, _rows.Id})
+    if (program) glDeleteProgram(program);
 }
 
 void WindowCopy::Draw(const FlatSurface& picture, GLuint framebuffer, Vector2Int windowSize,
@@ -171,34 +187,68 @@ void WindowCopy::Draw(const FlatSurface& picture, GLuint framebuffer, Vector2Int
   for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(capability);
   glBindVertexArray(_layout);
   glBindTexture(GL_TEXTURE_2D, picture.Pixels);
-  const bool isSideBySide = place.Width < windowSize.x;
-  // Damage stays clear of the sides, so the margins stay as they are.
-  if (damage.empty() && (isSideBySide || place.Height < windowSize.y)) MeasureSides(picture, isSideBySide);
-
   const Vector2 size(windowSize);
+  const Vector4 share(static_cast<float>(place.X) / size.x, static_cast<float>(place.Y) / size.y,
+                      static_cast<float>(place.Width) / size.x, static_cast<float>(place.Height) / size.y);
+  // The picture's own pixels are only copied; the margins' program, dearer a pixel, draws the margins alone.
+  const PixelRect inside{place.X, windowSize.y - place.Y - place.Height, place.Width, place.Height};
   glUseProgram(_copy);
-  glUniform4f(_place, static_cast<float>(place.X) / size.x, static_cast<float>(place.Y) / size.y,
-              static_cast<float>(place.Width) / size.x, static_cast<float>(place.Height) / size.y);
-  glUniform1i(_isSideBySide, isSideBySide ? 1 : 0);
-  DrawQuad(framebuffer, windowSize, damage);
+  glUniform4f(_place, share.x, share.y, share.z, share.w);
+  if (!damage.empty()) {
+    // Damage lies inside the picture and clear of its sides, so the margins stay as they are.
+    for (const PixelRect& rect : damage) DrawQuad(framebuffer, windowSize, rect);
+    return;
+  }
+  DrawQuad(framebuffer, windowSize, inside);
+
+  const bool isSideBySide = place.Width < windowSize.x;
+  if (!isSideBySide && place.Height >= windowSize.y) return;
+  MeasureMargins(picture, isSideBySide, isSideBySide ? place.Height : place.Width);
+  glBindTexture(GL_TEXTURE_2D, picture.Pixels);
+  Use(_margins, "window margins", CopyVertexSource, MarginFragmentSource);
+  glUniform4f(_margins.Place, share.x, share.y, share.z, share.w);
+  glUniform1i(_margins.IsSideBySide, isSideBySide ? 1 : 0);
+  const PixelRect before = isSideBySide ? PixelRect{0, 0, inside.X, windowSize.y}
+                                        : PixelRect{0, inside.Y + inside.Height, windowSize.x,
+                                                    windowSize.y - inside.Y - inside.Height};
+  const PixelRect after = isSideBySide ? PixelRect{inside.X + inside.Width, 0,
+                                                   windowSize.x - inside.X - inside.Width, windowSize.y}
+                                       : PixelRect{0, 0, windowSize.x, inside.Y};
+  for (const PixelRect& margin : {before, after})
+    if (!margin.IsEmpty()) DrawQuad(framebuffer, windowSize, margin);
 }
 
-void WindowCopy::MeasureSides(const FlatSurface& picture, bool isSideBySide) {
-  if (!_measure) {
-    _measure = _programs.Link("window sides", MeasureVertexSource, MeasureFragmentSource);
-    _measureIsSideBySide = glGetUniformLocation(_measure, "isSideBySide");
-    glUseProgram(_measure);
-    glUniform1i(glGetUniformLocation(_measure, "picture"), ImageUnit);
+void WindowCopy::Use(Program& program, std::string_view name, const char* vertexSource,
+                     const char* fragmentSource) {
+  if (!program.Id) {
+    program.Id = _programs.Link(name, vertexSource, fragmentSource);
+    program.Place = glGetUniformLocation(program.Id, "place");
+    program.IsSideBySide = glGetUniformLocation(program.Id, "isSideBySide");
+    glUseProgram(program.Id);
+    glUniform1i(glGetUniformLocation(program.Id, "picture"), ImageUnit);
+    // The margins read the rows, and the rows the sides, each in the same unit.
+    for (const char* texture : {"rows", "sides"})
+      if (const GLint at = glGetUniformLocation(program.Id, texture); at >= 0) glUniform1i(at, MaskUnit);
   }
-  if (!_sides) _sides.emplace(Vector2Int(2, SideSteps));
-  glBindTexture(GL_TEXTURE_2D, picture.Pixels);
-  glUseProgram(_measure);
-  glUniform1i(_measureIsSideBySide, isSideBySide ? 1 : 0);
-  DrawQuad(_sides->Framebuffer, _sides->Size);
+  glUseProgram(program.Id);
+}
 
-  glActiveTexture(GL_TEXTURE0 + MaskUnit);
-  glBindTexture(GL_TEXTURE_2D, _sides->Pixels);
-  glActiveTexture(GL_TEXTURE0 + ImageUnit);
+void WindowCopy::MeasureMargins(const FlatSurface& picture, bool isSideBySide, int length) {
+  if (!_sides) _sides.emplace(Vector2Int(2, SideSteps));
+  if (!_marginRows || _marginRows->Size.y != length) _marginRows.emplace(Vector2Int(2, length));
+  glBindTexture(GL_TEXTURE_2D, picture.Pixels);
+  // Each pass reads the one before it in the mask's unit, and the margins read the last.
+  const auto pass = [&](Program& program, std::string_view name, const char* source,
+                        const FlatSurface& into) {
+    Use(program, name, MeasureVertexSource, source);
+    glUniform1i(program.IsSideBySide, isSideBySide ? 1 : 0);
+    DrawQuad(into.Framebuffer, into.Size);
+    glActiveTexture(GL_TEXTURE0 + MaskUnit);
+    glBindTexture(GL_TEXTURE_2D, into.Pixels);
+    glActiveTexture(GL_TEXTURE0 + ImageUnit);
+  };
+  pass(_measure, "window sides", MeasureFragmentSource, *_sides);
+  pass(_rows, "window rows", RowsFragmentSource, *_marginRows);
 }
 
 }  // namespace plumbay

@@ -11,6 +11,7 @@
 
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/device/gl_object.h"
@@ -41,16 +42,26 @@ class WindowCopy {
             std::span<const PixelRect> damage = {});
 
  private:
-  // Into `_sides`: for the two sides that have margins, the smoothed colours along them.
-  void MeasureSides(const FlatSurface& picture, bool isSideBySide);
+  struct Program {
+    GLuint Id = 0;  // Linked when first used.
+    GLint Place = -1;
+    GLint IsSideBySide = -1;
+  };
+
+  // Binds the program, linking it first if need be.
+  void Use(Program& program, std::string_view name, const char* vertexSource, const char* fragmentSource);
+  // Into `_sides`: for the two sides that have margins, the smoothed colours along them; and from those into
+  // `_marginRows`, what each of the picture's `length` rows or columns takes on in its margins.
+  void MeasureMargins(const FlatSurface& picture, bool isSideBySide, int length);
 
   ProgramCache& _programs;
   GLuint _copy;
   GLint _place;
-  GLint _isSideBySide;
-  GLuint _measure = 0;  // Linked when a window first has margins.
-  GLint _measureIsSideBySide = -1;
+  Program _margins;  // Each of these is linked when a window first has margins.
+  Program _measure;
+  Program _rows;
   std::optional<FlatSurface> _sides;
+  std::optional<FlatSurface> _marginRows;
   GlVertexArray _layout;
 };
 

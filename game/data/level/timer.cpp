@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/frame_time.h"
+
 namespace plumbay {
 
 Timer::Timer(float tickPeriod) { SetTickPeriod(tickPeriod); }
@@ -12,12 +15,18 @@ void Timer::SetTickPeriod(float tickPeriod) {
 }
 
 void Timer::Start() {
-  if (_tween.IsActive()) return;
+  if (_counting) return;
   _lastTime = Clock::UtcNow();
-  _tween = Tweens::NewSequence(this)
-               .AppendInterval(_tickPeriod)
-               .AppendCallback([this] { Account(); })
-               .SetLoops(-1);
+  _periodStart = Time::Now();
+  _counting = FrameLoop::On(Phase::Begin).Connect([this] { CatchUp(); });
+}
+
+void Timer::CatchUp() {
+  // A listener may pause or stop it.
+  while (_counting && Time::Now() - _periodStart >= _tickPeriod) {
+    _periodStart += _tickPeriod;
+    Account();
+  }
 }
 
 void Timer::Stop() {

@@ -1,10 +1,11 @@
 // Counts the time spent on a level. It ticks once a period of game time, and each tick adds the wall-clock
-// time since the last, so a period that spans a pause of the app carries the whole pause.
+// time since the last, so a period that spans a pause of the app carries the whole pause. The ticks that came
+// due are told at the start of the next frame, before its input, so that a resting game need not wake for
+// them: nothing shows a tick.
 #pragma once
 
 #include "engine/base/date_time.h"
 #include "engine/base/event.h"
-#include "engine/tween/tween.h"
 
 namespace plumbay {
 
@@ -21,16 +22,19 @@ class Timer : public virtual Tracked {
 
   void Start();
   // The part of the period that has passed is not counted.
-  void Pause() { _tween.Kill(); }
+  void Pause() { _counting.Disconnect(); }
   // Also forgets the time and the listeners.
   void Stop();
 
   Event<float> Tick;  // With the new Time.
 
  private:
+  // Tells each whole period since the last tick, at a frame's start.
+  void CatchUp();
   void Account();
 
-  Tween _tween;
+  Connection _counting;     // While it runs.
+  double _periodStart = 0;  // Game time.
   DateTime _lastTime;
   float _tickPeriod = 0;
   float _time = 0;

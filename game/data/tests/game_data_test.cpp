@@ -1,3 +1,9 @@
+#include <limits>
+
+#include "engine/scene/clock_follower.h"
+#include "engine/scene/frame_loop.h"
+#include "engine/scene/routine.h"
+#include "engine/tween/tween.h"
 #include "game/data/level/game_data_manager.h"
 #include "game/data/level/timer.h"
 #include "game/data/settings/features_controller.h"
@@ -222,6 +228,21 @@ TEST_F(TimerTest, TicksByGameTimeAndCountsWallTime) {
   timer.Start();
   RunFor(1.1);
   EXPECT_THAT(ticks, ElementsAre(1, 12, 13));
+}
+
+// Nothing shows a tick, so a resting game sleeps through them, and the next frame tells them all.
+TEST_F(TimerTest, LeavesTheRestingLoopNothingToWakeForAndCatchesUpAtTheNextFrame) {
+  Timer timer(1);
+  int ticks = 0;
+  const Connection listening = timer.Tick.Connect([&](float) { ++ticks; });
+  timer.Start();
+  RunFrames(1);
+  EXPECT_EQ(Tweens::SecondsUntilChange(), std::numeric_limits<double>::infinity());
+  EXPECT_GT(detail::SecondsUntilRoutineDue(), 60);
+  EXPECT_FALSE(ClockFollower::Anyone());
+  FrameLoop::RunFrame(30.5);
+  EXPECT_EQ(ticks, 30);
+  EXPECT_NEAR(timer.Time(), 30.5, 0.1);
 }
 
 }  // namespace

@@ -37,6 +37,20 @@ TEST_F(DataManagerTest, AFreshStartConvertsTheEmptyLegacyRecordAndWritesEmptyLis
   EXPECT_THAT(Reports(), IsEmpty());
 }
 
+// Its empty lists are stored as absent ones, so that the record read back lacks them: that is no change.
+TEST_F(DataManagerTest, ARecordWithoutAwardsIsNotWrittenAgainAtTheNextStart) {
+  Open();
+  int writes = 0;
+  AwardsDataManager& manager = Open([&](const fs::path& path, ByteSpan bytes) {
+    ++writes;
+    return ReplaceFile(path, bytes);
+  });
+  EXPECT_EQ(writes, 0);
+  EXPECT_TRUE(manager.Data->ChallengeModels && manager.Data->EventModels);
+  manager.Save();
+  EXPECT_EQ(writes, 1);
+}
+
 TEST_F(DataManagerTest, AnUnreadableRecordIsReportedAndForgetsTheSyncMark) {
   struct Case {
     std::string content;

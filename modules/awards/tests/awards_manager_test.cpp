@@ -237,6 +237,7 @@ TEST_F(ManagerTest, ChallengeProgressAcceptsACompleteMonthOnce) {
     AwardState State;
     bool Watched, SyncRequired, Stored;
   } steps[] = {{30, 31, AwardState::Locked, false, false, true},
+               {30, 31, AwardState::Locked, false, false, false},  // The same again changes nothing.
                {31, 31, AwardState::Accepted, false, true, true},
                {31, 31, AwardState::Accepted, false, true, false}};
   for (const auto& step : steps) {

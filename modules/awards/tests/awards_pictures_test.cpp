@@ -4,6 +4,7 @@
 #include "engine/render/register_types.h"
 #include "modules/awards/awards_manager.h"
 #include "modules/awards/tests/awards_test_support.h"
+#include "modules/zocs/content_provider.h"
 #include "tests/bundle_support/make_bundle.h"
 #include "tests/http_support/network_frames.h"
 #include "tests/module_servers/awards_service.h"
@@ -214,6 +215,24 @@ TEST_F(PicturesTest, CachingFetchesTheBundleButKeepsNothingInMemory) {
 
   _manager->ReleaseSprite(Ref<Sprite>());  // Nothing this cache handed out.
   EXPECT_EQ(_manager->SpriteUsages(_sprites[1]), 1);
+}
+
+// Caching asks only for a copy on disk: one that is there is not read, however often it is asked for, so a
+// damaged copy is found when the picture is shown, and fetched again then.
+TEST_F(PicturesTest, CachingAPictureOnDiskReadsNothing) {
+  _manager->CacheSprite(5, AwardResourceType::Thumbnail);
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  const std::filesystem::path copy =
+      _manager->ZocsContentProvider()->CacheController.GetContentAbsolutePath("res/5/thumbnail");
+  ASSERT_TRUE(std::filesystem::is_regular_file(copy));
+  std::filesystem::resize_file(copy, 10);
+  for (int i = 0; i < 3; ++i) _manager->CacheSprite(5, AwardResourceType::Thumbnail);
+  EXPECT_TRUE(RunNetworkUntilQuiet());
+  EXPECT_EQ(Downloads("/res/5/thumbnail"), 1u);
+  Provide(5, "shown");
+  EXPECT_THAT(Heard(), ElementsAre("shown got it"));
+  EXPECT_EQ(Downloads("/res/5/thumbnail"), 2u);
+  TakeExceptions();
 }
 
 }  // namespace
