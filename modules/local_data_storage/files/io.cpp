@@ -227,31 +227,44 @@ void IO::LandTogether(std::vector<WriteTogether::Entry> entries, bool isJournale
 // Runs with every save of the entries held in its queue.
 void IO::LandEntries(std::vector<WriteTogether::Entry>& entries, bool isJournaled) {
   WriteTogether::SortForLanding(entries);
-  const Path& journal = _together.Journal();
-  if (!isJournaled && WriteTogether::NeedsJournal(entries)) {
-    const std::optional<Bytes> bytes = _together.EncodeJournal(entries);
-    try {
-      if (bytes) _disk->Write(journal, *bytes);
-      isJournaled = bytes.has_value();
-    } catch (const std::exception& error) {
-      // Landed in order all the same, the saves are only no longer sure to land as one.
-      _analytic->SendWriteFailure({WriteFailureReason::Undefined, error.what()}, journal, bytes->size());
-    }
-  }
-  std::vector<WriteResult> results;
-  for (const WriteTogether::Entry& entry : entries) {
-    if (entry.Written) {
-      results.push_back(WriteAndReport(entry.Save, *entry.Written, entry.Cancel));
-    } else {
+  if (!isJournaled && WriteTogether::NeedsJournal(entries)) isJournaled = WriteJournal(entries);
+  // Each outcome is told only once all have landed, and what a write throws goes to its own.
+  std::vector<std::function<void()>> outcomes;
+  for (WriteTogether::Entry& entry : entries) {
+    if (!entry.Written) {
       DeleteNow(entry.Save);
+      continue;
+    }
+    try {
+      outcomes.emplace_back(
+          [outcome = entry.Outcome, result = WriteAndReport(entry.Save, *entry.Written, entry.Cancel)] {
+            outcome->set_value(result);
+          });
+    } catch (const std::exception&) {
+      outcomes.emplace_back(
+          [outcome = entry.Outcome, error = std::current_exception()] { outcome->set_exception(error); });
     }
   }
-  if (isJournaled) DeleteFiles({journal});
-  auto result = results.begin();
+  if (isJournaled) DeleteFiles({_together.Journal()});
+  auto outcome = outcomes.begin();
   for (WriteTogether::Entry& entry : entries) {
     if (!entry.Written) continue;
-    entry.Outcome->set_value(*result++);
+    (*outcome++)();
     if (entry.Finished) entry.Finished(entry.Outcome->get_future());
+  }
+}
+
+// Without it the entries land in order all the same, only no longer sure to land as one.
+bool IO::WriteJournal(const std::vector<WriteTogether::Entry>& entries) {
+  const std::optional<Bytes> bytes = _together.EncodeJournal(entries);
+  if (!bytes) return false;
+  try {
+    _disk->Write(_together.Journal(), *bytes);
+    return true;
+  } catch (const std::exception& error) {
+    _analytic->SendWriteFailure({WriteFailureReason::Undefined, error.what()}, _together.Journal(),
+                                bytes->size());
+    return false;
   }
 }
 

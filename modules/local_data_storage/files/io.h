@@ -86,6 +86,7 @@ class IO {
   std::future<WriteResult> QueueWrite(const Path& save, Bytes bytes, std::stop_token cancel);
   void LandTogether(std::vector<WriteTogether::Entry> entries, bool isJournaled);
   void LandEntries(std::vector<WriteTogether::Entry>& entries, bool isJournaled);
+  bool WriteJournal(const std::vector<WriteTogether::Entry>& entries);
 
   Backups FindAndTrim(const Path& save);
   void DeleteFiles(const std::vector<Path>& files);

@@ -88,6 +88,27 @@ TEST_F(Together, AKillAtAnyMomentLeavesAllOrNone) {
   EXPECT_THAT(seen, testing::Contains("won kept -"));
 }
 
+// Where the journal cannot be written, what was held still lands, and the deletions last: a kill then may
+// split the writes, but never takes the save before they are kept.
+TEST_F(Together, WithoutItsJournalTheDeletionsStillComeLast) {
+  const LocalStorage storage = Storage();
+  PutBefore(storage.IO());
+  _disk->Before = [&](Step step, const Path& file) {
+    if (step == Step::Write && file.filename() == "writes_together") throw std::runtime_error("refused");
+  };
+  _disk->AfterChange = [&] {
+    const std::string state = ReadAfterCrash();
+    if (state.ends_with(" -")) {
+      EXPECT_THAT(state, testing::AnyOf("won kept -", "later kept -")) << "the save went first";
+    }
+  };
+  EndLevel(storage.IO());
+  EXPECT_EQ(Read(storage.IO(), Profile()), "later");
+  _disk->AfterChange = [] {};
+  EXPECT_EQ(ReadAfterCrash(), "later kept -");
+  EXPECT_THAT(TakeReports(), testing::Contains(testing::HasSubstr("refused")));
+}
+
 TEST_F(Together, WritesAndThoseWhoWaitForThemHearOnceAllHaveLanded) {
   const LocalStorage storage = Storage();
   std::future<WriteResult> profile;
