@@ -269,30 +269,36 @@ bool IO::WriteJournal(const std::vector<WriteTogether::Entry>& entries) {
 }
 
 void IO::LandUnfinished() {
-  const Path& journal = _together.Journal();
-  std::error_code error;
-  if (journal.empty() || !fs::exists(fs::symlink_status(journal, error))) return;
-  std::optional<std::vector<WriteTogether::Entry>> entries;
-  try {
-    entries = _together.DecodeJournal(_disk->Read(journal));
-    if (!entries) _analytic->SendDeserializationFailure(journal);
-  } catch (const std::exception& unread) {
-    _analytic->SendReadFailure(
-        {.FailureReason = ReadFailureReason::Undefined, .Exception = unread.what(), .FullPath = journal});
-  }
-  if (!entries) {
-    // What it held may have landed in part: the saves are read as they are, and it is told of once.
-    if (const SetAsideResult aside = SetAside(journal, "damaged"); aside.Error) {
-      _analytic->SendDeleteFailure(aside.Error.message(), journal);
-    }
-    return;
-  }
+  std::optional<std::vector<WriteTogether::Entry>> entries = ReadJournal();
+  if (!entries) return;
   std::vector<Path> saves;
   for (const WriteTogether::Entry& entry : *entries) {
     saves.push_back(entry.Save);
     if (!entry.Written) CountDeletion(entry.Save);
   }
   _processingFiles.RunAcross(saves, [this, &entries] { LandEntries(*entries, true); }).get();
+}
+
+// Nothing when there is no journal, or none to trust. What that held may have landed in part: the saves are
+// then read as they are, and it is set aside, to be told of once.
+std::optional<std::vector<WriteTogether::Entry>> IO::ReadJournal() {
+  const Path& journal = _together.Journal();
+  std::error_code error;
+  if (journal.empty() || !fs::exists(fs::symlink_status(journal, error))) return std::nullopt;
+  try {
+    std::optional<std::vector<WriteTogether::Entry>> entries = _together.DecodeJournal(_disk->Read(journal));
+    if (entries) return entries;
+    _analytic->SendDeserializationFailure(journal);
+  } catch (const std::exception& unread) {
+    _analytic->SendReadFailure(
+        {.FailureReason = ReadFailureReason::Undefined, .Exception = unread.what(), .FullPath = journal});
+  }
+  // An entry that is no file to read has been set aside by the reading already.
+  if (!fs::exists(fs::symlink_status(journal, error))) return std::nullopt;
+  if (const SetAsideResult aside = SetAside(journal, "damaged"); aside.Error) {
+    _analytic->SendDeleteFailure(aside.Error.message(), journal);
+  }
+  return std::nullopt;
 }
 
 bool IO::IsDeleting(const Path& save) {

@@ -87,6 +87,7 @@ class IO {
   void LandTogether(std::vector<WriteTogether::Entry> entries, bool isJournaled);
   void LandEntries(std::vector<WriteTogether::Entry>& entries, bool isJournaled);
   bool WriteJournal(const std::vector<WriteTogether::Entry>& entries);
+  std::optional<std::vector<WriteTogether::Entry>> ReadJournal();
 
   Backups FindAndTrim(const Path& save);
   void DeleteFiles(const std::vector<Path>& files);
