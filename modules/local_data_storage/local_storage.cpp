@@ -10,6 +10,9 @@
 namespace plumbay {
 namespace {
 
+// Beside the preferences and the save folder, whose writes it joins.
+constexpr std::string_view TogetherJournal = "writes_together";
+
 int ExtractAndValidateSaveFilesCount(const LocalStorageConfig& config) {
   const int backups = config.BackupsToKeep();
   const bool isValid = backups >= 0 && backups <= LocalStorageConstants::MaxBackupsToKeep;
@@ -25,8 +28,11 @@ LocalStorage::LocalStorage(const LocalStorageConfig& config, std::shared_ptr<IMi
 
 LocalStorage::LocalStorage(const LocalStorageConfig& config, const std::shared_ptr<local_storage::Disk>& disk)
     : _analytic(std::make_shared<local_storage::AnalyticEvents>(Application::PersistentDataPath(), disk)),
-      _io(std::make_shared<local_storage::IO>(ExtractAndValidateSaveFilesCount(config), _analytic, disk)),
-      _migration(ExtractAndValidateSaveFilesCount(config), _analytic) {}
+      _io(std::make_shared<local_storage::IO>(ExtractAndValidateSaveFilesCount(config), _analytic, disk,
+                                              Application::DataFolder() / TogetherJournal)),
+      _migration(ExtractAndValidateSaveFilesCount(config), _analytic) {
+  _io->LandUnfinished();
+}
 
 // A worker may still be inside the subclass, whose part would be gone before any destructor of ours could
 // wait.

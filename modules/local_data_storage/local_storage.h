@@ -4,7 +4,8 @@
 //   ++wrapper->Data()->Wins;
 //   wrapper->WriteAsync();
 //
-// Pending writes are finished at quit, and when the storage and its last wrapper are gone.
+// Pending writes are finished at quit, and when the storage and its last wrapper are gone. A landing of
+// writes together that a kill cut short is finished when the storage is made.
 #pragma once
 
 #include <memory>
@@ -25,6 +26,9 @@ class LocalStorage {
   LocalStorage(const LocalStorageConfig& config, const std::shared_ptr<local_storage::Disk>& disk);
 
   local_storage::IO& IO() const { return *_io; }
+
+  // What is written and deleted while it lasts lands as one (see files/write_together.h).
+  local_storage::WriteTogether::Hold HoldTogether() const { return _io->HoldTogether(); }
 
   // For Preferences::KeepIn: the engine's preferences in a ring of files as a save has, under that name.
   std::shared_ptr<PreferencesKeeper> CreatePreferencesKeeper(std::filesystem::path file) const;

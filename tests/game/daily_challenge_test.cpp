@@ -331,6 +331,37 @@ TEST_F(DailyChallengeGameTest, TodaysWinIsWrittenBeforeTheGameTellsOfIt) {
       << "the game told of the win before the day was written";
 }
 
+// A kill as the day won reaches the disk, in the frame of the level's end, leaves the win counted by the game
+// exactly when the calendar keeps it.
+TEST_F(DailyChallengeGameTest, AKillAsTheDayWonReachesTheDiskLeavesItCountedByTheGameOrNowhere) {
+  Against = Opponent::None;
+  PlugIn();
+  PassTheTutorial();
+  const DateTime today = DailyChallengeTimeManager::Today();
+  const int won = Profile().TotalFinishedLevels();
+  // The module's record of the month, with today's cell as won.
+  const auto dayWonOnDisk = [&] {
+    const nlohmann::json record = nlohmann::json::parse(PreferencesOnDisk(), nullptr, false);
+    if (!record.is_object() || !record.contains("DailyChallenge_Data")) return false;
+    const nlohmann::json data =
+        nlohmann::json::parse(record["DailyChallenge_Data"].get<std::string>(), nullptr, false);
+    const nlohmann::json::json_pointer cell(
+        fmt::format("/Months/{}/_days/{}", DailyChallengeUtils::ToDateStringBackend(today), today.Day() - 1));
+    return data.contains(cell) && data[cell] == 1;
+  };
+  KillAt([&] { return Profile().TotalFinishedLevels() > won; }, dayWonOnDisk);
+  PlayTodayFromTheCalendar();
+  Player.Await("dc_win_screen");
+  ASSERT_TRUE(WasKilled());
+
+  Launch();
+  Player.Await("main_screen");
+  Scene::FindComponent<PlumbayProjectContext>()->CreateDailyChallenge();
+  Controller = ProjectContext::GetInstance<DailyChallengeWrapper>()->Facade()->DailyChallengeController();
+  const bool kept = Controller->GetProgressForDay(today) >= 1;
+  EXPECT_EQ(Profile().TotalFinishedLevels(), won + (kept ? 1 : 0)) << "the calendar keeps the win: " << kept;
+}
+
 // The flares round the shown month's cup go out while its picture loads, and come back to the template's
 // alphas once it is there; another month's picture changes nothing.
 TEST_F(DailyChallengeGameTest, TheFlaresRoundTheCupGoOutWhileItsPictureLoads) {

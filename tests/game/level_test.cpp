@@ -1,6 +1,4 @@
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "engine/base/files.h"
 #include "engine/platform/screen.h"
@@ -116,8 +114,6 @@ std::string ProfileOnDisk() {
   return copies;
 }
 
-// The profile, which holds the win, is written after the preferences, which hold what the modules made of it:
-// a start that holds the win holds those too.
 TEST_F(LevelTest, AWinIsToldOnceItIsWrittenAndTheGameGoesOnMeanwhile) {
   Against = Opponent::None;
   Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
@@ -129,17 +125,36 @@ TEST_F(LevelTest, AWinIsToldOnceItIsWrittenAndTheGameGoesOnMeanwhile) {
   RunFrames(3);
   EXPECT_EQ(disk->WaitedFor, 0) << "the level's end waited for the preferences to be written";
   EXPECT_THAT(Native().Events("g_game_finish"), IsEmpty()) << "the win was told before it was written";
-  // Time enough for a write of the profile that did not wait to land.
-  for (int turn = 0; turn < 50 && ProfileOnDisk() == before; ++turn) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(4));
-    RunFrames();
-  }
-  EXPECT_EQ(ProfileOnDisk(), before) << "the win was written before the preferences";
   disk->EndWrites();
   ASSERT_TRUE(RunUntil([this] { return !Native().Events("g_game_finish").empty(); }));
   ASSERT_THAT(Native().Events("g_game_finish"), SizeIs(1));
   EXPECT_EQ(Native().Events("g_game_finish").at(0).Parameter("result"), "win");
   EXPECT_NE(ProfileOnDisk(), before);
+}
+
+// A kill as a won level's save goes, in the frame of the level's end, leaves the win counted, or else the
+// level to resume as it was.
+TEST_F(LevelTest, AKillAsAWonLevelsSaveGoesKeepsTheWinOrTheLevel) {
+  for (const Opponent opponent : {Opponent::None, Opponent::Bot}) {
+    Against = opponent;
+    Resume({"a9 . . / . . .", "a1 e1 f1", /*PointsToWin=*/10});
+    const int won = Profile().TotalFinishedLevels();
+    const std::string left = Standing();
+    KillAt([&] { return Profile().TotalFinishedLevels() > won; }, [this] { return !IsLevelSavedOnDisk(); });
+    Player.Drop(0, 0, 1);
+    Player.Await("win_screen");
+    ASSERT_TRUE(WasKilled());
+
+    Launch();
+    Player.Await("main_screen");
+    if (Profile().TotalFinishedLevels() == won) {
+      PressPlay();
+      EXPECT_EQ(Standing(), left) << "the level was neither won nor kept";
+    } else {
+      EXPECT_EQ(Profile().TotalFinishedLevels(), won + 1);
+      EXPECT_TRUE(Shows("Level 6"));
+    }
+  }
 }
 
 TEST_F(LevelTest, AFullBoardLeadsToTheSameLevel) {

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/assets.h"
 #include "engine/base/files.h"
@@ -110,6 +111,11 @@ class LiveOpsGameTest : public GameTest {
   // From the menu, as the creation step would be called by a build that has the feature.
   void PlugIn() {
     LaunchToMenu();
+    CreateLiveOps();
+  }
+
+  // At the menu of a launch, as the creation step would be called by a build that has the feature.
+  void CreateLiveOps() {
     Scene::FindComponent<PlumbayProjectContext>()->CreateLiveOps();
     Wrapper = ProjectContext::GetInstance<LiveOpsWrapper>();
     Controller = Wrapper->LiveOpsControllerInstance();
@@ -292,6 +298,39 @@ TEST_F(LiveOpsGameTest, AgainstTheBotAnEventLevelIsPlayedWithTheBotsHand) {
   Level()->SetScore(Target() - 10, /*isBot=*/false);
   Player.Autoplay();
   EXPECT_THAT(Reported, testing::Contains("complete lo_a won")) << Standing();
+}
+
+// A kill as the event's level won reaches the disk, in the frame of the level's end, leaves the win counted
+// by the game exactly when the event keeps it.
+TEST_F(LiveOpsGameTest, AKillAsAnEventWinReachesTheDiskLeavesItCountedByTheGameOrNowhere) {
+  Against = Opponent::None;
+  PlugIn();
+  const int won = Profile().TotalFinishedLevels();
+  const auto levelWonOnDisk = [] {
+    const nlohmann::json record = nlohmann::json::parse(PreferencesOnDisk(), nullptr, false);
+    if (!record.is_object()) return false;
+    for (const auto& [key, value] : record.items()) {
+      if (!key.starts_with("MapProgress") || !value.is_string()) continue;
+      const nlohmann::json progress = nlohmann::json::parse(value.get<std::string>(), nullptr, false);
+      for (const nlohmann::json& level : progress.value("Levels", nlohmann::json::array())) {
+        if (level.value("LevelId", "") == "lo_a" && level.value("Progress", 0.0) == 1) return true;
+      }
+    }
+    return false;
+  };
+  KillAt([&] { return Profile().TotalFinishedLevels() > won; }, levelWonOnDisk);
+  RequestLevel("lo_a");
+  Player.Await("game_screen");
+  Level()->SetScore(Target() - 10, /*isBot=*/false);
+  Player.Autoplay();
+  Player.Await("win_screen");
+  ASSERT_TRUE(WasKilled());
+
+  Launch();
+  Player.Await("main_screen");
+  CreateLiveOps();
+  const bool kept = Controller->CurrentEvent()->CompletePercent() > 0;
+  EXPECT_EQ(Profile().TotalFinishedLevels(), won + (kept ? 1 : 0)) << "the event keeps the win: " << kept;
 }
 
 TEST_F(LiveOpsGameTest, TheBannerFromItsPackGrowsInAndCountsDown) {

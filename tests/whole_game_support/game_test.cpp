@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "engine/base/random.h"
+#include "engine/platform/application.h"
+#include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas/screen_space.h"
 #include "engine/ui/text/text.h"
 #include "game/app/launch.h"
@@ -13,11 +17,31 @@
 #include "game/data/settings/settings_wrapper.h"
 #include "game/rules/model/board_notation.h"
 #include "game/services/modes/game_modes.h"
+#include "modules/core/application/application_utils.h"
 #include "modules/core/context/project_context.h"
+#include "modules/local_data_storage/files/checked_copy.h"
 #include "modules/local_data_storage/local_storage.h"
 
 namespace plumbay {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Generous, since the workers land the files whatever the machine's speed.
+constexpr auto DiskWait = std::chrono::seconds(10);
+
+// With each file's write time, by which a save's copies are ordered.
+void CopyFolder(const fs::path& from, const fs::path& to) {
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+    const fs::path copy = to / fs::relative(entry.path(), from);
+    std::error_code gone;  // A file that a worker removes meanwhile was not there.
+    if (entry.is_directory(gone)) {
+      fs::create_directories(copy);
+    } else if (entry.is_regular_file(gone) && fs::copy_file(entry.path(), copy, gone)) {
+      fs::last_write_time(copy, fs::last_write_time(entry.path(), gone), gone);
+    }
+  }
+}
 
 int TargetOf(const std::string& levelId) {
   const auto settings = ProjectContext::GetInstance<SettingsWrapper>();
@@ -27,7 +51,13 @@ int TargetOf(const std::string& levelId) {
 }  // namespace
 
 void GameTest::Launch() {
+  _kill = {};
   Restart();
+  if (_killedData) {
+    fs::remove_all(Application::DataFolder());
+    CopyFolder(_killedData->Path(), Application::DataFolder());
+    _killedData.reset();
+  }
   AddAssets();
   _window.emplace(
       WindowOptions{.Device = Device, .Aspects = Aspects, .CanRotate = CanRotate, .IsOffscreen = true});
@@ -79,6 +109,44 @@ void GameTest::PressPlay() {
   Player.Await("main_screen");
   Player.Tap("play");
   Player.Await("game_screen");
+}
+
+void GameTest::KillAt(std::function<bool()> now, std::function<bool()> landed) {
+  _kill = FrameLoop::On(Phase::End)
+              .Connect([this, now = std::move(now), landed = std::move(landed),
+                        isPast = std::make_shared<bool>(false)] {
+                if (*isPast || !now()) return;
+                *isPast = true;
+                for (const auto end = std::chrono::steady_clock::now() + DiskWait; !landed();) {
+                  if (std::chrono::steady_clock::now() > end) return;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+                _killedData.emplace();
+                CopyFolder(Application::DataFolder(), _killedData->Path());
+              });
+}
+
+std::string GameTest::PreferencesOnDisk() {
+  std::optional<local_storage::CheckedCopy> newest;
+  std::vector<Bytes> copies;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Application::DataFolder())) {
+    if (!entry.path().filename().string().starts_with("preferences.json_back")) continue;
+    if (std::optional<Bytes> bytes = ReadFile(entry.path())) copies.push_back(std::move(*bytes));
+  }
+  for (const Bytes& bytes : copies) {
+    const std::optional<local_storage::CheckedCopy> copy = local_storage::CheckedCopy::Decode(bytes);
+    if (copy && (!newest || copy->Number > newest->Number)) newest = copy;
+  }
+  return newest ? std::string(newest->Text) : "";
+}
+
+bool GameTest::IsLevelSavedOnDisk() const {
+  const std::string files = Against == Opponent::Bot ? "GameSaveMultiplayer_back" : "GameSave_back";
+  std::error_code none;
+  for (const fs::directory_entry& entry : fs::directory_iterator(ApplicationUtils::SaveDirectory(), none)) {
+    if (entry.path().filename().string().starts_with(files)) return true;
+  }
+  return false;
 }
 
 GameProfileManager& GameTest::Profile() { return *ProjectContext::GetInstance<GameProfileManager>(); }

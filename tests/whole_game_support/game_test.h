@@ -1,6 +1,7 @@
 // The real game in an offscreen window, with the scripted stand-in as its native side.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "engine/render/window.h"
@@ -36,6 +37,17 @@ class GameTest : public NativeServicesTest {
   void Resume(const Position& position);
   void PressPlay();
 
+  // At the end of the first frame in which `now` holds, waits in real time, running no further frame, until
+  // the files on disk hold `landed`, and keeps the data folder as a kill would then leave it: the next Launch
+  // starts from that in its place. The run goes on meanwhile.
+  void KillAt(std::function<bool()> now, std::function<bool()> landed);
+  // Whether KillAt kept the data folder: its moment came, and the files came to hold what it waited for.
+  bool WasKilled() const { return _killedData.has_value(); }
+  // The newest text of the preferences on disk, as a start would read them.
+  static std::string PreferencesOnDisk();
+  // Whether a level of the opponent's mode is saved, to be continued, in the files on disk.
+  bool IsLevelSavedOnDisk() const;
+
   static GameProfileManager& Profile();
   static std::shared_ptr<GameDataBase> Level();
   static std::shared_ptr<GameDataMultiplayer> Duel();
@@ -55,6 +67,8 @@ class GameTest : public NativeServicesTest {
 
  private:
   std::optional<Window> _window;
+  std::optional<TempFolder> _killedData;
+  Connection _kill;
 };
 
 }  // namespace plumbay

@@ -46,9 +46,9 @@ class GameProfileManager : public virtual Tracked {
   void SaveData(Action ended);
   // Writes and waits; false if the write failed.
   bool SaveDataNow();
-  // Until EndWriteHold, changes are made but not written: what the record then holds may not reach the disk
-  // before another file that it depends on. EndWriteHold writes once what the hold kept back, and runs
-  // `ended` on a worker once that write has ended, or at once when there was none.
+  // Until EndWriteHold, changes are made but not written, so that several changes made together cost one
+  // write. EndWriteHold writes once what the hold kept back, and runs `ended` on a worker once that write has
+  // ended, or at once when there was none.
   void HoldWrites();
   void EndWriteHold(Action ended);
 

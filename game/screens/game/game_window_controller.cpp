@@ -16,6 +16,7 @@
 #include "game/services/sound/sound_manager.h"
 #include "modules/core/context/project_context.h"
 #include "modules/core/screen/screen_utils.h"
+#include "modules/local_data_storage/local_storage.h"
 #include "modules/localization/localization_controller.h"
 #include "modules/ui/windows/windows_manager.h"
 #include "modules/wrappers/analytics/tovanik_analytics.h"
@@ -28,6 +29,14 @@ namespace plumbay {
 namespace {
 
 using namespace Constants::InterstitialOnProgress;
+using local_storage::WriteTogether;
+
+// None where no storage is bound, as in tests of the screens alone.
+std::optional<WriteTogether::Hold> HoldWritesTogether() {
+  const Service<LocalStorage> storage = ProjectContext::GetInstance<LocalStorage>();
+  if (!storage) return std::nullopt;
+  return storage->HoldTogether();
+}
 
 }  // namespace
 
@@ -227,12 +236,14 @@ void GameWindowController::FinishGame(WinnerType winner) {
   // The result goes into the profile and the modules' records, a daily day or a tournament game among them,
   // and is on disk before any event of it goes out: a process ended in between would leave the analytics
   // telling of a win that the next start has forgotten. The writes go on on their workers. The profile,
-  // which holds the win, is written only once the modules' records are: a start that holds the win then
-  // holds what the modules made of it, a tournament game waiting to be sent among them.
+  // which holds the win, the preferences, which hold what the modules made of it, and the removal of the
+  // level's save land as one: a kill leaves the level to resume as it was, or the win counted by the game
+  // and its module alike. The profile is written once, with all that the level's end changed.
+  const std::optional<WriteTogether::Hold> together = HoldWritesTogether();
   _gameProfileManager->HoldWrites();
   const TovanikAnalytics::KeptFirst kept([profile = _gameProfileManager](const Action& ended) {
-    Preferences::SaveInBackground(
-        [profile, ended] { MainThread::Post([profile, ended] { profile->EndWriteHold(ended); }); });
+    Preferences::SaveInBackground(ended);
+    profile->EndWriteHold(ended);
   });
   if (winner == WinnerType::Player) {
     _gameModeController->OnLevelCompleted(*_gameData);

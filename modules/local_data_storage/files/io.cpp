@@ -20,8 +20,14 @@ void EnsureNewer(const Path& file, const Path& previous) {
 
 }  // namespace
 
-IO::IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk)
-    : _saveFilesCount(saveFilesCount), _analytic(std::move(analytic)), _disk(std::move(disk)) {}
+IO::IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk,
+       Path together)
+    : _saveFilesCount(saveFilesCount),
+      _analytic(std::move(analytic)),
+      _disk(std::move(disk)),
+      _together(std::move(together), [this](std::vector<WriteTogether::Entry> entries) {
+        LandTogether(std::move(entries), false);
+      }) {}
 
 std::future<ReadResult> IO::ReadAsync(const Path& save, std::stop_token cancel,
                                       std::map<Path, Bytes> readAlready) {
@@ -130,6 +136,15 @@ int IO::SetFoldersAside(const Path& save) {
 }
 
 std::future<WriteResult> IO::WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel) {
+  WriteTogether::Entry held{.Save = save, .Written = std::move(bytes), .Cancel = std::move(cancel)};
+  std::future<WriteResult> landed = held.Outcome->get_future();
+  if (_together.Collect(held)) return landed;
+  return QueueWrite(save, std::move(*held.Written), std::move(held.Cancel));
+}
+
+WriteResult IO::Write(const Path& save, Bytes bytes) { return QueueWrite(save, std::move(bytes), {}).get(); }
+
+std::future<WriteResult> IO::QueueWrite(const Path& save, Bytes bytes, std::stop_token cancel) {
   return _processingFiles.RunInQueueAsync(save,
                                           [this, save, bytes = std::move(bytes), cancel = std::move(cancel)] {
                                             return WriteAndReport(save, bytes, cancel);
@@ -137,7 +152,11 @@ std::future<WriteResult> IO::WriteAsync(const Path& save, Bytes bytes, std::stop
 }
 
 void IO::WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel, WriteHandler finished) {
-  std::future<WriteResult> write = WriteAsync(save, std::move(bytes), std::move(cancel));
+  WriteTogether::Entry held{.Save = save, .Written = std::move(bytes), .Cancel = std::move(cancel)};
+  held.Finished = std::move(finished);
+  if (_together.Collect(held)) return;
+  std::future<WriteResult> write = QueueWrite(save, std::move(*held.Written), std::move(held.Cancel));
+  finished = std::move(held.Finished);
   _processingFiles.RunInQueueAsync(
       save,
       [write = std::move(write), finished = std::move(finished)]() mutable { finished(std::move(write)); });
@@ -188,11 +207,100 @@ bool IO::IsExists(const Path& save) {
 
 void IO::DeleteFileWithBackups(const Path& save) {
   if (!save.has_filename()) return;
-  {
-    const std::lock_guard lock(_deletingMutex);
-    ++_deleting[save];
-  }
+  CountDeletion(save);
+  WriteTogether::Entry held{.Save = save};
+  if (_together.Collect(held)) return;
   _processingFiles.RunInQueueAsync(save, [this, save] { DeleteNow(save); });
+}
+
+void IO::CountDeletion(const Path& save) {
+  const std::lock_guard lock(_deletingMutex);
+  ++_deleting[save];
+}
+
+void IO::LandTogether(std::vector<WriteTogether::Entry> entries, bool isJournaled) {
+  std::vector<Path> saves;
+  for (const WriteTogether::Entry& entry : entries) saves.push_back(entry.Save);
+  // Shared, because the operation is copied into each save's queue.
+  auto landing = std::make_shared<std::vector<WriteTogether::Entry>>(std::move(entries));
+  _processingFiles.RunAcross(saves, [this, landing, isJournaled] { LandEntries(*landing, isJournaled); });
+}
+
+// Runs with every save of the entries held in its queue.
+void IO::LandEntries(std::vector<WriteTogether::Entry>& entries, bool isJournaled) {
+  WriteTogether::SortForLanding(entries);
+  if (!isJournaled && WriteTogether::NeedsJournal(entries)) isJournaled = WriteJournal(entries);
+  // Each outcome is told only once all have landed, and what a write throws goes to its own.
+  std::vector<std::function<void()>> outcomes;
+  for (WriteTogether::Entry& entry : entries) {
+    if (!entry.Written) {
+      DeleteNow(entry.Save);
+      continue;
+    }
+    try {
+      outcomes.emplace_back(
+          [outcome = entry.Outcome, result = WriteAndReport(entry.Save, *entry.Written, entry.Cancel)] {
+            outcome->set_value(result);
+          });
+    } catch (const std::exception&) {
+      outcomes.emplace_back(
+          [outcome = entry.Outcome, error = std::current_exception()] { outcome->set_exception(error); });
+    }
+  }
+  if (isJournaled) DeleteFiles({_together.Journal()});
+  auto outcome = outcomes.begin();
+  for (WriteTogether::Entry& entry : entries) {
+    if (!entry.Written) continue;
+    (*outcome++)();
+    if (entry.Finished) entry.Finished(entry.Outcome->get_future());
+  }
+}
+
+// Without it the entries land in order all the same, only no longer sure to land as one.
+bool IO::WriteJournal(const std::vector<WriteTogether::Entry>& entries) {
+  const std::optional<Bytes> bytes = _together.EncodeJournal(entries);
+  if (!bytes) return false;
+  try {
+    _disk->Write(_together.Journal(), *bytes);
+    return true;
+  } catch (const std::exception& error) {
+    _analytic->SendWriteFailure({WriteFailureReason::Undefined, error.what()}, _together.Journal(),
+                                bytes->size());
+    return false;
+  }
+}
+
+void IO::LandUnfinished() {
+  std::optional<std::vector<WriteTogether::Entry>> entries = ReadJournal();
+  if (!entries) return;
+  std::vector<Path> saves;
+  for (const WriteTogether::Entry& entry : *entries) {
+    saves.push_back(entry.Save);
+    if (!entry.Written) CountDeletion(entry.Save);
+  }
+  _processingFiles.RunAcross(saves, [this, &entries] { LandEntries(*entries, true); }).get();
+}
+
+// Nothing when there is no journal, or none to trust. What that held may have landed in part: the saves are
+// then read as they are, and it is set aside, to be told of once.
+std::optional<std::vector<WriteTogether::Entry>> IO::ReadJournal() {
+  const Path& journal = _together.Journal();
+  std::error_code error;
+  if (journal.empty() || !fs::exists(fs::symlink_status(journal, error))) return std::nullopt;
+  try {
+    std::optional<std::vector<WriteTogether::Entry>> entries = _together.DecodeJournal(_disk->Read(journal));
+    if (entries) return entries;
+    _analytic->SendDeserializationFailure(journal);
+  } catch (const std::exception& unread) {
+    _analytic->SendReadFailure(
+        {.FailureReason = ReadFailureReason::Undefined, .Exception = unread.what(), .FullPath = journal});
+  }
+  // An entry that is no file to read has been set aside by the reading already.
+  if (!fs::exists(fs::symlink_status(journal, error))) return std::nullopt;
+  if (const SetAsideResult aside = SetAside(journal, "damaged"); aside.Error) {
+    _analytic->SendDeleteFailure(aside.Error.message(), journal);
+  }
+  return std::nullopt;
 }
 
 bool IO::IsDeleting(const Path& save) {

@@ -15,6 +15,7 @@
 #include "modules/local_data_storage/files/disk.h"
 #include "modules/local_data_storage/files/processing_files.h"
 #include "modules/local_data_storage/files/results.h"
+#include "modules/local_data_storage/files/write_together.h"
 
 namespace plumbay::local_storage {
 
@@ -23,7 +24,10 @@ class IO {
   // Called on the worker once the write has finished.
   using WriteHandler = std::function<void(std::future<WriteResult>)>;
 
-  IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk);
+  // `together` names the journal of the writes that land as one (see write_together.h); with none they land
+  // in order.
+  IO(int saveFilesCount, std::shared_ptr<IAnalyticEvents> analytic, std::shared_ptr<Disk> disk,
+     Path together = {});
 
   int SaveFilesCount() const { return _saveFilesCount; }
 
@@ -42,7 +46,14 @@ class IO {
 
   std::future<WriteResult> WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel = {});
   void WriteAsync(const Path& save, Bytes bytes, std::stop_token cancel, WriteHandler finished);
-  WriteResult Write(const Path& save, Bytes bytes) { return WriteAsync(save, std::move(bytes)).get(); }
+  // Lands at once, also during a hold, whose landing the caller might otherwise wait for.
+  WriteResult Write(const Path& save, Bytes bytes);
+
+  // Until the last hold ends, the writes and deletions asked for wait, and then land as one: a kill leaves
+  // all of them or none. Reads meanwhile find the saves as they were. On the main thread.
+  WriteTogether::Hold HoldTogether() { return _together.Begin(); }
+  // What a kill cut short of such a landing; before anything is read.
+  void LandUnfinished();
 
   // A folder under one of the save's names hides a file as surely as damage does, and a write to that name
   // fails after it has made room. Each is renamed, with whatever it holds, and told of once; every read and
@@ -72,9 +83,16 @@ class IO {
   WriteResult WriteNext(const Path& save, ByteSpan bytes, const std::stop_token& cancel);
   WriteResult ExplainFailedWrite(const std::exception& error, std::size_t dataSize);
 
+  std::future<WriteResult> QueueWrite(const Path& save, Bytes bytes, std::stop_token cancel);
+  void LandTogether(std::vector<WriteTogether::Entry> entries, bool isJournaled);
+  void LandEntries(std::vector<WriteTogether::Entry>& entries, bool isJournaled);
+  bool WriteJournal(const std::vector<WriteTogether::Entry>& entries);
+  std::optional<std::vector<WriteTogether::Entry>> ReadJournal();
+
   Backups FindAndTrim(const Path& save);
   void DeleteFiles(const std::vector<Path>& files);
   bool IsDeleting(const Path& save);
+  void CountDeletion(const Path& save);
   void DeleteNow(const Path& save);
 
   const int _saveFilesCount;
@@ -82,7 +100,8 @@ class IO {
   const std::shared_ptr<Disk> _disk;
   const std::shared_ptr<Event<>> _outOfDiskSpace = std::make_shared<Event<>>();
   std::mutex _deletingMutex;
-  std::map<Path, int> _deleting;     // How many deletions of each save are queued, for those with any.
+  std::map<Path, int> _deleting;  // How many deletions of each save are queued, for those with any.
+  WriteTogether _together;
   ProcessingFiles _processingFiles;  // Last, so that pending operations finish while the rest still exists.
 };
 

@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "engine/base/threads.h"
 
@@ -31,6 +32,10 @@ class ProcessingFiles {
   // Blocks until all that was queued on the path before has ended. An operation must not call it.
   void WaitQueueSync(const std::filesystem::path& path);
 
+  // Runs once all that was queued before on each of the paths has ended, and holds them all until it has:
+  // what is queued on any of them later waits for it. What it throws goes to the future.
+  std::future<void> RunAcross(const std::vector<std::filesystem::path>& paths, Action operation);
+
  private:
   struct Queue {
     std::deque<Action> Waiting;
@@ -38,6 +43,7 @@ class ProcessingFiles {
   };
 
   void Enqueue(const std::filesystem::path& path, Action operation);
+  void EnqueueLocked(const std::filesystem::path& path, Action operation);
   // Ends the path's entry when nothing is left.
   Action TakeNext(const std::filesystem::path& path);
   Job AnyWorker();
