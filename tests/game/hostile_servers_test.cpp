@@ -16,6 +16,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -113,6 +114,8 @@ struct Attacks {
 };
 
 using Ports = std::vector<std::pair<int, int>>;  // A sample server's, then its front's.
+// Known only once every front listens, which is after the first may have been asked.
+using PortsOnceKnown = std::shared_future<Ports>;
 
 std::string ThroughFronts(std::string text, const Ports& ports) {
   for (const auto& [healthy, front] : ports)
@@ -124,8 +127,8 @@ std::string ThroughFronts(std::string text, const Ports& ports) {
 // Stands between the game and one of the sample's servers, on a port of its own.
 class Front {
  public:
-  Front(int healthyPort, Shared& shared, const Attacks& attacks, const Ports& ports)
-      : _healthyPort(healthyPort), _shared(shared), _attacks(attacks), _ports(ports) {
+  Front(int healthyPort, Shared& shared, const Attacks& attacks, PortsOnceKnown ports)
+      : _healthyPort(healthyPort), _shared(shared), _attacks(attacks), _ports(std::move(ports)) {
     _server.HandleBelow("", [this](const ServedRequest& request) { return Answer(request); });
   }
 
@@ -140,7 +143,7 @@ class Front {
       return AttackContent(request.Path);
     if (mood == Mood::HostilePackages && reply.Status == 200 && PackKindOf(request.Path) != PackKind::Other)
       return PackBomb(request.Path, reply.Body);
-    reply.Body = ThroughFronts(std::move(reply.Body), _ports);
+    reply.Body = ThroughFronts(std::move(reply.Body), _ports.get());
     return reply;
   }
 
@@ -182,7 +185,7 @@ class Front {
   const int _healthyPort;
   Shared& _shared;
   const Attacks& _attacks;
-  const Ports& _ports;
+  const PortsOnceKnown _ports;
   // The server calls one handler at a time.
   std::map<std::string, int> _turns;
   int _contentTurns = 0;
@@ -198,13 +201,16 @@ class Front {
                         SampleSettings{.Packs = PLUMBAY_BUILT_PACKS,
                                        .Month = {{SampleDay.Month(), SampleDay.Year()}},
                                        .ClockStart = SampleDay.ToUnixSeconds()});
-  Ports ports;
+  std::promise<Ports> knownPorts;
+  const PortsOnceKnown portsOnceKnown = knownPorts.get_future().share();
   std::map<int, Front> fronts;  // By the sample server's port.
   for (const SampleServers::Address& address : servers.Addresses()) {
     const int port = std::stoi(address.Url.substr(address.Url.rfind(':') + 1));
-    if (!fronts.contains(port)) fronts.try_emplace(port, port, shared, attacks, ports);
+    if (!fronts.contains(port)) fronts.try_emplace(port, port, shared, attacks, portsOnceKnown);
   }
+  Ports ports;
   for (const auto& [healthy, front] : fronts) ports.emplace_back(healthy, front.Port());
+  knownPorts.set_value(ports);
   const std::filesystem::path part = configs.string() + ".part";
   std::ofstream(part) << ThroughFronts(servers.FeatureConfigs(""), ports);
   std::filesystem::rename(part, configs);
