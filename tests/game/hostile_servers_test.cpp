@@ -5,6 +5,7 @@
 // of spaces packed into its first resource, and an archive, an event's or a tournament's bundle or an award's
 // picture, a zip that unpacks to a gigabyte. At last the servers are healthy again.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -196,6 +197,9 @@ class Front {
 // The servers' side, in a process of its own so that the memory measured is the game's alone. Writes the
 // game's feature configurations to `configs` once it listens, and serves until it is killed.
 [[noreturn]] void ServeUntilKilled(Shared& shared, const std::filesystem::path& configs) {
+  // Each answer copies an attack of a megabyte or so, on whichever of the server's threads; left to itself,
+  // the allocator keeps such blocks in each thread's heap once freed, some hundreds of megabytes in all.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   const Attacks attacks;
   SampleServers servers(PLUMBAY_SAMPLE_CONTENT,
                         SampleSettings{.Packs = PLUMBAY_BUILT_PACKS,
