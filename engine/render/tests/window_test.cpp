@@ -132,24 +132,27 @@ struct Rest {
 // Long enough to tell what the loop wakes for at rest, which it does each second for what follows the clock.
 constexpr auto RestCounted = std::chrono::milliseconds(2200);
 
-// Runs the loop until it has rested for RestCounted. It is at rest once it has turned no frame for longer
-// than any frame period; the rest begins with the frame before. The start-up is the machine's to take: a busy
-// one may draw the first frames slowly, and until the loop has had a second without activity it does not
-// rest. Fails the test if it has not come to rest within a minute.
+// Runs the loop until it has rested for RestCounted. It is at rest once it has been out of a frame for longer
+// than any frame period, however long a frame took; the rest begins with the end of the last frame. The
+// start-up is the machine's to take: a busy one may draw the first frames slowly, and until the loop has had
+// a second without activity it does not rest. Fails the test if it has not come to rest within a minute.
 Rest RunToRest(Window& window) {
   using namespace std::chrono_literals;
   constexpr SteadyClock::duration LongestPeriod = 500ms, LongestStart = 1min;
   Rest rest;
   std::atomic<SteadyClock::rep> lastFrame = SteadyClock::now().time_since_epoch().count(), restStart = 0;
+  std::atomic<bool> inFrame = false;
+  const Connection begun = FrameLoop::On(Phase::Begin).Connect([&] { inFrame = true; });
   const Connection counter = FrameLoop::On(Phase::End).Connect([&] {
     rest.Frames.emplace_back(Time::FrameCount(), SteadyClock::now());
     lastFrame = rest.Frames.back().second.time_since_epoch().count();
+    inFrame = false;
   });
   const std::jthread watcher([&](const std::stop_token& stop) {
     const SteadyClock::time_point giveUp = SteadyClock::now() + LongestStart;
     while (!stop.stop_requested()) {
       const SteadyClock::time_point now = SteadyClock::now(), last{SteadyClock::duration(lastFrame)};
-      if (restStart == 0 && now - last > LongestPeriod) restStart = lastFrame.load();
+      if (restStart == 0 && !inFrame && now - last > LongestPeriod) restStart = lastFrame.load();
       if ((restStart != 0 && now > SteadyClock::time_point(SteadyClock::duration(restStart)) + RestCounted) ||
           now > giveUp) {
         SDL_Event quit{.type = SDL_QUIT};
