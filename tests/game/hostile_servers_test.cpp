@@ -314,8 +314,9 @@ TEST_F(HostileServersTest, NoAnswerTakesTheGamesMemoryAndTheDailyChallengeComesB
                               PackKind::Tournament, PackKind::AwardPicture}) {
     EXPECT_GT(PackBombs(kind), 0) << PackKindNames[static_cast<size_t>(kind)];
   }
-#ifndef __SANITIZE_ADDRESS__
-  // The address sanitizer holds freed memory back for a while, so only a plain build's peak says anything.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // The sanitizers' allocators hold freed memory back for a while, so only a plain build's peak says
+  // anything.
   EXPECT_LT(peak, MostMemory);
 #endif
 
