@@ -15,7 +15,7 @@ fail() {
 start_servers() {
   "$servers_program" --port 0 "$@" --write-features "$work/features.json" >"$work/servers.log" 2>&1 &
   servers=$!
-  for _ in $(seq 100); do [[ -s $work/features.json ]] && break; sleep 0.1; done
+  for _ in $(seq 600); do [[ -s $work/features.json ]] && break; sleep 0.1; done
   [[ -s $work/features.json ]] || fail "The sample servers wrote no features file"
 }
 # start_alone_in_december: the servers on a day of the sample's months and of its event, whatever the system's

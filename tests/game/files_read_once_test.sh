@@ -44,7 +44,7 @@ twice=$(grep -v -e O_DIRECTORY -e O_WRONLY -e O_RDWR "$work/again.trace" |
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; kill "$servers" 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+for _ in $(seq 600); do [[ -s $work/display ]] && break; sleep 0.1; done
 # The game writes its own process id, which ends it: ending strace would leave it running.
 DISPLAY=:$(cat "$work/display") strace -f -qq -e trace=openat -o "$work/game.trace" \
   sh -c 'echo $$ >"$1"; shift; exec "$@"' sh "$work/game.pid" "$game" \

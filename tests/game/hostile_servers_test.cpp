@@ -6,6 +6,7 @@
 // event's or a tournament's bundle or an award's picture, a zip that unpacks to a gigabyte. None of them may
 // be stored. At last the servers are healthy again.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <map>
 #include <thread>
@@ -129,6 +131,8 @@ struct Attacks {
 };
 
 using Ports = std::vector<std::pair<int, int>>;  // A sample server's, then its front's.
+// Known only once every front listens, which is after the first may have been asked.
+using PortsOnceKnown = std::shared_future<Ports>;
 
 std::string ThroughFronts(std::string text, const Ports& ports) {
   for (const auto& [healthy, front] : ports)
@@ -140,8 +144,8 @@ std::string ThroughFronts(std::string text, const Ports& ports) {
 // Stands between the game and one of the sample's servers, on a port of its own.
 class Front {
  public:
-  Front(int healthyPort, Shared& shared, const Attacks& attacks, const Ports& ports)
-      : _healthyPort(healthyPort), _shared(shared), _attacks(attacks), _ports(ports) {
+  Front(int healthyPort, Shared& shared, const Attacks& attacks, PortsOnceKnown ports)
+      : _healthyPort(healthyPort), _shared(shared), _attacks(attacks), _ports(std::move(ports)) {
     _server.HandleBelow("", [this](const ServedRequest& request) { return Answer(request); });
   }
 
@@ -156,7 +160,7 @@ class Front {
       return AttackContent(request.Path);
     if (mood == Mood::HostilePackages && reply.Status == 200 && PackKindOf(request.Path) != PackKind::Other)
       return PackBomb(request.Path, reply.Body);
-    reply.Body = ThroughFronts(std::move(reply.Body), _ports);
+    reply.Body = ThroughFronts(std::move(reply.Body), _ports.get());
     return reply;
   }
 
@@ -199,7 +203,7 @@ class Front {
   const int _healthyPort;
   Shared& _shared;
   const Attacks& _attacks;
-  const Ports& _ports;
+  const PortsOnceKnown _ports;
   // The server calls one handler at a time.
   std::map<std::string, int> _turns;
   int _contentTurns = 0;
@@ -211,18 +215,24 @@ class Front {
 // The servers' side, in a process of its own so that the memory measured is the game's alone. Writes the
 // game's feature configurations to `configs` once it listens, and serves until it is killed.
 [[noreturn]] void ServeUntilKilled(Shared& shared, const std::filesystem::path& configs) {
+  // Each answer copies an attack of a megabyte or so, on whichever of the server's threads; left to itself,
+  // the allocator keeps such blocks in each thread's heap once freed, some hundreds of megabytes in all.
+  mallopt(M_MMAP_THRESHOLD, 128 << 10);
   const Attacks attacks;
   SampleServers servers(PLUMBAY_SAMPLE_CONTENT,
                         SampleSettings{.Packs = PLUMBAY_BUILT_PACKS,
                                        .Month = {{SampleDay.Month(), SampleDay.Year()}},
                                        .ClockStart = SampleDay.ToUnixSeconds()});
-  Ports ports;
+  std::promise<Ports> knownPorts;
+  const PortsOnceKnown portsOnceKnown = knownPorts.get_future().share();
   std::map<int, Front> fronts;  // By the sample server's port.
   for (const SampleServers::Address& address : servers.Addresses()) {
     const int port = std::stoi(address.Url.substr(address.Url.rfind(':') + 1));
-    if (!fronts.contains(port)) fronts.try_emplace(port, port, shared, attacks, ports);
+    if (!fronts.contains(port)) fronts.try_emplace(port, port, shared, attacks, portsOnceKnown);
   }
+  Ports ports;
   for (const auto& [healthy, front] : fronts) ports.emplace_back(healthy, front.Port());
+  knownPorts.set_value(ports);
   const std::filesystem::path part = configs.string() + ".part";
   std::ofstream(part) << ThroughFronts(servers.FeatureConfigs(""), ports);
   std::filesystem::rename(part, configs);
@@ -329,8 +339,9 @@ TEST_F(HostileServersTest, NoAnswerTakesTheGamesMemoryAndTheDailyChallengeComesB
                               PackKind::Tournament, PackKind::AwardPicture}) {
     EXPECT_GT(PackBombs(kind), 0) << PackKindNames[static_cast<size_t>(kind)];
   }
-#ifndef __SANITIZE_ADDRESS__
-  // The address sanitizer holds freed memory back for a while, so only a plain build's peak says anything.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+  // The sanitizers' allocators hold freed memory back for a while, so only a plain build's peak says
+  // anything.
   EXPECT_LT(peak, MostMemory);
 #endif
 

@@ -38,13 +38,16 @@ const Position FullBoard{
     "a2 b1 c1", /*PointsToWin=*/80};
 constexpr int DroppedRow = 3, DroppedColumn = 3;
 constexpr int PointsOfTheMerge = 50;
+// Frames that a busy worker held up count for none of these.
 constexpr int LongestMergeFrames = 60 * 60;
 
 struct FrameCost {
   Microseconds Own, Driver;
   std::array<double, PhaseCount> PhaseOwn{};
   long DriverCalls = 0;
-  bool IsWorkerBusy = false;  // As the frame began: a search or a save was under way.
+  bool IsWorkerBusy = false;                    // As the frame began: a search or a save was under way.
+  bool IsHeldUp = false;                        // The worker was still busy after its frame of real time.
+  std::chrono::steady_clock::duration Pause{};  // Before the frame, for the workers.
 };
 
 class MergeStage : public GameTest {
@@ -77,12 +80,18 @@ class MergeStage : public GameTest {
 
     std::vector<FrameCost> frames;
     const auto& field = ProjectContext::GetInstance<GameController>()->Field();
+    int framesOfTheGame = 0;
+    std::chrono::steady_clock::duration waitedForWorkers{};
     while (Level()->Scores < target || field.IsAnimating()) {
-      if (std::ssize(frames) == LongestMergeFrames) {
+      if (framesOfTheGame == LongestMergeFrames || waitedForWorkers >= Driver::LongestWaitForWorkers) {
         fault = "The merge did not end: " + Standing();
         return {};
       }
       frames.push_back(TimeOneFrame(phases));
+      if (frames.back().IsHeldUp)
+        waitedForWorkers += frames.back().Pause;
+      else
+        ++framesOfTheGame;
     }
     if (Level()->Scores != target) fault = "The merge scored otherwise: " + Standing();
     for (const std::string& exception : TakeExceptions()) fault += exception + "\n";
@@ -91,7 +100,9 @@ class MergeStage : public GameTest {
   }
 
   static FrameCost TimeOneFrame(PhaseClock& phases) {
-    Driver::PaceWorkers();
+    const auto paceStart = std::chrono::steady_clock::now();
+    const bool isHeldUp = Driver::PaceWorkers();
+    const auto pause = std::chrono::steady_clock::now() - paceStart;
     const bool isWorkerBusy = Workers::AreBusy();
     const auto driverBefore = DriverTime::Spent();
     const long callsBefore = DriverTime::Calls();
@@ -100,7 +111,8 @@ class MergeStage : public GameTest {
     FrameLoop::RunFrame(Driver::FrameSeconds);
     const auto whole = std::chrono::steady_clock::now() - start;
     const auto driver = DriverTime::Spent() - driverBefore;
-    return {whole - driver, driver, phases.OwnWork(), DriverTime::Calls() - callsBefore, isWorkerBusy};
+    return {whole - driver, driver, phases.OwnWork(), DriverTime::Calls() - callsBefore, isWorkerBusy,
+            isHeldUp,       pause};
   }
 };
 

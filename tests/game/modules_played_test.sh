@@ -112,7 +112,7 @@ printf '%s\n' "await main_screen" "tap play" "await game_screen" autoplay "await
   fail "A level could not be won"
 last_tree
 grep -q "TournamentsWidget \[" "$work/tree" || fail "The win screen shows no tournaments card"
-for _ in $(seq 50); do (($(results) > before)) && break; sleep 0.1; done
+for _ in $(seq 600); do (($(results) > before)) && break; sleep 0.1; done
 (($(results) > before)) || fail "No result went to the tournament"
 
 # The tournament's banner over the menu's play button opens the tournament, its tutorial first.

@@ -17,7 +17,7 @@ drive() {
 # The servers print what they were asked every fifth of a second.
 results() { grep -c "tournaments: POST .*, with the result of" "$work/servers.log" || true; }
 until_results() {
-  for _ in $(seq 50); do (($(results) >= $1)) && return; sleep 0.1; done
+  for _ in $(seq 600); do (($(results) >= $1)) && return; sleep 0.1; done
   fail "The tournament has $(results) results, not $1"
 }
 

@@ -25,7 +25,7 @@ bool GiveWorkersAFrame() {
   return false;
 }
 
-// However busy the machine, a worker's answer comes within this.
+// However busy the machine, a worker's answer comes within this much waiting for it.
 constexpr std::chrono::minutes LongestWaitForWorkers{1};
 
 }  // namespace
@@ -63,12 +63,18 @@ void EngineTest::RunFor(double seconds) {
 
 bool EngineTest::RunUntil(const std::function<bool()>& condition, double seconds) {
   // Only frames after which no worker was busy spend the game time given: a frame that a worker held up
-  // stands for a wait on the machine, not on the game.
-  const auto giveUp = std::chrono::steady_clock::now() + LongestWaitForWorkers;
+  // stands for a wait on the machine, not on the game. The real time bound is on those waits alone, so that
+  // slow frames of a sanitized build still get their game time.
+  using namespace std::chrono;
+  steady_clock::duration waited{};
   double spent = 0;
   while (!condition()) {
-    if (spent >= seconds || std::chrono::steady_clock::now() >= giveUp) return false;
-    if (!GiveWorkersAFrame()) spent += FrameSeconds;
+    if (spent >= seconds || waited >= LongestWaitForWorkers) return false;
+    const auto start = steady_clock::now();
+    if (GiveWorkersAFrame())
+      waited += steady_clock::now() - start;
+    else
+      spent += FrameSeconds;
     RunFrames();
   }
   return true;

@@ -24,7 +24,7 @@ class EngineTest : public testing::Test {
   static void RunFor(double seconds);
   // Runs frames until the condition holds; false if `seconds` of game time pass first. A frame after which a
   // worker is still busy, however long the machine holds it up, spends none of them, up to a minute of real
-  // time in all.
+  // time spent waiting for workers in all.
   [[nodiscard]] static bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
   // Rests for `seconds` as the run loop rests on a still screen: a frame comes only when a routine is due, or
   // after a second while something follows the clock. Calls `woken` after each of those frames, and gives

@@ -43,10 +43,17 @@ void Driver::Wait(double seconds) {
 }
 
 void Driver::WaitFor(const std::string& what, const std::function<bool()>& condition) {
-  const double end = Time::RealNow() + PatienceSeconds;
+  using namespace std::chrono;
+  steady_clock::duration waited{};
+  double spent = 0;
   while (!condition()) {
-    if (Time::RealNow() >= end) throw DriveError("Waited in vain for " + what);
-    RunFrame();
+    if (spent >= PatienceSeconds || waited >= LongestWaitForWorkers)
+      throw DriveError("Waited in vain for " + what);
+    const auto start = steady_clock::now();
+    if (RunFrame())
+      waited += steady_clock::now() - start;
+    else
+      spent += FrameSeconds;
   }
 }
 
@@ -166,17 +173,21 @@ void Driver::Tree(std::ostream& out) {
   }
 }
 
-void Driver::RunFrame() {
-  PaceWorkers();
+bool Driver::RunFrame() {
+  const bool held = PaceWorkers();
   FrameLoop::RunFrame(FrameSeconds);
   if (_screensOpened) NoteTopScreens();
+  return held;
 }
 
-void Driver::PaceWorkers() {
+bool Driver::PaceWorkers() {
   using namespace std::chrono;
   const auto end = steady_clock::now() + duration<double>(FrameSeconds);
-  while ((Workers::AreBusy() || Http::IsBusy()) && steady_clock::now() < end)
+  while (Workers::AreBusy() || Http::IsBusy()) {
+    if (steady_clock::now() >= end) return true;
     std::this_thread::sleep_for(100us);
+  }
+  return false;
 }
 
 void Driver::DeliverInput() {

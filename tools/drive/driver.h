@@ -2,6 +2,7 @@
 // whole-game tests both use it. What cannot be done throws DriveError.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <iosfwd>
@@ -27,7 +28,10 @@ class DriveError : public std::runtime_error {
 class Driver {
  public:
   static constexpr double FrameSeconds = 1.0 / 60;
+  // Game time; frames that a busy worker held up spend none of it, up to LongestWaitForWorkers of real time
+  // spent waiting for workers.
   static constexpr double PatienceSeconds = 120;
+  static constexpr std::chrono::minutes LongestWaitForWorkers{1};
 
   // Game time. While a worker is busy it runs no faster than real time, so searches get their true limits.
   void Wait(double seconds);
@@ -71,8 +75,9 @@ class Driver {
   // As a person would drag the window's edge; a tablet turns to landscape when it is wider than high.
   void ResizeWindow(int width, int height);
 
-  // What comes before each frame: while a worker is busy, it gets up to a frame of real time.
-  static void PaceWorkers();
+  // What comes before each frame: while a worker is busy, it gets up to a frame of real time. True if it was
+  // still busy after it: the frame was held up by the machine, not by the game.
+  static bool PaceWorkers();
 
   // All that the window shows.
   void Shot(const std::filesystem::path& file);
@@ -80,7 +85,8 @@ class Driver {
   void Tree(std::ostream& out);
 
  private:
-  void RunFrame();
+  // True if a busy worker held the frame up; see PaceWorkers.
+  bool RunFrame();
   void DropAnywhere(const GameDataBase& level);
   void DeliverInput();
   void Press(Vector2 position);

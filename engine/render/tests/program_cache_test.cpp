@@ -59,19 +59,28 @@ TEST_F(ProgramCacheTest, AKeptBinaryServesLaterRunsAndOneTheDriverRefusesIsMadeA
   const Bytes binary = ReadFile(file).value();
 
   // Linked from its binary, the program is not kept again.
-  const fs::file_time_type earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
-  fs::last_write_time(file, earlier);
-  EXPECT_NE(Link(), 0U);
-  EXPECT_EQ(fs::last_write_time(file), earlier);
+  const auto servesFromTheFile = [&] {
+    const fs::file_time_type earlier = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(file, earlier);
+    EXPECT_NE(Link(), 0U);
+    EXPECT_EQ(fs::last_write_time(file), earlier);
+  };
+  servesFromTheFile();
 
+  // The file starts with the key and the binary's format; the driver may make other bytes of the same
+  // program each time it compiles it.
+  const Bytes header(binary.begin(), binary.begin() + 12);
   Bytes damaged = binary;
   for (size_t at = 16; at < damaged.size(); at += 5) damaged[at] ^= 0x5A;
   Bytes otherKey = binary;
   otherKey[0] ^= 1;
-  for (const Bytes& bad : {damaged, otherKey, Bytes(binary.begin(), binary.begin() + 12), Bytes()}) {
+  for (const Bytes& bad : {damaged, otherKey, header, Bytes()}) {
     ASSERT_FALSE(WriteFile(file, bad));
     EXPECT_NE(Link(), 0U);
-    EXPECT_EQ(ReadFile(file), binary);
+    const Bytes again = ReadFile(file).value_or(Bytes());
+    ASSERT_GT(again.size(), header.size());
+    EXPECT_EQ(Bytes(again.begin(), again.begin() + header.size()), header);
+    servesFromTheFile();
   }
 
   Link("0.5");

@@ -1,8 +1,13 @@
 #include <SDL.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/scenes.h"
 #include "engine/base/files.h"
+#include "engine/base/threads.h"
 #include "engine/platform/application.h"
 #include "engine/render/camera.h"
 #include "engine/render/components/sprite_renderer.h"
@@ -114,31 +119,78 @@ TEST_F(WindowTest, TheLoopRunsUntilTheWindowIsClosed) {
   EXPECT_TRUE(GetWindow().Draw().Area.IsEmpty()) << "The loop has drawn the picture";
 }
 
-// Runs the loop at rest for a few seconds and counts the frames after its first second.
-int FramesAtRest(Window& window, bool followingTheClock) {
-  using Clock = std::chrono::steady_clock;
-  constexpr double QuitAfterSeconds = 3.5, RestAfterSeconds = 1.3;
-  ClockFollower clock;
-  clock.Set(followingTheClock);
-  const Clock::time_point start = Clock::now();
-  int frames = 0;
+using SteadyClock = std::chrono::steady_clock;
+
+// The frames of a run of the loop by their number and end, and when it came to rest.
+struct Rest {
+  SteadyClock::time_point Start;
+  std::vector<std::pair<std::int64_t, SteadyClock::time_point>> Frames;
+
+  // The frames in its first seconds.
+  std::vector<std::int64_t> FramesWithin(SteadyClock::duration within) const {
+    std::vector<std::int64_t> numbers;
+    for (const auto& [number, end] : Frames)
+      if (end > Start && end < Start + within) numbers.push_back(number);
+    return numbers;
+  }
+};
+
+// Long enough to tell what the loop wakes for at rest, which it does each second for what follows the clock.
+constexpr auto RestCounted = std::chrono::milliseconds(2200);
+
+// Runs the loop until it has rested for RestCounted. It is at rest once it has been out of a frame for longer
+// than any frame period, however long a frame took; the rest begins with the end of the last frame. The
+// start-up is the machine's to take: a busy one may draw the first frames slowly, and until the loop has had
+// a second without activity it does not rest. Fails the test if it has not come to rest within a minute.
+Rest RunToRest(Window& window) {
+  using namespace std::chrono_literals;
+  constexpr SteadyClock::duration LongestPeriod = 500ms, LongestStart = 1min;
+  Rest rest;
+  std::atomic<SteadyClock::rep> lastFrame = SteadyClock::now().time_since_epoch().count(), restStart = 0;
+  std::atomic<bool> inFrame = false;
+  const Connection begun = FrameLoop::On(Phase::Begin).Connect([&] { inFrame = true; });
   const Connection counter = FrameLoop::On(Phase::End).Connect([&] {
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    if (seconds > RestAfterSeconds && seconds < QuitAfterSeconds - 0.1) ++frames;
+    rest.Frames.emplace_back(Time::FrameCount(), SteadyClock::now());
+    lastFrame = rest.Frames.back().second.time_since_epoch().count();
+    inFrame = false;
   });
-  RoutineScope routines;
-  routines.Start(CallAfterSeconds(QuitAfterSeconds, [] {
-    SDL_Event quit{.type = SDL_QUIT};
-    SDL_PushEvent(&quit);
-  }));
+  const std::jthread watcher([&](const std::stop_token& stop) {
+    const SteadyClock::time_point giveUp = SteadyClock::now() + LongestStart;
+    while (!stop.stop_requested()) {
+      const SteadyClock::time_point now = SteadyClock::now(), last{SteadyClock::duration(lastFrame)};
+      if (restStart == 0 && !inFrame && now - last > LongestPeriod) restStart = lastFrame.load();
+      if ((restStart != 0 && now > SteadyClock::time_point(SteadyClock::duration(restStart)) + RestCounted) ||
+          now > giveUp) {
+        SDL_Event quit{.type = SDL_QUIT};
+        SDL_PushEvent(&quit);
+        return;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+  });
   RunLoop(window);
-  return frames;
+  EXPECT_NE(restStart, 0) << "The loop did not come to rest";
+  rest.Start = SteadyClock::time_point(SteadyClock::duration(restStart));
+  return rest;
 }
 
-TEST_F(WindowTest, AtRestTheLoopWakesOnlyForWhatIsDue) { EXPECT_EQ(FramesAtRest(GetWindow(), false), 0); }
+class RestTest : public WindowTest {
+ protected:
+  // The first picture readies the driver's programs on a worker, whose answers are activity.
+  RestTest() {
+    Capture();
+    Workers::WaitUntilIdle();
+  }
+};
 
-TEST_F(WindowTest, AtRestTheLoopWakesEachSecondForWhatFollowsTheClock) {
-  EXPECT_GE(FramesAtRest(GetWindow(), true), 1);
+TEST_F(RestTest, AtRestTheLoopWakesOnlyForWhatIsDue) {
+  EXPECT_THAT(RunToRest(GetWindow()).FramesWithin(RestCounted), testing::IsEmpty());
+}
+
+TEST_F(RestTest, AtRestTheLoopWakesEachSecondForWhatFollowsTheClock) {
+  ClockFollower clock;
+  clock.Set(true);
+  EXPECT_THAT(RunToRest(GetWindow()).FramesWithin(RestCounted), testing::Not(testing::IsEmpty()));
 }
 
 // A square at the screen's corner, in the colour last set.
@@ -154,14 +206,24 @@ class Swatch : public Drawable {
   Color Tint{1, 1, 1, 1};
 };
 
+// Turns the swatch's colour each second, and notes in which frames.
+Routine Countdown(Swatch& swatch, std::vector<std::int64_t>& ticks) {
+  for (;;) {
+    co_await Seconds(1);
+    swatch.Tint = swatch.Tint == Color::White() ? Color{1, 0, 0, 1} : Color::White();
+    ticks.push_back(Time::FrameCount());
+  }
+}
+
 // As a countdown's new text: the frame that shows it is the only one, since nothing moves.
-TEST_F(WindowTest, AtRestAFrameDrawnForWhatWasDueIsTheOnlyOne) {
+TEST_F(RestTest, AtRestAFrameDrawnForWhatWasDueIsTheOnlyOne) {
   Swatch swatch;
-  // The first picture readies the driver's programs on a worker, whose answers are activity.
-  Capture();
+  std::vector<std::int64_t> ticks;
   RoutineScope routines;
-  routines.Start(CallAfterSeconds(2, [&] { swatch.Tint = {1, 0, 0, 1}; }));
-  EXPECT_EQ(FramesAtRest(GetWindow(), false), 1);
+  routines.Start(Countdown(swatch, ticks));
+  const std::vector<std::int64_t> atRest = RunToRest(GetWindow()).FramesWithin(RestCounted);
+  EXPECT_THAT(atRest, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(atRest, testing::Each(testing::AnyOfArray(ticks)));
 }
 
 // Notes the frames in which the window is drawn.

@@ -80,11 +80,13 @@ std::vector<Bytes> FuzzSeeds() {
 
 void FuzzOne(ByteSpan input) {
   // Refused reads are reported to analytics, which needs something to answer native calls.
-  static const bool hosted = [] {
-    NativeBridge::SetHost(std::make_shared<ScriptedStandIn>());
-    return true;
+  static const std::shared_ptr<ScriptedStandIn> native = [] {
+    auto host = std::make_shared<ScriptedStandIn>();
+    NativeBridge::SetHost(host);
+    return host;
   }();
-  (void)hosted;
+  // It keeps every call, and a run has millions of inputs.
+  native->Forget();
   const auto stored = [](const auto& record) { AwardsDataModelsSerializer::Serialize(record); };
   const auto wire = [](const auto& record) { AwardsSystemSerializer::Serialize(record); };
   RoundTrip(input, ReadStored<AwardsDataModel>, stored);

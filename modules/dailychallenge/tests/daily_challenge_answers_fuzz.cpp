@@ -21,11 +21,13 @@ std::vector<Bytes> FuzzSeeds() {
 
 void FuzzOne(ByteSpan input) {
   // Refused entries are reported to analytics, which needs something to answer native calls.
-  static const bool hosted = [] {
-    NativeBridge::SetHost(std::make_shared<ScriptedStandIn>());
-    return true;
+  static const std::shared_ptr<ScriptedStandIn> native = [] {
+    auto host = std::make_shared<ScriptedStandIn>();
+    NativeBridge::SetHost(host);
+    return host;
   }();
-  (void)hosted;
+  // It keeps every call, and a run has millions of inputs.
+  native->Forget();
   const std::string_view text = AsText(input);
   const auto json = std::make_shared<LibraryJsonProvider>();
   if (const auto cdn = ReadJsonOrNothing<std::optional<CdnResponse>>(text); cdn && *cdn && (*cdn)->content)

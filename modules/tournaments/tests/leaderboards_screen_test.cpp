@@ -92,6 +92,9 @@ class LeaderboardsScreenTest : public TournamentScreensTest {
     const Ref<SceneObject> found = tab->Owner().Find(name);
     return found && found->IsActiveInHierarchy();
   }
+  // The screen asks the server for the boards again as it opens, and the answer comes in whatever frame the
+  // exchange ends in; a tap in the frames that it rebuilds the boards would be lost.
+  static void AwaitRefresh() { ASSERT_TRUE(RunNetworkUntilQuiet()); }
   static void TapTab(const Ref<SegmentedControlsItem>& tab) {
     Tap(ScreenSpace::BoundsOf(tab->Rectangle()).Center());
   }
@@ -155,6 +158,7 @@ TEST_F(LeaderboardsScreenTest, ARiseFromPlaceSixToThreePlaysOnTheFullWindowAndWi
   EXPECT_FALSE(IsVisible("play"));
 
   // Its close button reports done and closes it.
+  AwaitRefresh();
   TapOn("back");
   Settle();
   EXPECT_FALSE(_ui->IsOnTournamentsScreen());
@@ -370,9 +374,10 @@ TEST_F(LeaderboardsScreenTest, BothBoardsWindowsLookRightInEachLanguageAndOnEach
       Settle();
       Screenshot("tournaments_leaderboards_modal_" + device + language);
       EXPECT_FALSE(IsVisible("play"));
+      AwaitRefresh();
       TapOn("back");
-      // What the screen waits for comes from workers, which a busy machine may hold up past a settle.
-      EXPECT_TRUE(RunUntil([this] { return !_ui->IsOnTournamentsScreen(); }, 10)) << device << language;
+      Settle();
+      EXPECT_FALSE(_ui->IsOnTournamentsScreen()) << device << language;
     }
   }
 }

@@ -30,8 +30,10 @@ constexpr double StepSeconds = 0.5;
 // The first wait of every module's ladder of tries is at least this long.
 constexpr double ShortestRetrySeconds = 30;
 constexpr int MostAttemptsAtOnce = 6;
-// As good as forever in this test.
-constexpr int Always = 1'000'000;
+// Failures enough for every request that a route may get in the watched time without asking too soon, and
+// for the one that would ask too soon: each chain of tries after a wait of the shortest.
+constexpr int Always =
+    MostAttemptsAtOnce * (static_cast<int>(WatchedSeconds / (ShortestRetrySeconds - StepSeconds)) + 2);
 
 struct Way {
   const char* Name;
@@ -120,7 +122,7 @@ class FailingServersTest : public FeatureHost, public testing::WithParamInterfac
     // however busy the machine is: an answer late by some frames would shift that module's next tries against
     // the others'. A silent server's exchange ends only at its time-out, in game time.
     const bool answersAtOnce = GetParam().Broken != Failure::Silent;
-    const auto longestWait = answersAtOnce ? milliseconds(1000) : milliseconds(1);
+    const auto longestWait = answersAtOnce ? duration_cast<milliseconds>(minutes(1)) : milliseconds(1);
     for (double now = 0; now < seconds; now += StepSeconds) {
       FrameLoop::RunFrame(StepSeconds);
       const auto end = steady_clock::now() + longestWait;

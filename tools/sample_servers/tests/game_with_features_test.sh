@@ -13,13 +13,13 @@ fail() { echo "$1" >&2; cat "$work/servers.log" "$work/drive.log" >&2 2>/dev/nul
 
 "$servers_program" --port 0 --write-features "$work/features.json" >"$work/servers.log" 2>&1 &
 servers=$!
-for _ in $(seq 100); do [[ -s $work/features.json ]] && break; sleep 0.1; done
+for _ in $(seq 600); do [[ -s $work/features.json ]] && break; sleep 0.1; done
 [[ -s $work/features.json ]] || fail "The sample servers wrote no features file"
 
 asked() { grep -c -F "$1" "$work/servers.log" || true; }
 # The servers print what they were asked every fifth of a second.
 until_asked() {
-  for _ in $(seq 100); do (($(asked "$1") >= $2)) && return; sleep 0.1; done
+  for _ in $(seq 600); do (($(asked "$1") >= $2)) && return; sleep 0.1; done
   fail "The sample servers were not asked for $1"
 }
 echo '{"rate_us_enabled": 0}' >"$work/config.json"
@@ -42,16 +42,23 @@ until_asked "daily challenge: GET /dc/api/v1/dc-content" 1
 until_asked "content: GET /cdn/packs/dc/" 2
 until_asked "live ops: GET /liveops/api/v1/event" 1
 
-# The first run's last requests may be printed after it has ended: wait until none is still coming.
+# The first run's last requests may be printed after it has ended: wait until none is still coming, a second
+# without a new line, up to a minute.
 answered() { grep -c ': ' "$work/servers.log"; }
-before=$(answered)
-for _ in $(seq 50); do sleep 0.2; (($(answered) == before)) && break; before=$(answered); done
+until_printed() {
+  local still=0
+  before=$(answered)
+  for _ in $(seq 300); do
+    sleep 0.2
+    if (($(answered) == before)); then ((++still < 5)) || return 0; else still=0 before=$(answered); fi
+  done
+}
+until_printed
 printf '%s\n' "wait 6" |
   drive --features "$work/features.json" --deeplink "$link" --events "$work/events" >"$work/drive.log" 2>&1 ||
   fail "The game with features failed on a link"
 (($(offered "$work/events") == 1)) || fail "The link was not offered to the live ops"
-before=$(answered)
-for _ in $(seq 50); do sleep 0.2; (($(answered) == before)) && break; before=$(answered); done
+until_printed
 
 printf '%s\n' "await main_screen" "wait 2" | drive --deeplink "$link" --events "$work/shipped_events" \
   >"$work/drive.log" 2>&1 || fail "The shipped launch failed"
