@@ -4,6 +4,8 @@
 # changed or deleted, the saves and the probe of whether the folder can be written go to a real folder in its
 # place, and the next start finds the level that was won.
 set -euo pipefail
+# The leak checker of a sanitized build cannot run in a process that strace traces.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 tutorial=$(printf '%s\n' "await game_screen" "drop 0 4 0" "drop 1 4 1" "drop 2 5 1" autoplay "await win_screen")
