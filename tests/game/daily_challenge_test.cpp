@@ -1224,8 +1224,8 @@ class DailyChallengeGermanTest : public DailyChallengeGameTest {
   DailyChallengeGermanTest() { Language = "de"; }
 };
 
-// The fractions follow the German device's decimal comma, and the level events name the player's level and the
-// day's board.
+// The fractions follow the German device's decimal comma, and the level events name the player's level and
+// the day's board.
 TEST_F(DailyChallengeGermanTest, TheDailyEventsWriteFractionsWithACommaAndNameTheLevels) {
   PlugIn();
   PassTheTutorial();
