@@ -154,7 +154,7 @@ void InstallationRecord::Keep(const Installation& installation) const {
         } catch (const std::exception& error) {
           Log::Warning(fmt::format("The installation's record cannot be written: {}", error.what()));
         }
-        if (written && IsRegularFile(earlierForm)) RemoveEntry(earlierForm);
+        if (written && IsRegularFile(earlierForm)) (void)RemoveEntry(earlierForm);
       });
 }
 

@@ -139,7 +139,7 @@ bool ClearFolderStep(int folder, const std::string& name, const fs::path& path) 
   std::string aside;
   if (const std::error_code error = SetAsideIn(folder, name, "aside", aside)) {
     if (error.value() == ENOENT) return true;  // Another thread set it aside first.
-    Refuse(
+    (void)Refuse(
         path, std::errc::too_many_symbolic_link_levels,
         fmt::format("{} holds the name of a folder and stays: {}", KindOf(status.st_mode), error.message()),
         "use");

@@ -270,7 +270,7 @@ bool HttpTransfer::FileFailed() {
 
 void HttpTransfer::RemoveFile() {
   if (!std::exchange(_ownsFile, false)) return;
-  RemoveEntry(_options.DownloadPath);
+  (void)RemoveEntry(_options.DownloadPath);
 }
 
 }  // namespace plumbay

@@ -189,7 +189,7 @@ void AwardsDataManager::SetSavedCatalogFile(ByteSpan bytes) {
   // In place: the file is written before its etag, so an old file never pairs with a new etag.
   WriteTwice(SavedCatalogFileName, bytes, [](const fs::path& path, ByteSpan content) {
     if (const std::error_code error = WriteFile(path, content)) {
-      RemoveEntry(path);
+      (void)RemoveEntry(path);
       return error;
     }
     return std::error_code();
@@ -255,11 +255,11 @@ void AwardsDataManager::Clear() {
   _legacyData = AwardsManagerData{};
   _dataProvider->Delete(Key(SavedCatalogEtagKey));
   _dataProvider->Delete(Key(SavedUserAwardsTimestampKey));
-  RemoveEntry(GetPath(SavedCatalogFileName));
-  RemoveEntry(GetPath(ModuleSaveFileName));
+  (void)RemoveEntry(GetPath(SavedCatalogFileName));
+  (void)RemoveEntry(GetPath(ModuleSaveFileName));
 }
 
-void AwardsDataManager::DeleteAll() { RemoveEntry(CachePath()); }
+void AwardsDataManager::DeleteAll() { (void)RemoveEntry(CachePath()); }
 
 bool AwardsDataManager::CheckDirectory() {
   std::error_code error;

@@ -116,7 +116,7 @@ void ZOCSContentProvider::HandleFileDownloaded(const Model& model, const fs::pat
   const bool verified = FileHasCrc(download, model->First.Crc);
   if (!verified) SendGameHandledException(parse_error, path, "crc incorrect");
   if (!verified || !CacheController.AdoptFile(path, download)) {
-    RemoveEntry(download);
+    (void)RemoveEntry(download);
     return TryRetryRequestWithNextCdn(model,
                                       {verified ? "The downloaded file cannot be kept" : "crc incorrect"});
   }

@@ -206,12 +206,12 @@ class Swatch : public Drawable {
   Color Tint{1, 1, 1, 1};
 };
 
-// Turns the swatch's colour each second, and notes in which frames.
-Routine Countdown(Swatch& swatch, std::vector<std::int64_t>& ticks) {
+// Turns the swatch's colour each second, and notes in which frames; both outlive the routine.
+Routine Countdown(Swatch* swatch, std::vector<std::int64_t>* ticks) {
   for (;;) {
     co_await Seconds(1);
-    swatch.Tint = swatch.Tint == Color::White() ? Color{1, 0, 0, 1} : Color::White();
-    ticks.push_back(Time::FrameCount());
+    swatch->Tint = swatch->Tint == Color::White() ? Color{1, 0, 0, 1} : Color::White();
+    ticks->push_back(Time::FrameCount());
   }
 }
 
@@ -220,7 +220,7 @@ TEST_F(RestTest, AtRestAFrameDrawnForWhatWasDueIsTheOnlyOne) {
   Swatch swatch;
   std::vector<std::int64_t> ticks;
   RoutineScope routines;
-  routines.Start(Countdown(swatch, ticks));
+  routines.Start(Countdown(&swatch, &ticks));
   const std::vector<std::int64_t> atRest = RunToRest(GetWindow()).FramesWithin(RestCounted);
   EXPECT_THAT(atRest, testing::Not(testing::IsEmpty()));
   EXPECT_THAT(atRest, testing::Each(testing::AnyOfArray(ticks)));

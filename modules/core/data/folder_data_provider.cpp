@@ -24,7 +24,7 @@ void FolderDataProvider::DeleteAll() {
   if (_isReadOnly) return;
   const plumbay::Folder folder(_prepath);
   for (const plumbay::Folder::Entry& entry : folder.Entries()) {
-    if (entry.Type == fs::file_type::regular) folder.Remove(entry.Name);
+    if (entry.Type == fs::file_type::regular) (void)folder.Remove(entry.Name);
   }
 }
 

@@ -273,14 +273,14 @@ void DailyChallengeCacheManager::MigrateTo270() {
   if (!error && EntryType(target) != fs::file_type::not_found) error = RenameEntry(target, previous);
   if (!error) {
     error = RenameEntry(incoming, target);
-    if (error) RenameEntry(previous, target);
-    RemoveEntry(previous);
+    if (error) (void)RenameEntry(previous, target);
+    (void)RemoveEntry(previous);
   }
   if (error) {
     Log::Warning(
         fmt::format("[dailychallenge] The packs of an older version are dropped: {}", error.message()));
-    RemoveEntry(incoming);
-    RemoveEntry(legacy);
+    (void)RemoveEntry(incoming);
+    (void)RemoveEntry(legacy);
   }
 }
 

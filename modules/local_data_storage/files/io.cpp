@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 void EnsureNewer(const Path& file, const Path& previous) {
   const fs::file_time_type previousTime = ModifiedTime(previous).value_or(fs::file_time_type::min());
   if (ModifiedTime(file).value_or(fs::file_time_type::min()) > previousTime) return;
-  SetModifiedTime(file, previousTime + std::chrono::milliseconds(1));
+  (void)SetModifiedTime(file, previousTime + std::chrono::milliseconds(1));
 }
 
 }  // namespace

@@ -95,7 +95,7 @@ bool PreferencesRing::WriteNow(std::string text) {
 void PreferencesRing::RemoveEarlierForm(const Path& save, std::atomic<bool>& removed) {
   if (removed.exchange(true)) return;
   // A folder of that name stays as it is: it was never ours.
-  if (EntryType(save) != std::filesystem::file_type::directory) RemoveEntry(save);
+  if (EntryType(save) != std::filesystem::file_type::directory) (void)RemoveEntry(save);
 }
 
 }  // namespace plumbay::local_storage

@@ -37,7 +37,7 @@ std::pair<fs::path, fs::path> ChooseSlot(const fs::path& folder) {
 void MakeNewer(const fs::path& slot, const fs::path& other) {
   const std::optional<fs::file_time_type> otherTime = ModifiedTime(other);
   if (otherTime && ModifiedTime(slot) <= otherTime)
-    SetModifiedTime(slot, *otherTime + std::chrono::milliseconds(1));
+    (void)SetModifiedTime(slot, *otherTime + std::chrono::milliseconds(1));
 }
 
 std::vector<fs::path> SlotsNewestFirst(const Folder& folder) {
