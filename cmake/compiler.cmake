@@ -39,11 +39,12 @@ if(PLUMBAY_SANITIZE)
 else()
   set(PLUMBAY_LIBRARY_TYPE STATIC)
 endif()
-if(PLUMBAY_SANITIZE MATCHES "address")
+if(PLUMBAY_SANITIZE)
   add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
 endif()
 
-# Gives a program of a sanitized build the sanitizer's defaults.
+# Gives a program of a sanitized build the sanitizer's defaults and suppressions, which only a program's own
+# definitions can give.
 function(plumbay_sanitizer_options target)
   if(TARGET sanitizer_options)
     target_link_libraries(${target} PRIVATE sanitizer_options)
