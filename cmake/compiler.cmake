@@ -39,11 +39,12 @@ if(PLUMBAY_SANITIZE)
 else()
   set(PLUMBAY_LIBRARY_TYPE STATIC)
 endif()
-if(PLUMBAY_SANITIZE MATCHES "address")
+if(PLUMBAY_SANITIZE)
   add_library(sanitizer_options OBJECT ${CMAKE_CURRENT_LIST_DIR}/sanitizer_options.cpp)
 endif()
 
-# Gives a program of a sanitized build the sanitizer's defaults.
+# Gives a program of a sanitized build the sanitizer's defaults and suppressions, which only a program's own
+# definitions can give.
 function(plumbay_sanitizer_options target)
   if(TARGET sanitizer_options)
     target_link_libraries(${target} PRIVATE sanitizer_options)
@@ -53,16 +54,10 @@ if(PLUMBAY_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-find_program(CCACHE ccache)
-if(CCACHE)
-  # Relative paths let several checkouts share one cache. The inode cache saves hashing the precompiled
-  # header again for every source.
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-endif()
-
-find_program(MOLD mold)
-if(MOLD)
-  add_link_options(-fuse-ld=mold)
-endif()
+# ccache and mold, whenever they are installed. Relative paths let several checkouts share one cache. The inode
+# cache saves hashing the precompiled header again for every source.
+set(CMAKE_CXX_COMPILER_LAUNCHER
+    env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1
+    CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+    ${CMAKE_CURRENT_LIST_DIR}/when_installed ccache)
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/when_installed mold)

@@ -9,31 +9,6 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 
-#ifdef __SANITIZE_THREAD__
-// Races that the thread sanitizer reports inside system libraries: built without it, they order their threads
-// in ways that it cannot see. Every program that has a frame loop links this file.
-extern "C" const char* __tsan_default_suppressions() {
-  return "race:*_dri.so\n"           // Mesa's renderer, whose fences are signalled through plain reads.
-         "race:libpulse*.so\n"       // PulseAudio, which OpenAL loads even for its loopback device.
-         "race:libcpp-httplib.so\n"  // Between the workers of the loopback servers of tests.
-         // glibc's time zone, which it reloads for every date that libzip converts while opening an archive,
-         // always under its own tzset lock: a lock of libc's insides, which the sanitizer does not see.
-         "race:tzset_internal\n";
-}
-#endif
-
-#ifdef __SANITIZE_ADDRESS__
-// Leaks that the leak checker reports inside system libraries. Every program that has a frame loop links
-// this file.
-extern "C" const char* __lsan_default_suppressions() {
-  // SDL keeps each thread's last error in storage that it frees only for the threads it started itself: a
-  // picture that fails to decode on a worker leaves one such buffer, once for each thread of the pool.
-  return "leak:libSDL2\n";
-}
-// A program whose output is read stays as quiet as it is built without the checker.
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
-
 namespace plumbay {
 
 struct Job::State {
