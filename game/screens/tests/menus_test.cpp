@@ -308,7 +308,7 @@ TEST_F(MenusTest, ALinksCardKeepsNoPressFromTheScreenAndGoesByItself) {
 TEST_F(MenusTest, InArabicALinksAddressBreaksOnlyAfterASlash) {
   Start(/*isTablet=*/false, "ar");
   OpenSettings();
-  for (const std::string path : {"/work/main/build/share/plumbay/pages/help.html",
+  for (const std::string path : {"/usr/local/games/plumbay/share/plumbay/pages/help.html",
                                  "/home/player/.local/share/plumbay/pages/licences.html"}) {
     UnopenedLinkNotice::Show("file://" + path);
     RunFor(1);
