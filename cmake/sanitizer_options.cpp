@@ -32,6 +32,10 @@ extern "C" const char* __tsan_default_suppressions() {
          "race:libcpp-httplib.so\n"  // Between the workers of the loopback servers of tests.
          // glibc's time zone, which it reloads for every date that libzip converts while opening an archive,
          // always under its own tzset lock: a lock of libc's insides, which the sanitizer does not see.
-         "race:tzset_internal\n";
+         "race:tzset_internal\n"
+         // SDL, whose description of each pixel format is one for all surfaces of that format, made, shared
+         // and freed under a spin lock of SDL's own: what SDL allocates and frees is not taken for a write
+         // of the thread that asked for it.
+         "called_from_lib:libSDL2-2.0.so.0\n";
 }
 #endif

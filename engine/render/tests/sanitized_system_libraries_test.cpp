@@ -9,6 +9,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/render/tests/sample_images.h"
+
 #ifdef __SANITIZE_ADDRESS__
 #include <sanitizer/lsan_interface.h>
 #endif
@@ -64,6 +66,32 @@ TEST(SanitizedSystemLibrariesTest, TimeZonesReloadedOnTwoThreadsAreNoRace) {
   else
     unsetenv("TZ");
   tzset();
+#else
+  GTEST_SKIP() << "only the thread sanitizer tells";
+#endif
+}
+
+TEST(SanitizedSystemLibrariesTest, PicturesDecodedOnTwoThreadsShareSdlsPixelFormatWithoutARace) {
+#ifdef __SANITIZE_THREAD__
+  const Bytes file = SamplePng();
+  // SDL keeps one description of each pixel format for all its surfaces, and hands it from thread to thread
+  // under a spin lock of its own. Here one thread makes it and another decodes a picture of that format, with
+  // nothing between them that the sanitizer sees, as on the main thread and a decoding worker.
+  std::atomic<bool> made = false, decoded = false;
+  std::thread maker([&] {
+    SDL_PixelFormat* format = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    made.store(true, std::memory_order_relaxed);
+    while (!decoded.load(std::memory_order_relaxed)) std::this_thread::yield();
+    SDL_FreeFormat(format);
+  });
+  std::thread decoder([&] {
+    while (!made.load(std::memory_order_relaxed)) std::this_thread::yield();
+    EXPECT_EQ(DecodeImage(file).Rgba, SampleBitmap().Rgba);
+    decoded.store(true, std::memory_order_relaxed);
+  });
+  maker.join();
+  decoder.join();
+  EXPECT_EQ(racesReported, 0);
 #else
   GTEST_SKIP() << "only the thread sanitizer tells";
 #endif
