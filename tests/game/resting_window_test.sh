@@ -14,8 +14,10 @@ done
 
 # Long enough for the menu to come to rest and the loop to fall asleep, whatever the load.
 rest_seconds=6
-# The answer's limit: a few frames and a level's loading, far from the seconds of a sleep run to its end.
-answer_ms=3000
+# The answer's limit. Woken, the loop answers in a few frames and a level's loading, which a busy machine can
+# stretch to a second or two; asleep at the menu, with nothing due, it waits a minute at a time for the window
+# system. So the limit lies far from both.
+answer_ms=10000
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb=$!
@@ -72,7 +74,7 @@ wake_on_play
 clicked=$(now_ms)
 xdotool click 1
 # The first level's tutorial started one.
-wait_for_line g_game_start "$work/click/events" 10 2 || fail "Play was not answered within 10 s"
+wait_for_line g_game_start "$work/click/events" 30 2 || fail "Play was not answered within 30 s"
 started=$(now_ms)
 kill "$game_pid"
 wait "$game_pid" || true
@@ -82,7 +84,7 @@ open_menu quit
 wake_on_play
 asked=$(now_ms)
 kill -TERM "$game_pid"
-for _ in $(seq 2000); do
+for _ in $(seq 3000); do
   running "$game_pid" || break
   sleep 0.01
 done
