@@ -178,6 +178,28 @@ class DailyChallengeGameTest : public GameTest {
     Player.Await("dc_calendar");
   }
 
+  // A phone's window at each of these shapes in turn: the calendar opens, past its tutorial, at the first,
+  // and takes the others while it shows. Checks the month shown at each; `where` names the shape.
+  void AtEachShapeOfAPhone(
+      std::initializer_list<Vector2Int> shapes,
+      const std::function<void(const std::string& where, const DailyChallengeCalendarWindow& calendar,
+                               const DailyChallengeCalendarMonthBehaviour& page)>& check) {
+    Aspects = {1.6F, 2.34F};
+    PlugIn();
+    Player.ResizeWindow(shapes.begin()->x, shapes.begin()->y);
+    PassTheTutorial();
+    const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
+    ASSERT_TRUE(calendar);
+    for (const Vector2Int shape : shapes) {
+      Player.ResizeWindow(shape.x, shape.y);
+      Player.Wait(0.5);
+      const std::string where = fmt::format("{}x{}", shape.x, shape.y);
+      const Ref<DailyChallengeCalendarMonthBehaviour> page = calendar->GetCurrentMonth();
+      EXPECT_TRUE(page) << where;
+      if (page) check(where, *calendar, *page);
+    }
+  }
+
   // From the calendar, and near the target, so that the first match wins.
   void PlayTodayFromTheCalendar() {
     OpenCalendar();
@@ -555,37 +577,25 @@ TEST_F(DailyChallengeGameTest, TheCalendarShowsTheRebuiltMonthsWhenTheirDataChan
 // wider than high to one longer than a phone, whether it was opened at that shape or the window took it while
 // the calendar showed.
 TEST_F(DailyChallengeGameTest, TheCalendarNamesTheWeekdaysOverTheirColumnsAtEveryShapeOfAPhone) {
-  struct Shape {
-    int Width, Height;
-  };
-  Aspects = {1.6F, 2.34F};
-  PlugIn();
-  Player.ResizeWindow(1600, 440);
-  PassTheTutorial();
-  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
-  for (const Shape shape : {Shape{1600, 440}, Shape{275, 440}, Shape{440, 700}, Shape{1080, 2340},
-                            Shape{280, 1000}, Shape{1600, 440}}) {
-    Player.ResizeWindow(shape.Width, shape.Height);
-    Player.Wait(0.5);
-    const std::string where = fmt::format("{}x{}", shape.Width, shape.Height);
-    const Ref<DailyChallengeCalendarMonthBehaviour> page = calendar->GetCurrentMonth();
-    ASSERT_TRUE(page) << where;
-    const Ref<SceneObject> weekdays = page->Owner().FindDescendant("Weekdays");
-    ASSERT_TRUE(weekdays) << where;
-    EXPECT_TRUE(weekdays->IsActiveInHierarchy()) << where;
-    if (!weekdays->IsActiveInHierarchy()) continue;
-    ASSERT_EQ(page->DaysShort().size(), 7U) << where;
-    // The second week is whole in any month; the names lie above it, and above the first week too.
-    const Rect firstDay = ScreenSpace::BoundsOf(*page->Days()[0]->GetComponent<RectTransform>());
-    for (int column = 0; column < 7; ++column) {
-      const DailyChallengeCalendarDayShortBehaviour& label = *page->DaysShort()[column];
-      const Rect name = ScreenSpace::BoundsOf(*label.GetComponent<RectTransform>());
-      const Rect day = ScreenSpace::BoundsOf(*page->Days()[7 + column]->GetComponent<RectTransform>());
-      EXPECT_NEAR(name.Center().x, day.Center().x, 2) << where << " " << column;
-      EXPECT_GE(name.Min().y, firstDay.Max().y - 1) << where << " " << column;
-      EXPECT_GT(name.height, 0) << where << " " << column;
-    }
-  }
+  AtEachShapeOfAPhone(
+      {{1600, 440}, {275, 440}, {440, 700}, {1080, 2340}, {280, 1000}, {1600, 440}},
+      [](const std::string& where, const DailyChallengeCalendarWindow&,
+         const DailyChallengeCalendarMonthBehaviour& page) {
+        const Ref<SceneObject> weekdays = page.Owner().FindDescendant("Weekdays");
+        ASSERT_TRUE(weekdays) << where;
+        ASSERT_TRUE(weekdays->IsActiveInHierarchy()) << where;
+        ASSERT_EQ(page.DaysShort().size(), 7U) << where;
+        // The second week is whole in any month; the names lie above it, and above the first week too.
+        const Rect firstDay = ScreenSpace::BoundsOf(*page.Days()[0]->GetComponent<RectTransform>());
+        for (int column = 0; column < 7; ++column) {
+          const DailyChallengeCalendarDayShortBehaviour& label = *page.DaysShort()[column];
+          const Rect name = ScreenSpace::BoundsOf(*label.GetComponent<RectTransform>());
+          const Rect day = ScreenSpace::BoundsOf(*page.Days()[7 + column]->GetComponent<RectTransform>());
+          EXPECT_NEAR(name.Center().x, day.Center().x, 2) << where << " " << column;
+          EXPECT_GE(name.Min().y, firstDay.Max().y - 1) << where << " " << column;
+          EXPECT_GT(name.height, 0) << where << " " << column;
+        }
+      });
 }
 
 // The extent, in pixels of the picture, of what is drawn in a colour within a rectangle of the screen.
@@ -612,38 +622,26 @@ Vector2Int ExtentOf(const Bitmap& picture, const Rect& area, Color32 color) {
 // chosen day is a disc however the rows squeeze its cell, and the play button and its shadow stand clear of
 // the tab bar.
 TEST_F(DailyChallengeGameTest, AtEveryShapeOfAPhoneTheDaysMarkerIsRoundAndPlayStandsClearOfTheTabBar) {
-  struct Shape {
-    int Width, Height;
-  };
-  constexpr float LeastGap = 8;  // Points between the button and the bar.
-  Aspects = {1.6F, 2.34F};
-  PlugIn();
-  Player.ResizeWindow(900, 900);
-  PassTheTutorial();
-  const Ref<DailyChallengeCalendarWindow> calendar = Scene::FindComponent<DailyChallengeCalendarWindow>();
-  const auto boundsOf = [&](const char* name) {
-    const Ref<SceneObject> found = calendar->Owner().FindDescendant(name);
-    EXPECT_TRUE(found && found->IsActiveInHierarchy()) << name;
-    return found ? ScreenSpace::BoundsOf(*found->GetComponent<RectTransform>()) : Rect{};
-  };
-  for (const Shape shape : {Shape{900, 900}, Shape{1600, 440}, Shape{275, 440}, Shape{1080, 2340},
-                            Shape{280, 1000}, Shape{900, 900}}) {
-    Player.ResizeWindow(shape.Width, shape.Height);
-    Player.Wait(0.5);
-    const std::string where = fmt::format("{}x{}", shape.Width, shape.Height);
-    const Ref<DailyChallengeCalendarMonthBehaviour> page = calendar->GetCurrentMonth();
-    ASSERT_TRUE(page) << where;
-    const Ref<SceneObject> marker = page->Owner().FindDescendant("Selection");
-    ASSERT_TRUE(marker && marker->IsActiveInHierarchy()) << where;
-    const Ref<Image> disc = marker->GetComponent<Image>();
-    const Rect cell = ScreenSpace::BoundsOf(*marker->Parent()->GetComponent<RectTransform>());
-    const Vector2Int drawn = ExtentOf(Window::Attached()->Capture(), cell, ToColor32(disc->GetColor()));
-    EXPECT_GT(drawn.y, 0) << where;
-    EXPECT_LE(std::abs(drawn.x - drawn.y), 2) << where << ": " << drawn.x << " by " << drawn.y;
+  AtEachShapeOfAPhone(
+      {{900, 900}, {1600, 440}, {275, 440}, {1080, 2340}, {280, 1000}, {900, 900}},
+      [](const std::string& where, const DailyChallengeCalendarWindow& calendar,
+         const DailyChallengeCalendarMonthBehaviour& page) {
+        const Ref<SceneObject> marker = page.Owner().FindDescendant("Selection");
+        ASSERT_TRUE(marker && marker->IsActiveInHierarchy()) << where;
+        const Ref<Image> disc = marker->GetComponent<Image>();
+        const Rect cell = ScreenSpace::BoundsOf(*marker->Parent()->GetComponent<RectTransform>());
+        const Vector2Int drawn = ExtentOf(Window::Attached()->Capture(), cell, ToColor32(disc->GetColor()));
+        EXPECT_GT(drawn.y, 0) << where;
+        EXPECT_LE(std::abs(drawn.x - drawn.y), 2) << where << ": " << drawn.x << " by " << drawn.y;
 
-    const float gap = boundsOf("play").Min().y - boundsOf("Strip").Max().y;
-    EXPECT_GE(gap / Screen::Density(), LeastGap) << where;
-  }
+        const auto boundsOf = [&](const char* name) {
+          const Ref<SceneObject> found = calendar.Owner().FindDescendant(name);
+          EXPECT_TRUE(found && found->IsActiveInHierarchy()) << where << " " << name;
+          return found ? ScreenSpace::BoundsOf(*found->GetComponent<RectTransform>()) : Rect{};
+        };
+        const float gap = boundsOf("play").Min().y - boundsOf("Strip").Max().y;
+        EXPECT_GE(gap / Screen::Density(), 8.0F) << where << ": points between the button and the bar";
+      });
 }
 
 // A shown banner follows a change of language at once: its label and its date.

@@ -101,6 +101,22 @@ void ScriptedStandIn::Forget() {
   _calls.clear();
 }
 
+std::vector<std::string> ScriptedStandIn::TakeEvents(std::string_view name,
+                                                     std::initializer_list<std::string> keys,
+                                                     std::string_view separator) {
+  std::vector<std::string> taken;
+  for (const AnalyticsEvent& event : Events(name)) {
+    std::string joined;
+    for (const std::string& key : keys) {
+      if (&key != keys.begin()) joined += separator;
+      joined += event.Parameter(key);
+    }
+    taken.push_back(std::move(joined));
+  }
+  Forget();
+  return taken;
+}
+
 void ScriptedStandIn::Release(const std::string& name) {
   _withheldNames.erase(name);
   for (auto [held, end] = _withheld.equal_range(name); held != end; ++held) Post(name, held->second);

@@ -62,6 +62,10 @@ class ScriptedStandIn : public NativeStandIn {
   std::vector<std::string> EventParameters(std::string_view name) const;
   // Calls and events alike.
   void Forget();
+  // Each event of that name, as the values of these parameters joined by the separator; then forgets all
+  // calls and events, so that the next take sees only what came after.
+  std::vector<std::string> TakeEvents(std::string_view name, std::initializer_list<std::string> keys,
+                                      std::string_view separator = " ");
 
   // Messages
 

@@ -109,13 +109,7 @@ TEST_F(PicturesTest, APictureFromAServerThatSendsNothingIsFetchedAgain) {
 // every cell, cup and medal that shows it would ask again.
 TEST_F(PicturesTest, APictureThatUsedItsTriesIsToldAndNotAskedAgainInTheRun) {
   const auto told = [this] {
-    std::vector<std::string> reports;
-    for (const auto& event : Native().Events("awards_download_error")) {
-      reports.push_back(event.Parameter("uid") + " " + event.Parameter("reason") + " " +
-                        event.Parameter("message"));
-    }
-    Native().Forget();
-    return reports;
+    return Native().TakeEvents("awards_download_error", {"uid", "reason", "message"});
   };
   _cdn.FailWithStatus("/res/5/thumbnail", 500, 6);
   _cdn.Then("/res/5/full_screen", {.Status = 302, .Headers = {{"Location", _cdn.Url("/res/5/full_screen")}}});

@@ -44,12 +44,7 @@ class AwardsTest : public NativeServicesTest {
  protected:
   // "source reason" of each "game_handled_exception" since the last call.
   std::vector<std::string> Reports() {
-    std::vector<std::string> reports;
-    for (const auto& event : Native().Events("game_handled_exception")) {
-      reports.push_back(event.Parameter("source") + " " + event.Parameter("reason"));
-    }
-    Native().Forget();
-    return reports;
+    return Native().TakeEvents("game_handled_exception", {"source", "reason"});
   }
 
   // Starts a manager on the test's store and the servers of `service`, with a queue of its own.

@@ -37,13 +37,7 @@ class LiveOpsAnalyticsTest : public NativeServicesTest {
 
   // Each "liveops_state" as "uid state message".
   std::vector<std::string> States() {
-    std::vector<std::string> sent;
-    for (const AnalyticsEvent& event : Native().Events("liveops_state")) {
-      sent.push_back(event.Parameter("uid") + " " + event.Parameter("state") + " " +
-                     event.Parameter("message"));
-    }
-    Native().Forget();
-    return sent;
+    return Native().TakeEvents("liveops_state", {"uid", "state", "message"});
   }
 
   std::shared_ptr<IDataProvider> store =

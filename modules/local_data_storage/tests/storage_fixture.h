@@ -94,13 +94,7 @@ class StorageTest : public NativeServicesTest {
   // Those since the last call, as "reason; source; message".
   std::vector<std::string> TakeReports() {
     RunFrames();
-    std::vector<std::string> reports;
-    for (const AnalyticsEvent& event : Native().Events("game_handled_exception")) {
-      reports.push_back(event.Parameter("reason") + "; " + event.Parameter("source") + "; " +
-                        event.Parameter("message"));
-    }
-    Native().Forget();
-    return reports;
+    return Native().TakeEvents("game_handled_exception", {"reason", "source", "message"}, "; ");
   }
 
   std::shared_ptr<WatchedDisk> _disk = std::make_shared<WatchedDisk>();

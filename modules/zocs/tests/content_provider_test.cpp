@@ -57,12 +57,7 @@ class ZocsTest : public NativeServicesTest {
   }
 
   std::vector<std::string> Reports() {
-    std::vector<std::string> reports;
-    for (const auto& event : Native().Events("game_handled_exception")) {
-      reports.push_back(event.Parameter("reason") + ": " + event.Parameter("message"));
-    }
-    Native().Forget();
-    return reports;
+    return Native().TakeEvents("game_handled_exception", {"reason", "message"}, ": ");
   }
 
   ZOCSCacheController& Cache() { return _provider->CacheController; }
