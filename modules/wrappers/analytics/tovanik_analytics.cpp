@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/base/global.h"
+#include "engine/base/json.h"
 #include "engine/base/log.h"
 #include "engine/base/threads.h"
 #include "engine/platform/preferences.h"
@@ -59,19 +60,21 @@ struct HeldEvent {
 // parameters]. Two alike are one as good as the other, so an event told drops the first of its likes.
 constexpr char UntoldKey[] = "TovanikAnalytics.Untold";
 
-nlohmann::json NoteOf(const HeldEvent& event) {
-  return nlohmann::json::array({event.Id, event.Json, event.WithConsentParams});
-}
+Json NoteOf(const HeldEvent& event) { return Json::array({event.Id, event.Json, event.WithConsentParams}); }
 
-nlohmann::json ReadUntold() {
-  nlohmann::json note =
-      nlohmann::json::parse(Preferences::GetString(UntoldKey, "[]"), nullptr, /*allow_exceptions=*/false);
+Json ReadUntold() {
+  Json note;
+  try {
+    note = ParseJson(Preferences::GetString(UntoldKey, "[]"));
+  } catch (const JsonError&) {
+    note = nullptr;  // As unreadable as a text that is no list.
+  }
   if (note.is_array()) return note;
   Log::Error("The analytics events to be told at the start could not be read, and are dropped");
-  return nlohmann::json::array();
+  return Json::array();
 }
 
-void WriteUntold(const nlohmann::json& note) {
+void WriteUntold(const Json& note) {
   if (note.empty()) {
     Preferences::DeleteKey(UntoldKey);
   } else {
@@ -81,18 +84,18 @@ void WriteUntold(const nlohmann::json& note) {
 
 void NoteUntold(const std::vector<HeldEvent>& events) {
   if (events.empty()) return;
-  nlohmann::json note = ReadUntold();
+  Json note = ReadUntold();
   for (const HeldEvent& event : events) note.push_back(NoteOf(event));
   WriteUntold(note);
 }
 
 // Their drop goes to the disk at once: until it is there, a process ended would tell them again.
 void DropUntold(const std::vector<HeldEvent>& told) {
-  nlohmann::json note = ReadUntold();
+  Json note = ReadUntold();
   bool dropped = false;
   for (const HeldEvent& event : told) {
     if (!event.Noted) continue;
-    const nlohmann::json entry = NoteOf(event);
+    const Json entry = NoteOf(event);
     for (auto like = note.begin(); like != note.end(); ++like) {
       if (*like != entry) continue;
       note.erase(like);
@@ -241,9 +244,9 @@ void TovanikAnalytics::KeptFirst::WhenKept(Action then) {
 
 void TovanikAnalytics::TellUntold() {
   std::vector<HeldEvent> untold;
-  nlohmann::json readable = nlohmann::json::array();
-  const nlohmann::json note = ReadUntold();
-  for (const nlohmann::json& entry : note) {
+  Json readable = Json::array();
+  const Json note = ReadUntold();
+  for (const Json& entry : note) {
     if (!entry.is_array() || entry.size() != 3 || !entry[0].is_string() || !entry[1].is_string() ||
         !entry[2].is_boolean()) {
       continue;
